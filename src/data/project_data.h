@@ -1,0 +1,139 @@
+// The one in-memory set of VOREN input, plus the working state the forms share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace korvast {
+
+// Capacities. Every array keeps an unused element 0 so that numbering starts at 1
+// exactly as the forms and the files count.
+inline constexpr int maxMaterials = 30;
+inline constexpr int maxTableRows = 60;
+inline constexpr int maxFoundationLayers = 100;
+inline constexpr int maxScheduleRows = 100;  // first fill layer + up to 99 print times
+inline constexpr int monthCount = 12;
+
+// Status reported by every file routine. Kept a plain integer: the file dialog
+// must treat values it does not know as neither success nor error.
+using FileStatus = int;
+inline constexpr FileStatus fileOk = 0;
+inline constexpr FileStatus fileOtherKind = 1;
+inline constexpr FileStatus fileUnusable = 2;
+inline constexpr FileStatus fileWriteError = 3;
+
+// incompressibleFoundation elements 1..7.
+struct IncompressibleFoundation {
+    float voidRatio = 0;
+    float permeability = 0;
+    float drainagePathLength = 0;
+    float topElevation = 0;
+    float waterTableElevation = 0;
+    float waterUnitWeight = 0;
+    float secondaryStartPressure = 0;  // 0 when secondary compression is not simulated
+
+    static constexpr int elementCount = 7;
+    float& element(int e);  // 1-based, as the file lists them
+    float element(int e) const;
+};
+
+// foundationLayers columns 1..3.
+struct FoundationLayer {
+    float thickness = 0;
+    float materialId = 0;
+    float subLayers = 0;
+
+    static constexpr int columnCount = 3;
+    float& column(int c);
+    float column(int c) const;
+};
+
+// materials columns 1..5.
+struct Material {
+    float materialId = 0;
+    float specificGravity = 0;
+    float alphaRatio = 0;          // C-alpha / Cc
+    float recompressionRatio = 0;  // Cr / Cc
+    float tableRows = 0;
+
+    static constexpr int columnCount = 5;
+    float& column(int c);
+    float column(int c) const;
+};
+
+// propertyTables columns 1..3 of one row.
+struct TableRow {
+    float voidRatio = 0;
+    float effectiveStress = 0;
+    float permeability = 0;
+
+    static constexpr int columnCount = 3;
+    float& column(int c);
+    float column(int c) const;
+};
+
+// fillSchedule columns 1..8. Row 1 is the first dredged fill layer (printTime
+// unused), rows 2.. are print times with the fill placed at each.
+struct ScheduleRow {
+    float printTime = 0;
+    float thickness = 0;
+    float desiccationStartPeriods = 0;
+    float desiccationStartMonth = 0;
+    float printOption = 0;
+    float initialVoidRatio = 0;
+    float materialId = 0;
+    float subLayers = 0;
+
+    static constexpr int columnCount = 8;
+    float& column(int c);
+    float column(int c) const;
+};
+
+// monthlyClimate row 1 (evaporation) and row 2 (rainfall), months 1..12.
+struct MonthlyClimate {
+    std::array<float, monthCount + 1> evaporation{};
+    std::array<float, monthCount + 1> rainfall{};
+};
+
+struct ProjectData {
+    // Scalars of the input set.
+    std::string title;
+    std::int16_t fileKind = 0;            // 1 data file, 2 restart data file
+    std::int16_t continuationOption = 0;  // 1 do not save, 2 save; 0 until chosen
+    std::int16_t executionOption = 0;     // 1..3; 0 until chosen
+    std::int16_t foundationLayerCount = 0;
+    std::int16_t foundationMaterialCount = 0;
+    std::int16_t fillMaterialCount = 0;
+    std::int16_t printRowCount = 0;  // print times + 1
+    float desiccationLimit = 0;
+    float shrinkageLimit = 0;
+    float secondStageDepth = 0;
+    std::int16_t periodsPerMonth = 0;
+    float drainageEfficiency = 0;
+    float evaporationEfficiency = 0;
+    float saturationAtDesiccationLimit = 0;
+    std::int16_t newFillMaterialCount = 0;  // restart data
+    std::int16_t newFillLayerCount = 0;     // restart data
+
+    // Arrays of the input set; element 0 is never used.
+    IncompressibleFoundation incompressibleFoundation;
+    std::array<FoundationLayer, maxFoundationLayers + 1> foundationLayers{};
+    std::array<Material, maxMaterials + 1> materials{};
+    std::array<std::array<TableRow, maxTableRows + 1>, maxMaterials + 1> propertyTables{};
+    std::array<ScheduleRow, maxScheduleRows + 1> fillSchedule{};
+    MonthlyClimate monthlyClimate;
+
+    // Working state, never written to a file.
+    std::int16_t currentIndex = 0;
+    std::int16_t secondaryCompression = 0;  // 0 not simulated, 1 simulated
+    std::int16_t restartMode = 0;           // 0 data-file work, 1 restart work
+    std::int16_t fileDialogMode = 0;        // 1..7, see the file dialog
+    std::string keyFilterStatus;            // "NO ERROR" or the text before a refused key
+    std::string currentFileName;            // as typed in the file dialog; empty while untitled
+
+    // Every number to 0, every string empty, every array element 0.
+    void reset() { *this = ProjectData{}; }
+};
+
+}  // namespace korvast

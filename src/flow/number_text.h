@@ -1,0 +1,32 @@
+// How numbers move between text boxes and the project data.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace korvast {
+
+// Reads the longest decimal prefix after leading blanks (sign, digits, point,
+// exponent) and ignores the rest; a text without one reads as 0.
+double readNumber(std::string_view text);
+
+// Value of a count field: nearest whole number, halves to the even neighbour,
+// held within the 16-bit range.
+std::int16_t storeCount(double value);
+
+// A whole number greater than zero (equal to its integer part).
+bool isPositiveWhole(double value);
+bool isWhole(double value);
+
+// The general number format: no leading blank, a whole number without a point,
+// otherwise the fewest digits that give back the single-precision value.
+std::string formatGeneral(double value);
+
+// Fixed two decimals, as "0.00" formats (leading zero kept).
+std::string formatFixed2(double value);
+
+// Three-decimal scientific, as "0.000E+00" formats.
+std::string formatScientific3(double value);
+
+}  // namespace korvast

@@ -1,0 +1,84 @@
+# Drives the real program in a tmux terminal as a person would: type keys, read the screen.
+# Each test gets its own tmux server and a fresh working directory.
+set -euo pipefail
+
+korvast_bin=${KORVAST_BIN:?set KORVAST_BIN to the korvast binary}
+e2e_socket="korvast-e2e-$$-$RANDOM"
+e2e_dir=$(mktemp -d)
+e2e_failures=0
+
+e2e_cleanup() {
+  tmux -L "$e2e_socket" kill-server 2>/dev/null || true
+  rm -rf "$e2e_dir"
+}
+trap e2e_cleanup EXIT
+
+tm() { tmux -L "$e2e_socket" "$@"; }
+
+# Starts a plain shell in a terminal of the given size, in the test's directory.
+start_terminal() {
+  local cols=${1:-80} rows=${2:-25}
+  tm -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
+    "cd '$e2e_dir' && env -i HOME='$e2e_dir' PATH=/usr/bin:/bin TERM=${E2E_TERM:-xterm-256color} LANG=${E2E_LANG:-C.UTF-8} PS1='e2e\$ ' bash --norc --noprofile -i"
+  tm set-option -t e2e status off >/dev/null
+  tm resize-window -t e2e -x "$cols" -y "$rows" 2>/dev/null || true
+  wait_for 'e2e\$'
+}
+
+# Runs the program from the shell prompt, recording the terminal settings before and after.
+start_korvast() {
+  type_line "stty -a > stty.before; '$korvast_bin'; echo KORVAST-ENDED rc=\$?; stty -a > stty.after"
+}
+
+type_line() { tm send-keys -t e2e -l "$1"; tm send-keys -t e2e Enter; }
+keys() { tm send-keys -t e2e "$@"; }
+text() { tm send-keys -t e2e -l "$1"; }
+screen() { tm capture-pane -p -t e2e; }
+
+# Waits until the screen matches an extended regular expression.
+wait_for() {
+  local pattern=$1 timeout=${2:-10} waited=0
+  while ! screen | grep -Eq -- "$pattern"; do
+    sleep 0.1
+    waited=$((waited + 1))
+    if [ "$waited" -ge $((timeout * 10)) ]; then
+      echo "timed out waiting for: $pattern" >&2
+      echo "----- screen -----" >&2
+      screen >&2
+      echo "------------------" >&2
+      return 1
+    fi
+  done
+}
+
+expect_screen() {
+  if ! screen | grep -Eq -- "$1"; then
+    echo "FAIL: screen lacks: $1" >&2
+    screen >&2
+    e2e_failures=$((e2e_failures + 1))
+  fi
+}
+
+expect_true() {
+  local what=$1; shift
+  if ! "$@"; then
+    echo "FAIL: $what" >&2
+    e2e_failures=$((e2e_failures + 1))
+  fi
+}
+
+# After the program ended: the terminal settings are what they were before it started.
+expect_sane_terminal() {
+  wait_for 'KORVAST-ENDED' 10
+  wait_for 'e2e\$ *$' 10
+  sleep 0.2
+  expect_true "terminal settings restored" cmp -s "$e2e_dir/stty.before" "$e2e_dir/stty.after"
+}
+
+finish() {
+  if [ "$e2e_failures" -ne 0 ]; then
+    echo "$e2e_failures check(s) failed" >&2
+    exit 1
+  fi
+  echo "ok"
+}
