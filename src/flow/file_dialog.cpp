@@ -1,0 +1,269 @@
+#include "flow/file_dialog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "data/data_file.h"
+#include "data/older_file.h"
+#include "data/restart_file.h"
+#include "flow/entry_form.h"
+#include "flow/form_names.h"
+#include "flow/key_filter.h"
+#include "flow/shell_screen.h"
+#include "ui/app.h"
+
+namespace korvast {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const captions[] = {"OPEN",
+                                "SAVE",
+                                "OPEN RESTART DATA",
+                                "SAVE RESTART DATA",
+                                "SAVE AND EXIT",
+                                "SAVE RESTART DATA AND EXIT",
+                                "CONVERT EXISTING TEMBRIX FILE"};
+
+const char* const startPattern = "*.VRK";
+const char* const nameMessage = "Incorrect File Name, please try again.\r";
+const char* const dataMessage =
+    "There is Data Incorrect or Missing in the Data File,\rplease go through it again.";
+const char* const writeErrorMessage =
+    "The Data File could not be Written,\rplease check the File Name and the Disk.";
+
+std::string upperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) { return upperCase(a) == upperCase(b); }
+
+// A path too long for its label keeps its end, where the current directory's name is.
+std::string fitPath(const std::string& path, std::size_t width) {
+    if (path.size() <= width) return path;
+    return "..." + path.substr(path.size() - (width - 3));
+}
+
+constexpr int currentDirWidth = 34;
+
+}  // namespace
+
+FileRoutines FileRoutines::standard() {
+    return FileRoutines{
+        [](ProjectData& d, const std::string& name, FileStatus& s) { readDataFile(d, name, s); },
+        [](ProjectData& d, const std::string& name, FileStatus& s) { writeDataFile(d, name, s); },
+        [](ProjectData& d, const std::string& name, FileStatus& s) { readRestartFile(d, name, s); },
+        [](ProjectData& d, const std::string& name, FileStatus& s) { writeRestartFile(d, name, s); },
+        [](ProjectData& d, const std::string& name, FileStatus& s) { convertOlderFile(d, name, s); }};
+}
+
+std::string fullFileName(const std::string& directory, const std::string& typed) {
+    return directory == "/" ? "/" + typed : directory + "/" + typed;
+}
+
+std::string resolveExistingName(const std::string& fullName) {
+    std::error_code error;
+    fs::path path(fullName);
+    if (fs::exists(path, error)) return fullName;
+    std::string wanted = path.filename().string();
+    std::string found;
+    int matches = 0;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+        if (!entry.is_regular_file(error) || !sameIgnoringCase(entry.path().filename().string(), wanted))
+            continue;
+        found = entry.path().string();
+        ++matches;
+    }
+    return matches == 1 ? found : fullName;
+}
+
+FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
+    : Form("", 4, 13, 18, 57), data_(data), routines_(std::move(routines)) {
+    add<ui::Label>("Label1", 2, 4, 1, 10).setCaption("File Name:");
+    auto& fileName = add<ui::TextBox>("Filename", 1, 14, 3, 24);
+    add<ui::Label>("CurrentDir", 4, 4, 1, currentDirWidth);
+    add<ui::Label>("Label2", 6, 4, 1, 6).setCaption("Files:");
+    auto& files = add<ui::FileList>("File1", 7, 4, 8, 17);
+    add<ui::Label>("Label3", 6, 23, 1, 12).setCaption("Directories:");
+    auto& directories = add<ui::DirList>("Dir1", 7, 23, 7, 15);
+    auto& drives = add<ui::DriveList>("Drive1", 14, 23, 1, 15);
+    auto& continueButton = add<ui::CommandButton>("Command1", 1, 40, 3, 12);
+    continueButton.setCaption("&Continue");
+    auto& cancelButton = add<ui::CommandButton>("Command2", 4, 40, 3, 12);
+    cancelButton.setCaption("Cance&L");
+    setDefaultButton(&continueButton);
+    setCancelButton(&cancelButton);
+
+    int position = 0;
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             &fileName, &files, &directories, &drives, &continueButton, &cancelButton})
+        control->setTabIndex(position++);
+
+    guardTextBox(fileName, data_, fileNameKeyFilter);
+    fileName.onChange([this] { dirHighlighted_ = 0; });
+    files.onClick([this, &files, &fileName] {
+        dirHighlighted_ = 0;
+        fileName.setText(files.fileName());
+    });
+    directories.onClick([this] { dirHighlighted_ = 1; });
+    directories.onLostFocus([this] { dirHighlighted_ = 1; });
+    directories.onChange([this] { directoryChanged(); });
+    drives.onChange([this] { driveChanged(); });
+    continueButton.onClick([this] { continuePressed(); });
+    cancelButton.onClick([this] { cancelPressed(); });
+
+    onLoad([this, &fileName, &files, &directories, &drives] {
+        int mode = data_.fileDialogMode;
+        setCaption(mode >= 1 && mode <= 7 ? captions[mode - 1] : "");
+        filePattern_ = startPattern;
+        files.setPath(directories.path());
+        files.setPattern(startPattern);
+        fileName.setText(startPattern);
+        restoringDrive_ = true;
+        drives.setDrive(drives.placeFor(directories.path()));
+        restoringDrive_ = false;
+        showCurrentDirectory();
+        dirHighlighted_ = 0;
+        setFocus(fileName);
+    });
+}
+
+void FileDialog::showCurrentDirectory() {
+    control<ui::Label>("CurrentDir").setCaption(fitPath(control<ui::DirList>("Dir1").path(), currentDirWidth));
+}
+
+void FileDialog::driveChanged() {
+    if (restoringDrive_) return;
+    auto& drives = control<ui::DriveList>("Drive1");
+    auto& directories = control<ui::DirList>("Dir1");
+    dirHighlighted_ = 0;
+    if (!directories.setPath(drives.drive())) {
+        // An unreadable place puts the list back, silently.
+        restoringDrive_ = true;
+        drives.setDrive(drives.placeFor(directories.path()));
+        restoringDrive_ = false;
+        return;
+    }
+    showCurrentDirectory();
+    control<ui::TextBox>("Filename").setText(filePattern_);
+}
+
+void FileDialog::directoryChanged() {
+    auto& directories = control<ui::DirList>("Dir1");
+    control<ui::FileList>("File1").setPath(directories.path());
+    showCurrentDirectory();
+    control<ui::TextBox>("Filename").setText(filePattern_);
+    dirHighlighted_ = 0;
+}
+
+void FileDialog::continuePressed() {
+    auto& fileName = control<ui::TextBox>("Filename");
+    auto& directories = control<ui::DirList>("Dir1");
+    if (dirHighlighted_ == 1) {
+        directories.setPath(directories.highlightedPath());
+        // Opening the same directory again changes nothing; the next press must not repeat it.
+        dirHighlighted_ = 0;
+        return;
+    }
+    std::string typed = fileName.text();
+    if (typed.find('*') != std::string::npos) {
+        control<ui::FileList>("File1").setPattern(typed);
+        filePattern_ = upperCase(typed);
+        fileName.setText(filePattern_);
+        return;
+    }
+    std::string fullName = fullFileName(directories.path(), typed);
+    data_.currentFileName = typed;
+    switch (data_.fileDialogMode) {
+    case 1:
+    case 3:
+    case 7: openOrConvert(resolveExistingName(fullName)); break;
+    case 2:
+    case 4:
+    case 5:
+    case 6: save(fullName); break;
+    default: break;
+    }
+}
+
+void FileDialog::openingSucceeded(bool restartData) {
+    // Saving a data file at once must keep its ratios.
+    if (!restartData && data_.incompressibleFoundation.secondaryStartPressure != 0)
+        data_.secondaryCompression = 1;
+    app().unload(formName::fileDialog);
+    app().show(restartData ? formName::restartMenu : formName::mainMenu);
+}
+
+void FileDialog::openOrConvert(const std::string& fullName) {
+    FileStatus status = fileOk;
+    int mode = data_.fileDialogMode;
+    const FileRoutines::Routine& routine =
+        mode == 1 ? routines_.readData : mode == 3 ? routines_.readRestart : routines_.convertOlder;
+    routine(data_, fullName, status);
+    if (status == fileOk) {
+        openingSucceeded(mode == 3);
+    } else if (status == fileOtherKind && mode != 7) {
+        FileStatus ignored = fileOk;
+        if (mode == 1) {
+            routines_.readRestart(data_, fullName, ignored);
+            data_.restartMode = 1;
+            openingSucceeded(true);
+        } else {
+            routines_.readData(data_, fullName, ignored);
+            data_.restartMode = 0;
+            openingSucceeded(false);
+        }
+    } else if (status == fileUnusable) {
+        app().messageBox(nameMessage, ui::MessageButtons::ok, errorTitle);
+    }
+}
+
+void FileDialog::save(const std::string& fullName) {
+    int mode = data_.fileDialogMode;
+    bool restart = mode == 4 || mode == 6;
+    bool thenExit = mode == 5 || mode == 6;
+    const char* menu = restart ? formName::restartMenu : formName::mainMenu;
+    FileStatus status = fileOk;
+    (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status);
+    if (status == fileWriteError) {
+        app().messageBox(writeErrorMessage, ui::MessageButtons::ok, errorTitle);
+        return;
+    }
+    if (status == fileUnusable) {
+        app().messageBox(dataMessage, ui::MessageButtons::ok, errorTitle);
+        returnToMenu(menu);
+        return;
+    }
+    if (!thenExit) {
+        returnToMenu(menu);
+        return;
+    }
+    app().unload(menu);
+    app().unload(formName::fileDialog);
+    shellOrExitScreen(app(), true);
+}
+
+void FileDialog::returnToMenu(const char* menu) {
+    app().unload(formName::fileDialog);
+    app().setVisible(menu, true);
+}
+
+void FileDialog::cancelPressed() {
+    switch (data_.fileDialogMode) {
+    case 2:
+    case 5: returnToMenu(formName::mainMenu); break;
+    case 4:
+    case 6: returnToMenu(formName::restartMenu); break;
+    default:
+        app().unload(formName::fileDialog);
+        app().show(formName::start);
+        break;
+    }
+}
+
+}  // namespace korvast

@@ -1,0 +1,14 @@
+// Puts the program's forms together.
+#pragma once
+
+#include "data/project_data.h"
+#include "flow/file_dialog.h"
+#include "ui/app.h"
+
+namespace korvast {
+
+// Registers every form of the program under its name; the forms share `data`.
+void registerProgramForms(ui::App& app, ProjectData& data,
+                          FileRoutines routines = FileRoutines::standard());
+
+}  // namespace korvast

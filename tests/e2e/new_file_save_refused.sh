@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# A new, empty data set cannot be saved: the data message is shown and nothing is written.
+. "$(dirname "$0")/lib.sh"
+
+start_terminal 80 25
+start_korvast
+wait_for 'INTERACTIVE DATA PROGRAM'
+keys Enter                           # Create New Data File
+wait_for 'MAIN KORVAST MENU: UNTITLED\.VRK'
+for i in $(seq 10); do keys Down; done
+keys Enter
+wait_for 'SAVE'
+text 'new.vrk'
+keys Enter
+wait_for 'There is Data Incorrect or Missing in the Data File'
+keys Enter
+wait_for 'MAIN KORVAST MENU'
+expect_true "no file is written" test ! -e "$e2e_dir/new.vrk"
+keys Escape
+wait_for 'Are you sure you want to quit'
+keys y
+expect_sane_terminal
+finish

@@ -1,0 +1,322 @@
+#include "flow/file_dialog.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "program_fixture.h"
+#include "ui/controls.h"
+
+namespace korvast {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::key::enter;
+using ui::key::escape;
+
+// Runs each test in a fresh directory holding a few files.
+class FileDialogTest : public ProgramTest {
+protected:
+    FileDialogTest() {
+        directory_ = fs::temp_directory_path() / ("korvast-dialog-" + std::to_string(::getpid()));
+        fs::remove_all(directory_);
+        fs::create_directories(directory_ / "sub");
+        for (const char* name : {"sample.vrk", "OTHER.VRK", "notes.txt"}) std::ofstream(directory_ / name) << "x";
+        previous_ = fs::current_path();
+        fs::current_path(directory_);
+        directory_ = fs::current_path();
+    }
+    ~FileDialogTest() override {
+        fs::current_path(previous_);
+        fs::remove_all(directory_);
+    }
+
+    // Opens the dialog as the start form or a menu would.
+    void open(int mode) {
+        data.fileDialogMode = static_cast<std::int16_t>(mode);
+        const char* menu = mode == 2 || mode == 5 ? formName::mainMenu
+                           : mode == 4 || mode == 6 ? formName::restartMenu
+                                                    : nullptr;
+        if (menu != nullptr) {
+            app.show(menu);
+            app.hide(menu);
+        }
+        show(formName::fileDialog);
+    }
+    ui::Form& dialog() { return *app.form(formName::fileDialog); }
+    ui::TextBox& fileName() { return dialog().control<ui::TextBox>("Filename"); }
+
+    // Types a name over the selected pattern and presses Enter.
+    void enterName(const std::string& name) {
+        terminal.pushText(name);
+        terminal.pushKey(enter);
+    }
+
+    fs::path directory_;
+    fs::path previous_;
+};
+
+TEST_F(FileDialogTest, CaptionFollowsTheMode) {
+    const char* captions[] = {"OPEN", "SAVE", "OPEN RESTART DATA", "SAVE RESTART DATA", "SAVE AND EXIT",
+                              "SAVE RESTART DATA AND EXIT", "CONVERT EXISTING TEMBRIX FILE"};
+    for (int mode = 1; mode <= 7; ++mode) {
+        open(mode);
+        EXPECT_EQ(dialog().caption(), captions[mode - 1]);
+        app.unload(formName::fileDialog);
+        for (const char* menu : {formName::mainMenu, formName::restartMenu})
+            if (app.isLoaded(menu)) app.unload(menu);
+    }
+}
+
+TEST_F(FileDialogTest, OpensWithThePatternSelectedAndTheMatchingFiles) {
+    open(1);
+    EXPECT_EQ(fileName().text(), "*.VRK");
+    EXPECT_EQ(dialog().focused(), &fileName());
+    EXPECT_EQ(fileName().selLength(), 5);
+    auto& files = dialog().control<ui::FileList>("File1");
+    EXPECT_EQ(files.items(), (std::vector<std::string>{"OTHER.VRK", "sample.vrk"}));
+    std::string text = screenText();
+    EXPECT_NE(text.find("File Name:"), std::string::npos);
+    EXPECT_NE(text.find("Files:"), std::string::npos);
+    EXPECT_NE(text.find("Directories:"), std::string::npos);
+    EXPECT_NE(text.find(directory_.filename().string()), std::string::npos);
+    std::vector<ui::Control*> order = dialog().tabOrder();
+    ASSERT_EQ(order.size(), 6u);
+    const char* names[] = {"Filename", "File1", "Dir1", "Drive1", "Command1", "Command2"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(order[i]->name(), names[i]);
+}
+
+TEST_F(FileDialogTest, EnterOnThePatternAppliesItAgainAndStays) {
+    open(1);
+    terminal.pushKey(enter);
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::fileDialog);
+    EXPECT_TRUE(files.calls.empty());
+    // A wildcard cannot be typed, but a pattern in the box is applied in upper case.
+    fileName().setText("*.txt");
+    terminal.pushKey(enter);
+    run();
+    EXPECT_EQ(fileName().text(), "*.TXT");
+    EXPECT_EQ(dialog().control<ui::FileList>("File1").items(), std::vector<std::string>{"notes.txt"});
+}
+
+TEST_F(FileDialogTest, FileNameBoxRefusesWildcardsColonAndSpace) {
+    open(2);
+    terminal.pushText("a b:c?d*e");
+    run();
+    EXPECT_EQ(fileName().text(), "abcde");
+}
+
+TEST_F(FileDialogTest, OpeningBuildsTheFullNameAndRecordsTheTypedName) {
+    open(1);
+    enterName("sample.vrk");
+    run();
+    ASSERT_EQ(files.calls.size(), 1u);
+    EXPECT_EQ(files.calls[0].routine, "readData");
+    EXPECT_EQ(files.calls[0].fileName, (directory_ / "sample.vrk").string());
+    EXPECT_EQ(data.currentFileName, "sample.vrk");
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+    EXPECT_EQ(app.form(formName::mainMenu)->caption(), "MAIN KORVAST MENU: sample.vrk");
+    EXPECT_FALSE(app.isLoaded(formName::fileDialog));
+}
+
+TEST_F(FileDialogTest, OpeningMatchesANameWithoutRegardToCase) {
+    open(1);
+    enterName("SAMPLE.VRK");
+    run();
+    ASSERT_EQ(files.calls.size(), 1u);
+    EXPECT_EQ(files.calls[0].fileName, (directory_ / "sample.vrk").string());
+    EXPECT_EQ(data.currentFileName, "SAMPLE.VRK");
+}
+
+TEST_F(FileDialogTest, FullNameAtTheRootHasOneSlash) {
+    EXPECT_EQ(fullFileName("/", "a.vrk"), "/a.vrk");
+    EXPECT_EQ(fullFileName("/home/x", "a.vrk"), "/home/x/a.vrk");
+}
+
+TEST_F(FileDialogTest, AClickOnAFileShowsItsName) {
+    open(1);
+    auto& files = dialog().control<ui::FileList>("File1");
+    ui::Rect place = files.screenRect();
+    terminal.pushClick(place.top + 1, place.left + 1);
+    run();
+    EXPECT_EQ(fileName().text(), "sample.vrk");
+}
+
+TEST_F(FileDialogTest, AHighlightedDirectoryOpensOnContinue) {
+    open(1);
+    auto& directories = dialog().control<ui::DirList>("Dir1");
+    int sub = -1;
+    for (int i = 0; i < directories.listCount(); ++i)
+        if (directories.entryPath(i) == (directory_ / "sub").string()) sub = i;
+    ASSERT_GE(sub, 0);
+    ui::Rect place = directories.screenRect();
+    terminal.pushClick(place.top + sub - directories.topIndex(), place.left + 2);
+    terminal.pushKey(enter);
+    run();
+    EXPECT_EQ(directories.path(), (directory_ / "sub").string());
+    EXPECT_TRUE(dialog().control<ui::FileList>("File1").items().empty());
+    EXPECT_EQ(fileName().text(), "*.VRK");
+    EXPECT_TRUE(files.calls.empty());
+    // The next Continue acts on the name again.
+    terminal.pushKey(ui::key::tab, true);
+    terminal.pushKey(ui::key::tab, true);
+    enterName("new.vrk");
+    run();
+    ASSERT_EQ(files.calls.size(), 1u);
+    EXPECT_EQ(files.calls[0].fileName, (directory_ / "sub" / "new.vrk").string());
+}
+
+TEST_F(FileDialogTest, PassingTheDirectoryListHighlightsItsEntry) {
+    open(1);
+    // Tab from the name through the lists to Continue.
+    for (int i = 0; i < 4; ++i) terminal.pushKey(ui::key::tab);
+    terminal.pushKey(enter);
+    run();
+    EXPECT_TRUE(files.calls.empty());
+    EXPECT_EQ(app.activeFormName(), formName::fileDialog);
+    terminal.pushKey(enter);
+    run();
+    EXPECT_TRUE(files.calls.empty()) << "the pattern is applied again";
+}
+
+struct OpenCase {
+    int mode;
+    FileStatus status;
+    const char* activeForm;  // nullptr: the dialog stays
+    bool nameMessage;
+    int restartMode;
+    std::vector<std::string> routines;
+};
+
+class OpenStatus : public FileDialogTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpenStatus, ActsByModeAndStatus) {
+    const OpenCase& c = GetParam();
+    data.restartMode = c.mode == 3 ? 1 : 0;
+    open(c.mode);
+    const char* first = c.mode == 1 ? "readData" : c.mode == 3 ? "readRestart" : "convertOlder";
+    files.statuses[first] = c.status;
+    enterName("sample.vrk");
+    if (c.nameMessage) terminal.pushKey(enter);  // OK
+    run();
+    EXPECT_EQ(!boxTitled("Incorrect File Name, please try again.").empty(), c.nameMessage);
+    EXPECT_EQ(app.activeFormName(), c.activeForm ? c.activeForm : formName::fileDialog);
+    EXPECT_EQ(data.restartMode, c.restartMode);
+    std::vector<std::string> called;
+    for (const auto& call : files.calls) called.push_back(call.routine);
+    EXPECT_EQ(called, c.routines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpenStatus,
+    ::testing::Values(
+        OpenCase{1, 0, formName::mainMenu, false, 0, {"readData"}},
+        OpenCase{1, 1, formName::restartMenu, false, 1, {"readData", "readRestart"}},
+        OpenCase{1, 2, nullptr, true, 0, {"readData"}},
+        OpenCase{1, 3, nullptr, false, 0, {"readData"}},
+        OpenCase{1, 9, nullptr, false, 0, {"readData"}},
+        OpenCase{3, 0, formName::restartMenu, false, 1, {"readRestart"}},
+        OpenCase{3, 1, formName::mainMenu, false, 0, {"readRestart", "readData"}},
+        OpenCase{3, 2, nullptr, true, 1, {"readRestart"}},
+        OpenCase{3, 9, nullptr, false, 1, {"readRestart"}},
+        OpenCase{7, 0, formName::mainMenu, false, 0, {"convertOlder"}},
+        OpenCase{7, 1, nullptr, false, 0, {"convertOlder"}},
+        OpenCase{7, 2, nullptr, true, 0, {"convertOlder"}},
+        OpenCase{7, 9, nullptr, false, 0, {"convertOlder"}}));
+
+TEST_F(FileDialogTest, OpeningADataFileFollowsItsSecondaryCompression) {
+    files.statuses["readData"] = 0;
+    app.unload(formName::fileDialog);
+    data.incompressibleFoundation.secondaryStartPressure = 4;  // as the reader would leave it
+    open(1);
+    enterName("sample.vrk");
+    run();
+    EXPECT_EQ(data.secondaryCompression, 1);
+}
+
+const char* const dataMessage = "There is Data Incorrect or Missing in the Data File,";
+const char* const writeMessage = "The Data File could not be Written,";
+
+struct SaveCase {
+    int mode;
+    FileStatus status;
+    const char* message;  // nullptr: none
+    bool dialogStays;
+    bool exits;
+};
+
+class SaveStatus : public FileDialogTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveStatus, ActsByModeAndStatus) {
+    const SaveCase& c = GetParam();
+    bool restart = c.mode == 4 || c.mode == 6;
+    const char* menu = restart ? formName::restartMenu : formName::mainMenu;
+    open(c.mode);
+    files.statuses[restart ? "writeRestart" : "writeData"] = c.status;
+    enterName("out.vrk");
+    if (c.message != nullptr) terminal.pushKey(enter);  // OK
+    run();
+    if (c.message != nullptr) EXPECT_NE(boxTitled(c.message).find("ERROR!!"), std::string::npos);
+    EXPECT_TRUE(boxTitled(dataMessage).empty() || c.message == dataMessage);
+    EXPECT_TRUE(boxTitled(writeMessage).empty() || c.message == writeMessage);
+    ASSERT_EQ(files.calls.size(), 1u);
+    EXPECT_EQ(files.calls[0].routine, restart ? "writeRestart" : "writeData");
+    EXPECT_EQ(data.currentFileName, "out.vrk");
+    EXPECT_EQ(app.quitRequested(), c.exits);
+    if (c.exits) {
+        EXPECT_FALSE(app.isLoaded(menu));
+        EXPECT_FALSE(app.isLoaded(formName::fileDialog));
+        EXPECT_NE(terminal.written().find("KORVAST Iteractive Data Program"), std::string::npos);
+    } else if (c.dialogStays) {
+        EXPECT_EQ(app.activeFormName(), formName::fileDialog);
+        EXPECT_FALSE(app.form(menu)->visible());
+    } else {
+        EXPECT_FALSE(app.isLoaded(formName::fileDialog));
+        EXPECT_TRUE(app.form(menu)->visible());
+        EXPECT_EQ(app.activeFormName(), menu);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveStatus,
+                         ::testing::Values(SaveCase{2, 0, nullptr, false, false},
+                                           SaveCase{2, 1, nullptr, false, false},
+                                           SaveCase{2, 2, dataMessage, false, false},
+                                           SaveCase{2, 3, writeMessage, true, false},
+                                           SaveCase{2, 9, nullptr, false, false},
+                                           SaveCase{5, 0, nullptr, false, true},
+                                           SaveCase{5, 1, nullptr, false, true},
+                                           SaveCase{5, 2, dataMessage, false, false},
+                                           SaveCase{5, 3, writeMessage, true, false},
+                                           SaveCase{5, 9, nullptr, false, true},
+                                           SaveCase{4, 0, nullptr, false, false},
+                                           SaveCase{4, 2, dataMessage, false, false},
+                                           SaveCase{4, 3, writeMessage, true, false},
+                                           SaveCase{6, 0, nullptr, false, true},
+                                           SaveCase{6, 2, dataMessage, false, false},
+                                           SaveCase{6, 3, writeMessage, true, false}));
+
+TEST_F(FileDialogTest, CancelReturnsWhereTheDialogCameFrom) {
+    struct Cancel {
+        int mode;
+        const char* back;
+    };
+    for (Cancel c : {Cancel{1, formName::start}, Cancel{3, formName::start}, Cancel{7, formName::start},
+                     Cancel{2, formName::mainMenu}, Cancel{5, formName::mainMenu},
+                     Cancel{4, formName::restartMenu}, Cancel{6, formName::restartMenu}}) {
+        data.title = "KEEP";
+        open(c.mode);
+        terminal.pushKey(escape);
+        run();
+        EXPECT_EQ(app.activeFormName(), c.back) << c.mode;
+        EXPECT_FALSE(app.isLoaded(formName::fileDialog));
+        EXPECT_EQ(data.title, c.back == formName::start ? "" : "KEEP") << c.mode;
+        EXPECT_TRUE(files.calls.empty());
+        app.unload(c.back);
+    }
+}
+
+}  // namespace
+}  // namespace korvast
