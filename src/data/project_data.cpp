@@ -49,6 +49,12 @@ float FoundationLayer::column(int c) const { return const_cast<FoundationLayer&>
 float& Material::column(int c) { return columnOf(*this, materialColumns, c); }
 float Material::column(int c) const { return const_cast<Material&>(*this).column(c); }
 
+int Material::rowsInUse() const {
+    if (!(tableRows >= 1)) return 0;
+    if (tableRows >= maxTableRows + 1) return maxTableRows + 1;
+    return static_cast<int>(tableRows);
+}
+
 float& TableRow::column(int c) { return columnOf(*this, tableColumns, c); }
 float TableRow::column(int c) const { return const_cast<TableRow&>(*this).column(c); }
 

@@ -60,6 +60,11 @@ struct Material {
     static constexpr int columnCount = 5;
     float& column(int c);
     float column(int c) const;
+
+    // Rows of the property table in use: r = 1, 2, ... while r <= tableRows
+    // (so a count below 1 means none). Values above the capacity come back as
+    // maxTableRows + 1, which every caller treats as too many.
+    int rowsInUse() const;
 };
 
 // propertyTables columns 1..3 of one row.

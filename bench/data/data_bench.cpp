@@ -1,0 +1,149 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/data_file.h"
+#include "data/file_number.h"
+
+namespace {
+
+using namespace korvast;
+
+// Values as data files hold them: seven significant digits over the magnitudes
+// of permeabilities, stresses, void ratios and elevations.
+std::vector<float> dataValues() {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> power(-9, 6);
+    std::vector<float> values(4096);
+    for (float& value : values) value = static_cast<float>(mantissa(random) * std::pow(10.0, power(random)));
+    return values;
+}
+
+// Values with few digits, as typed into the forms.
+std::vector<float> shortValues() {
+    return {100, .04f, -.5f, 62.4f, .0001f, .0000012f, 2.5E-9f, 123.4568f, 0, 5, .9f, 365, 1.2E-9f, 2.65f, 30, 1.5f};
+}
+
+void fileNumberText(benchmark::State& state, const std::vector<float>& values) {
+    char text[fileNumberMaxLength];
+    for (auto _ : state) {
+        for (float value : values) {
+            benchmark::DoNotOptimize(putFileNumber(text, value));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+}
+
+void snprintfBaseline(benchmark::State& state, const std::vector<float>& values) {
+    char text[32];
+    for (auto _ : state) {
+        for (float value : values) {
+            benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value)));
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+}
+
+BENCHMARK_CAPTURE(fileNumberText, dataValues, dataValues());
+BENCHMARK_CAPTURE(snprintfBaseline, dataValues, dataValues());
+BENCHMARK_CAPTURE(fileNumberText, shortValues, shortValues());
+BENCHMARK_CAPTURE(snprintfBaseline, shortValues, shortValues());
+
+// 30 materials of 60 rows, 100 foundation layers, 99 print times that each
+// place fill: the largest file the data can hold. Every value passes the check.
+ProjectData fullCapacity() {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> fraction(0.001f, 1);
+    ProjectData data;
+    data.title = "FULL CAPACITY";
+    data.continuationOption = 2;
+    data.executionOption = 1;
+    data.secondaryCompression = 1;
+    data.incompressibleFoundation = {.8f, 2.5E-09f, 10, 0, 25, 62.4f, 1.25f};
+    data.foundationLayerCount = maxFoundationLayers;
+    data.foundationMaterialCount = maxMaterials / 2;
+    data.fillMaterialCount = maxMaterials - data.foundationMaterialCount;
+    for (int i = 1; i <= maxFoundationLayers; ++i) {
+        data.foundationLayers[i] = {fraction(random) * 20, static_cast<float>(1 + i % 15), 5};
+    }
+    for (int m = 1; m <= maxMaterials; ++m) {
+        data.materials[m] = {static_cast<float>(m), 2.6f + fraction(random) / 10, fraction(random) / 10,
+                             fraction(random) / 5, maxTableRows};
+        for (int r = 1; r <= maxTableRows; ++r) {
+            data.propertyTables[m][r] = {10 * fraction(random), 1000 * fraction(random), 1E-6f * fraction(random)};
+        }
+    }
+    data.printRowCount = maxScheduleRows;
+    data.fillSchedule[1] = {0, 5, 30, 6, 1, 8, 16, 5};
+    for (int i = 2; i <= maxScheduleRows; ++i) {
+        data.fillSchedule[i] = {static_cast<float>(30 * i), 3 * fraction(random), static_cast<float>(30 * i + 7),
+                                static_cast<float>(1 + i % 12), 2, 6 + fraction(random), static_cast<float>(16 + i % 15),
+                                4};
+    }
+    data.desiccationLimit = 4.5f;
+    data.shrinkageLimit = 2.2f;
+    data.periodsPerMonth = 30;
+    data.drainageEfficiency = 1;
+    for (int month = 1; month <= monthCount; ++month) {
+        data.monthlyClimate.evaporation[month] = 10 * fraction(random);
+        data.monthlyClimate.rainfall[month] = 10 * fraction(random);
+    }
+    data.evaporationEfficiency = 1;
+    data.saturationAtDesiccationLimit = .9f;
+    data.secondStageDepth = 1.5f;
+    return data;
+}
+
+std::string benchFile() {
+    return (std::filesystem::temp_directory_path() / "korvast-data-bench.vrk").string();
+}
+
+void renderFullCapacity(benchmark::State& state) {
+    ProjectData data = fullCapacity();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        FileStatus status = fileOk;
+        const std::string text = renderDataFile(data, status);
+        if (status != fileOk) state.SkipWithError("the full-capacity data fail the check");
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["file bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(renderFullCapacity)->Unit(benchmark::kMicrosecond);
+
+void writeFullCapacity(benchmark::State& state) {
+    ProjectData data = fullCapacity();
+    for (auto _ : state) {
+        FileStatus status = fileOk;
+        writeDataFile(data, benchFile(), status);
+        if (status != fileOk) state.SkipWithError("the full-capacity file was not written");
+    }
+}
+BENCHMARK(writeFullCapacity)->Unit(benchmark::kMicrosecond);
+
+void readAndCheckFullCapacity(benchmark::State& state) {
+    ProjectData written = fullCapacity();
+    FileStatus status = fileOk;
+    writeDataFile(written, benchFile(), status);
+    if (status != fileOk) state.SkipWithError("the full-capacity file was not written");
+    ProjectData data;
+    for (auto _ : state) {
+        status = fileOk;
+        readDataFile(data, benchFile(), status);
+        if (status != fileOk) state.SkipWithError("the full-capacity file did not read back");
+        benchmark::DoNotOptimize(data.materials[maxMaterials].tableRows);
+    }
+    std::filesystem::remove(benchFile());
+}
+BENCHMARK(readAndCheckFullCapacity)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

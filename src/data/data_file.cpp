@@ -1,0 +1,170 @@
+#include "data/data_file.h"
+
+#include <algorithm>
+
+#include "data/card_lines.h"
+#include "data/consistency_check.h"
+#include "data/file_save.h"
+#include "data/value_reader.h"
+
+namespace korvast {
+
+namespace {
+
+bool readDataValues(ValueReader& in, ProjectData& data) {
+    if (!in.readInteger(data.executionOption)) return false;
+    for (int e = 1; e <= IncompressibleFoundation::elementCount; ++e) {
+        if (!in.readSingle(data.incompressibleFoundation.element(e))) return false;
+    }
+    if (!readCount(in, data.foundationLayerCount, maxFoundationLayers, "foundation layers") ||
+        !readCount(in, data.foundationMaterialCount, maxMaterials, "foundation materials") ||
+        !readCount(in, data.fillMaterialCount,
+                   maxMaterials - std::max<int>(data.foundationMaterialCount, 0),
+                   "dredged fill materials beside the foundation materials")) {
+        return false;
+    }
+    for (int i = 1; i <= data.foundationLayerCount; ++i) {
+        FoundationLayer& layer = data.foundationLayers[i];
+        if (!in.readSingle(layer.thickness) || !in.readSingle(layer.materialId) ||
+            !in.readSingle(layer.subLayers)) {
+            return false;
+        }
+    }
+    const int materials = data.foundationMaterialCount + data.fillMaterialCount;
+    for (int m = 1; m <= materials; ++m) {
+        if (!readMaterialBlock(in, data, m)) return false;
+    }
+    if (!readCount(in, data.printRowCount, maxScheduleRows, "schedule rows")) return false;
+    ScheduleRow& firstLayer = data.fillSchedule[1];
+    for (int c = 2; c <= ScheduleRow::columnCount; ++c) {
+        if (!in.readSingle(firstLayer.column(c))) return false;
+    }
+    for (int i = 2; i <= data.printRowCount; ++i) {
+        if (!readPrintTimeRow(in, data.fillSchedule[i])) return false;
+    }
+    if (!in.readSingle(data.desiccationLimit) || !in.readSingle(data.shrinkageLimit) ||
+        !in.readInteger(data.periodsPerMonth) || !in.readSingle(data.drainageEfficiency)) {
+        return false;
+    }
+    for (int month = 1; month <= monthCount; ++month) {
+        if (!in.readSingle(data.monthlyClimate.evaporation[month]) ||
+            !in.readSingle(data.monthlyClimate.rainfall[month])) {
+            return false;
+        }
+    }
+    return in.readSingle(data.evaporationEfficiency) &&
+           in.readSingle(data.saturationAtDesiccationLimit) && in.readSingle(data.secondStageDepth);
+}
+
+}  // namespace
+
+std::string renderDataFile(ProjectData& data, FileStatus& status, FileReport* report) {
+    // Loops stop at the capacities (the check refuses counts above them); a
+    // negative count runs its loop no times.
+    const int layers = std::clamp<int>(data.foundationLayerCount, 0, maxFoundationLayers);
+    const int materials = std::clamp(data.foundationMaterialCount + data.fillMaterialCount, 0, maxMaterials);
+    const int printRows = std::clamp<int>(data.printRowCount, 0, maxScheduleRows);
+
+    int tableLines = 0;
+    for (int m = 1; m <= materials; ++m) tableLines += std::min(data.materials[m].rowsInUse(), maxTableRows);
+    CardLines out(CardLines::expectedLength(20 + layers + materials + tableLines + printRows,
+                                            40 + 3 * layers + 5 * materials + 3 * tableLines + 8 * printRows));
+    data.fileKind = 1;
+    out.titleLine(data.title, data.fileKind, data.continuationOption);
+    out.line().integer(data.executionOption);
+    out.line();
+    for (int e = 1; e <= IncompressibleFoundation::elementCount; ++e) {
+        out.number(data.incompressibleFoundation.element(e));
+    }
+    out.line()
+        .integer(data.foundationLayerCount)
+        .integer(data.foundationMaterialCount)
+        .integer(data.fillMaterialCount);
+    for (int i = 1; i <= layers; ++i) {
+        const FoundationLayer& layer = data.foundationLayers[i];
+        out.line().number(layer.thickness).number(layer.materialId).number(layer.subLayers);
+    }
+    for (int m = 1; m <= materials; ++m) {
+        if (data.secondaryCompression == 0) {
+            // Without secondary compression VOREN takes the default ratios.
+            data.materials[m].alphaRatio = 0.04f;
+            data.materials[m].recompressionRatio = 0.15f;
+        }
+        addMaterialBlock(out, data, m);
+    }
+    out.line().integer(data.printRowCount);
+    out.line();
+    for (int c = 2; c <= ScheduleRow::columnCount; ++c) out.number(data.fillSchedule[1].column(c));
+    for (int i = 2; i <= printRows; ++i) addPrintTimeLine(out, data.fillSchedule[i]);
+    out.line()
+        .number(data.desiccationLimit)
+        .number(data.shrinkageLimit)
+        .integer(data.periodsPerMonth)
+        .number(data.drainageEfficiency);
+    for (int month = 1; month <= monthCount; ++month) {
+        out.line()
+            .number(data.monthlyClimate.evaporation[month])
+            .number(data.monthlyClimate.rainfall[month]);
+    }
+    out.line()
+        .number(data.evaporationEfficiency)
+        .number(data.saturationAtDesiccationLimit)
+        .number(data.secondStageDepth);
+    std::string text = out.finish();
+
+    checkProjectData(data, status, false, findingsOf(report));
+    std::string reason = status == fileUnusable ? "the data fail the check" : unreadableReason(data, out);
+    if (reason.empty()) return text;
+    status = fileUnusable;
+    note(report, std::move(reason));
+    return {};
+}
+
+void writeDataFile(ProjectData& data, const std::string& fileName, FileStatus& status,
+                   FileReport* report) {
+    const std::string text = renderDataFile(data, status, report);
+    if (status == fileUnusable) return;
+    std::string reason;
+    if (!saveFileWhole(fileName, text, reason)) {
+        status = fileWriteError;
+        note(report, reason);
+    }
+}
+
+void readDataText(ProjectData& data, std::string_view text, FileStatus& status,
+                  FileReport* report) {
+    ValueReader in(text);
+    switch (readTitle(in, data, 2)) {
+        case TitleOutcome::otherKind:
+            status = fileOtherKind;
+            note(report, "the file is a restart data file");
+            return;
+        case TitleOutcome::unreadable:
+            status = fileUnusable;
+            note(report, in.problem());
+            return;
+        case TitleOutcome::read:
+            break;
+    }
+    if (!readDataValues(in, data)) {
+        status = fileUnusable;
+        note(report, in.problem());
+        return;
+    }
+    checkProjectData(data, status, false, findingsOf(report));
+    if (status == fileUnusable) note(report, "the data fail the check");
+}
+
+void readDataFile(ProjectData& data, const std::string& fileName, FileStatus& status,
+                  FileReport* report) {
+    std::string text;
+    std::string reason;
+    if (!loadFileText(fileName, text, reason)) {
+        status = fileUnusable;
+        note(report, reason);
+        return;
+    }
+    readDataText(data, text, status, report);
+}
+
+}  // namespace korvast

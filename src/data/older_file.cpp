@@ -1,0 +1,168 @@
+#include "data/older_file.h"
+
+#include "data/consistency_check.h"
+#include "data/value_reader.h"
+
+namespace korvast {
+
+namespace {
+
+// Materials taken from the file so far, numbered 1 to count.
+class MaterialList {
+public:
+    MaterialList(ValueReader& in, ProjectData& data) : in_(in), data_(data) {}
+
+    int count() const { return count_; }
+
+    bool holds(float materialId) const {
+        for (int m = 1; m <= count_; ++m) {
+            if (data_.materials[m].materialId == materialId) return true;
+        }
+        return false;
+    }
+
+    // Makes room for the next material; false (and the reason) when there is none.
+    bool add(float materialId) {
+        if (count_ == maxMaterials) {
+            return in_.fail("more than " + std::to_string(maxMaterials) + " materials");
+        }
+        data_.materials[++count_].materialId = materialId;
+        return true;
+    }
+
+private:
+    ValueReader& in_;
+    ProjectData& data_;
+    int count_ = 0;
+};
+
+bool readOlderValues(ValueReader& in, ProjectData& data) {
+    if (!in.readInteger(data.executionOption) || !in.skipValue() ||
+        !readCount(in, data.foundationLayerCount, maxFoundationLayers, "foundation layers")) {
+        return false;
+    }
+
+    MaterialList materials(in, data);
+    for (int i = 1; i <= data.foundationLayerCount; ++i) {
+        FoundationLayer& layer = data.foundationLayers[i];
+        if (!in.readSingle(layer.materialId)) return false;
+        if (materials.holds(layer.materialId)) {
+            if (!in.readSingle(layer.thickness)) return false;
+            continue;
+        }
+        if (!materials.add(layer.materialId)) return false;
+        const int m = materials.count();
+        if (!in.readSingle(data.materials[m].specificGravity) || !in.readSingle(layer.thickness) ||
+            !readRowCount(in, data.materials[m]) || !readTableRows(in, data, m)) {
+            return false;
+        }
+    }
+    data.foundationMaterialCount = static_cast<std::int16_t>(materials.count());
+
+    // The first dredged fill layer always brings a material of its own.
+    ScheduleRow& firstLayer = data.fillSchedule[1];
+    if (!materials.add(0)) return false;
+    Material& firstFill = data.materials[materials.count()];
+    if (!in.readSingle(firstFill.specificGravity) || !in.readSingle(firstLayer.thickness) ||
+        !readRowCount(in, firstFill) || !in.readSingle(firstLayer.initialVoidRatio) ||
+        !in.readSingle(data.incompressibleFoundation.waterUnitWeight) ||
+        !in.readSingle(firstLayer.materialId)) {
+        return false;
+    }
+    firstFill.materialId = firstLayer.materialId;
+    if (!readTableRows(in, data, materials.count())) return false;
+
+    for (int e = 1; e <= 5; ++e) {
+        if (!in.readSingle(data.incompressibleFoundation.element(e))) return false;
+    }
+    float layoutOption = 0;  // anything but 1 puts three more values before the count
+    if (!in.readSingle(layoutOption)) return false;
+    if (layoutOption != 1) {
+        for (int skipped = 0; skipped < 3; ++skipped) {
+            if (!in.skipValue()) return false;
+        }
+    }
+    std::int16_t printTimes = 0;
+    if (!readCount(in, printTimes, maxScheduleRows - 1, "print times")) return false;
+    data.printRowCount = static_cast<std::int16_t>(printTimes + 1);
+
+    for (int r = 2; r <= data.printRowCount; ++r) {
+        ScheduleRow& row = data.fillSchedule[r];
+        for (int c = 1; c <= 5; ++c) {
+            if (!in.readSingle(row.column(c))) return false;
+        }
+        if (!(row.thickness > 0)) continue;
+        if (!in.readSingle(row.materialId)) return false;
+        if (materials.holds(row.materialId)) {
+            if (!in.readSingle(row.initialVoidRatio)) return false;
+            continue;
+        }
+        if (!materials.add(row.materialId)) return false;
+        const int m = materials.count();
+        if (!in.readSingle(data.materials[m].specificGravity) || !readRowCount(in, data.materials[m]) ||
+            !in.readSingle(row.initialVoidRatio) || !readTableRows(in, data, m)) {
+            return false;
+        }
+    }
+    data.fillMaterialCount = static_cast<std::int16_t>(materials.count() - data.foundationMaterialCount);
+    for (int m = 1; m <= materials.count(); ++m) {
+        // The older format has no ratios: VOREN's defaults.
+        data.materials[m].alphaRatio = 0.04f;
+        data.materials[m].recompressionRatio = 0.15f;
+    }
+
+    if (!in.readSingle(data.desiccationLimit) || !in.readSingle(data.shrinkageLimit) ||
+        !in.readInteger(data.periodsPerMonth) || !in.readSingle(data.drainageEfficiency) ||
+        !in.readSingle(firstLayer.desiccationStartPeriods) ||
+        !in.readSingle(firstLayer.desiccationStartMonth) || !in.readSingle(firstLayer.printOption)) {
+        return false;
+    }
+    for (int month = 1; month <= monthCount; ++month) {
+        if (!in.readSingle(data.monthlyClimate.evaporation[month]) ||
+            !in.readSingle(data.monthlyClimate.rainfall[month])) {
+            return false;
+        }
+    }
+    return in.readSingle(data.evaporationEfficiency) &&
+           in.readSingle(data.saturationAtDesiccationLimit) && in.readSingle(data.secondStageDepth);
+}
+
+}  // namespace
+
+void convertOlderText(ProjectData& data, std::string_view text, FileStatus& status,
+                      FileReport* report) {
+    ValueReader in(text);
+    switch (readTitle(in, data, 2)) {
+        case TitleOutcome::otherKind:
+            status = fileUnusable;
+            note(report, "the file holds restart data of the older program");
+            return;
+        case TitleOutcome::unreadable:
+            status = fileUnusable;
+            note(report, in.problem());
+            return;
+        case TitleOutcome::read:
+            break;
+    }
+    if (!readOlderValues(in, data)) {
+        status = fileUnusable;
+        note(report, in.problem());
+        return;
+    }
+    checkProjectData(data, status, true, findingsOf(report));
+    if (status == fileUnusable) note(report, "the converted data fail the check");
+}
+
+void convertOlderFile(ProjectData& data, const std::string& fileName, FileStatus& status,
+                      FileReport* report) {
+    std::string text;
+    std::string reason;
+    if (!loadFileText(fileName, text, reason)) {
+        status = fileUnusable;
+        note(report, reason);
+        return;
+    }
+    convertOlderText(data, text, status, report);
+}
+
+}  // namespace korvast

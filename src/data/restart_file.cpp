@@ -1,0 +1,110 @@
+#include "data/restart_file.h"
+
+#include <algorithm>
+
+#include "data/card_lines.h"
+#include "data/file_save.h"
+#include "data/value_reader.h"
+
+namespace korvast {
+
+namespace {
+
+constexpr int maxNewFillLayers = maxScheduleRows - 1;  // rows 2 onward
+
+bool exceedsCapacity(const ProjectData& data) {
+    if (data.newFillLayerCount > maxNewFillLayers || data.newFillMaterialCount > maxMaterials) return true;
+    for (int m = 1; m <= data.newFillMaterialCount; ++m) {
+        if (data.materials[m].rowsInUse() > maxTableRows) return true;
+    }
+    return false;
+}
+
+bool readRestartValues(ValueReader& in, ProjectData& data) {
+    if (!readCount(in, data.newFillLayerCount, maxNewFillLayers, "new dredged fill layers") ||
+        !readCount(in, data.newFillMaterialCount, maxMaterials, "new dredged fill materials")) {
+        return false;
+    }
+    for (int m = 1; m <= data.newFillMaterialCount; ++m) {
+        if (!readMaterialBlock(in, data, m)) return false;
+    }
+    for (int i = 2; i <= data.newFillLayerCount + 1; ++i) {
+        if (!readPrintTimeRow(in, data.fillSchedule[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string renderRestartFile(ProjectData& data, FileStatus& status, FileReport* report) {
+    data.fileKind = 2;
+    if (exceedsCapacity(data)) {
+        note(report, "more new materials, table rows or layers than the data can hold");
+        status = fileUnusable;
+        return {};
+    }
+    // A negative count runs its loop no times.
+    const int materials = std::max<int>(data.newFillMaterialCount, 0);
+    const int layers = std::max<int>(data.newFillLayerCount, 0);
+    int tableLines = 0;
+    for (int m = 1; m <= materials; ++m) tableLines += data.materials[m].rowsInUse();
+    CardLines out(CardLines::expectedLength(2 + materials + tableLines + layers,
+                                            2 + 5 * materials + 3 * tableLines + 8 * layers));
+    out.titleLine(data.title, data.fileKind, data.continuationOption);
+    out.line().integer(data.newFillLayerCount).integer(data.newFillMaterialCount);
+    for (int m = 1; m <= materials; ++m) addMaterialBlock(out, data, m);
+    for (int i = 2; i <= layers + 1; ++i) addPrintTimeLine(out, data.fillSchedule[i]);
+    std::string text = out.finish();
+
+    std::string reason = unreadableReason(data, out);
+    if (reason.empty()) return text;
+    status = fileUnusable;
+    note(report, std::move(reason));
+    return {};
+}
+
+void writeRestartFile(ProjectData& data, const std::string& fileName, FileStatus& status,
+                      FileReport* report) {
+    const std::string text = renderRestartFile(data, status, report);
+    if (status == fileUnusable) return;
+    std::string reason;
+    if (!saveFileWhole(fileName, text, reason)) {
+        status = fileWriteError;
+        note(report, reason);
+    }
+}
+
+void readRestartText(ProjectData& data, std::string_view text, FileStatus& status,
+                     FileReport* report) {
+    ValueReader in(text);
+    switch (readTitle(in, data, 1)) {
+        case TitleOutcome::otherKind:
+            status = fileOtherKind;
+            note(report, "the file is a data file");
+            return;
+        case TitleOutcome::unreadable:
+            status = fileUnusable;
+            note(report, in.problem());
+            return;
+        case TitleOutcome::read:
+            break;
+    }
+    if (!readRestartValues(in, data)) {
+        status = fileUnusable;
+        note(report, in.problem());
+    }
+}
+
+void readRestartFile(ProjectData& data, const std::string& fileName, FileStatus& status,
+                     FileReport* report) {
+    std::string text;
+    std::string reason;
+    if (!loadFileText(fileName, text, reason)) {
+        status = fileUnusable;
+        note(report, reason);
+        return;
+    }
+    readRestartText(data, text, status, report);
+}
+
+}  // namespace korvast

@@ -1,0 +1,255 @@
+#include "data/value_reader.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+namespace korvast {
+
+namespace {
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || isLineEnd(c); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Sign, digits with an optional point, an optional exponent (E or D).
+// dExponent receives the place of a D exponent letter, or npos.
+bool isNumber(std::string_view item, std::size_t& dExponent) {
+    dExponent = std::string_view::npos;
+    std::size_t i = 0;
+    const std::size_t n = item.size();
+    if (i < n && (item[i] == '+' || item[i] == '-')) ++i;
+    std::size_t digits = 0;
+    for (; i < n && isDigit(item[i]); ++i) ++digits;
+    if (i < n && item[i] == '.') {
+        for (++i; i < n && isDigit(item[i]); ++i) ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < n && (item[i] == 'E' || item[i] == 'e' || item[i] == 'D' || item[i] == 'd')) {
+        if (item[i] == 'D' || item[i] == 'd') dExponent = i;
+        ++i;
+        if (i < n && (item[i] == '+' || item[i] == '-')) ++i;
+        std::size_t exponentDigits = 0;
+        for (; i < n && isDigit(item[i]); ++i) ++exponentDigits;
+        if (exponentDigits == 0) return false;
+    }
+    return i == n;
+}
+
+bool isNumber(std::string_view item) {
+    std::size_t dExponent = 0;
+    return isNumber(item, dExponent);
+}
+
+// Converts a number item, given as isNumber found it; false when the value is
+// out of the type's range. from_chars takes no leading '+' and no D exponent.
+template <typename Number>
+bool convert(std::string_view item, std::size_t dExponent, Number& value) {
+    std::string buffer;
+    if (dExponent != std::string_view::npos) {
+        buffer.assign(item);
+        buffer[dExponent] = 'E';
+        item = buffer;
+    }
+    if (item[0] == '+') item.remove_prefix(1);
+    return std::from_chars(item.data(), item.data() + item.size(), value).ec == std::errc{};
+}
+
+// An item as it appears in a message: quoted, and cut when it is long.
+std::string quoted(std::string_view item) {
+    constexpr std::size_t shown = 24;
+    std::string text(1, '\'');
+    text.append(item.substr(0, shown));
+    if (item.size() > shown) text += "...";
+    text += '\'';
+    return text;
+}
+
+const char* findNonZeroDigit(std::string_view text, std::size_t& from) {
+    for (; from < text.size(); ++from) {
+        if (text[from] >= '1' && text[from] <= '9') return &text[from++];
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool loadFileText(const std::string& fileName, std::string& text, std::string& problem) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"),
+                                                              &std::fclose);
+    if (!file) {
+        problem = std::string("cannot be opened: ") + std::strerror(errno);
+        return false;
+    }
+    text.clear();
+    char chunk[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        if (text.size() + count > maxFileLength) {
+            problem = "larger than any file of this kind";
+            return false;
+        }
+        text.append(chunk, count);
+    }
+    if (std::ferror(file.get())) {
+        problem = std::string("cannot be read: ") + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool ValueReader::fail(const std::string& reason) {
+    problem_ = "line " + std::to_string(line_) + ": " + reason;
+    return false;
+}
+
+bool ValueReader::nextItem(std::string_view& item) {
+    while (position_ < text_.size() && isSeparator(text_[position_])) {
+        const char c = text_[position_++];
+        // CR LF, LF and a lone CR each end one line.
+        if (c == '\n' || (c == '\r' && (position_ == text_.size() || text_[position_] != '\n'))) {
+            ++line_;
+            atLineStart_ = true;
+        }
+    }
+    if (position_ == text_.size()) return false;
+    const std::size_t start = position_;
+    while (position_ < text_.size() && !isSeparator(text_[position_])) ++position_;
+    item = text_.substr(start, position_ - start);
+    return true;
+}
+
+bool ValueReader::nextValueItem(std::string_view& item) {
+    for (;;) {
+        if (!nextItem(item)) return fail("the file ends before all its values were read");
+        const bool cardNumber = atLineStart_;
+        atLineStart_ = false;
+        if (!cardNumber) return true;
+        if (!isNumber(item)) return fail("the card number " + quoted(item) + " is not a number");
+    }
+}
+
+bool ValueReader::readTitleLine(std::string_view& rest) {
+    std::string_view card;
+    if (!nextItem(card)) return fail("the file is empty");
+    if (!isNumber(card)) return fail("the card number " + quoted(card) + " is not a number");
+    const std::size_t start = position_;
+    while (position_ < text_.size() && !isLineEnd(text_[position_])) ++position_;
+    rest = text_.substr(start, position_ - start);
+    atLineStart_ = true;
+    return true;
+}
+
+bool ValueReader::readSingle(float& value) {
+    std::string_view item;
+    if (!nextValueItem(item)) return false;
+    std::size_t dExponent = 0;
+    if (!isNumber(item, dExponent)) return fail("text where a number is expected: " + quoted(item));
+    if (!convert(item, dExponent, value)) return fail(quoted(item) + " does not fit a single");
+    return true;
+}
+
+bool ValueReader::readInteger(std::int16_t& value) {
+    std::string_view item;
+    if (!nextValueItem(item)) return false;
+    std::size_t dExponent = 0;
+    if (!isNumber(item, dExponent)) return fail("text where a number is expected: " + quoted(item));
+    double number = 0;
+    if (!convert(item, dExponent, number)) return fail(quoted(item) + " does not fit a 16-bit integer");
+    const double whole = std::nearbyint(number);  // halves to the even neighbour
+    if (!(whole >= INT16_MIN && whole <= INT16_MAX)) {
+        return fail(quoted(item) + " does not fit a 16-bit integer");
+    }
+    value = static_cast<std::int16_t>(whole);
+    return true;
+}
+
+bool ValueReader::skipValue() {
+    float ignored = 0;
+    return readSingle(ignored);
+}
+
+TitleOutcome readTitle(ValueReader& reader, ProjectData& data, int otherKindDigit) {
+    std::string_view rest;
+    if (!reader.readTitleLine(rest)) return TitleOutcome::unreadable;
+    const std::size_t open = rest.find('\'');
+    const std::size_t close = open == std::string_view::npos ? open : rest.find('\'', open + 1);
+    if (close == std::string_view::npos) {
+        reader.fail("the title line holds no title between apostrophes");
+        return TitleOutcome::unreadable;
+    }
+    data.title = std::string(rest.substr(open + 1, close - open - 1));
+    std::size_t from = close + 1;
+    const char* kind = findNonZeroDigit(rest, from);
+    if (!kind) {
+        reader.fail("the title line holds no file kind");
+        return TitleOutcome::unreadable;
+    }
+    data.fileKind = static_cast<std::int16_t>(*kind - '0');
+    if (data.fileKind == otherKindDigit) return TitleOutcome::otherKind;
+    const char* continuation = findNonZeroDigit(rest, from);
+    if (!continuation) {
+        reader.fail("the title line holds no continuation option");
+        return TitleOutcome::unreadable;
+    }
+    data.continuationOption = static_cast<std::int16_t>(*continuation - '0');
+    return TitleOutcome::read;
+}
+
+bool readCount(ValueReader& reader, std::int16_t& count, int capacity, const char* what) {
+    std::int16_t value = 0;
+    if (!reader.readInteger(value)) return false;
+    if (value > capacity) {
+        return reader.fail(std::to_string(value) + " " + what + " are more than the " +
+                           std::to_string(capacity) + " the data can hold");
+    }
+    count = value;
+    return true;
+}
+
+bool readRowCount(ValueReader& reader, Material& material) {
+    Material announced;
+    if (!reader.readSingle(announced.tableRows)) return false;
+    if (announced.rowsInUse() > maxTableRows) {
+        return reader.fail("a table of more than " + std::to_string(maxTableRows) + " rows");
+    }
+    material.tableRows = announced.tableRows;
+    return true;
+}
+
+bool readTableRows(ValueReader& reader, ProjectData& data, int m) {
+    const int rows = data.materials[m].rowsInUse();
+    for (int r = 1; r <= rows; ++r) {
+        TableRow& row = data.propertyTables[m][r];
+        if (!reader.readSingle(row.voidRatio) || !reader.readSingle(row.effectiveStress) ||
+            !reader.readSingle(row.permeability)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readMaterialBlock(ValueReader& reader, ProjectData& data, int m) {
+    Material& material = data.materials[m];
+    return reader.readSingle(material.materialId) && reader.readSingle(material.specificGravity) &&
+           reader.readSingle(material.alphaRatio) && reader.readSingle(material.recompressionRatio) &&
+           readRowCount(reader, material) && readTableRows(reader, data, m);
+}
+
+bool readPrintTimeRow(ValueReader& reader, ScheduleRow& row) {
+    for (int c = 1; c <= 5; ++c) {
+        if (!reader.readSingle(row.column(c))) return false;
+    }
+    if (row.thickness > 0) {
+        for (int c = 6; c <= ScheduleRow::columnCount; ++c) {
+            if (!reader.readSingle(row.column(c))) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace korvast

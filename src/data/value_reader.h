@@ -1,0 +1,79 @@
+// Reads data, restart data and older-format files: a title line, then number items.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "data/consistency_check.h"
+#include "data/project_data.h"
+
+namespace korvast {
+
+// Reads a whole file into text. Files larger than maxFileLength are refused:
+// a file at full capacity is far below it, and the limit keeps a device or a
+// runaway file from being read without end.
+inline constexpr std::size_t maxFileLength = 16 * 1024 * 1024;
+bool loadFileText(const std::string& fileName, std::string& text, std::string& problem);
+
+// Items are separated by blanks, tabs, commas and line ends; the first item of
+// every line after the title line is its card number, read and discarded.
+class ValueReader {
+public:
+    explicit ValueReader(std::string_view text) : text_(text) {}
+
+    // The card number of the first line, then the rest of that line as text.
+    bool readTitleLine(std::string_view& rest);
+
+    bool readSingle(float& value);
+    bool readInteger(std::int16_t& value);  // a non-whole number rounds half to even
+    bool skipValue();
+
+    // Records why reading stopped, with the line it stopped on; returns false.
+    bool fail(const std::string& reason);
+    const std::string& problem() const { return problem_; }
+
+private:
+    bool nextItem(std::string_view& item);
+    bool nextValueItem(std::string_view& item);
+
+    std::string_view text_;
+    std::size_t position_ = 0;
+    int line_ = 1;
+    bool atLineStart_ = false;
+    std::string problem_;
+};
+
+// Hands a reason to a caller that asked for one.
+inline void note(FileReport* report, std::string reason) {
+    if (report) report->problem = std::move(reason);
+}
+
+inline std::vector<CheckFinding>* findingsOf(FileReport* report) {
+    return report ? &report->findings : nullptr;
+}
+
+enum class TitleOutcome { read, otherKind, unreadable };
+
+// Title line of all three formats: `title` from between the first two
+// apostrophes, `fileKind` from the first non-zero digit after them and, unless
+// that digit is otherKindDigit, `continuationOption` from the next one.
+TitleOutcome readTitle(ValueReader& reader, ProjectData& data, int otherKindDigit);
+
+// A count read from a file, refused when it exceeds what the arrays hold.
+bool readCount(ValueReader& reader, std::int16_t& count, int capacity, const char* what);
+
+// A material's `tableRows`, refused when more rows are in use than a table holds.
+bool readRowCount(ValueReader& reader, Material& material);
+
+// Rows 1 to the rows in use of material m's property table.
+bool readTableRows(ValueReader& reader, ProjectData& data, int m);
+
+// A material line of the data and restart data files, then its table rows.
+bool readMaterialBlock(ValueReader& reader, ProjectData& data, int m);
+
+// A print-time or new-layer line: columns 1 to 5, and 6 to 8 when it places fill.
+bool readPrintTimeRow(ValueReader& reader, ScheduleRow& row);
+
+}  // namespace korvast

@@ -1,0 +1,325 @@
+#include "data/data_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "test_support.h"
+
+namespace korvast {
+namespace {
+
+using testing::firstDifference;
+using testing::fixturePath;
+using testing::readBytes;
+using testing::sampleProject;
+using testing::ScratchDirectory;
+using testing::writeBytes;
+
+// The sample file's bytes with the first occurrence of one text replaced.
+std::string sampleWith(const std::string& from, const std::string& to) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("not in the sample: " + from);
+    return text.replace(at, from.size(), to);
+}
+
+TEST(DataFileWriter, WritesTheSampleByteForByte) {
+    ScratchDirectory directory;
+    ProjectData data = sampleProject();
+    FileStatus status = fileOk;
+    writeDataFile(data, directory.file("SAMPLE.VRK"), status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(readBytes(directory.file("SAMPLE.VRK")), readBytes(fixturePath("sample.vrk")));
+    EXPECT_EQ(directory.entryCount(), 1) << "no temporary file stays behind";
+}
+
+TEST(DataFileReader, ReadsTheSampleToItsValues) {
+    ProjectData data;
+    FileStatus status = fileOk;
+    readDataFile(data, fixturePath("sample.vrk"), status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(firstDifference(data, sampleProject()), "");
+}
+
+TEST(DataFileRoundTrip, PrintTimesWithAndWithoutFillStayInStep) {
+    ProjectData written = sampleProject();
+    written.printRowCount = 4;
+    written.fillSchedule[3] = {500, 2.5f, 520, 8, 1, 7.25f, 2, 3};  // places fill: 8 values
+    written.fillSchedule[4] = {600, 0, 620, 9, 3, 0, 0, 0};         // none: 5 values
+    written.incompressibleFoundation.secondaryStartPressure = 0.5f;
+    written.secondaryCompression = 1;
+    written.materials[1].alphaRatio = 0.0625f;  // kept: secondary compression is simulated
+    FileStatus status = fileOk;
+    const std::string text = renderDataFile(written, status);
+    ASSERT_EQ(status, fileOk);
+    EXPECT_NE(text.find(" 114  500  2.5  520  8  1  7.25  2  3 \r\n 115  600  0  620  9  3 \r\n"),
+              std::string::npos)
+        << text;
+
+    ProjectData read;
+    readDataText(read, text, status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(firstDifference(read, written), "");
+}
+
+TEST(DataFileWriter, WithoutSecondaryCompressionEveryMaterialTakesTheDefaultRatios) {
+    ProjectData data = sampleProject();
+    data.materials[1].alphaRatio = 0.3f;
+    data.materials[2].recompressionRatio = 0.7f;
+    FileStatus status = fileOk;
+    const std::string text = renderDataFile(data, status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(text, readBytes(fixturePath("sample.vrk")));
+    EXPECT_EQ(data.materials[1].alphaRatio, 0.04f);
+    EXPECT_EQ(data.materials[2].recompressionRatio, 0.15f);
+}
+
+TEST(DataFileReader, AcceptsOtherSeparatorsLineEndsAndSplitLines) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    std::string relaxed;
+    for (char c : text) {
+        if (c != '\r') relaxed += c;
+    }
+    relaxed.pop_back();  // no final line end
+    // Commas and tabs between items, and one line's values carried on a line of its own.
+    relaxed.replace(relaxed.find(" 105  1  2.7  .04  .15  2 "), 26, "105,1,2.7\n   999\t.04,, .15 2");
+    ProjectData data;
+    FileStatus status = fileOk;
+    readDataText(data, relaxed, status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(firstDifference(data, sampleProject()), "");
+}
+
+TEST(DataFileReader, IntegerFieldsRoundHalfToEven) {
+    const struct {
+        const char* periods;
+        int expected;
+    } cases[] = {{"30.5", 30}, {"31.5", 32}, {"29.4", 29}, {"2.95E+01", 30}};
+    for (const auto& c : cases) {
+        ProjectData data;
+        FileStatus status = fileOk;
+        readDataText(data, sampleWith(" 114  4.5  2.2  30  1 ", std::string(" 114  4.5  2.2  ") + c.periods + "  1 "),
+                     status);
+        EXPECT_EQ(status, fileOk) << c.periods;
+        EXPECT_EQ(data.periodsPerMonth, c.expected) << c.periods;
+    }
+}
+
+TEST(DataFileReader, ARestartDataFileIsOfTheOtherKindAndOnlyItsTitleIsTaken) {
+    ProjectData data = sampleProject();
+    ProjectData before = data;
+    FileStatus status = fileOk;
+    readDataFile(data, fixturePath("sample_restart.vrk"), status);
+    EXPECT_EQ(status, fileOtherKind);
+    EXPECT_EQ(data.title, "SAMPLE RESTART");
+    EXPECT_EQ(data.fileKind, 2);
+    before.title = data.title;
+    before.fileKind = 2;
+    EXPECT_EQ(firstDifference(data, before), "");
+}
+
+struct UnreadableCase {
+    const char* name;
+    std::string text;
+    const char* problem;  // part of the reason given
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.problem; }
+
+class DataFileReaderRefuses : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(DataFileReaderRefuses, WithStatusTwo) {
+    ProjectData data;
+    FileStatus status = fileOk;
+    FileReport report;
+    readDataText(data, GetParam().text, status, &report);
+    EXPECT_EQ(status, fileUnusable);
+    EXPECT_NE(report.problem.find(GetParam().problem), std::string::npos) << report.problem;
+    EXPECT_TRUE(report.findings.empty()) << "refused while reading, not by the check";
+}
+
+std::string sampleCutAfter(const std::string& marker) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    return text.substr(0, text.find(marker) + marker.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataFileReaderRefuses,
+    ::testing::Values(
+        UnreadableCase{"Empty", "", "empty"},
+        UnreadableCase{"TitleLineOnly", sampleCutAfter("  1  2\r\n"), "ends before"},
+        UnreadableCase{"CutInATable", sampleCutAfter(" 109  8  .005 "), "ends before"},
+        UnreadableCase{"CutBeforeTheLastValue", sampleCutAfter(" 127  1  .9 "), "ends before"},
+        UnreadableCase{"TextForANumber", sampleWith(" 2.7 ", " 2,7x "), "text where a number"},
+        UnreadableCase{"CardNumberNotANumber", sampleWith(" 110 ", " card "), "card number"},
+        UnreadableCase{"NoTitleApostrophes", sampleWith("'SAMPLE PROBLEM'", "SAMPLE PROBLEM"), "apostrophes"},
+        UnreadableCase{"NoContinuationDigit", sampleWith("'  1  2", "'  1  0"), "continuation"},
+        UnreadableCase{"NoFileKindDigit", sampleWith("'  1  2", "'  0  0"), "file kind"},
+        UnreadableCase{"IntegerOutOfRange", sampleWith(" 101  1 ", " 101  32768 "), "16-bit"},
+        UnreadableCase{"SingleOutOfRange", sampleWith(" 62.4 ", " 3.5E+38 "), "single"},
+        UnreadableCase{"TooManyFoundationLayers", sampleWith(" 103  1  1  1 ", " 103  101  1  1 "),
+                       "more than the 100"},
+        UnreadableCase{"TooManyMaterials", sampleWith(" 103  1  1  1 ", " 103  1  20  11 "), "more than the 10"},
+        UnreadableCase{"TooManyFoundationMaterials", sampleWith(" 103  1  1  1 ", " 103  1  31  0 "),
+                       "more than the 30"},
+        UnreadableCase{"TooManyTableRows", sampleWith(" 105  1  2.7  .04  .15  2 ", " 105  1  2.7  .04  .15  61 "),
+                       "more than 60 rows"},
+        UnreadableCase{"TooManyPrintTimes", sampleWith(" 111  2 ", " 111  101 "), "more than the 100"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DataFileReader, AMissingFileIsUnusable) {
+    ProjectData data;
+    FileStatus status = fileOk;
+    FileReport report;
+    readDataFile(data, "/nonexistent/KORVAST.VRK", status, &report);
+    EXPECT_EQ(status, fileUnusable);
+    EXPECT_NE(report.problem.find("cannot be opened"), std::string::npos);
+}
+
+TEST(DataFileReader, KeepsTheValuesReadBeforeAFailureButNoCountAboveCapacity) {
+    ProjectData data;
+    FileStatus status = fileOk;
+    readDataText(data, sampleWith(" 111  2 ", " 111  101 "), status);
+    EXPECT_EQ(status, fileUnusable);
+    EXPECT_EQ(data.title, "SAMPLE PROBLEM");
+    EXPECT_EQ(data.propertyTables[2][2].permeability, 4.5E-08f);
+    EXPECT_EQ(data.printRowCount, 0) << "a count the arrays cannot hold is not stored";
+}
+
+TEST(DataFileReader, DataThatFailTheCheckAreReadWholeThenRefused) {
+    ProjectData data;
+    FileStatus status = fileOk;
+    FileReport report;
+    readDataText(data, sampleWith(" 120  6.6  3.9 ", " 120  6.6  -3.9 "), status, &report);
+    EXPECT_EQ(status, fileUnusable);
+    EXPECT_EQ(data.secondStageDepth, 1.5f) << "the last value was read";
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(report.findings[0].item, "month 6");
+    EXPECT_EQ(report.findings[0].field, "rainfall");
+}
+
+// Saving: the check decides before anything reaches the disk.
+
+TEST(DataFileWriter, AFailedCheckLeavesAnExistingFileUntouched) {
+    ScratchDirectory directory;
+    const std::string name = directory.file("KEEP.VRK");
+    writeBytes(name, "the good old file");
+    ProjectData data = sampleProject();
+    data.fillSchedule[1].desiccationStartMonth = 13;
+    FileStatus status = fileOk;
+    FileReport report;
+    writeDataFile(data, name, status, &report);
+    EXPECT_EQ(status, fileUnusable);
+    EXPECT_EQ(readBytes(name), "the good old file");
+    EXPECT_EQ(directory.entryCount(), 1);
+    ASSERT_FALSE(report.findings.empty());
+    EXPECT_EQ(report.findings[0].item, "first dredged fill layer");
+    EXPECT_EQ(data.fileKind, 1) << "the writer's changes to the data stay";
+}
+
+TEST(DataFileWriter, NegativeCountsWriteNoRows) {
+    ProjectData data = testing::minimalValid();
+    data.foundationLayerCount = -32768;
+    data.foundationMaterialCount = -1;
+    data.fillMaterialCount = 2;  // material 1 only
+    FileStatus status = fileOk;
+    const std::string text = renderDataFile(data, status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_NE(text.find(" 103 -32768 -1  2 \r\n 104  7  2.6  .04  .15  1 \r\n"), std::string::npos) << text;
+}
+
+TEST(DataFileWriter, EmptyDataFailAndLeaveNoFile) {
+    ScratchDirectory directory;
+    ProjectData data;
+    FileStatus status = fileOk;
+    writeDataFile(data, directory.file("NEW.VRK"), status);
+    EXPECT_EQ(status, fileUnusable);
+    EXPECT_EQ(directory.entryCount(), 0);
+}
+
+TEST(DataFileWriter, RefusesDataItCouldNotReadBack) {
+    const struct {
+        const char* name;
+        void (*spoil)(ProjectData&);
+    } cases[] = {
+        {"continuation option not chosen", [](ProjectData& d) { d.continuationOption = 0; }},
+        {"apostrophe in the title", [](ProjectData& d) { d.title = "IT'S"; }},
+        {"line end in the title", [](ProjectData& d) { d.title = "TWO\r\nLINES"; }},
+        {"value not finite", [](ProjectData& d) { d.incompressibleFoundation.topElevation = NAN; }},
+    };
+    for (const auto& c : cases) {
+        ScratchDirectory directory;
+        ProjectData data = sampleProject();
+        c.spoil(data);
+        FileStatus status = fileOk;
+        writeDataFile(data, directory.file("X.VRK"), status);
+        EXPECT_EQ(status, fileUnusable) << c.name;
+        EXPECT_EQ(directory.entryCount(), 0) << c.name;
+    }
+}
+
+TEST(DataFileWriter, ReplacesAnExistingFileWhenTheDataPass) {
+    ScratchDirectory directory;
+    const std::string name = directory.file("OLD.VRK");
+    writeBytes(name, "older contents, longer than nothing at all ...");
+    ProjectData data = sampleProject();
+    FileStatus status = fileOk;
+    writeDataFile(data, name, status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(readBytes(name), readBytes(fixturePath("sample.vrk")));
+    EXPECT_EQ(directory.entryCount(), 1);
+}
+
+TEST(DataFileWriter, AReplacedFileKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    ScratchDirectory directory;
+    const std::string name = directory.file("SHARED.VRK");
+    writeBytes(name, "old");
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write | fs::perms::others_read;
+    fs::permissions(name, shared);
+    ProjectData data = sampleProject();
+    FileStatus status = fileOk;
+    writeDataFile(data, name, status);
+    ASSERT_EQ(status, fileOk);
+    EXPECT_EQ(fs::status(name).permissions(), shared);
+}
+
+TEST(DataFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
+    ScratchDirectory directory;
+    ProjectData data = sampleProject();
+    FileStatus status = fileOk;
+    FileReport report;
+    writeDataFile(data, directory.file("missing/SAMPLE.VRK"), status, &report);
+    EXPECT_EQ(status, fileWriteError);
+    EXPECT_NE(report.problem.find("cannot be written"), std::string::npos) << report.problem;
+    EXPECT_EQ(directory.entryCount(), 0);
+
+    // A directory in the file's place: the rename fails, the directory stays.
+    std::filesystem::create_directory(directory.path() / "TAKEN.VRK");
+    status = fileOk;
+    writeDataFile(data, directory.file("TAKEN.VRK"), status);
+    EXPECT_EQ(status, fileWriteError);
+    EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "TAKEN.VRK"));
+    EXPECT_EQ(directory.entryCount(), 1);
+}
+
+TEST(DataFileWriter, AReadOnlyDirectoryIsAWriteError) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only directory";
+    ScratchDirectory directory;
+    std::filesystem::permissions(directory.path(), std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::owner_exec);
+    ProjectData data = sampleProject();
+    FileStatus status = fileOk;
+    writeDataFile(data, directory.file("SAMPLE.VRK"), status);
+    EXPECT_EQ(status, fileWriteError);
+    EXPECT_EQ(directory.entryCount(), 0);
+}
+
+}  // namespace
+}  // namespace korvast

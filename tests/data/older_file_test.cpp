@@ -1,0 +1,126 @@
+#include "data/older_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/data_file.h"
+#include "test_support.h"
+
+namespace korvast {
+namespace {
+
+using testing::firstDifference;
+using testing::fixturePath;
+using testing::readBytes;
+using testing::sampleProject;
+
+// What fixtures/older.dat converts to. Its layers share material 11; its first
+// fill repeats id 11 and still brings a material of its own; print time 1
+// places no fill; print times 2 and 4 reuse materials 12 and 11; print time 3
+// brings material 21.
+ProjectData convertedOlderFile() {
+    ProjectData data = sampleProject();  // the same desiccation and climate values
+    data.title = "OLD PROBLEM";
+    data.incompressibleFoundation = {.8f, 2.5E-09f, 10, 0, 25, 62.4f, 0};
+    data.foundationLayerCount = 3;
+    data.foundationLayers[1] = {10, 11, 0};
+    data.foundationLayers[2] = {6, 11, 0};
+    data.foundationLayers[3] = {4, 12, 0};
+    data.foundationMaterialCount = 2;
+    data.fillMaterialCount = 2;
+    data.materials[1] = {11, 2.7f, .04f, .15f, 2};
+    data.propertyTables[1][1] = {1.5f, .1f, 1E-07f};
+    data.propertyTables[1][2] = {1.1f, 5, 1E-08f};
+    data.materials[2] = {12, 2.6f, .04f, .15f, 1};
+    data.propertyTables[2][1] = {1.3f, 1, 2E-08f};
+    data.propertyTables[2][2] = {};
+    data.materials[3] = {11, 2.65f, .04f, .15f, 1};
+    data.propertyTables[3][1] = {9, .01f, 3E-06f};
+    data.materials[4] = {21, 2.5f, .04f, .15f, 2};
+    data.propertyTables[4][1] = {8, .005f, 4E-06f};
+    data.propertyTables[4][2] = {4, 2, 5E-08f};
+    data.printRowCount = 5;
+    data.fillSchedule[1] = {0, 3, 40, 6, 1, 9, 11, 0};
+    data.fillSchedule[2] = {100, 0, 130, 5, 2, 0, 0, 0};
+    data.fillSchedule[3] = {200, 2, 230, 6, 1, 7.5f, 12, 0};
+    data.fillSchedule[4] = {300, 1.5f, 330, 7, 3, 8, 21, 0};
+    data.fillSchedule[5] = {400, 1, 430, 8, 1, 8.5f, 11, 0};
+    return data;
+}
+
+std::string olderText() { return readBytes(fixturePath("older.dat")); }
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("not in the older file: " + from);
+    return text.replace(at, from.size(), to);
+}
+
+TEST(OlderFileConverter, RearrangesTheOlderFileIntoTheModel) {
+    ProjectData data;
+    FileStatus status = fileOk;
+    convertOlderFile(data, fixturePath("older.dat"), status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(firstDifference(data, convertedOlderFile()), "");
+}
+
+TEST(OlderFileConverter, OptionValueOneHasNoSkippedValues) {
+    ProjectData data;
+    FileStatus status = fileOk;
+    convertOlderText(data, replaced(olderText(), " 115  2 \r\n 116  0  0  0  4 ", " 115  1 \r\n 116  4 "), status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(firstDifference(data, convertedOlderFile()), "");
+}
+
+TEST(OlderFileConverter, TheResultPassesOnlyOnceSubLayersAreGiven) {
+    ProjectData data;
+    FileStatus status = fileOk;
+    convertOlderFile(data, fixturePath("older.dat"), status);
+    ASSERT_EQ(status, fileOk);
+    FileReport report;
+    renderDataFile(data, status, &report);
+    EXPECT_EQ(status, fileUnusable);
+    EXPECT_EQ(report.findings.size(), 3u + 1u + 3u) << "every layer that is written lacks its sub-layers";
+
+    for (int i = 1; i <= 3; ++i) data.foundationLayers[i].subLayers = 2;
+    for (int i : {1, 3, 4, 5}) data.fillSchedule[i].subLayers = 2;
+    status = fileOk;
+    const std::string text = renderDataFile(data, status);
+    EXPECT_EQ(status, fileOk);
+    ProjectData read;
+    readDataText(read, text, status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(firstDifference(read, data), "");
+}
+
+TEST(OlderFileConverter, RefusesRestartDataAndUnusableFiles) {
+    std::string tooManyMaterials = " 100 'MANY'  1  1\n 101  1  0\n 102  31\n";
+    for (int i = 1; i <= 31; ++i) {
+        tooManyMaterials += " 1 " + std::to_string(i) + "\n 2  2.7  1  1\n 3  1  1  1\n";
+    }
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"restart data of the older program", replaced(olderText(), "'  1  2", "'  2  2")},
+        {"truncated", olderText().substr(0, olderText().find(" 123 "))},
+        {"text for a number", replaced(olderText(), " 7.5 ", " seven ")},
+        {"more than 30 materials", tooManyMaterials},
+        {"more than 99 print times", replaced(olderText(), " 116  0  0  0  4 ", " 116  0  0  0  100 ")},
+        {"fails the relaxed check", replaced(olderText(), " 430  8 ", " 430  13 ")},
+    };
+    for (const auto& c : cases) {
+        ProjectData data;
+        FileStatus status = fileOk;
+        convertOlderText(data, c.text, status);
+        EXPECT_EQ(status, fileUnusable) << c.name;
+    }
+    ProjectData data;
+    FileStatus status = fileOk;
+    convertOlderFile(data, "/nonexistent/OLD.DAT", status);
+    EXPECT_EQ(status, fileUnusable);
+}
+
+}  // namespace
+}  // namespace korvast

@@ -1,0 +1,168 @@
+#include "data/restart_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/data_file.h"
+#include "test_support.h"
+
+namespace korvast {
+namespace {
+
+using testing::firstDifference;
+using testing::fixturePath;
+using testing::readBytes;
+using testing::sampleProject;
+using testing::sampleRestart;
+using testing::ScratchDirectory;
+
+TEST(RestartFileWriter, WritesTheSampleByteForByte) {
+    ScratchDirectory directory;
+    ProjectData data = sampleRestart();
+    data.fileKind = 0;
+    FileStatus status = fileOk;
+    writeRestartFile(data, directory.file("RESTART.VRK"), status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(data.fileKind, 2);
+    EXPECT_EQ(readBytes(directory.file("RESTART.VRK")), readBytes(fixturePath("sample_restart.vrk")));
+    EXPECT_EQ(directory.entryCount(), 1);
+}
+
+TEST(RestartFileReader, ReadsTheSampleToItsValues) {
+    ProjectData data;
+    FileStatus status = fileOk;
+    readRestartFile(data, fixturePath("sample_restart.vrk"), status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(firstDifference(data, sampleRestart()), "");
+}
+
+TEST(RestartFileWriter, WritesTheRatiosAsTheyStand) {
+    ProjectData data = sampleRestart();
+    data.materials[1].alphaRatio = 0.3f;  // secondaryCompression is 0: still written
+    FileStatus status = fileOk;
+    EXPECT_NE(renderRestartFile(data, status).find(" 102  3  2.65  .3  .15  2 \r\n"), std::string::npos);
+    EXPECT_EQ(status, fileOk);
+}
+
+TEST(RestartFileWriter, NoNewMaterialsGiveTwoLinesAndTheLayers) {
+    ProjectData data = sampleRestart();
+    data.newFillMaterialCount = 0;
+    FileStatus status = fileOk;
+    EXPECT_EQ(renderRestartFile(data, status),
+              " 100 'SAMPLE RESTART'  2  1\r\n"
+              " 101  2  0 \r\n"
+              " 102  730  3  760  6  1  8  3  4 \r\n"
+              " 103  900  0  920  7  3 \r\n");
+}
+
+TEST(RestartFileWriter, NegativeCountsWriteNoBlocks) {
+    ProjectData data = sampleRestart();
+    data.newFillLayerCount = -3;
+    data.newFillMaterialCount = -32768;
+    FileStatus status = fileOk;
+    EXPECT_EQ(renderRestartFile(data, status), " 100 'SAMPLE RESTART'  2  1\r\n 101 -3 -32768 \r\n");
+    EXPECT_EQ(status, fileOk);
+}
+
+TEST(RestartFileReader, TouchesOnlyTheRestartValues) {
+    ProjectData data = sampleProject();
+    ProjectData expected = sampleProject();
+    FileStatus status = fileOk;
+    readRestartFile(data, fixturePath("sample_restart.vrk"), status);
+    EXPECT_EQ(status, fileOk);
+    const ProjectData restart = sampleRestart();
+    expected.title = restart.title;
+    expected.fileKind = 2;
+    expected.continuationOption = 1;
+    expected.newFillLayerCount = 2;
+    expected.newFillMaterialCount = 1;
+    expected.materials[1] = restart.materials[1];
+    expected.propertyTables[1] = restart.propertyTables[1];
+    expected.fillSchedule[2] = restart.fillSchedule[2];
+    expected.fillSchedule[3] = restart.fillSchedule[3];
+    EXPECT_EQ(firstDifference(data, expected), "");
+}
+
+TEST(RestartFileReader, ADataFileIsOfTheOtherKind) {
+    ProjectData data = sampleRestart();
+    FileStatus status = fileOk;
+    readRestartFile(data, fixturePath("sample.vrk"), status);
+    EXPECT_EQ(status, fileOtherKind);
+    EXPECT_EQ(data.title, "SAMPLE PROBLEM");
+    EXPECT_EQ(data.fileKind, 1);
+    EXPECT_EQ(data.newFillLayerCount, 2) << "nothing after the title is taken";
+}
+
+TEST(FileKindDigit, OtherDigitsAreAcceptedByBothReaders) {
+    // Kind 3: neither reader's "other kind"; each reads on by its own layout.
+    const std::string restart = " 100 'ODD'  3  1\r\n 101  1  0 \r\n 102  5  0  6  2  1 \r\n";
+    ProjectData data;
+    FileStatus status = fileOk;
+    readRestartText(data, restart, status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(data.fileKind, 3);
+    EXPECT_EQ(data.fillSchedule[2].desiccationStartMonth, 2);
+
+    std::string sample = readBytes(fixturePath("sample.vrk"));
+    sample.replace(sample.find("'  1  2"), 7, "'  3  2");
+    status = fileOk;
+    readDataText(data, sample, status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(data.fileKind, 3);
+}
+
+TEST(RestartFileReader, RefusesTruncatedMalformedAndOversizedFiles) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"truncated", " 100 'R'  2  1\r\n 101  2  1 \r\n 102  3  2.65  .04 "},
+        {"text for a number", " 100 'R'  2  1\r\n 101  1  0 \r\n 102  730  three  760  6  1 \r\n"},
+        {"too many layers", " 100 'R'  2  1\r\n 101  100  0 \r\n"},
+        {"too many materials", " 100 'R'  2  1\r\n 101  1  31 \r\n"},
+        {"too many table rows", " 100 'R'  2  1\r\n 101  0  1 \r\n 102  3  2.65  .04  .15  61 \r\n"},
+    };
+    for (const auto& c : cases) {
+        ProjectData data;
+        FileStatus status = fileOk;
+        readRestartText(data, c.text, status);
+        EXPECT_EQ(status, fileUnusable) << c.name;
+    }
+    ProjectData data;
+    FileStatus status = fileOk;
+    readRestartFile(data, "/nonexistent/R.VRK", status);
+    EXPECT_EQ(status, fileUnusable);
+}
+
+TEST(RestartFileWriter, RefusesWhatCouldNotBeReadBackOrHeld) {
+    const struct {
+        const char* name;
+        void (*spoil)(ProjectData&);
+    } cases[] = {
+        {"continuation option not chosen", [](ProjectData& d) { d.continuationOption = 0; }},
+        {"too many new layers", [](ProjectData& d) { d.newFillLayerCount = 100; }},
+        {"too many table rows", [](ProjectData& d) { d.materials[1].tableRows = 61; }},
+    };
+    for (const auto& c : cases) {
+        ScratchDirectory directory;
+        ProjectData data = sampleRestart();
+        c.spoil(data);
+        FileStatus status = fileOk;
+        writeRestartFile(data, directory.file("R.VRK"), status);
+        EXPECT_EQ(status, fileUnusable) << c.name;
+        EXPECT_EQ(directory.entryCount(), 0) << c.name;
+    }
+}
+
+TEST(RestartFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
+    ScratchDirectory directory;
+    ProjectData data = sampleRestart();
+    FileStatus status = fileOk;
+    writeRestartFile(data, directory.file("missing/R.VRK"), status);
+    EXPECT_EQ(status, fileWriteError);
+    EXPECT_EQ(directory.entryCount(), 0);
+}
+
+}  // namespace
+}  // namespace korvast

@@ -1,0 +1,171 @@
+// The vrk tool run as a program, as a user runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "data/data_file.h"
+#include "test_support.h"
+
+namespace korvast {
+namespace {
+
+using testing::fixturePath;
+using testing::readBytes;
+using testing::ScratchDirectory;
+using testing::writeBytes;
+
+struct Outcome {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class Vrk : public ::testing::Test {
+protected:
+    Outcome vrk(const std::string& arguments) {
+        const std::string command = std::string("'") + VRK_PATH + "' " + arguments + " >'" + scratch.file("stdout") +
+                                    "' 2>'" + scratch.file("stderr") + "' </dev/null";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(scratch.file("stdout")),
+                readBytes(scratch.file("stderr"))};
+    }
+
+    static std::string quoted(const std::string& path) { return "'" + path + "'"; }
+
+    // The sample with material 2's specific gravity 0 and June's rainfall -1.
+    std::string failingFile() {
+        std::string text = readBytes(fixturePath("sample.vrk"));
+        text.replace(text.find(" 108  2  2.65 "), 14, " 108  2  0 ");
+        text.replace(text.find(" 120  6.6  3.9 "), 15, " 120  6.6  -1 ");
+        const std::string name = scratch.file("FAILING.VRK");
+        writeBytes(name, text);
+        return name;
+    }
+
+    ScratchDirectory scratch;
+};
+
+TEST_F(Vrk, FormatPrintsBothExamplesByteForByte) {
+    for (const char* fixture : {"sample.vrk", "sample_restart.vrk"}) {
+        const Outcome run = vrk("format " + quoted(fixturePath(fixture)));
+        EXPECT_EQ(run.exitCode, 0) << fixture << run.err;
+        EXPECT_EQ(run.out, readBytes(fixturePath(fixture))) << fixture;
+    }
+}
+
+TEST_F(Vrk, FormatToAFileWritesTheSameBytes) {
+    const Outcome run = vrk("format " + quoted(fixturePath("sample.vrk")) + " -o " + quoted(scratch.file("OUT.VRK")));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), readBytes(fixturePath("sample.vrk")));
+}
+
+TEST_F(Vrk, FormatKeepsTheRatiosOfAFileWithSecondaryCompression) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    text.replace(text.find(" 62.4  0 "), 9, " 62.4  .5 ");
+    text.replace(text.find(" 2.7  .04 "), 10, " 2.7  .08 ");
+    writeBytes(scratch.file("SECONDARY.VRK"), text);
+    const Outcome run = vrk("format " + quoted(scratch.file("SECONDARY.VRK")));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, text);
+}
+
+TEST_F(Vrk, CheckTellsKindAndResultOfEachFile) {
+    const Outcome run = vrk("check " + quoted(fixturePath("sample.vrk")) + " " + quoted(fixturePath("sample_restart.vrk")));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("sample.vrk: data file, passes the check"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("sample_restart.vrk: restart data file"), std::string::npos) << run.out;
+}
+
+TEST_F(Vrk, CheckNamesEveryFailingItem) {
+    const Outcome run = vrk("check " + quoted(failingFile()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("data file, fails the check"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  material 2: specificGravity is 0, must be greater than 0\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("  month 6: rainfall is -1, must be at least 0\n"), std::string::npos) << run.out;
+}
+
+TEST_F(Vrk, CheckOfAnUnreadableFileExitsTwoWithOneLine) {
+    const Outcome run = vrk("check " + quoted(failingFile()) + " " + quoted(scratch.file("MISSING.VRK")));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "vrk: " + scratch.file("MISSING.VRK") + ": cannot be opened: No such file or directory\n");
+
+    writeBytes(scratch.file("BROKEN.VRK"), " 100 'X'  1  2\r\n 101  one \r\n");
+    const Outcome broken = vrk("check " + quoted(scratch.file("BROKEN.VRK")));
+    EXPECT_EQ(broken.exitCode, 2);
+    EXPECT_NE(broken.err.find("line 2: text where a number is expected: 'one'"), std::string::npos) << broken.err;
+}
+
+TEST_F(Vrk, FormatRefusesDataThatFailTheCheck) {
+    const Outcome run = vrk("format " + quoted(failingFile()) + " -o " + quoted(scratch.file("OUT.VRK")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("material 2: specificGravity"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("OUT.VRK")));
+}
+
+TEST_F(Vrk, ConvertWithoutSubLayersReportsAndWritesNothing) {
+    const Outcome run = vrk("convert " + quoted(fixturePath("older.dat")) + " -o " + quoted(scratch.file("NEW.VRK")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("3 compressible foundation layers, 2 foundation materials, 2 dredged fill materials"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("sub-layer counts"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(scratch.file("NEW.VRK")));
+}
+
+TEST_F(Vrk, ConvertWithSubLayersWritesAPassingDataFile) {
+    const Outcome toFile = vrk("convert " + quoted(fixturePath("older.dat")) + " --sublayers 4 -o " +
+                           quoted(scratch.file("NEW.VRK")));
+    EXPECT_EQ(toFile.exitCode, 0) << toFile.err;
+    ProjectData data;
+    FileStatus status = fileOk;
+    readDataFile(data, scratch.file("NEW.VRK"), status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(data.foundationLayers[3].subLayers, 4);
+    EXPECT_EQ(data.fillSchedule[1].subLayers, 4);
+    EXPECT_EQ(data.fillSchedule[4].subLayers, 4);
+    EXPECT_EQ(data.fillSchedule[2].subLayers, 0) << "a print time without fill has no sub-layers";
+
+    const Outcome toOutput = vrk("convert " + quoted(fixturePath("older.dat")) + " --sublayers=4");
+    EXPECT_EQ(toOutput.exitCode, 0) << toOutput.err;
+    EXPECT_EQ(toOutput.out, readBytes(scratch.file("NEW.VRK")));
+}
+
+TEST_F(Vrk, DumpLabelsEveryGroup) {
+    const Outcome run = vrk("dump " + quoted(fixturePath("sample.vrk")));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const char* expected :
+         {"data file", "Problem", "SAMPLE PROBLEM", "Incompressible foundation", "unit weight of water",
+          "layer 1: thickness 20, material 1, sub-layers 5", "material 2 (dredged fill): id 2, specific gravity 2.65",
+          "4.5E-08", "First dredged fill layer", "print time 1: at 365", "Desiccation", "Climate", "June",
+          "Check: passes"}) {
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
+    }
+    const Outcome restart = vrk("dump " + quoted(fixturePath("sample_restart.vrk")));
+    EXPECT_EQ(restart.exitCode, 0) << restart.err;
+    EXPECT_NE(restart.out.find("layer 1: at 730, fill thickness 3"), std::string::npos) << restart.out;
+}
+
+TEST_F(Vrk, HelpVersionAndWrongCalls) {
+    const Outcome help = vrk("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("vrk convert OLDFILE --sublayers N"), std::string::npos);
+    const Outcome version = vrk("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("vrk (KORVAST) ", 0), 0u) << version.out;
+
+    for (const char* wrong : {"", "frobnicate", "check", "format a b", "format --bogus a", "format a -o",
+                              "convert a --sublayers 0", "convert a --sublayers x", "dump"}) {
+        const Outcome run = vrk(wrong);
+        EXPECT_EQ(run.exitCode, 2) << wrong;
+        EXPECT_EQ(run.out, "") << wrong;
+        EXPECT_EQ(run.err.rfind("vrk: ", 0), 0u) << wrong << ": " << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line for: " << wrong;
+    }
+}
+
+}  // namespace
+}  // namespace korvast

@@ -1,0 +1,13 @@
+// Every value of a file, grouped and labelled for a person to read.
+#pragma once
+
+#include <cstdio>
+
+#include "loaded_file.h"
+
+namespace vrk {
+
+void dumpDataFile(std::FILE* out, const korvast::ProjectData& data);
+void dumpRestartFile(std::FILE* out, const korvast::ProjectData& data);
+
+}  // namespace vrk

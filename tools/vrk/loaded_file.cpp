@@ -1,0 +1,38 @@
+#include "loaded_file.h"
+
+#include "data/data_file.h"
+#include "data/file_number.h"
+#include "data/restart_file.h"
+
+namespace vrk {
+
+using namespace korvast;
+
+LoadedFile loadEitherKind(const std::string& fileName) {
+    LoadedFile file;
+    FileStatus status = fileOk;
+    readDataFile(*file.data, fileName, status, &file.report);
+    if (status == fileOtherKind) {
+        file.kind = FileKind::restart;
+        file.data->reset();
+        file.report = {};
+        status = fileOk;
+        readRestartFile(*file.data, fileName, status, &file.report);
+    }
+    if (status != fileOk) {
+        // The check is the only source of findings, so none means the reading failed.
+        file.outcome = file.report.findings.empty() ? Outcome::unreadable : Outcome::failsCheck;
+    }
+    return file;
+}
+
+const char* kindName(FileKind kind) { return kind == FileKind::data ? "data file" : "restart data file"; }
+
+std::string shown(float value) {
+    std::string text = formatFileNumber(value);
+    text.pop_back();
+    if (text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+}  // namespace vrk

@@ -1,0 +1,283 @@
+// vrk: checks, rewrites, converts and shows VOREN data files with the same
+// routines the interactive program uses.
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/data_file.h"
+#include "data/older_file.h"
+#include "data/restart_file.h"
+#include "dump.h"
+#include "loaded_file.h"
+
+namespace {
+
+using namespace korvast;
+using namespace vrk;
+
+constexpr int exitPass = 0;
+constexpr int exitFailsCheck = 1;
+constexpr int exitError = 2;
+
+const char* const usage =
+    "Usage: vrk COMMAND [ARGUMENTS]\n"
+    "\n"
+    "  vrk check FILE...                 read each data or restart data file and tell\n"
+    "                                    whether it passes the data check; list what fails\n"
+    "  vrk format FILE [-o OUT]          write a data or restart data file again exactly\n"
+    "                                    as KORVAST saves it (to standard output or OUT)\n"
+    "  vrk convert OLDFILE --sublayers N [-o OUT]\n"
+    "                                    convert a TEMBRIX data file into a VOREN data file,\n"
+    "                                    every sub-layer count set to N; without --sublayers,\n"
+    "                                    report what was converted and write nothing\n"
+    "  vrk dump FILE                     show every value of a file, grouped and labelled\n"
+    "  vrk --help | --version\n"
+    "\n"
+    "Exit status: 0 all passed, 1 data fail the check (or convert without --sublayers),\n"
+    "2 a file cannot be read or written, or the call is wrong.\n";
+
+int wrongCall(const std::string& message) {
+    std::fprintf(stderr, "vrk: %s (see vrk --help)\n", message.c_str());
+    return exitError;
+}
+
+int fileError(const std::string& fileName, const std::string& problem) {
+    std::fprintf(stderr, "vrk: %s: %s\n", fileName.c_str(), problem.c_str());
+    return exitError;
+}
+
+void listFindings(std::FILE* out, const FileReport& report) {
+    for (const CheckFinding& finding : report.findings) {
+        std::fprintf(out, "  %s\n", describeFinding(finding).c_str());
+    }
+}
+
+// A failed render or write: the check's findings, or a reason of its own.
+int refusal(const std::string& fileName, FileStatus status, const FileReport& report) {
+    if (status == fileWriteError) return fileError(fileName, report.problem);
+    std::fprintf(stderr, "vrk: %s: %s\n", fileName.c_str(), report.problem.c_str());
+    listFindings(stderr, report);
+    return exitFailsCheck;
+}
+
+bool writeStandardOutput(const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+}
+
+// The arguments after the command: file names, and the values of the options.
+struct Arguments {
+    std::vector<std::string> files;
+    std::optional<std::string> output;     // -o
+    std::optional<std::string> subLayers;  // --sublayers
+};
+
+std::optional<Arguments> parseArguments(int argc, char** argv, bool takesSubLayers, std::string& error) {
+    Arguments arguments;
+    for (int i = 2; i < argc; ++i) {
+        const std::string argument = argv[i];
+        std::optional<std::string>* option = nullptr;
+        std::string inlineValue;
+        if (argument == "-o" || argument == "--output") {
+            option = &arguments.output;
+        } else if (argument.rfind("--output=", 0) == 0) {
+            option = &arguments.output;
+            inlineValue = argument.substr(9);
+        } else if (takesSubLayers && argument == "--sublayers") {
+            option = &arguments.subLayers;
+        } else if (takesSubLayers && argument.rfind("--sublayers=", 0) == 0) {
+            option = &arguments.subLayers;
+            inlineValue = argument.substr(12);
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            error = "unknown option '" + argument + "'";
+            return std::nullopt;
+        } else {
+            arguments.files.push_back(argument);
+            continue;
+        }
+        if (inlineValue.empty()) {
+            if (i + 1 == argc) {
+                error = "option '" + argument + "' needs a value";
+                return std::nullopt;
+            }
+            inlineValue = argv[++i];
+        }
+        *option = inlineValue;
+    }
+    return arguments;
+}
+
+int check(const Arguments& arguments) {
+    if (arguments.files.empty()) return wrongCall("check needs at least one file");
+    if (arguments.output) return wrongCall("check writes no file, so -o does not apply");
+    int result = exitPass;
+    for (const std::string& fileName : arguments.files) {
+        const LoadedFile file = loadEitherKind(fileName);
+        switch (file.outcome) {
+            case Outcome::unreadable:
+                fileError(fileName, file.report.problem);
+                result = exitError;
+                break;
+            case Outcome::failsCheck:
+                std::printf("%s: %s, fails the check\n", fileName.c_str(), kindName(file.kind));
+                listFindings(stdout, file.report);
+                if (result == exitPass) result = exitFailsCheck;
+                break;
+            case Outcome::passes:
+                std::printf("%s: %s, %s\n", fileName.c_str(), kindName(file.kind),
+                            file.kind == FileKind::data ? "passes the check"
+                                                        : "read (restart data are not checked)");
+                break;
+        }
+    }
+    return result;
+}
+
+int format(const Arguments& arguments) {
+    if (arguments.files.size() != 1) return wrongCall("format takes one file");
+    const std::string& fileName = arguments.files.front();
+    LoadedFile file = loadEitherKind(fileName);
+    if (file.outcome == Outcome::unreadable) return fileError(fileName, file.report.problem);
+    if (file.outcome == Outcome::failsCheck) return refusal(fileName, fileUnusable, file.report);
+
+    ProjectData& data = *file.data;
+    FileReport report;
+    FileStatus status = fileOk;
+    if (file.kind == FileKind::data) {
+        // As the main menu does: a file with a start pressure keeps its own ratios.
+        if (data.incompressibleFoundation.secondaryStartPressure != 0) data.secondaryCompression = 1;
+    }
+    const bool isData = file.kind == FileKind::data;
+    if (arguments.output) {
+        if (isData) {
+            writeDataFile(data, *arguments.output, status, &report);
+        } else {
+            writeRestartFile(data, *arguments.output, status, &report);
+        }
+        return status == fileOk ? exitPass : refusal(*arguments.output, status, report);
+    }
+    const std::string text = isData ? renderDataFile(data, status, &report) : renderRestartFile(data, status, &report);
+    if (status != fileOk) return refusal(fileName, status, report);
+    return writeStandardOutput(text) ? exitPass : fileError("standard output", "cannot be written");
+}
+
+std::optional<int> parseSubLayers(const std::string& text) {
+    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    const int count = std::stoi(text);
+    if (count < 1 || count > 32767) return std::nullopt;
+    return count;
+}
+
+int plural(int count) { return count == 1 ? 0 : 1; }
+
+void reportConversion(const std::string& fileName, const ProjectData& data) {
+    int printTimesWithFill = 0;
+    for (int i = 2; i <= data.printRowCount; ++i) {
+        if (data.fillSchedule[i].thickness > 0) ++printTimesWithFill;
+    }
+    const int printTimes = data.printRowCount - 1;
+    std::printf("Converted %s: '%s'\n", fileName.c_str(), data.title.c_str());
+    std::printf("  %d compressible foundation layer%s, %d foundation material%s, %d dredged fill material%s\n",
+                data.foundationLayerCount, plural(data.foundationLayerCount) ? "s" : "",
+                data.foundationMaterialCount, plural(data.foundationMaterialCount) ? "s" : "",
+                data.fillMaterialCount, plural(data.fillMaterialCount) ? "s" : "");
+    std::printf("  the first dredged fill layer and %d print time%s, %d of them placing new fill\n",
+                printTimes, plural(printTimes) ? "s" : "", printTimesWithFill);
+    std::printf("Missing from the older format:\n");
+    std::printf("  sub-layer counts of %d foundation layer%s, the first dredged fill layer and %d new fill layer%s\n",
+                data.foundationLayerCount, plural(data.foundationLayerCount) ? "s" : "", printTimesWithFill,
+                plural(printTimesWithFill) ? "s" : "");
+    std::printf("  the pore pressure at which secondary compression starts (left 0: not simulated)\n");
+    std::printf("  the ratios C-alpha/Cc and Cr/Cc (set to .04 and .15)\n");
+    std::printf("Nothing written: give --sublayers N to set every sub-layer count and write the data file.\n");
+}
+
+void setSubLayers(ProjectData& data, int count) {
+    const auto subLayers = static_cast<float>(count);
+    for (int i = 1; i <= data.foundationLayerCount; ++i) data.foundationLayers[i].subLayers = subLayers;
+    data.fillSchedule[1].subLayers = subLayers;
+    for (int i = 2; i <= data.printRowCount; ++i) {
+        if (data.fillSchedule[i].thickness > 0) data.fillSchedule[i].subLayers = subLayers;
+    }
+}
+
+int convert(const Arguments& arguments) {
+    if (arguments.files.size() != 1) return wrongCall("convert takes one older-format file");
+    std::optional<int> subLayers;
+    if (arguments.subLayers) {
+        subLayers = parseSubLayers(*arguments.subLayers);
+        if (!subLayers) return wrongCall("--sublayers needs a whole number from 1 to 32767");
+    }
+    const std::string& fileName = arguments.files.front();
+    ProjectData data;
+    FileReport report;
+    FileStatus status = fileOk;
+    convertOlderFile(data, fileName, status, &report);
+    if (status != fileOk) {
+        if (report.findings.empty()) return fileError(fileName, report.problem);
+        return refusal(fileName, status, report);
+    }
+    if (!subLayers) {
+        reportConversion(fileName, data);
+        return exitFailsCheck;
+    }
+    setSubLayers(data, *subLayers);
+    status = fileOk;
+    if (arguments.output) {
+        writeDataFile(data, *arguments.output, status, &report);
+        return status == fileOk ? exitPass : refusal(*arguments.output, status, report);
+    }
+    const std::string text = renderDataFile(data, status, &report);
+    if (status != fileOk) return refusal(fileName, status, report);
+    return writeStandardOutput(text) ? exitPass : fileError("standard output", "cannot be written");
+}
+
+int dump(const Arguments& arguments) {
+    if (arguments.files.size() != 1) return wrongCall("dump takes one file");
+    if (arguments.output) return wrongCall("dump writes to standard output, so -o does not apply");
+    const std::string& fileName = arguments.files.front();
+    const LoadedFile file = loadEitherKind(fileName);
+    if (file.outcome == Outcome::unreadable) return fileError(fileName, file.report.problem);
+    std::printf("%s: %s\n", fileName.c_str(), kindName(file.kind));
+    if (file.kind == FileKind::restart) {
+        dumpRestartFile(stdout, *file.data);
+        return exitPass;
+    }
+    dumpDataFile(stdout, *file.data);
+    if (file.outcome == Outcome::passes) {
+        std::printf("\nCheck: passes\n");
+        return exitPass;
+    }
+    std::printf("\nCheck: fails\n");
+    listFindings(stdout, file.report);
+    return exitFailsCheck;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return wrongCall("no command given");
+    const std::string command = argv[1];
+    if (command == "--help" || command == "-h") {
+        std::fputs(usage, stdout);
+        return exitPass;
+    }
+    if (command == "--version") {
+        std::printf("vrk (KORVAST) %s\n", KORVAST_VERSION);
+        return exitPass;
+    }
+    using Command = int (*)(const Arguments&);
+    Command run = nullptr;
+    if (command == "check") run = check;
+    if (command == "format") run = format;
+    if (command == "convert") run = convert;
+    if (command == "dump") run = dump;
+    if (!run) return wrongCall("unknown command '" + command + "'");
+    std::string error;
+    const std::optional<Arguments> arguments = parseArguments(argc, argv, command == "convert", error);
+    if (!arguments) return wrongCall(error);
+    return run(*arguments);
+}
