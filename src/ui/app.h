@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/backend.h"
+#include "ui/form.h"
+
+namespace korvast::ui {
+
+enum class MessageButtons { ok, yesNo };
+enum class MessageResult { ok, yes, no };
+
+// Thrown by a modal box (message box, input box) when a headless backend's
+// input runs out while the box waits for an answer, so a test that forgot to
+// queue the answer fails instead of hanging.
+class InputExhausted : public std::runtime_error {
+public:
+    InputExhausted() : std::runtime_error("input exhausted while a modal box waited") {}
+};
+
+// The form manager: one per program, over one backend.
+//
+// Forms are registered by name with a factory. show() loads a form that is
+// not loaded (constructs it, then runs its Load handler), makes it visible
+// and puts it on top, where it is the active form that receives the keys.
+// unload() removes a form at once (isLoaded() turns false, a later show()
+// loads it afresh) but destroys it only when the event being handled is
+// done, so a form may unload itself from its own handler. Hiding a form
+// keeps it loaded; showing it again does not run Load.
+class App {
+public:
+    using FormFactory = std::function<std::unique_ptr<Form>()>;
+
+    explicit App(Backend& backend);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    void registerForm(std::string name, FormFactory factory);
+    bool isRegistered(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+
+    // Throws std::out_of_range for a name never registered.
+    Form& show(const std::string& name);
+    void unload(const std::string& name);
+    void hide(const std::string& name) { setVisible(name, false); }
+    // true acts as show() for a loaded form; no effect on a form not loaded.
+    void setVisible(const std::string& name, bool visible);
+
+    bool isLoaded(const std::string& name) const;
+    Form* form(const std::string& name) const;  // nullptr when not loaded
+    template <class F>
+    F* form(const std::string& name) const {
+        return dynamic_cast<F*>(form(name));
+    }
+    // The topmost visible form; nullptr when none is visible.
+    Form* activeForm() const;
+    std::string activeFormName() const;
+
+    // Modal boxes, centred and sized to their text; each runs its own event
+    // loop until answered. Lines of text and prompt break at '\r'. In a Yes/No
+    // box Enter presses the focused button (Yes at first), Escape answers No,
+    // Y and N answer directly; an OK box closes on Enter or Escape. While the
+    // program is terminating they answer at once (OK, No, empty text).
+    MessageResult messageBox(std::string_view text, MessageButtons buttons = MessageButtons::ok,
+                             std::string_view title = "");
+    // The typed text on OK or Enter; empty on Cancel or Escape.
+    std::string inputBox(std::string_view prompt, std::string_view title = "",
+                         std::string_view initialText = "");
+
+    // Handles events until quit() or a termination signal, or until a headless
+    // backend's input is exhausted; returns at once once quit() was called.
+    void run();
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // The signal that ended the program, 0 if none.
+    int terminationSignal() const { return terminationSignal_; }
+
+    // Routes one event as run() does (for tests and custom loops).
+    void dispatch(const Event& event);
+
+    Backend& backend() { return backend_; }
+    // Renders all forms and presents them.
+    void redraw();
+    // The screen as last rendered.
+    const Screen& screen() const { return screen_; }
+
+private:
+    void render();
+    void runModal(Form& box, const bool& answered);
+    void routeToTop(const Event& event);
+    void collectUnloaded();
+    void raise(Form& form);
+
+    Backend& backend_;
+    std::map<std::string, FormFactory, std::less<>> factories_;
+    std::map<std::string, std::unique_ptr<Form>, std::less<>> loaded_;
+    std::vector<Form*> zOrder_;  // loaded forms, bottom first
+    std::vector<Form*> modals_;  // open modal boxes, innermost last
+    std::vector<std::unique_ptr<Form>> unloaded_;
+    int handlerDepth_ = 0;
+    bool quitRequested_ = false;
+    int terminationSignal_ = 0;
+    Screen screen_;
+};
+
+}  // namespace korvast::ui

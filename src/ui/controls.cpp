@@ -1,0 +1,544 @@
+#include "ui/controls.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "ui/form.h"
+#include "ui/text.h"
+
+namespace korvast::ui {
+
+namespace {
+
+// Calls a copy, so a handler that replaces itself stays alive while it runs.
+template <class Handler, class... Args>
+void raise(const Handler& handler, Args... args) {
+    if (handler) {
+        Handler copy = handler;
+        copy(args...);
+    }
+}
+
+std::u32string fitted(std::u32string_view text, int width) {
+    if (width <= 0) return {};
+    return std::u32string(text.substr(0, static_cast<std::size_t>(width)));
+}
+
+// Draws a caption whose accelerator letter gets its own role.
+void putMarked(Screen& screen, int row, int col, const MarkedCaption& caption, int width, Role role,
+               Role acceleratorRole) {
+    const std::u32string shown = fitted(caption.text, width);
+    screen.put(row, col, shown, role);
+    if (caption.accelerator >= 0 && caption.accelerator < static_cast<int>(shown.size())) {
+        screen.set(row, col + caption.accelerator, shown[static_cast<std::size_t>(caption.accelerator)],
+                   acceleratorRole);
+    }
+}
+
+bool screenOrder(const Control* a, const Control* b) {
+    const Rect ra = a->screenRect();
+    const Rect rb = b->screenRect();
+    return std::tie(ra.top, ra.left) < std::tie(rb.top, rb.left);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(const Init& init)
+    : form_(init.form), parent_(init.parent), name_(init.name), index_(init.index), place_(init.place) {}
+
+bool Control::shown() const { return visible_ && (parent_ == nullptr || parent_->shown()); }
+
+bool Control::usable() const { return shown() && enabled_ && (parent_ == nullptr || parent_->usable()); }
+
+Rect Control::screenRect() const {
+    const Point origin = parent_ != nullptr ? parent_->clientOrigin() : form_->clientOrigin();
+    return Rect{origin.row + place_.top, origin.col + place_.left, place_.height, place_.width};
+}
+
+void Control::setFocus() { form_->setFocus(*this); }
+
+bool Control::hasFocus() const { return form_->focused() == this; }
+
+void Control::raiseLostFocus() { raise(lostFocus_); }
+
+// ---------------------------------------------------------------- Label
+
+void Label::draw(Screen& screen) const {
+    const Rect r = screenRect();
+    const Role role = usable() ? Role::label : Role::disabled;
+    screen.fill(r, U' ', role);
+    const auto lines = wrapWords(fromUtf8(caption()), r.width);
+    for (int i = 0; i < r.height && i < static_cast<int>(lines.size()); ++i) {
+        screen.put(r.top + i, r.left, lines[static_cast<std::size_t>(i)], role);
+    }
+}
+
+// ---------------------------------------------------------------- TextBox
+
+std::string TextBox::text() const { return toUtf8(text_); }
+
+Rect TextBox::fieldRect() const {
+    const Rect r = screenRect();
+    if (r.height >= 3) return Rect{r.top + 1, r.left + 1, 1, r.width - 2};
+    return Rect{r.top, r.left, 1, r.width};
+}
+
+void TextBox::raiseChange() { raise(change_); }
+
+void TextBox::setText(std::string_view utf8) {
+    std::u32string next = fromUtf8(utf8);
+    if (next == text_) return;
+    if (inKey_ && next == preKeyText_) {
+        caret_ = preKeyCaret_;
+        anchor_ = preKeyAnchor_;
+    } else {
+        caret_ = anchor_ = std::min(caret_, static_cast<int>(next.size()));
+    }
+    text_ = std::move(next);
+    keepCaretVisible();
+    raiseChange();
+}
+
+void TextBox::setSelection(int start, int length) {
+    const int size = static_cast<int>(text_.size());
+    start = std::clamp(start, 0, size);
+    length = std::clamp(length, 0, size - start);
+    anchor_ = start;
+    caret_ = start + length;
+    keepCaretVisible();
+}
+
+void TextBox::selectAll() {
+    anchor_ = 0;
+    caret_ = static_cast<int>(text_.size());
+    keepCaretVisible();
+}
+
+std::string TextBox::selectedText() const {
+    return toUtf8(std::u32string_view(text_).substr(static_cast<std::size_t>(selStart()),
+                                                    static_cast<std::size_t>(selLength())));
+}
+
+void TextBox::keepCaretVisible() {
+    const int width = std::max(1, fieldRect().width);
+    const int size = static_cast<int>(text_.size());
+    // The caret needs a cell of its own after the last character.
+    scroll_ = std::clamp(scroll_, 0, std::max(0, size + 1 - width));
+    if (caret_ < scroll_) scroll_ = caret_;
+    if (caret_ >= scroll_ + width) scroll_ = caret_ - width + 1;
+}
+
+void TextBox::edit(std::u32string next, int caret) {
+    const bool changed = next != text_;
+    text_ = std::move(next);
+    caret_ = anchor_ = caret;
+    keepCaretVisible();
+    if (changed) raiseChange();
+}
+
+void TextBox::replaceSelection(std::u32string_view with) {
+    std::u32string next = text_;
+    const int start = selStart();
+    next.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(selLength()), with);
+    edit(std::move(next), start + static_cast<int>(with.size()));
+}
+
+void TextBox::moveCaret(int to, bool extend) {
+    caret_ = std::clamp(to, 0, static_cast<int>(text_.size()));
+    if (!extend) anchor_ = caret_;
+    keepCaretVisible();
+}
+
+void TextBox::applyKey(const Event& event) {
+    if (event.isCharacter()) {
+        if (event.ch >= U' ' && event.ch != 0x7F) replaceSelection(std::u32string(1, event.ch));
+        return;
+    }
+    const bool selection = selLength() > 0;
+    switch (event.code) {
+        case key::backspace:
+            if (selection) {
+                replaceSelection({});
+            } else if (caret_ > 0) {
+                std::u32string next = text_;
+                next.erase(static_cast<std::size_t>(caret_ - 1), 1);
+                edit(std::move(next), caret_ - 1);
+            }
+            break;
+        case key::del:
+            if (selection) {
+                replaceSelection({});
+            } else if (caret_ < static_cast<int>(text_.size())) {
+                std::u32string next = text_;
+                next.erase(static_cast<std::size_t>(caret_), 1);
+                edit(std::move(next), caret_);
+            }
+            break;
+        case key::left:
+            if (selection && !event.shift)
+                moveCaret(selStart(), false);
+            else
+                moveCaret(caret_ - 1, event.shift);
+            break;
+        case key::right:
+            if (selection && !event.shift)
+                moveCaret(selStart() + selLength(), false);
+            else
+                moveCaret(caret_ + 1, event.shift);
+            break;
+        case key::home: moveCaret(0, event.shift); break;
+        case key::end: moveCaret(static_cast<int>(text_.size()), event.shift); break;
+        default: break;  // no effect in a single-line box
+    }
+}
+
+bool TextBox::handleKey(const Event& event) {
+    if (event.kind != EventKind::key || event.alt || event.ctrl) return false;
+    struct KeyScope {
+        bool& flag;
+        ~KeyScope() { flag = false; }
+    } scope{inKey_};
+    inKey_ = true;
+    preKeyText_ = text_;
+    preKeyCaret_ = caret_;
+    preKeyAnchor_ = anchor_;
+    raise(keyDown_, event.code, event.shift);
+    applyKey(event);
+    raise(keyUp_, event.code, event.shift);
+    return true;
+}
+
+void TextBox::handleMouse(const Event& event) {
+    if (event.kind == EventKind::doubleClick) {
+        selectAll();
+        return;
+    }
+    if (event.kind != EventKind::mouseDown) return;
+    moveCaret(scroll_ + (event.col - fieldRect().left), false);
+}
+
+void TextBox::focusGained(bool fromClick) {
+    if (!fromClick) selectAll();
+}
+
+void TextBox::draw(Screen& screen) const {
+    const Rect r = screenRect();
+    const bool focused = hasFocus();
+    const Role role = !usable() ? Role::disabled : focused ? Role::textBoxFocused : Role::textBox;
+    if (r.height >= 3) {
+        screen.fill(r, U' ', usable() ? Role::frame : Role::disabled);
+        screen.box(r, LineStyle::single, usable() ? Role::frame : Role::disabled);
+    }
+    const Rect field = fieldRect();
+    screen.fill(field, U' ', role);
+    const int size = static_cast<int>(text_.size());
+    for (int i = 0; i < field.width && scroll_ + i < size; ++i) {
+        const int at = scroll_ + i;
+        const bool selected = focused && at >= selStart() && at < selStart() + selLength();
+        screen.set(field.top, field.left + i, text_[static_cast<std::size_t>(at)],
+                   selected ? Role::selection : role);
+    }
+    if (focused) screen.setCursor(field.top, field.left + caret_ - scroll_);
+}
+
+// ---------------------------------------------------------------- CommandButton
+
+void CommandButton::press() {
+    if (usable()) raise(click_);
+}
+
+bool CommandButton::isDefault() const { return form().defaultButton() == this; }
+bool CommandButton::isCancel() const { return form().cancelButton() == this; }
+
+char32_t CommandButton::accelerator() const { return parseMarkedCaption(caption()).key(); }
+
+bool CommandButton::handleKey(const Event& event) {
+    if (event.isCharacter() && event.ch == U' ' && !event.alt && !event.ctrl) {
+        press();
+        return true;
+    }
+    return false;
+}
+
+void CommandButton::handleMouse(const Event& event) {
+    if (event.kind == EventKind::mouseDown || event.kind == EventKind::doubleClick) press();
+}
+
+void CommandButton::draw(Screen& screen) const {
+    const Rect r = screenRect();
+    const bool focused = hasFocus();
+    const bool isUsable = usable();
+    const Role role = !isUsable     ? Role::disabled
+                      : focused     ? Role::buttonFocused
+                      : isDefault() ? Role::buttonDefault
+                                    : Role::button;
+    const Role acceleratorRole = !isUsable ? Role::disabled
+                                 : focused ? Role::acceleratorFocused
+                                           : Role::accelerator;
+    const MarkedCaption marked = parseMarkedCaption(caption());
+    screen.fill(r, U' ', role);
+    int inner = r.width;
+    int row = r.top;
+    int left = r.left;
+    if (r.height >= 3) {
+        screen.box(r, isDefault() ? LineStyle::doubled : LineStyle::single, role);
+        inner = r.width - 2;
+        row = r.top + r.height / 2;
+        left = r.left + 1;
+    } else if (r.width >= 4) {
+        screen.set(r.top, r.left, U'[', role);
+        screen.set(r.top, r.right() - 1, U']', role);
+        inner = r.width - 2;
+        left = r.left + 1;
+    }
+    const int shown = std::min(inner, static_cast<int>(marked.text.size()));
+    putMarked(screen, row, left + (inner - shown) / 2, marked, inner, role, acceleratorRole);
+}
+
+// ---------------------------------------------------------------- OptionButton
+
+std::vector<OptionButton*> OptionButton::group() const {
+    std::vector<OptionButton*> members;
+    for (const auto& owned : form().controls()) {
+        auto* other = dynamic_cast<OptionButton*>(owned.get());
+        if (other == nullptr || other->parent() != parent()) continue;
+        const bool sameGroup =
+            parent() != nullptr ||
+            (index() >= 0 ? other->index() >= 0 && other->name() == name() : other->index() < 0);
+        if (sameGroup) members.push_back(other);
+    }
+    std::stable_sort(members.begin(), members.end(), screenOrder);
+    return members;
+}
+
+void OptionButton::setValue(bool selected) {
+    if (selected) {
+        for (OptionButton* other : group()) other->value_ = false;
+    }
+    value_ = selected;
+}
+
+void OptionButton::choose() {
+    if (!usable()) return;
+    setValue(true);
+    raise(click_);
+}
+
+char32_t OptionButton::accelerator() const { return parseMarkedCaption(caption()).key(); }
+
+bool OptionButton::handleKey(const Event& event) {
+    if (event.kind != EventKind::key || event.alt || event.ctrl) return false;
+    if (event.isCharacter()) {
+        if (event.ch != U' ') return false;
+        choose();
+        return true;
+    }
+    int step = 0;
+    if (event.code == key::up || event.code == key::left) step = -1;
+    if (event.code == key::down || event.code == key::right) step = 1;
+    if (step == 0) return false;
+    std::vector<OptionButton*> members;
+    for (OptionButton* member : group()) {
+        if (member->usable()) members.push_back(member);
+    }
+    const auto here = std::find(members.begin(), members.end(), this);
+    if (here == members.end()) return true;
+    const int count = static_cast<int>(members.size());
+    const int at = static_cast<int>(here - members.begin());
+    OptionButton* target = members[static_cast<std::size_t>((at + step + count) % count)];
+    form().moveFocus(target, false);
+    target->choose();
+    return true;
+}
+
+void OptionButton::handleMouse(const Event& event) {
+    if (event.kind == EventKind::mouseDown || event.kind == EventKind::doubleClick) choose();
+}
+
+void OptionButton::draw(Screen& screen) const {
+    const Rect r = screenRect();
+    const bool isUsable = usable();
+    const bool focused = hasFocus();
+    const Role role = isUsable ? Role::option : Role::disabled;
+    const Role captionRole = !isUsable ? Role::disabled : focused ? Role::optionFocused : Role::option;
+    const Role acceleratorRole = !isUsable ? Role::disabled
+                                 : focused ? Role::optionFocused
+                                           : Role::optionAccelerator;
+    screen.fill(r, U' ', role);
+    screen.put(r.top, r.left, std::u32string{U'(', value_ ? glyph::bullet : U' ', U')', U' '}, role);
+    const MarkedCaption marked = parseMarkedCaption(caption());
+    putMarked(screen, r.top, r.left + 4, marked, r.width - 4, captionRole, acceleratorRole);
+}
+
+// ---------------------------------------------------------------- Frame
+
+Point Frame::clientOrigin() const {
+    const Rect r = screenRect();
+    return Point{r.top + 1, r.left + 1};
+}
+
+void Frame::draw(Screen& screen) const {
+    const Rect r = screenRect();
+    const Role role = usable() ? Role::frame : Role::disabled;
+    screen.fill(r, U' ', role);
+    screen.box(r, LineStyle::single, role);
+    if (!caption().empty() && r.width > 4) {
+        screen.put(r.top, r.left + 1, fitted(blankPadded(caption()), r.width - 2), role);
+    }
+}
+
+// ---------------------------------------------------------------- ListControl
+
+std::string ListControl::item(int index) const {
+    if (index < 0 || index >= listCount()) return {};
+    return entries_[static_cast<std::size_t>(index)];
+}
+
+void ListControl::setListIndex(int index) {
+    if (index < -1 || index >= listCount()) return;
+    listIndex_ = index;
+    keepSelectionVisible();
+}
+
+void ListControl::setEntries(std::vector<std::string> entries) {
+    entries_ = std::move(entries);
+    listIndex_ = -1;
+    topIndex_ = 0;
+}
+
+void ListControl::keepSelectionVisible() {
+    const int rows = std::max(1, visibleRows());
+    if (listIndex_ >= 0) {
+        if (listIndex_ < topIndex_) topIndex_ = listIndex_;
+        if (listIndex_ >= topIndex_ + rows) topIndex_ = listIndex_ - rows + 1;
+    }
+    topIndex_ = std::clamp(topIndex_, 0, std::max(0, listCount() - rows));
+}
+
+void ListControl::raiseClick() { raise(click_); }
+
+void ListControl::selectByUser(int index, bool evenIfSame) {
+    if (listCount() == 0) return;
+    index = std::clamp(index, 0, listCount() - 1);
+    if (index == listIndex_ && !evenIfSame) return;
+    listIndex_ = index;
+    keepSelectionVisible();
+    raiseClick();
+}
+
+void ListControl::doubleClicked() {
+    if (doubleClick_)
+        raise(doubleClick_);
+    else
+        form().pressDefaultButton();
+}
+
+std::u32string ListControl::displayText(int index) const { return fromUtf8(item(index)); }
+
+bool ListControl::handleKey(const Event& event) {
+    if (event.kind != EventKind::key || event.alt || event.ctrl) return false;
+    const int page = std::max(1, visibleRows() - 1);
+    const int at = listIndex_;
+    if (event.isCharacter()) {
+        if (event.ch == U' ') return false;
+        // A letter moves to the next entry that starts with it.
+        const char32_t wanted = toLowerAscii(event.ch);
+        for (int step = 1; step <= listCount(); ++step) {
+            const int candidate = (std::max(at, -1) + step) % listCount();
+            std::u32string shown = displayText(candidate);
+            shown.erase(0, shown.find_first_not_of(U' '));
+            if (!shown.empty() && toLowerAscii(shown.front()) == wanted) {
+                selectByUser(candidate, false);
+                break;
+            }
+        }
+        return true;
+    }
+    switch (event.code) {
+        case key::up: selectByUser(at < 0 ? 0 : at - 1, false); return true;
+        case key::down: selectByUser(at + 1, false); return true;
+        case key::pageUp: selectByUser(at - page, false); return true;
+        case key::pageDown: selectByUser(at < 0 ? page - 1 : at + page, false); return true;
+        case key::home: selectByUser(0, false); return true;
+        case key::end: selectByUser(listCount() - 1, false); return true;
+        default: return false;
+    }
+}
+
+void ListControl::handleMouse(const Event& event) {
+    const Rect r = screenRect();
+    const int rows = std::max(1, visibleRows());
+    if (event.kind == EventKind::wheelUp || event.kind == EventKind::wheelDown) {
+        topIndex_ += event.kind == EventKind::wheelUp ? -3 : 3;
+        topIndex_ = std::clamp(topIndex_, 0, std::max(0, listCount() - rows));
+        return;
+    }
+    if (hasScrollBar() && event.col == r.right() - 1) {
+        if (event.row == r.top)
+            topIndex_ -= 1;
+        else if (event.row == r.bottom() - 1)
+            topIndex_ += 1;
+        else
+            topIndex_ += event.row - r.top < rows / 2 ? -rows : rows;
+        topIndex_ = std::clamp(topIndex_, 0, std::max(0, listCount() - rows));
+        return;
+    }
+    const int index = topIndex_ + (event.row - r.top);
+    if (index < 0 || index >= listCount()) return;
+    if (event.kind == EventKind::mouseDown) {
+        selectByUser(index, true);
+    } else if (event.kind == EventKind::doubleClick) {
+        selectByUser(index, true);
+        doubleClicked();
+    }
+}
+
+void ListControl::draw(Screen& screen) const {
+    const Rect r = screenRect();
+    const bool isUsable = usable();
+    const bool focused = hasFocus();
+    const Role role = isUsable ? Role::list : Role::disabled;
+    screen.fill(r, U' ', role);
+    const bool bar = hasScrollBar();
+    const int textWidth = bar ? r.width - 1 : r.width;
+    for (int row = 0; row < r.height; ++row) {
+        const int index = topIndex_ + row;
+        if (index >= listCount()) break;
+        Role rowRole = role;
+        if (index == listIndex_ && isUsable)
+            rowRole = focused ? Role::listSelectedFocused : Role::listSelected;
+        screen.fill(Rect{r.top + row, r.left, 1, textWidth}, U' ', rowRole);
+        screen.put(r.top + row, r.left, fitted(displayText(index), textWidth), rowRole);
+    }
+    if (bar && r.height > 0) {
+        const int rows = r.height;
+        const int range = listCount() - rows;
+        const int thumb = range > 0 ? topIndex_ * (rows - 1) / range : 0;
+        for (int row = 0; row < rows; ++row) {
+            screen.set(r.top + row, r.right() - 1, row == thumb ? glyph::block : glyph::shade,
+                       Role::scrollBar);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- ListBox
+
+void ListBox::addItem(std::string item) { entries().push_back(std::move(item)); }
+
+void ListBox::removeItem(int index) {
+    if (index < 0 || index >= listCount()) return;
+    const int selected = listIndex();
+    entries().erase(entries().begin() + index);
+    if (selected == index)
+        setListIndex(-1);
+    else if (selected > index)
+        setListIndex(selected - 1);
+    else
+        setListIndex(selected);
+}
+
+void ListBox::clear() { setEntries({}); }
+
+}  // namespace korvast::ui

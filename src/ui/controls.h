@@ -1,0 +1,282 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/event.h"
+#include "ui/screen.h"
+
+namespace korvast::ui {
+
+class Form;
+class Frame;
+
+// Base of every control. Positions are in cells relative to the client area
+// of the parent: the form's, or the enclosing frame's; the client area's
+// origin is the cell just inside the container's top-left border corner.
+// Sizes are given as height (rows) by width (columns).
+class Control {
+public:
+    // Only a Form makes controls (Form::add, Form::addElement).
+    class Init {
+        friend class Form;
+        friend class Control;
+        Init() = default;
+        Form* form = nullptr;
+        Frame* parent = nullptr;
+        std::string name;
+        int index = -1;
+        Rect place;
+    };
+
+    explicit Control(const Init& init);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }  // -1 when not in a control array
+    Form& form() const { return *form_; }
+    Frame* parent() const { return parent_; }  // nullptr: directly on the form
+
+    int top() const { return place_.top; }
+    int left() const { return place_.left; }
+    int height() const { return place_.height; }
+    int width() const { return place_.width; }
+    void setTop(int top) { place_.top = top; }
+    void setLeft(int left) { place_.left = left; }
+    void setHeight(int height) { place_.height = height; }
+    void setWidth(int width) { place_.width = width; }
+    void move(int top, int left, int height, int width) { place_ = Rect{top, left, height, width}; }
+
+    const std::string& caption() const { return caption_; }
+    virtual void setCaption(std::string caption) { caption_ = std::move(caption); }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible) { visible_ = visible; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
+    // Explicit tab position; controls without one follow the default order.
+    std::optional<int> tabIndex() const { return tabIndex_; }
+    void setTabIndex(int position) { tabIndex_ = position; }
+    void clearTabIndex() { tabIndex_.reset(); }
+
+    // Visible (enabled) here and in every enclosing frame.
+    bool shown() const;
+    bool usable() const;
+
+    // The cells the control covers on the screen.
+    Rect screenRect() const;
+
+    void setFocus();
+    bool hasFocus() const;
+    void onLostFocus(std::function<void()> handler) { lostFocus_ = std::move(handler); }
+
+    // The letter marked with '&' in the caption, lower case; 0 for none.
+    virtual char32_t accelerator() const { return 0; }
+
+    // --- used by Form ---
+    virtual void draw(Screen& screen) const = 0;
+    virtual bool isTabStop() const { return false; }
+    // Keys reaching the focused control after the form's own keys.
+    virtual bool handleKey(const Event&) { return false; }
+    // Keys the focused control takes before the form (an open drop-down).
+    virtual bool claimsKey(const Event&) const { return false; }
+    // A press (or double click) at a screen cell inside screenRect().
+    virtual void handleMouse(const Event&) {}
+    // Focus arrives: by keyboard or code (fromClick false) or by a click.
+    virtual void focusGained(bool /*fromClick*/) {}
+    void raiseLostFocus();
+
+private:
+    Form* form_;
+    Frame* parent_;
+    std::string name_;
+    int index_;
+    Rect place_;
+    std::string caption_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::optional<int> tabIndex_;
+    std::function<void()> lostFocus_;
+};
+
+// Static text, wrapped word by word within its width and height.
+class Label : public Control {
+public:
+    using Control::Control;
+    void draw(Screen& screen) const override;
+};
+
+// A single line of editable text. Three rows or more: a one-cell border
+// around the line; fewer: the line alone.
+class TextBox : public Control {
+public:
+    using KeyHandler = std::function<void(int code, bool shift)>;
+
+    using Control::Control;
+
+    std::string text() const;
+    // Raises Change when the text differs. Setting, from a key-up handler,
+    // the text the box had before that key restores the caret of that moment;
+    // otherwise the caret stays where it was (within the new text).
+    void setText(std::string_view utf8);
+
+    // Selection in characters; selLength 0 is a plain caret at selStart.
+    int selStart() const { return caret_ < anchor_ ? caret_ : anchor_; }
+    int selLength() const { return caret_ < anchor_ ? anchor_ - caret_ : caret_ - anchor_; }
+    int caret() const { return caret_; }
+    void setSelection(int start, int length);
+    void selectAll();
+    std::string selectedText() const;
+
+    void onKeyDown(KeyHandler handler) { keyDown_ = std::move(handler); }
+    void onKeyUp(KeyHandler handler) { keyUp_ = std::move(handler); }
+    void onChange(std::function<void()> handler) { change_ = std::move(handler); }
+
+    // First character shown (horizontal scroll).
+    int scrollOffset() const { return scroll_; }
+
+    void draw(Screen& screen) const override;
+    bool isTabStop() const override { return true; }
+    bool handleKey(const Event& event) override;
+    void handleMouse(const Event& event) override;
+    void focusGained(bool fromClick) override;
+
+private:
+    Rect fieldRect() const;  // the editable line on screen
+    void applyKey(const Event& event);
+    void replaceSelection(std::u32string_view with);
+    void edit(std::u32string text, int caret);
+    void moveCaret(int to, bool extend);
+    void keepCaretVisible();
+    void raiseChange();
+
+    std::u32string text_;
+    int caret_ = 0;   // the end of the selection that moves
+    int anchor_ = 0;  // the end that stays
+    int scroll_ = 0;
+    bool inKey_ = false;
+    std::u32string preKeyText_;
+    int preKeyCaret_ = 0;
+    int preKeyAnchor_ = 0;
+    KeyHandler keyDown_;
+    KeyHandler keyUp_;
+    std::function<void()> change_;
+};
+
+// A push button; its caption marks the accelerator with '&'.
+class CommandButton : public Control {
+public:
+    using Control::Control;
+
+    void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+    // Presses the button as the user does: only when it is usable.
+    void press();
+    bool isDefault() const;
+    bool isCancel() const;
+
+    char32_t accelerator() const override;
+    void draw(Screen& screen) const override;
+    bool isTabStop() const override { return true; }
+    bool handleKey(const Event& event) override;
+    void handleMouse(const Event& event) override;
+
+private:
+    std::function<void()> click_;
+};
+
+// One choice of a group. The group is the enclosing frame; for buttons placed
+// directly on the form, the control array (same name) or, for those outside
+// any array, all of them together. Drawn as "( ) " or "(•) " and the caption.
+class OptionButton : public Control {
+public:
+    using Control::Control;
+
+    bool value() const { return value_; }
+    // Setting true clears the rest of the group. Raises no Click.
+    void setValue(bool selected);
+    void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+    // Selects the button as the user does (raises Click) when usable.
+    void choose();
+
+    // The other members of the group and this one, in screen order.
+    std::vector<OptionButton*> group() const;
+
+    char32_t accelerator() const override;
+    void draw(Screen& screen) const override;
+    bool isTabStop() const override { return true; }
+    bool handleKey(const Event& event) override;
+    void handleMouse(const Event& event) override;
+
+private:
+    bool value_ = false;
+    std::function<void()> click_;
+};
+
+// A box with a caption in its top line that holds other controls.
+class Frame : public Control {
+public:
+    using Control::Control;
+    // Screen cell of the client area's origin.
+    Point clientOrigin() const;
+    void draw(Screen& screen) const override;
+};
+
+// Shared by the list box and the file and directory lists: entries, a
+// selected (highlighted) index, scrolling, keys and mouse.
+class ListControl : public Control {
+public:
+    using Control::Control;
+
+    int listCount() const { return static_cast<int>(entries_.size()); }
+    const std::vector<std::string>& items() const { return entries_; }
+    std::string item(int index) const;
+    int listIndex() const { return listIndex_; }  // -1 for none
+    // Raises no Click; -1 clears the selection. Out of range is ignored.
+    void setListIndex(int index);
+    int topIndex() const { return topIndex_; }
+
+    void onClick(std::function<void()> handler) { click_ = std::move(handler); }
+    // Without a double-click handler a double click acts as a click followed
+    // by the form's default button.
+    void onDoubleClick(std::function<void()> handler) { doubleClick_ = std::move(handler); }
+
+    void draw(Screen& screen) const override;
+    bool isTabStop() const override { return true; }
+    bool handleKey(const Event& event) override;
+    void handleMouse(const Event& event) override;
+
+protected:
+    void setEntries(std::vector<std::string> entries);
+    std::vector<std::string>& entries() { return entries_; }
+    // Selects as the user does: moves, scrolls and raises Click.
+    void selectByUser(int index, bool evenIfSame);
+    void raiseClick();
+    virtual void doubleClicked();
+    virtual std::u32string displayText(int index) const;
+    void keepSelectionVisible();
+
+private:
+    int visibleRows() const { return height() < 1 ? 0 : height(); }
+    bool hasScrollBar() const { return listCount() > visibleRows(); }
+
+    std::vector<std::string> entries_;
+    int listIndex_ = -1;
+    int topIndex_ = 0;
+    std::function<void()> click_;
+    std::function<void()> doubleClick_;
+};
+
+class ListBox : public ListControl {
+public:
+    using ListControl::ListControl;
+    void addItem(std::string item);
+    void removeItem(int index);
+    void clear();
+};
+
+}  // namespace korvast::ui

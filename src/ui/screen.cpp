@@ -1,0 +1,116 @@
+#include "ui/screen.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/text.h"
+
+namespace korvast::ui {
+
+Rect Rect::intersect(const Rect& other) const {
+    const int t = std::max(top, other.top);
+    const int l = std::max(left, other.left);
+    const int b = std::min(bottom(), other.bottom());
+    const int r = std::min(right(), other.right());
+    return Rect{t, l, std::max(0, b - t), std::max(0, r - l)};
+}
+
+Screen::Screen() { clear(); }
+
+void Screen::clear(Role role, char32_t ch) {
+    cells_.fill(Cell{ch, role});
+    cursor_.reset();
+}
+
+const Cell& Screen::at(int row, int col) const {
+    if (row < 0 || row >= rows || col < 0 || col >= columns) {
+        throw std::out_of_range("cell outside the screen");
+    }
+    return cells_[static_cast<std::size_t>(row * columns + col)];
+}
+
+void Screen::set(int row, int col, char32_t ch, Role role) {
+    if (!clip_.contains(row, col)) return;
+    cells_[static_cast<std::size_t>(row * columns + col)] = Cell{ch, role};
+}
+
+int Screen::put(int row, int col, std::u32string_view text, Role role) {
+    for (std::size_t i = 0; i < text.size(); ++i) set(row, col + static_cast<int>(i), text[i], role);
+    return static_cast<int>(text.size());
+}
+
+int Screen::put(int row, int col, std::string_view utf8, Role role) {
+    return put(row, col, fromUtf8(utf8), role);
+}
+
+void Screen::fill(const Rect& area, char32_t ch, Role role) {
+    const Rect visible = area.intersect(clip_);
+    for (int r = visible.top; r < visible.bottom(); ++r) {
+        for (int c = visible.left; c < visible.right(); ++c) {
+            cells_[static_cast<std::size_t>(r * columns + c)] = Cell{ch, role};
+        }
+    }
+}
+
+void Screen::box(const Rect& area, LineStyle style, Role role) {
+    if (area.height < 2 || area.width < 2) return;
+    const bool d = style == LineStyle::doubled;
+    const char32_t h = d ? glyph::doubleHorizontal : glyph::horizontal;
+    const char32_t v = d ? glyph::doubleVertical : glyph::vertical;
+    const int last = area.bottom() - 1;
+    const int right = area.right() - 1;
+    for (int c = area.left + 1; c < right; ++c) {
+        set(area.top, c, h, role);
+        set(last, c, h, role);
+    }
+    for (int r = area.top + 1; r < last; ++r) {
+        set(r, area.left, v, role);
+        set(r, right, v, role);
+    }
+    set(area.top, area.left, d ? glyph::doubleTopLeft : glyph::topLeft, role);
+    set(area.top, right, d ? glyph::doubleTopRight : glyph::topRight, role);
+    set(last, area.left, d ? glyph::doubleBottomLeft : glyph::bottomLeft, role);
+    set(last, right, d ? glyph::doubleBottomRight : glyph::bottomRight, role);
+}
+
+void Screen::setClip(const Rect& area) { clip_ = area.intersect(Rect{0, 0, rows, columns}); }
+
+void Screen::resetClip() { clip_ = Rect{0, 0, rows, columns}; }
+
+std::string Screen::row(int r) const {
+    std::u32string line;
+    line.reserve(columns);
+    for (int c = 0; c < columns; ++c) line.push_back(at(r, c).ch);
+    return toUtf8(line);
+}
+
+std::string Screen::text() const {
+    std::string out;
+    for (int r = 0; r < rows; ++r) {
+        std::string line = row(r);
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line;
+        if (r + 1 < rows) out += '\n';
+    }
+    return out;
+}
+
+std::optional<Point> Screen::find(std::string_view utf8) const {
+    const std::u32string needle = fromUtf8(utf8);
+    if (needle.empty()) return std::nullopt;
+    for (int r = 0; r < rows; ++r) {
+        std::u32string line;
+        for (int c = 0; c < columns; ++c) line.push_back(at(r, c).ch);
+        const auto pos = line.find(needle);
+        if (pos != std::u32string::npos) return Point{r, static_cast<int>(pos)};
+    }
+    return std::nullopt;
+}
+
+ClipScope::ClipScope(Screen& screen, const Rect& area) : screen_(screen), saved_(screen.clip()) {
+    screen_.setClip(area.intersect(saved_));
+}
+
+ClipScope::~ClipScope() { screen_.setClip(saved_); }
+
+}  // namespace korvast::ui

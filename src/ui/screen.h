@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvast::ui {
+
+// What a cell is for; the terminal backend maps each role to colours or,
+// on a monochrome terminal, to attributes.
+enum class Role : std::uint8_t {
+    desktop,
+    form,
+    formFrame,
+    formCaption,
+    label,
+    textBox,
+    textBoxFocused,
+    selection,
+    button,
+    buttonFocused,
+    buttonDefault,
+    accelerator,         // marked letter on a button
+    acceleratorFocused,  // marked letter on the focused button
+    option,
+    optionFocused,
+    optionAccelerator,
+    frame,
+    list,
+    listSelected,
+    listSelectedFocused,
+    scrollBar,
+    disabled,
+    messageBox,
+    messageTitle,
+    count_  // number of roles, not a role
+};
+
+inline constexpr int kRoleCount = static_cast<int>(Role::count_);
+
+struct Cell {
+    char32_t ch = U' ';
+    Role role = Role::desktop;
+    bool operator==(const Cell&) const = default;
+};
+
+struct Point {
+    int row = 0;
+    int col = 0;
+    bool operator==(const Point&) const = default;
+};
+
+struct Rect {
+    int top = 0;
+    int left = 0;
+    int height = 0;
+    int width = 0;
+
+    int bottom() const { return top + height; }  // one past the last row
+    int right() const { return left + width; }   // one past the last column
+    bool empty() const { return height <= 0 || width <= 0; }
+    bool contains(int row, int col) const {
+        return row >= top && row < bottom() && col >= left && col < right();
+    }
+    Rect intersect(const Rect& other) const;
+    bool operator==(const Rect&) const = default;
+};
+
+enum class LineStyle { single, doubled };
+
+// Box-drawing characters, held as the code points the terminal shows.
+namespace glyph {
+inline constexpr char32_t horizontal = U'\u2500';         // ─
+inline constexpr char32_t vertical = U'\u2502';           // │
+inline constexpr char32_t topLeft = U'\u250C';            // ┌
+inline constexpr char32_t topRight = U'\u2510';           // ┐
+inline constexpr char32_t bottomLeft = U'\u2514';         // └
+inline constexpr char32_t bottomRight = U'\u2518';        // ┘
+inline constexpr char32_t doubleHorizontal = U'\u2550';   // ═
+inline constexpr char32_t doubleVertical = U'\u2551';     // ║
+inline constexpr char32_t doubleTopLeft = U'\u2554';      // ╔
+inline constexpr char32_t doubleTopRight = U'\u2557';     // ╗
+inline constexpr char32_t doubleBottomLeft = U'\u255A';   // ╚
+inline constexpr char32_t doubleBottomRight = U'\u255D';  // ╝
+inline constexpr char32_t bullet = U'\u2022';             // •
+inline constexpr char32_t arrowDown = U'\u25BC';          // ▼
+inline constexpr char32_t shade = U'\u2591';              // ░
+inline constexpr char32_t block = U'\u2588';              // █
+}  // namespace glyph
+
+// The 80 by 25 character screen that forms draw into. It knows nothing of
+// the terminal; every write is clipped to the current clip rectangle.
+class Screen {
+public:
+    static constexpr int rows = 25;
+    static constexpr int columns = 80;
+
+    Screen();
+
+    void clear(Role role = Role::desktop, char32_t ch = U' ');
+
+    const Cell& at(int row, int col) const;  // row and col must be on screen
+    char32_t charAt(int row, int col) const { return at(row, col).ch; }
+    Role roleAt(int row, int col) const { return at(row, col).role; }
+
+    void set(int row, int col, char32_t ch, Role role);
+    // Writes text from (row, col) to the right; returns the number of cells
+    // the text covers (clipped cells included).
+    int put(int row, int col, std::u32string_view text, Role role);
+    int put(int row, int col, std::string_view utf8, Role role);
+    void fill(const Rect& area, char32_t ch, Role role);
+    void box(const Rect& area, LineStyle style, Role role);
+
+    // Drawing outside the clip rectangle is dropped.
+    Rect clip() const { return clip_; }
+    void setClip(const Rect& area);  // intersected with the whole screen
+    void resetClip();
+
+    // The caret of the focused text box, if any.
+    void setCursor(int row, int col) { cursor_ = Point{row, col}; }
+    void hideCursor() { cursor_.reset(); }
+    std::optional<Point> cursor() const { return cursor_; }
+
+    // The 25 rows as UTF-8, joined by '\n' without a final one, each with its
+    // trailing blanks removed.
+    std::string text() const;
+    // One row as UTF-8, all 80 cells (trailing blanks kept).
+    std::string row(int r) const;
+    // First occurrence of the text, searching row by row; text does not span rows.
+    std::optional<Point> find(std::string_view utf8) const;
+
+    bool operator==(const Screen&) const = default;
+
+private:
+    std::array<Cell, rows * columns> cells_{};
+    Rect clip_{0, 0, rows, columns};
+    std::optional<Point> cursor_;
+};
+
+// Restores the clip rectangle it found when it goes out of scope.
+class ClipScope {
+public:
+    ClipScope(Screen& screen, const Rect& area);
+    ~ClipScope();
+    ClipScope(const ClipScope&) = delete;
+    ClipScope& operator=(const ClipScope&) = delete;
+
+private:
+    Screen& screen_;
+    Rect saved_;
+};
+
+}  // namespace korvast::ui

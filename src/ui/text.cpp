@@ -1,0 +1,173 @@
+#include "ui/text.h"
+
+namespace korvast::ui {
+
+std::u32string fromUtf8(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        if (lead < 0x80) {
+            cp = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            cp = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            cp = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            cp = lead & 0x07;
+        } else {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        if (i + static_cast<std::size_t>(extra) >= utf8.size()) {  // cut short
+            out.push_back(U'\uFFFD');
+            break;
+        }
+        bool valid = true;
+        for (int k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                valid = false;
+                break;
+            }
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string toUtf8(char32_t ch) {
+    std::string out;
+    if (ch < 0x80) {
+        out.push_back(static_cast<char>(ch));
+    } else if (ch < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
+        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    } else if (ch < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    }
+    return out;
+}
+
+std::string toUtf8(std::u32string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t ch : text) out += toUtf8(ch);
+    return out;
+}
+
+std::vector<std::u32string> splitLines(std::u32string_view text) {
+    std::vector<std::u32string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t ch = text[i];
+        if (ch == U'\r' || ch == U'\n') {
+            if (ch == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back().push_back(ch);
+        }
+    }
+    return lines;
+}
+
+namespace {
+
+void wrapParagraph(std::u32string_view text, std::size_t width, std::vector<std::u32string>& out) {
+    std::u32string line;
+    std::size_t i = 0;
+    // Leading blanks belong to the first line.
+    while (i < text.size() && text[i] == U' ') line.push_back(text[i++]);
+    while (i < text.size()) {
+        std::size_t gapStart = i;
+        while (i < text.size() && text[i] == U' ') ++i;
+        std::u32string_view gap = text.substr(gapStart, i - gapStart);
+        std::size_t wordStart = i;
+        while (i < text.size() && text[i] != U' ') ++i;
+        std::u32string_view word = text.substr(wordStart, i - wordStart);
+        if (word.empty()) break;  // trailing blanks
+        const bool lineHasWord = line.find_first_not_of(U' ') != std::u32string::npos;
+        if (lineHasWord && line.size() + gap.size() + word.size() > width) {
+            out.push_back(line);
+            line.clear();
+            gap = {};
+        }
+        line += gap;
+        while (line.size() + word.size() > width) {
+            const std::size_t room = width > line.size() ? width - line.size() : 0;
+            if (room == 0) {
+                out.push_back(line);
+                line.clear();
+                continue;
+            }
+            line += word.substr(0, room);
+            word.remove_prefix(room);
+            out.push_back(line);
+            line.clear();
+        }
+        line += word;
+    }
+    out.push_back(line);
+}
+
+}  // namespace
+
+std::vector<std::u32string> wrapWords(std::u32string_view text, int width) {
+    std::vector<std::u32string> out;
+    if (width <= 0) return out;
+    for (const auto& paragraph : splitLines(text)) {
+        wrapParagraph(paragraph, static_cast<std::size_t>(width), out);
+    }
+    return out;
+}
+
+std::u32string blankPadded(std::string_view utf8) {
+    std::u32string padded(1, U' ');
+    padded.append(fromUtf8(utf8));
+    padded.push_back(U' ');
+    return padded;
+}
+
+char32_t toLowerAscii(char32_t ch) { return (ch >= U'A' && ch <= U'Z') ? ch - U'A' + U'a' : ch; }
+
+char32_t MarkedCaption::key() const {
+    if (accelerator < 0 || accelerator >= static_cast<int>(text.size())) return 0;
+    return toLowerAscii(text[static_cast<std::size_t>(accelerator)]);
+}
+
+MarkedCaption parseMarkedCaption(std::string_view caption) {
+    MarkedCaption result;
+    const std::u32string raw = fromUtf8(caption);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == U'&' && i + 1 < raw.size()) {
+            ++i;
+            if (raw[i] != U'&' && result.accelerator < 0) {
+                result.accelerator = static_cast<int>(result.text.size());
+            }
+        }
+        result.text.push_back(raw[i]);
+    }
+    return result;
+}
+
+}  // namespace korvast::ui

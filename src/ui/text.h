@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvast::ui {
+
+std::u32string fromUtf8(std::string_view utf8);  // invalid bytes become U+FFFD
+std::string toUtf8(std::u32string_view text);
+std::string toUtf8(char32_t ch);
+
+// Breaks text into lines of at most `width` cells, word by word; a word longer
+// than the width is cut. Leading blanks of the text are kept, blanks at a
+// break are dropped; '\r' and '\n' ('\r\n' counts once) force a break.
+std::vector<std::u32string> wrapWords(std::u32string_view text, int width);
+
+// Splits at '\r', '\n' or "\r\n".
+std::vector<std::u32string> splitLines(std::u32string_view text);
+
+// A caption with '&' marking its accelerator letter ("&&" is a literal '&').
+struct MarkedCaption {
+    std::u32string text;   // without the marks
+    int accelerator = -1;  // position in text of the marked letter, -1 for none
+    char32_t key() const;  // the marked letter in lower case, 0 for none
+};
+MarkedCaption parseMarkedCaption(std::string_view caption);
+
+char32_t toLowerAscii(char32_t ch);
+
+// The text with one blank on each side, as captions sit in a border line.
+std::u32string blankPadded(std::string_view utf8);
+
+}  // namespace korvast::ui

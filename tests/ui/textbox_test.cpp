@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "ui/text.h"
+#include "ui_test_support.h"
+
+namespace korvast::ui {
+namespace {
+
+class TextBoxes : public testing::FormTest, public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = &open(
+            [](Form& f) {
+                f.add<CommandButton>("Command1", 0, 30, 1, 10);
+                f.add<TextBox>("Text1", 0, 0, 1, 10);
+                f.add<TextBox>("Narrow", 2, 0, 1, 5);
+                f.add<TextBox>("Bordered", 4, 0, 3, 7);
+            },
+            Rect{0, 0, 12, 50});
+        box = &form->control<TextBox>("Text1");
+        form->control<CommandButton>("Command1").setFocus();
+    }
+    void type(const std::vector<Event>& events) {
+        for (const Event& e : events) app.dispatch(e);
+    }
+    Form* form = nullptr;
+    TextBox* box = nullptr;
+};
+
+// The cells of one row as UTF-8.
+std::string cells(const Screen& s, int row, int col, int count) {
+    std::u32string out;
+    for (int i = 0; i < count; ++i) out.push_back(s.charAt(row, col + i));
+    return toUtf8(out);
+}
+
+Event k(int code, bool shift = false) { return Event::keyCode(code, shift); }
+Event c(char32_t ch) { return Event::character(ch); }
+
+struct EditCase {
+    const char* name;
+    std::string initial;
+    std::vector<Event> keys;
+    std::string expected;
+    int caret;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+class Editing : public TextBoxes, public ::testing::WithParamInterface<EditCase> {};
+
+// The box gets the focus as by Tab, so its text starts selected.
+TEST_P(Editing, KeysEditTheText) {
+    const EditCase& e = GetParam();
+    box->setText(e.initial);
+    box->setFocus();
+    type(e.keys);
+    EXPECT_EQ(box->text(), e.expected) << e.name;
+    EXPECT_EQ(box->selStart(), e.caret) << e.name;
+    EXPECT_EQ(box->selLength(), 0) << e.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Editing,
+    ::testing::Values(
+        EditCase{"insert", "", {c('1'), c('2')}, "12", 2},
+        EditCase{"typingReplacesTheSelection", "abc", {c('Z')}, "Z", 1},
+        EditCase{"backspaceDeletesTheSelection", "abc", {k(key::backspace)}, "", 0},
+        EditCase{"backspace", "abc", {k(key::end), k(key::backspace)}, "ab", 2},
+        EditCase{"backspaceAtStart", "abc", {k(key::home), k(key::backspace)}, "abc", 0},
+        EditCase{"delete", "abc", {k(key::home), k(key::del)}, "bc", 0},
+        EditCase{"deleteAtEnd", "abc", {k(key::end), k(key::del)}, "abc", 3},
+        EditCase{"leftThenInsert", "abc", {k(key::end), k(key::left), k(key::left), c('X')}, "aXbc", 2},
+        EditCase{"homeRightInsert", "abc", {k(key::home), k(key::right), c('X')}, "aXbc", 2},
+        EditCase{"leftCollapsesSelectionToStart", "abc", {k(key::left), c('X')}, "Xabc", 1},
+        EditCase{"rightCollapsesSelectionToEnd", "abc", {k(key::right), c('X')}, "abcX", 4},
+        EditCase{"shiftArrowsSelect",
+                 "abcd",
+                 {k(key::home), k(key::right, true), k(key::right, true), c('X')},
+                 "Xcd",
+                 1},
+        EditCase{"shiftHomeSelectsToStart", "abc", {k(key::end), k(key::home, true), k(key::del)}, "", 0},
+        EditCase{
+            "keysWithoutEffect",
+            "abc",
+            {k(key::end), k(key::up), k(key::down), k(key::pageUp), k(key::pageDown), k(key::insert), c('X')},
+            "abcX",
+            4},
+        EditCase{"pointIsACharacterDeleteIsNot",
+                 "15",
+                 {k(key::home), k(key::right), c('.'), k(key::del)},
+                 "1.",
+                 2},
+        EditCase{"quoteIsACharacterRightIsNot",
+                 "ab",
+                 {k(key::home), k(key::right), c('\''), k(key::right)},
+                 "a'b",
+                 3},
+        EditCase{"nonAscii", "", {c(U'\u03B1')}, "\u03B1", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextBoxes, EveryKeyGoesThroughKeyDownEffectKeyUpInThatOrder) {
+    std::vector<std::string> log;
+    box->onKeyDown([&](int code, bool shift) {
+        log.push_back("down " + std::to_string(code) + (shift ? "S" : "") + " [" + box->text() + "]");
+    });
+    box->onKeyUp([&](int code, bool shift) {
+        log.push_back("up " + std::to_string(code) + (shift ? "S" : "") + " [" + box->text() + "]");
+    });
+    box->onChange([&] { log.push_back("change [" + box->text() + "]"); });
+    box->setFocus();
+    type({c('1'), c('A'), k(key::left, true), k(key::del), c('.')});
+    EXPECT_EQ(log, (std::vector<std::string>{"down 49 []", "change [1]", "up 49 [1]",  //
+                                             "down 65S [1]", "change [1A]",
+                                             "up 65S [1A]",                   // "A" reports 65 with Shift
+                                             "down 37S [1A]", "up 37S [1A]",  // selects "A", no change
+                                             "down 46 [1A]", "change [1]", "up 46 [1]",      // Delete
+                                             "down 46 [1]", "change [1.]", "up 46 [1.]"}));  // "." shares 46
+}
+
+// The numeric boxes' rule: the key-down handler notes the text, the key-up
+// handler puts it back when the key was refused.
+TEST_F(TextBoxes, KeyUpHandlerRestoringTheTextRefusesAKey) {
+    std::string verdict;
+    int changes = 0;
+    box->onKeyDown([&](int code, bool) {
+        const bool accepted = (code >= '0' && code <= '9') || code == key::backspace || code == key::left ||
+                              code == key::right || code == '.' || code == '-';
+        verdict = accepted ? "NO ERROR" : box->text();
+    });
+    box->onKeyUp([&](int, bool) {
+        if (verdict != "NO ERROR") box->setText(verdict);
+    });
+    box->onChange([&] { ++changes; });
+    box->setFocus();
+    type({c('1'), c('a')});
+    EXPECT_EQ(box->text(), "1");
+    EXPECT_EQ(changes, 3);  // "1", "1a", back to "1"
+    // A refused key in the middle leaves the caret where it was.
+    type({c('2'), k(key::left), c('x'), c('3')});
+    EXPECT_EQ(box->text(), "132");
+}
+
+TEST_F(TextBoxes, SetTextRaisesChangeOnlyWhenTheTextDiffers) {
+    int changes = 0;
+    box->onChange([&] { ++changes; });
+    box->setText("5");
+    box->setText("5");
+    box->setText("");
+    EXPECT_EQ(changes, 2);
+    box->setFocus();
+    type({k(key::left), k(key::home)});
+    EXPECT_EQ(changes, 2);  // moving the caret is no change
+}
+
+TEST_F(TextBoxes, TabEntrySelectsAllAndAClickPlacesTheCaret) {
+    box->setText("abcdef");
+    form->control<CommandButton>("Command1").setFocus();
+    type({k(key::tab)});
+    ASSERT_EQ(form->focused(), box);
+    EXPECT_EQ(box->selLength(), 6);
+
+    form->control<CommandButton>("Command1").setFocus();
+    const Rect r = box->screenRect();
+    type({Event::click(r.top, r.left + 2), c('X')});
+    EXPECT_EQ(box->text(), "abXcdef");
+    type({Event::click(r.top, r.left + 9), c('Y')});  // past the end: at the end
+    EXPECT_EQ(box->text(), "abXcdefY");
+}
+
+TEST_F(TextBoxes, LongTextScrollsHorizontally) {
+    auto& narrow = form->control<TextBox>("Narrow");
+    narrow.setFocus();
+    type({c('a'), c('b'), c('c'), c('d'), c('e'), c('f'), c('g'), c('h')});
+    app.redraw();
+    const Rect r = narrow.screenRect();
+    const Screen& s = backend.screen();
+    EXPECT_EQ(narrow.scrollOffset(), 4);
+    EXPECT_EQ(cells(s, r.top, r.left, 5), "efgh ");
+    EXPECT_EQ(s.cursor(), (Point{r.top, r.left + 4}));
+    type({k(key::home)});
+    app.redraw();
+    EXPECT_EQ(cells(backend.screen(), r.top, r.left, 5), "abcde");
+    EXPECT_EQ(backend.screen().cursor(), (Point{r.top, r.left}));
+    // A click in the scrolled box counts from the first character shown.
+    type({k(key::end), Event::click(r.top, r.left + 1), c('X')});
+    EXPECT_EQ(narrow.text(), "abcdeXfgh");
+}
+
+TEST_F(TextBoxes, BorderedBoxEditsItsInnerLine) {
+    auto& bordered = form->control<TextBox>("Bordered");
+    bordered.setFocus();
+    type({c('1'), c('2'), c('3'), c('4'), c('5'), c('6')});
+    app.redraw();
+    const Rect r = bordered.screenRect();
+    EXPECT_EQ(bordered.scrollOffset(), 2);  // five cells inside the border
+    EXPECT_EQ(backend.screen().cursor(), (Point{r.top + 1, r.left + 5}));
+    EXPECT_EQ(backend.screen().charAt(r.top + 1, r.left + 1), U'3');
+}
+
+TEST_F(TextBoxes, DisabledBoxTakesNoFocusAndNoKeys) {
+    box->setEnabled(false);
+    box->setFocus();
+    EXPECT_EQ(form->focused(), &form->control<CommandButton>("Command1"));
+    const Rect r = box->screenRect();
+    type({Event::click(r.top, r.left), c('1')});
+    EXPECT_EQ(box->text(), "");
+}
+
+}  // namespace
+}  // namespace korvast::ui
