@@ -8,7 +8,6 @@
 namespace korvast {
 
 // Registers every form of the program under its name; the forms share `data`.
-void registerProgramForms(ui::App& app, ProjectData& data,
-                          FileRoutines routines = FileRoutines::standard());
+void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines = FileRoutines::standard());
 
 }  // namespace korvast

@@ -27,7 +27,8 @@ std::vector<float> dataValues() {
 
 // Values with few digits, as typed into the forms.
 std::vector<float> shortValues() {
-    return {100, .04f, -.5f, 62.4f, .0001f, .0000012f, 2.5E-9f, 123.4568f, 0, 5, .9f, 365, 1.2E-9f, 2.65f, 30, 1.5f};
+    return {100, .04f, -.5f, 62.4f, .0001f,  .0000012f, 2.5E-9f, 123.4568f,
+            0,   5,    .9f,  365,   1.2E-9f, 2.65f,     30,      1.5f};
 }
 
 void fileNumberText(benchmark::State& state, const std::vector<float>& values) {
@@ -78,14 +79,20 @@ ProjectData fullCapacity() {
         data.materials[m] = {static_cast<float>(m), 2.6f + fraction(random) / 10, fraction(random) / 10,
                              fraction(random) / 5, maxTableRows};
         for (int r = 1; r <= maxTableRows; ++r) {
-            data.propertyTables[m][r] = {10 * fraction(random), 1000 * fraction(random), 1E-6f * fraction(random)};
+            data.propertyTables[m][r] = {10 * fraction(random), 1000 * fraction(random),
+                                         1E-6f * fraction(random)};
         }
     }
     data.printRowCount = maxScheduleRows;
     data.fillSchedule[1] = {0, 5, 30, 6, 1, 8, 16, 5};
     for (int i = 2; i <= maxScheduleRows; ++i) {
-        data.fillSchedule[i] = {static_cast<float>(30 * i), 3 * fraction(random), static_cast<float>(30 * i + 7),
-                                static_cast<float>(1 + i % 12), 2, 6 + fraction(random), static_cast<float>(16 + i % 15),
+        data.fillSchedule[i] = {static_cast<float>(30 * i),
+                                3 * fraction(random),
+                                static_cast<float>(30 * i + 7),
+                                static_cast<float>(1 + i % 12),
+                                2,
+                                6 + fraction(random),
+                                static_cast<float>(16 + i % 15),
                                 4};
     }
     data.desiccationLimit = 4.5f;

@@ -14,8 +14,7 @@ bool isWhole(double value) { return std::floor(value) == value; }
 
 class Checker {
 public:
-    Checker(FileStatus& status, std::vector<CheckFinding>* findings)
-        : status_(status), findings_(findings) {}
+    Checker(FileStatus& status, std::vector<CheckFinding>* findings) : status_(status), findings_(findings) {}
 
     // An item is named by its kind and, where there are several, its number.
     void atLeast(std::string_view item, int number, const char* field, double value, int bound) {
@@ -145,8 +144,7 @@ void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
     }
 
     check.aboveZero("desiccation", none, "evaporationEfficiency", data.evaporationEfficiency);
-    check.aboveZero("desiccation", none, "saturationAtDesiccationLimit",
-                    data.saturationAtDesiccationLimit);
+    check.aboveZero("desiccation", none, "saturationAtDesiccationLimit", data.saturationAtDesiccationLimit);
     check.aboveZero("desiccation", none, "secondStageDepth", data.secondStageDepth);
 }
 

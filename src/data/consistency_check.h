@@ -13,12 +13,12 @@ struct CheckFinding {
     std::string item;   // numbered as the forms number it: "material 2", "print time 4", "month 6"
     std::string field;  // the ProjectData name of the value
     double value = 0;
-    std::string rule;   // what the value must be: "greater than 0"
+    std::string rule;  // what the value must be: "greater than 0"
 };
 
 // What a file routine tells beyond its status, for callers that show it.
 struct FileReport {
-    std::string problem;                // one line: why the status is not 0
+    std::string problem;                 // one line: why the status is not 0
     std::vector<CheckFinding> findings;  // the failed tests, when the check failed
 };
 

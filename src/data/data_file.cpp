@@ -18,8 +18,7 @@ bool readDataValues(ValueReader& in, ProjectData& data) {
     }
     if (!readCount(in, data.foundationLayerCount, maxFoundationLayers, "foundation layers") ||
         !readCount(in, data.foundationMaterialCount, maxMaterials, "foundation materials") ||
-        !readCount(in, data.fillMaterialCount,
-                   maxMaterials - std::max<int>(data.foundationMaterialCount, 0),
+        !readCount(in, data.fillMaterialCount, maxMaterials - std::max<int>(data.foundationMaterialCount, 0),
                    "dredged fill materials beside the foundation materials")) {
         return false;
     }
@@ -52,8 +51,8 @@ bool readDataValues(ValueReader& in, ProjectData& data) {
             return false;
         }
     }
-    return in.readSingle(data.evaporationEfficiency) &&
-           in.readSingle(data.saturationAtDesiccationLimit) && in.readSingle(data.secondStageDepth);
+    return in.readSingle(data.evaporationEfficiency) && in.readSingle(data.saturationAtDesiccationLimit) &&
+           in.readSingle(data.secondStageDepth);
 }
 
 }  // namespace
@@ -67,8 +66,9 @@ std::string renderDataFile(ProjectData& data, FileStatus& status, FileReport* re
 
     int tableLines = 0;
     for (int m = 1; m <= materials; ++m) tableLines += std::min(data.materials[m].rowsInUse(), maxTableRows);
-    CardLines out(CardLines::expectedLength(20 + layers + materials + tableLines + printRows,
-                                            40 + 3 * layers + 5 * materials + 3 * tableLines + 8 * printRows));
+    CardLines out(
+        CardLines::expectedLength(20 + layers + materials + tableLines + printRows,
+                                  40 + 3 * layers + 5 * materials + 3 * tableLines + 8 * printRows));
     data.fileKind = 1;
     out.titleLine(data.title, data.fileKind, data.continuationOption);
     out.line().integer(data.executionOption);
@@ -102,9 +102,7 @@ std::string renderDataFile(ProjectData& data, FileStatus& status, FileReport* re
         .integer(data.periodsPerMonth)
         .number(data.drainageEfficiency);
     for (int month = 1; month <= monthCount; ++month) {
-        out.line()
-            .number(data.monthlyClimate.evaporation[month])
-            .number(data.monthlyClimate.rainfall[month]);
+        out.line().number(data.monthlyClimate.evaporation[month]).number(data.monthlyClimate.rainfall[month]);
     }
     out.line()
         .number(data.evaporationEfficiency)
@@ -120,8 +118,7 @@ std::string renderDataFile(ProjectData& data, FileStatus& status, FileReport* re
     return {};
 }
 
-void writeDataFile(ProjectData& data, const std::string& fileName, FileStatus& status,
-                   FileReport* report) {
+void writeDataFile(ProjectData& data, const std::string& fileName, FileStatus& status, FileReport* report) {
     const std::string text = renderDataFile(data, status, report);
     if (status == fileUnusable) return;
     std::string reason;
@@ -131,8 +128,7 @@ void writeDataFile(ProjectData& data, const std::string& fileName, FileStatus& s
     }
 }
 
-void readDataText(ProjectData& data, std::string_view text, FileStatus& status,
-                  FileReport* report) {
+void readDataText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
     ValueReader in(text);
     switch (readTitle(in, data, 2)) {
         case TitleOutcome::otherKind:
@@ -143,8 +139,7 @@ void readDataText(ProjectData& data, std::string_view text, FileStatus& status,
             status = fileUnusable;
             note(report, in.problem());
             return;
-        case TitleOutcome::read:
-            break;
+        case TitleOutcome::read: break;
     }
     if (!readDataValues(in, data)) {
         status = fileUnusable;
@@ -155,8 +150,7 @@ void readDataText(ProjectData& data, std::string_view text, FileStatus& status,
     if (status == fileUnusable) note(report, "the data fail the check");
 }
 
-void readDataFile(ProjectData& data, const std::string& fileName, FileStatus& status,
-                  FileReport* report) {
+void readDataFile(ProjectData& data, const std::string& fileName, FileStatus& status, FileReport* report) {
     std::string text;
     std::string reason;
     if (!loadFileText(fileName, text, reason)) {

@@ -30,7 +30,6 @@ void writeDataFile(ProjectData& data, const std::string& fileName, FileStatus& s
 // before a failure stay.
 void readDataFile(ProjectData& data, const std::string& fileName, FileStatus& status,
                   FileReport* report = nullptr);
-void readDataText(ProjectData& data, std::string_view text, FileStatus& status,
-                  FileReport* report = nullptr);
+void readDataText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report = nullptr);
 
 }  // namespace korvast

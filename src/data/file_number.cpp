@@ -113,7 +113,7 @@ char* putFileNumber(char* out, float value) {
         kept /= 10;
     }
 
-    const int integerDigits = leadingPower + 1;          // n + e
+    const int integerDigits = leadingPower + 1;             // n + e
     const int lastDigitPower = integerDigits - digitCount;  // e
     if (lastDigitPower >= -7 && lastDigitPower <= 7 && integerDigits <= 7) {
         if (integerDigits <= 0) {

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 fs::path temporaryName(const fs::path& directory, unsigned attempt) {
     static std::atomic<unsigned> saves{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    return directory / (".vrk-save-" + std::to_string(stamp) + "-" + std::to_string(saves++) +
-                        "-" + std::to_string(attempt) + ".tmp");
+    return directory / (".vrk-save-" + std::to_string(stamp) + "-" + std::to_string(saves++) + "-" +
+                        std::to_string(attempt) + ".tmp");
 }
 
 }  // namespace
@@ -38,8 +38,8 @@ bool saveFileWhole(const std::string& fileName, const std::string& text, std::st
         problem = std::string("cannot be written: ") + std::strerror(errno);
         return false;
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-                         std::fflush(file) == 0;
+    const bool written =
+        std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
     const int writeError = errno;
     if (std::fclose(file) != 0 || !written) {
         problem = std::string("cannot be written: ") + std::strerror(written ? errno : writeError);

@@ -123,14 +123,13 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
             return false;
         }
     }
-    return in.readSingle(data.evaporationEfficiency) &&
-           in.readSingle(data.saturationAtDesiccationLimit) && in.readSingle(data.secondStageDepth);
+    return in.readSingle(data.evaporationEfficiency) && in.readSingle(data.saturationAtDesiccationLimit) &&
+           in.readSingle(data.secondStageDepth);
 }
 
 }  // namespace
 
-void convertOlderText(ProjectData& data, std::string_view text, FileStatus& status,
-                      FileReport* report) {
+void convertOlderText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
     ValueReader in(text);
     switch (readTitle(in, data, 2)) {
         case TitleOutcome::otherKind:
@@ -141,8 +140,7 @@ void convertOlderText(ProjectData& data, std::string_view text, FileStatus& stat
             status = fileUnusable;
             note(report, in.problem());
             return;
-        case TitleOutcome::read:
-            break;
+        case TitleOutcome::read: break;
     }
     if (!readOlderValues(in, data)) {
         status = fileUnusable;

@@ -9,32 +9,38 @@ namespace {
 // Maps a 1-based column number onto a member; out-of-range numbers are a
 // programming error, not an input error, so they throw.
 template <typename Row, std::size_t N>
-float& columnOf(Row& row, float Row::* const (&members)[N], int c) {
+float& columnOf(Row& row, float Row::*const (&members)[N], int c) {
     if (c < 1 || c > static_cast<int>(N)) throw std::out_of_range("column number");
     return row.*members[c - 1];
 }
 
-constexpr float IncompressibleFoundation::* foundationElements[] = {
-    &IncompressibleFoundation::voidRatio,          &IncompressibleFoundation::permeability,
-    &IncompressibleFoundation::drainagePathLength, &IncompressibleFoundation::topElevation,
-    &IncompressibleFoundation::waterTableElevation, &IncompressibleFoundation::waterUnitWeight,
+constexpr float IncompressibleFoundation::*foundationElements[] = {
+    &IncompressibleFoundation::voidRatio,
+    &IncompressibleFoundation::permeability,
+    &IncompressibleFoundation::drainagePathLength,
+    &IncompressibleFoundation::topElevation,
+    &IncompressibleFoundation::waterTableElevation,
+    &IncompressibleFoundation::waterUnitWeight,
     &IncompressibleFoundation::secondaryStartPressure};
 
-constexpr float FoundationLayer::* layerColumns[] = {
-    &FoundationLayer::thickness, &FoundationLayer::materialId, &FoundationLayer::subLayers};
+constexpr float FoundationLayer::*layerColumns[] = {&FoundationLayer::thickness, &FoundationLayer::materialId,
+                                                    &FoundationLayer::subLayers};
 
-constexpr float Material::* materialColumns[] = {
-    &Material::materialId, &Material::specificGravity, &Material::alphaRatio,
-    &Material::recompressionRatio, &Material::tableRows};
+constexpr float Material::*materialColumns[] = {&Material::materialId, &Material::specificGravity,
+                                                &Material::alphaRatio, &Material::recompressionRatio,
+                                                &Material::tableRows};
 
-constexpr float TableRow::* tableColumns[] = {
-    &TableRow::voidRatio, &TableRow::effectiveStress, &TableRow::permeability};
+constexpr float TableRow::*tableColumns[] = {&TableRow::voidRatio, &TableRow::effectiveStress,
+                                             &TableRow::permeability};
 
-constexpr float ScheduleRow::* scheduleColumns[] = {
-    &ScheduleRow::printTime,        &ScheduleRow::thickness,
-    &ScheduleRow::desiccationStartPeriods, &ScheduleRow::desiccationStartMonth,
-    &ScheduleRow::printOption,      &ScheduleRow::initialVoidRatio,
-    &ScheduleRow::materialId,       &ScheduleRow::subLayers};
+constexpr float ScheduleRow::*scheduleColumns[] = {&ScheduleRow::printTime,
+                                                   &ScheduleRow::thickness,
+                                                   &ScheduleRow::desiccationStartPeriods,
+                                                   &ScheduleRow::desiccationStartMonth,
+                                                   &ScheduleRow::printOption,
+                                                   &ScheduleRow::initialVoidRatio,
+                                                   &ScheduleRow::materialId,
+                                                   &ScheduleRow::subLayers};
 
 }  // namespace
 

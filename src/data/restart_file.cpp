@@ -74,8 +74,7 @@ void writeRestartFile(ProjectData& data, const std::string& fileName, FileStatus
     }
 }
 
-void readRestartText(ProjectData& data, std::string_view text, FileStatus& status,
-                     FileReport* report) {
+void readRestartText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
     ValueReader in(text);
     switch (readTitle(in, data, 1)) {
         case TitleOutcome::otherKind:
@@ -86,8 +85,7 @@ void readRestartText(ProjectData& data, std::string_view text, FileStatus& statu
             status = fileUnusable;
             note(report, in.problem());
             return;
-        case TitleOutcome::read:
-            break;
+        case TitleOutcome::read: break;
     }
     if (!readRestartValues(in, data)) {
         status = fileUnusable;
@@ -95,8 +93,7 @@ void readRestartText(ProjectData& data, std::string_view text, FileStatus& statu
     }
 }
 
-void readRestartFile(ProjectData& data, const std::string& fileName, FileStatus& status,
-                     FileReport* report) {
+void readRestartFile(ProjectData& data, const std::string& fileName, FileStatus& status, FileReport* report) {
     std::string text;
     std::string reason;
     if (!loadFileText(fileName, text, reason)) {

@@ -80,7 +80,7 @@ const char* findNonZeroDigit(std::string_view text, std::size_t& from) {
 
 bool loadFileText(const std::string& fileName, std::string& text, std::string& problem) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"),
-                                                              &std::fclose);
+                                                               &std::fclose);
     if (!file) {
         problem = std::string("cannot be opened: ") + std::strerror(errno);
         return false;

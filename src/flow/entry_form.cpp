@@ -1,6 +1,5 @@
 #include "flow/entry_form.h"
 
-
 #include "flow/form_names.h"
 #include "flow/number_text.h"
 

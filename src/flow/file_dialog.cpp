@@ -100,8 +100,8 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
     setCancelButton(&cancelButton);
 
     int position = 0;
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &fileName, &files, &directories, &drives, &continueButton, &cancelButton})
+    for (ui::Control* control : std::initializer_list<ui::Control*>{&fileName, &files, &directories, &drives,
+                                                                    &continueButton, &cancelButton})
         control->setTabIndex(position++);
 
     guardTextBox(fileName, data_, fileNameKeyFilter);
@@ -124,9 +124,7 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
         files.setPath(directories.path());
         files.setPattern(startPattern);
         fileName.setText(startPattern);
-        restoringDrive_ = true;
         drives.setDrive(drives.placeFor(directories.path()));
-        restoringDrive_ = false;
         showCurrentDirectory();
         dirHighlighted_ = 0;
         setFocus(fileName);
@@ -134,19 +132,17 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
 }
 
 void FileDialog::showCurrentDirectory() {
-    control<ui::Label>("CurrentDir").setCaption(fitPath(control<ui::DirList>("Dir1").path(), currentDirWidth));
+    control<ui::Label>("CurrentDir")
+        .setCaption(fitPath(control<ui::DirList>("Dir1").path(), currentDirWidth));
 }
 
 void FileDialog::driveChanged() {
-    if (restoringDrive_) return;
     auto& drives = control<ui::DriveList>("Drive1");
     auto& directories = control<ui::DirList>("Dir1");
     dirHighlighted_ = 0;
     if (!directories.setPath(drives.drive())) {
         // An unreadable place puts the list back, silently.
-        restoringDrive_ = true;
         drives.setDrive(drives.placeFor(directories.path()));
-        restoringDrive_ = false;
         return;
     }
     showCurrentDirectory();
@@ -180,14 +176,14 @@ void FileDialog::continuePressed() {
     std::string fullName = fullFileName(directories.path(), typed);
     data_.currentFileName = typed;
     switch (data_.fileDialogMode) {
-    case 1:
-    case 3:
-    case 7: openOrConvert(resolveExistingName(fullName)); break;
-    case 2:
-    case 4:
-    case 5:
-    case 6: save(fullName); break;
-    default: break;
+        case 1:
+        case 3:
+        case 7: openOrConvert(resolveExistingName(fullName)); break;
+        case 2:
+        case 4:
+        case 5:
+        case 6: save(fullName); break;
+        default: break;
     }
 }
 
@@ -202,8 +198,9 @@ void FileDialog::openingSucceeded(bool restartData) {
 void FileDialog::openOrConvert(const std::string& fullName) {
     FileStatus status = fileOk;
     int mode = data_.fileDialogMode;
-    const FileRoutines::Routine& routine =
-        mode == 1 ? routines_.readData : mode == 3 ? routines_.readRestart : routines_.convertOlder;
+    const FileRoutines::Routine& routine = mode == 1   ? routines_.readData
+                                           : mode == 3 ? routines_.readRestart
+                                                       : routines_.convertOlder;
     routine(data_, fullName, status);
     if (status == fileOk) {
         openingSucceeded(mode == 3);
@@ -255,14 +252,14 @@ void FileDialog::returnToMenu(const char* menu) {
 
 void FileDialog::cancelPressed() {
     switch (data_.fileDialogMode) {
-    case 2:
-    case 5: returnToMenu(formName::mainMenu); break;
-    case 4:
-    case 6: returnToMenu(formName::restartMenu); break;
-    default:
-        app().unload(formName::fileDialog);
-        app().show(formName::start);
-        break;
+        case 2:
+        case 5: returnToMenu(formName::mainMenu); break;
+        case 4:
+        case 6: returnToMenu(formName::restartMenu); break;
+        default:
+            app().unload(formName::fileDialog);
+            app().show(formName::start);
+            break;
     }
 }
 

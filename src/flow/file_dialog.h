@@ -48,7 +48,6 @@ private:
     FileRoutines routines_;
     int dirHighlighted_ = 0;
     std::string filePattern_;
-    bool restoringDrive_ = false;
 };
 
 }  // namespace korvast

@@ -5,10 +5,10 @@ namespace korvast {
 namespace {
 
 bool isNumericKey(int code) {
-    return (code >= 48 && code <= 57)    // digits
-           || (code >= 37 && code <= 40) // arrows
+    return (code >= 48 && code <= 57)     // digits
+           || (code >= 37 && code <= 40)  // arrows
            || code == 127 || code == 45 || code == 46 || code == 16 || code == 27 || code == 8 ||
-           (code >= 33 && code <= 35)    // Page Up, Page Down, End
+           (code >= 33 && code <= 35)  // Page Up, Page Down, End
            || code == 18;
 }
 

@@ -11,30 +11,28 @@ namespace korvast {
 
 namespace {
 
-const char* const mainMenuChoices[] = {
-    "Problem Description",
-    "Program Execution Data",
-    "Number and Properties of Compressible Foundation",
-    "Compressible Foundation Layers",
-    "Incompressible Foundation Material Properties",
-    "Properties of First Dredged Fill Layer",
-    "Print Times and New Dredged Fill Layers",
-    "Desiccation Properties of Dredged Fill",
-    "Evaporation and Precipitation Data",
-    "Dredged Fill and Placement Area Desiccation Parameters",
-    "Save Data File and Remain in KORVAST",
-    "Save Data File and Exit to DOS",
-    "Restart Interactive Data Program",
-    "Shell to DOS (To return type \"Exit\")"};
+const char* const mainMenuChoices[] = {"Problem Description",
+                                       "Program Execution Data",
+                                       "Number and Properties of Compressible Foundation",
+                                       "Compressible Foundation Layers",
+                                       "Incompressible Foundation Material Properties",
+                                       "Properties of First Dredged Fill Layer",
+                                       "Print Times and New Dredged Fill Layers",
+                                       "Desiccation Properties of Dredged Fill",
+                                       "Evaporation and Precipitation Data",
+                                       "Dredged Fill and Placement Area Desiccation Parameters",
+                                       "Save Data File and Remain in KORVAST",
+                                       "Save Data File and Exit to DOS",
+                                       "Restart Interactive Data Program",
+                                       "Shell to DOS (To return type \"Exit\")"};
 
-const char* const restartMenuChoices[] = {
-    "Problem Description",
-    "Number of New Dredged Fill Materials",
-    "Print Times and New Dredged Fill Layers",
-    "Save Data File and Remain in KORVAST",
-    "Save Data File and Exit to DOS",
-    "Restart Interactive Data Program",
-    "Shell to DOS (To return type \"Exit\")"};
+const char* const restartMenuChoices[] = {"Problem Description",
+                                          "Number of New Dredged Fill Materials",
+                                          "Print Times and New Dredged Fill Layers",
+                                          "Save Data File and Remain in KORVAST",
+                                          "Save Data File and Exit to DOS",
+                                          "Restart Interactive Data Program",
+                                          "Shell to DOS (To return type \"Exit\")"};
 
 std::string menuCaption(const char* prefix, const ProjectData& data) {
     return prefix + (data.currentFileName.empty() ? std::string("UNTITLED.VRK") : data.currentFileName);
@@ -89,8 +87,9 @@ MainMenu::MainMenu(ProjectData& data) : Form("", 1, 5, 23, 70), data_(data) {
         addElement<ui::OptionButton>("Option1", i, row, 5, 1, 60).setCaption(mainMenuChoices[i]);
     }
     add<ui::Label>("Label1", 5, 9, 1, 56).setCaption("and Dredged Fill Materials");
-    addButtons(*this, 18, 13, 42, "CmdExit", [this] { continueWithChoice(); },
-               [this] { askToQuit(app(), formName::mainMenu); });
+    addButtons(
+        *this, 18, 13, 42, "CmdExit", [this] { continueWithChoice(); },
+        [this] { askToQuit(app(), formName::mainMenu); });
     onLoad([this] {
         setCaption(menuCaption("MAIN KORVAST MENU: ", data_));
         element<ui::OptionButton>("Option1", 0).setValue(true);
@@ -110,9 +109,10 @@ bool MainMenu::foundationMaterialsDefined() {
     }
     for (int m = 1; m <= data_.foundationMaterialCount && m <= maxMaterials; ++m) {
         if (data_.materials[m].materialId == 0) {
-            app().messageBox("The Different Types of Materials for then Compressible \r"
-                             "Foundation Layers have not been Properly Defined.",
-                             ui::MessageButtons::ok, errorTitle);
+            app().messageBox(
+                "The Different Types of Materials for then Compressible \r"
+                "Foundation Layers have not been Properly Defined.",
+                ui::MessageButtons::ok, errorTitle);
             return false;
         }
     }
@@ -128,9 +128,10 @@ bool MainMenu::fillMaterialsDefined() {
     int last = data_.foundationMaterialCount + data_.fillMaterialCount;
     for (int m = std::max(1, data_.foundationMaterialCount + 1); m <= last && m <= maxMaterials; ++m) {
         if (data_.materials[m].materialId == 0) {
-            app().messageBox("The Different Types of Materials for the Dredged Fill \r"
-                             "Layers have not been Properly Defined.",
-                             ui::MessageButtons::ok, errorTitle);
+            app().messageBox(
+                "The Different Types of Materials for the Dredged Fill \r"
+                "Layers have not been Properly Defined.",
+                ui::MessageButtons::ok, errorTitle);
             return false;
         }
     }
@@ -141,43 +142,44 @@ void MainMenu::continueWithChoice() {
     ui::App& app = this->app();
     const char* self = formName::mainMenu;
     switch (selectedChoice(*this, 14)) {
-    case 0: goTo(app, self, "Probinfo"); break;
-    case 1: goTo(app, self, "Execdata"); break;
-    case 2:
-        keepSecondaryCompressionInStep();
-        goTo(app, self, "NTMaterial");
-        break;
-    case 3:
-        if (!foundationMaterialsDefined()) return;
-        keepSecondaryCompressionInStep();
-        goTo(app, self, "Ncfounda");
-        break;
-    case 4:
-        keepSecondaryCompressionInStep();
-        goTo(app, self, "Mapricom");
-        break;
-    case 5:
-        if (fillMaterialsDefined()) goTo(app, self, "Fdrefill");
-        break;
-    case 6:
-        if (fillMaterialsDefined()) goTo(app, self, "Numbpt");
-        break;
-    case 7: goTo(app, self, "Desication"); break;
-    case 8: goTo(app, self, "Anpreeva"); break;
-    case 9: goTo(app, self, "FDesication"); break;
-    case 10: openSaveDialog(app, data_, self, 2); break;
-    case 11: openSaveDialog(app, data_, self, 5); break;
-    case 12: goTo(app, self, formName::start); break;
-    case 13: shellOrExitScreen(app, false); break;
-    default: break;
+        case 0: goTo(app, self, "Probinfo"); break;
+        case 1: goTo(app, self, "Execdata"); break;
+        case 2:
+            keepSecondaryCompressionInStep();
+            goTo(app, self, "NTMaterial");
+            break;
+        case 3:
+            if (!foundationMaterialsDefined()) return;
+            keepSecondaryCompressionInStep();
+            goTo(app, self, "Ncfounda");
+            break;
+        case 4:
+            keepSecondaryCompressionInStep();
+            goTo(app, self, "Mapricom");
+            break;
+        case 5:
+            if (fillMaterialsDefined()) goTo(app, self, "Fdrefill");
+            break;
+        case 6:
+            if (fillMaterialsDefined()) goTo(app, self, "Numbpt");
+            break;
+        case 7: goTo(app, self, "Desication"); break;
+        case 8: goTo(app, self, "Anpreeva"); break;
+        case 9: goTo(app, self, "FDesication"); break;
+        case 10: openSaveDialog(app, data_, self, 2); break;
+        case 11: openSaveDialog(app, data_, self, 5); break;
+        case 12: goTo(app, self, formName::start); break;
+        case 13: shellOrExitScreen(app, false); break;
+        default: break;
     }
 }
 
 RestartMenu::RestartMenu(ProjectData& data) : Form("", 3, 13, 14, 53), data_(data) {
     for (int i = 0; i < 7; ++i)
         addElement<ui::OptionButton>("Option1", i, 1 + i, 3, 1, 46).setCaption(restartMenuChoices[i]);
-    addButtons(*this, 9, 9, 30, "Command2", [this] { continueWithChoice(); },
-               [this] { askToQuit(app(), formName::restartMenu); });
+    addButtons(
+        *this, 9, 9, 30, "Command2", [this] { continueWithChoice(); },
+        [this] { askToQuit(app(), formName::restartMenu); });
     onLoad([this] {
         setCaption(menuCaption("MAIN KORVAST RESTART MENU: ", data_));
         element<ui::OptionButton>("Option1", 0).setValue(true);
@@ -188,14 +190,14 @@ void RestartMenu::continueWithChoice() {
     ui::App& app = this->app();
     const char* self = formName::restartMenu;
     switch (selectedChoice(*this, 7)) {
-    case 0: goTo(app, self, "Probinfo"); break;
-    case 1: goTo(app, self, "Nndmtype"); break;
-    case 2: goTo(app, self, "Nndflaye"); break;
-    case 3: openSaveDialog(app, data_, self, 4); break;
-    case 4: openSaveDialog(app, data_, self, 6); break;
-    case 5: goTo(app, self, formName::start); break;
-    case 6: shellOrExitScreen(app, false); break;
-    default: break;
+        case 0: goTo(app, self, "Probinfo"); break;
+        case 1: goTo(app, self, "Nndmtype"); break;
+        case 2: goTo(app, self, "Nndflaye"); break;
+        case 3: openSaveDialog(app, data_, self, 4); break;
+        case 4: openSaveDialog(app, data_, self, 6); break;
+        case 5: goTo(app, self, formName::start); break;
+        case 6: shellOrExitScreen(app, false); break;
+        default: break;
     }
 }
 

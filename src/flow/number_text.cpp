@@ -17,19 +17,31 @@ std::size_t numericPrefixLength(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t digits = 0;
-    while (i < s.size() && isDigit(s[i])) { ++i; ++digits; }
+    while (i < s.size() && isDigit(s[i])) {
+        ++i;
+        ++digits;
+    }
     if (i < s.size() && s[i] == '.') {
         std::size_t afterPoint = i + 1;
         std::size_t fraction = 0;
-        while (afterPoint < s.size() && isDigit(s[afterPoint])) { ++afterPoint; ++fraction; }
-        if (digits + fraction > 0) { i = afterPoint; digits += fraction; }
+        while (afterPoint < s.size() && isDigit(s[afterPoint])) {
+            ++afterPoint;
+            ++fraction;
+        }
+        if (digits + fraction > 0) {
+            i = afterPoint;
+            digits += fraction;
+        }
     }
     if (digits == 0) return 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
         std::size_t exponentDigits = 0;
-        while (j < s.size() && isDigit(s[j])) { ++j; ++exponentDigits; }
+        while (j < s.size() && isDigit(s[j])) {
+            ++j;
+            ++exponentDigits;
+        }
         if (exponentDigits > 0) i = j;
     }
     return i;

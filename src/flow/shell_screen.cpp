@@ -22,7 +22,8 @@ std::vector<std::string> shellFrameLines() {
             "",
             frameIndent + "╔" + repeat("═", 42) + "╗",
             side,
-            frameIndent + "║" + std::string(5, ' ') + "Type 'Exit' to Return to KORVAST" + std::string(5, ' ') + "║",
+            frameIndent + "║" + std::string(5, ' ') + "Type 'Exit' to Return to KORVAST" +
+                std::string(5, ' ') + "║",
             side,
             frameIndent + "╚" + repeat("═", 42) + "╝",
             "",

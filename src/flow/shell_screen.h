@@ -6,7 +6,9 @@
 
 namespace korvast {
 
-namespace ui { class App; }
+namespace ui {
+class App;
+}
 
 // The framed reminder shown before a shell: how to come back.
 std::vector<std::string> shellFrameLines();

@@ -55,13 +55,15 @@ StartForm::StartForm(ProjectData& data) : Form("KORVAST", 1, 7, 22, 66), data_(d
 
 void StartForm::continueWithChoice() {
     struct Handover {
-        std::int16_t restartMode;  // -1 keeps the mode of the reset
+        std::int16_t restartMode;     // -1 keeps the mode of the reset
         std::int16_t fileDialogMode;  // 0 leaves it
         const char* next;
     };
-    static const Handover handovers[] = {
-        {0, 0, formName::mainMenu},   {0, 1, formName::fileDialog}, {1, 0, formName::restartMenu},
-        {1, 3, formName::fileDialog}, {-1, 7, formName::fileDialog}};
+    static const Handover handovers[] = {{0, 0, formName::mainMenu},
+                                         {0, 1, formName::fileDialog},
+                                         {1, 0, formName::restartMenu},
+                                         {1, 3, formName::fileDialog},
+                                         {-1, 7, formName::fileDialog}};
     for (int i = 0; i < 5; ++i) {
         if (!element<ui::OptionButton>("Option1", i).value()) continue;
         const Handover& h = handovers[i];

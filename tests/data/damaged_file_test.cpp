@@ -41,7 +41,8 @@ void expectWithinCapacity(const ProjectData& data) {
 }
 
 TEST(DamagedFiles, EveryReaderRefusesOrReadsWithinTheArrays) {
-    const std::string originals[] = {readBytes(fixturePath("sample.vrk")), readBytes(fixturePath("sample_restart.vrk")),
+    const std::string originals[] = {readBytes(fixturePath("sample.vrk")),
+                                     readBytes(fixturePath("sample_restart.vrk")),
                                      readBytes(fixturePath("older.dat"))};
     std::mt19937 random(5);
     for (int round = 0; round < 3000; ++round) {

@@ -103,8 +103,9 @@ TEST(DataFileReader, IntegerFieldsRoundHalfToEven) {
     for (const auto& c : cases) {
         ProjectData data;
         FileStatus status = fileOk;
-        readDataText(data, sampleWith(" 114  4.5  2.2  30  1 ", std::string(" 114  4.5  2.2  ") + c.periods + "  1 "),
-                     status);
+        readDataText(
+            data, sampleWith(" 114  4.5  2.2  30  1 ", std::string(" 114  4.5  2.2  ") + c.periods + "  1 "),
+            status);
         EXPECT_EQ(status, fileOk) << c.periods;
         EXPECT_EQ(data.periodsPerMonth, c.expected) << c.periods;
     }
@@ -164,10 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"SingleOutOfRange", sampleWith(" 62.4 ", " 3.5E+38 "), "single"},
         UnreadableCase{"TooManyFoundationLayers", sampleWith(" 103  1  1  1 ", " 103  101  1  1 "),
                        "more than the 100"},
-        UnreadableCase{"TooManyMaterials", sampleWith(" 103  1  1  1 ", " 103  1  20  11 "), "more than the 10"},
+        UnreadableCase{"TooManyMaterials", sampleWith(" 103  1  1  1 ", " 103  1  20  11 "),
+                       "more than the 10"},
         UnreadableCase{"TooManyFoundationMaterials", sampleWith(" 103  1  1  1 ", " 103  1  31  0 "),
                        "more than the 30"},
-        UnreadableCase{"TooManyTableRows", sampleWith(" 105  1  2.7  .04  .15  2 ", " 105  1  2.7  .04  .15  61 "),
+        UnreadableCase{"TooManyTableRows",
+                       sampleWith(" 105  1  2.7  .04  .15  2 ", " 105  1  2.7  .04  .15  61 "),
                        "more than 60 rows"},
         UnreadableCase{"TooManyPrintTimes", sampleWith(" 111  2 ", " 111  101 "), "more than the 100"}),
     [](const auto& info) { return info.param.name; });
@@ -312,8 +315,8 @@ TEST(DataFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
 TEST(DataFileWriter, AReadOnlyDirectoryIsAWriteError) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only directory";
     ScratchDirectory directory;
-    std::filesystem::permissions(directory.path(), std::filesystem::perms::owner_read |
-                                                       std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(directory.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     ProjectData data = sampleProject();
     FileStatus status = fileOk;
     writeDataFile(data, directory.file("SAMPLE.VRK"), status);

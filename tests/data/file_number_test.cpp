@@ -5,8 +5,8 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <ostream>
 #include <random>
 #include <string>
@@ -47,19 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NumberCase{12345675, " 1.234568E+07 "}, NumberCase{12345665, " 1.234567E+07 "},
                       NumberCase{1234567.5f, " 1234568 "}, NumberCase{1234566.5f, " 1234567 "},
                       NumberCase{123456.75f, " 123456.8 "}, NumberCase{123456.65625f, " 123456.7 "},
-                      NumberCase{9999999.5f, " 1E+07 "}, NumberCase{0.01f, " .01 "}, NumberCase{1E-6f, " .000001 "},
-                      NumberCase{9.9999998E+10f, " 1E+11 "},
+                      NumberCase{9999999.5f, " 1E+07 "}, NumberCase{0.01f, " .01 "},
+                      NumberCase{1E-6f, " .000001 "}, NumberCase{9.9999998E+10f, " 1E+11 "},
                       NumberCase{-12345665, "-1.234567E+07 "}, NumberCase{0.1f, " .1 "},
                       NumberCase{1.0000001f, " 1 "}, NumberCase{16777215, " 1.677722E+07 "}));
 
 INSTANTIATE_TEST_SUITE_P(
     Extremes, FileNumberText,
     ::testing::Values(NumberCase{-0.0f, " 0 "}, NumberCase{3.4028235E38f, " 3.402823E+38 "},
-                      NumberCase{1.17549435E-38f, " 1.175494E-38 "},
-                      NumberCase{1.4E-45f, " 1.401298E-45 "}, NumberCase{-1E-40f, "-9.999946E-41 "},
-                      NumberCase{9999999, " 9999999 "}, NumberCase{0.12345678f, " .1234568 "},
-                      NumberCase{1E-8f, " 1E-08 "}, NumberCase{0.00000001234f, " 1.234E-08 "},
-                      NumberCase{1.2E7f, " 1.2E+07 "}, NumberCase{1000000, " 1000000 "}));
+                      NumberCase{1.17549435E-38f, " 1.175494E-38 "}, NumberCase{1.4E-45f, " 1.401298E-45 "},
+                      NumberCase{-1E-40f, "-9.999946E-41 "}, NumberCase{9999999, " 9999999 "},
+                      NumberCase{0.12345678f, " .1234568 "}, NumberCase{1E-8f, " 1E-08 "},
+                      NumberCase{0.00000001234f, " 1.234E-08 "}, NumberCase{1.2E7f, " 1.2E+07 "},
+                      NumberCase{1000000, " 1000000 "}));
 
 // Independent reference: the exact expansion from to_chars (every float is a
 // double, and 120 digits hold every float's expansion), rounded half up on the
@@ -136,8 +136,13 @@ struct IntegerCase {
 };
 
 TEST(FileIntegerText, SignPositionDigitsAndBlank) {
-    const IntegerCase cases[] = {{0, " 0 "}, {1, " 1 "}, {100, " 100 "}, {-7, "-7 "},
-                                 {32767, " 32767 "}, {-32768, "-32768 "}, {INT32_MIN, "-2147483648 "}};
+    const IntegerCase cases[] = {{0, " 0 "},
+                                 {1, " 1 "},
+                                 {100, " 100 "},
+                                 {-7, "-7 "},
+                                 {32767, " 32767 "},
+                                 {-32768, "-32768 "},
+                                 {INT32_MIN, "-2147483648 "}};
     for (const IntegerCase& c : cases) EXPECT_EQ(formatFileInteger(c.value), c.text);
 }
 

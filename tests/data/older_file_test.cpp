@@ -68,7 +68,8 @@ TEST(OlderFileConverter, RearrangesTheOlderFileIntoTheModel) {
 TEST(OlderFileConverter, OptionValueOneHasNoSkippedValues) {
     ProjectData data;
     FileStatus status = fileOk;
-    convertOlderText(data, replaced(olderText(), " 115  2 \r\n 116  0  0  0  4 ", " 115  1 \r\n 116  4 "), status);
+    convertOlderText(data, replaced(olderText(), " 115  2 \r\n 116  0  0  0  4 ", " 115  1 \r\n 116  4 "),
+                     status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(firstDifference(data, convertedOlderFile()), "");
 }

@@ -140,14 +140,16 @@ std::string firstDifference(const ProjectData& a, const ProjectData& b) {
     }
     for (int m = 0; m <= maxMaterials; ++m) {
         for (int c = 1; c <= Material::columnCount; ++c) {
-            if (differs(d, "materials " + std::to_string(m) + "," + std::to_string(c), a.materials[m].column(c),
-                        b.materials[m].column(c))) {
+            if (differs(d, "materials " + std::to_string(m) + "," + std::to_string(c),
+                        a.materials[m].column(c), b.materials[m].column(c))) {
                 return d;
             }
         }
         for (int r = 0; r <= maxTableRows; ++r) {
             for (int c = 1; c <= TableRow::columnCount; ++c) {
-                if (differs(d, "propertyTables " + std::to_string(m) + "," + std::to_string(c) + "," + std::to_string(r),
+                if (differs(d,
+                            "propertyTables " + std::to_string(m) + "," + std::to_string(c) + "," +
+                                std::to_string(r),
                             a.propertyTables[m][r].column(c), b.propertyTables[m][r].column(c))) {
                     return d;
                 }
@@ -156,8 +158,8 @@ std::string firstDifference(const ProjectData& a, const ProjectData& b) {
     }
     for (int i = 0; i <= maxScheduleRows; ++i) {
         for (int c = 1; c <= ScheduleRow::columnCount; ++c) {
-            if (differs(d, "fillSchedule " + std::to_string(i) + "," + std::to_string(c), a.fillSchedule[i].column(c),
-                        b.fillSchedule[i].column(c))) {
+            if (differs(d, "fillSchedule " + std::to_string(i) + "," + std::to_string(c),
+                        a.fillSchedule[i].column(c), b.fillSchedule[i].column(c))) {
                 return d;
             }
         }
@@ -197,8 +199,8 @@ ScratchDirectory::ScratchDirectory() {
 
 ScratchDirectory::~ScratchDirectory() {
     std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
     std::filesystem::remove_all(path_, ignored);
 }
 

@@ -25,8 +25,9 @@ struct Outcome {
 class Vrk : public ::testing::Test {
 protected:
     Outcome vrk(const std::string& arguments) {
-        const std::string command = std::string("'") + VRK_PATH + "' " + arguments + " >'" + scratch.file("stdout") +
-                                    "' 2>'" + scratch.file("stderr") + "' </dev/null";
+        const std::string command = std::string("'") + VRK_PATH + "' " + arguments + " >'" +
+                                    scratch.file("stdout") + "' 2>'" + scratch.file("stderr") +
+                                    "' </dev/null";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(scratch.file("stdout")),
                 readBytes(scratch.file("stderr"))};
@@ -56,7 +57,8 @@ TEST_F(Vrk, FormatPrintsBothExamplesByteForByte) {
 }
 
 TEST_F(Vrk, FormatToAFileWritesTheSameBytes) {
-    const Outcome run = vrk("format " + quoted(fixturePath("sample.vrk")) + " -o " + quoted(scratch.file("OUT.VRK")));
+    const Outcome run =
+        vrk("format " + quoted(fixturePath("sample.vrk")) + " -o " + quoted(scratch.file("OUT.VRK")));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), readBytes(fixturePath("sample.vrk")));
@@ -73,7 +75,8 @@ TEST_F(Vrk, FormatKeepsTheRatiosOfAFileWithSecondaryCompression) {
 }
 
 TEST_F(Vrk, CheckTellsKindAndResultOfEachFile) {
-    const Outcome run = vrk("check " + quoted(fixturePath("sample.vrk")) + " " + quoted(fixturePath("sample_restart.vrk")));
+    const Outcome run =
+        vrk("check " + quoted(fixturePath("sample.vrk")) + " " + quoted(fixturePath("sample_restart.vrk")));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("sample.vrk: data file, passes the check"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("sample_restart.vrk: restart data file"), std::string::npos) << run.out;
@@ -91,12 +94,14 @@ TEST_F(Vrk, CheckNamesEveryFailingItem) {
 TEST_F(Vrk, CheckOfAnUnreadableFileExitsTwoWithOneLine) {
     const Outcome run = vrk("check " + quoted(failingFile()) + " " + quoted(scratch.file("MISSING.VRK")));
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, "vrk: " + scratch.file("MISSING.VRK") + ": cannot be opened: No such file or directory\n");
+    EXPECT_EQ(run.err,
+              "vrk: " + scratch.file("MISSING.VRK") + ": cannot be opened: No such file or directory\n");
 
     writeBytes(scratch.file("BROKEN.VRK"), " 100 'X'  1  2\r\n 101  one \r\n");
     const Outcome broken = vrk("check " + quoted(scratch.file("BROKEN.VRK")));
     EXPECT_EQ(broken.exitCode, 2);
-    EXPECT_NE(broken.err.find("line 2: text where a number is expected: 'one'"), std::string::npos) << broken.err;
+    EXPECT_NE(broken.err.find("line 2: text where a number is expected: 'one'"), std::string::npos)
+        << broken.err;
 }
 
 TEST_F(Vrk, FormatRefusesDataThatFailTheCheck) {
@@ -107,10 +112,12 @@ TEST_F(Vrk, FormatRefusesDataThatFailTheCheck) {
 }
 
 TEST_F(Vrk, ConvertWithoutSubLayersReportsAndWritesNothing) {
-    const Outcome run = vrk("convert " + quoted(fixturePath("older.dat")) + " -o " + quoted(scratch.file("NEW.VRK")));
+    const Outcome run =
+        vrk("convert " + quoted(fixturePath("older.dat")) + " -o " + quoted(scratch.file("NEW.VRK")));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.out.find("3 compressible foundation layers, 2 foundation materials, 2 dredged fill materials"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("3 compressible foundation layers, 2 foundation materials, 2 dredged fill materials"),
+        std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("sub-layer counts"), std::string::npos) << run.out;
     EXPECT_FALSE(std::filesystem::exists(scratch.file("NEW.VRK")));
@@ -118,7 +125,7 @@ TEST_F(Vrk, ConvertWithoutSubLayersReportsAndWritesNothing) {
 
 TEST_F(Vrk, ConvertWithSubLayersWritesAPassingDataFile) {
     const Outcome toFile = vrk("convert " + quoted(fixturePath("older.dat")) + " --sublayers 4 -o " +
-                           quoted(scratch.file("NEW.VRK")));
+                               quoted(scratch.file("NEW.VRK")));
     EXPECT_EQ(toFile.exitCode, 0) << toFile.err;
     ProjectData data;
     FileStatus status = fileOk;
@@ -139,9 +146,9 @@ TEST_F(Vrk, DumpLabelsEveryGroup) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     for (const char* expected :
          {"data file", "Problem", "SAMPLE PROBLEM", "Incompressible foundation", "unit weight of water",
-          "layer 1: thickness 20, material 1, sub-layers 5", "material 2 (dredged fill): id 2, specific gravity 2.65",
-          "4.5E-08", "First dredged fill layer", "print time 1: at 365", "Desiccation", "Climate", "June",
-          "Check: passes"}) {
+          "layer 1: thickness 20, material 1, sub-layers 5",
+          "material 2 (dredged fill): id 2, specific gravity 2.65", "4.5E-08", "First dredged fill layer",
+          "print time 1: at 365", "Desiccation", "Climate", "June", "Check: passes"}) {
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
     }
     const Outcome restart = vrk("dump " + quoted(fixturePath("sample_restart.vrk")));

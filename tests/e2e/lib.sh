@@ -9,7 +9,8 @@ e2e_failures=0
 
 e2e_cleanup() {
   tmux -L "$e2e_socket" kill-server 2>/dev/null || true
-  rm -rf "$e2e_dir"
+  # The pane's processes may still be closing files a moment after the server goes.
+  rm -rf "$e2e_dir" 2>/dev/null || { sleep 0.5; rm -rf "$e2e_dir" 2>/dev/null; } || true
 }
 trap e2e_cleanup EXIT
 

@@ -37,12 +37,12 @@ public:
         });
         menu.onClick([this] {
             switch (decideLeaving(app(), checks(FieldChecks::Keep::last))) {
-            case LeaveDecision::store: store(); [[fallthrough]];
-            case LeaveDecision::leaveWithoutStoring:
-                app().unload("Test");
-                app().show(menuFor(data_));
-                break;
-            case LeaveDecision::stay: break;
+                case LeaveDecision::store: store(); [[fallthrough]];
+                case LeaveDecision::leaveWithoutStoring:
+                    app().unload("Test");
+                    app().show(menuFor(data_));
+                    break;
+                case LeaveDecision::stay: break;
             }
         });
         undo.onClick([this] {

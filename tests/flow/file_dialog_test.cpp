@@ -23,7 +23,8 @@ protected:
         directory_ = fs::temp_directory_path() / ("korvast-dialog-" + std::to_string(::getpid()));
         fs::remove_all(directory_);
         fs::create_directories(directory_ / "sub");
-        for (const char* name : {"sample.vrk", "OTHER.VRK", "notes.txt"}) std::ofstream(directory_ / name) << "x";
+        for (const char* name : {"sample.vrk", "OTHER.VRK", "notes.txt"})
+            std::ofstream(directory_ / name) << "x";
         previous_ = fs::current_path();
         fs::current_path(directory_);
         directory_ = fs::current_path();
@@ -36,7 +37,7 @@ protected:
     // Opens the dialog as the start form or a menu would.
     void open(int mode) {
         data.fileDialogMode = static_cast<std::int16_t>(mode);
-        const char* menu = mode == 2 || mode == 5 ? formName::mainMenu
+        const char* menu = mode == 2 || mode == 5   ? formName::mainMenu
                            : mode == 4 || mode == 6 ? formName::restartMenu
                                                     : nullptr;
         if (menu != nullptr) {
@@ -59,8 +60,13 @@ protected:
 };
 
 TEST_F(FileDialogTest, CaptionFollowsTheMode) {
-    const char* captions[] = {"OPEN", "SAVE", "OPEN RESTART DATA", "SAVE RESTART DATA", "SAVE AND EXIT",
-                              "SAVE RESTART DATA AND EXIT", "CONVERT EXISTING TEMBRIX FILE"};
+    const char* captions[] = {"OPEN",
+                              "SAVE",
+                              "OPEN RESTART DATA",
+                              "SAVE RESTART DATA",
+                              "SAVE AND EXIT",
+                              "SAVE RESTART DATA AND EXIT",
+                              "CONVERT EXISTING TEMBRIX FILE"};
     for (int mode = 1; mode <= 7; ++mode) {
         open(mode);
         EXPECT_EQ(dialog().caption(), captions[mode - 1]);
@@ -182,6 +188,30 @@ TEST_F(FileDialogTest, PassingTheDirectoryListHighlightsItsEntry) {
     EXPECT_TRUE(files.calls.empty()) << "the pattern is applied again";
 }
 
+TEST_F(FileDialogTest, ChoosingAPlaceMovesTheListsAndAnUnreadableOneIsPutBack) {
+    open(1);
+    auto& drives = dialog().control<ui::DriveList>("Drive1");
+    auto& directories = dialog().control<ui::DirList>("Dir1");
+    const std::string here = directory_.string();
+    drives.setPlaces({"/", here, here + "/missing"});
+    drives.setDrive(here);
+    fileName().setText("typed.vrk");
+    drives.setFocus();
+    terminal.pushKey(ui::key::down);  // the missing place
+    run();
+    EXPECT_EQ(drives.drive(), here);
+    EXPECT_EQ(directories.path(), here);
+    EXPECT_EQ(fileName().text(), "typed.vrk");
+
+    terminal.pushKey(ui::key::up);
+    terminal.pushKey(ui::key::up);  // the root
+    run();
+    EXPECT_EQ(drives.drive(), "/");
+    EXPECT_EQ(directories.path(), "/");
+    EXPECT_EQ(dialog().control<ui::FileList>("File1").path(), "/");
+    EXPECT_EQ(fileName().text(), "*.VRK");
+}
+
 struct OpenCase {
     int mode;
     FileStatus status;
@@ -212,20 +242,19 @@ TEST_P(OpenStatus, ActsByModeAndStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OpenStatus,
-    ::testing::Values(
-        OpenCase{1, 0, formName::mainMenu, false, 0, {"readData"}},
-        OpenCase{1, 1, formName::restartMenu, false, 1, {"readData", "readRestart"}},
-        OpenCase{1, 2, nullptr, true, 0, {"readData"}},
-        OpenCase{1, 3, nullptr, false, 0, {"readData"}},
-        OpenCase{1, 9, nullptr, false, 0, {"readData"}},
-        OpenCase{3, 0, formName::restartMenu, false, 1, {"readRestart"}},
-        OpenCase{3, 1, formName::mainMenu, false, 0, {"readRestart", "readData"}},
-        OpenCase{3, 2, nullptr, true, 1, {"readRestart"}},
-        OpenCase{3, 9, nullptr, false, 1, {"readRestart"}},
-        OpenCase{7, 0, formName::mainMenu, false, 0, {"convertOlder"}},
-        OpenCase{7, 1, nullptr, false, 0, {"convertOlder"}},
-        OpenCase{7, 2, nullptr, true, 0, {"convertOlder"}},
-        OpenCase{7, 9, nullptr, false, 0, {"convertOlder"}}));
+    ::testing::Values(OpenCase{1, 0, formName::mainMenu, false, 0, {"readData"}},
+                      OpenCase{1, 1, formName::restartMenu, false, 1, {"readData", "readRestart"}},
+                      OpenCase{1, 2, nullptr, true, 0, {"readData"}},
+                      OpenCase{1, 3, nullptr, false, 0, {"readData"}},
+                      OpenCase{1, 9, nullptr, false, 0, {"readData"}},
+                      OpenCase{3, 0, formName::restartMenu, false, 1, {"readRestart"}},
+                      OpenCase{3, 1, formName::mainMenu, false, 0, {"readRestart", "readData"}},
+                      OpenCase{3, 2, nullptr, true, 1, {"readRestart"}},
+                      OpenCase{3, 9, nullptr, false, 1, {"readRestart"}},
+                      OpenCase{7, 0, formName::mainMenu, false, 0, {"convertOlder"}},
+                      OpenCase{7, 1, nullptr, false, 0, {"convertOlder"}},
+                      OpenCase{7, 2, nullptr, true, 0, {"convertOlder"}},
+                      OpenCase{7, 9, nullptr, false, 0, {"convertOlder"}}));
 
 TEST_F(FileDialogTest, OpeningADataFileFollowsItsSecondaryCompression) {
     files.statuses["readData"] = 0;
@@ -259,7 +288,9 @@ TEST_P(SaveStatus, ActsByModeAndStatus) {
     enterName("out.vrk");
     if (c.message != nullptr) terminal.pushKey(enter);  // OK
     run();
-    if (c.message != nullptr) EXPECT_NE(boxTitled(c.message).find("ERROR!!"), std::string::npos);
+    if (c.message != nullptr) {
+        EXPECT_NE(boxTitled(c.message).find("ERROR!!"), std::string::npos);
+    }
     EXPECT_TRUE(boxTitled(dataMessage).empty() || c.message == dataMessage);
     EXPECT_TRUE(boxTitled(writeMessage).empty() || c.message == writeMessage);
     ASSERT_EQ(files.calls.size(), 1u);
@@ -280,23 +311,16 @@ TEST_P(SaveStatus, ActsByModeAndStatus) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SaveStatus,
-                         ::testing::Values(SaveCase{2, 0, nullptr, false, false},
-                                           SaveCase{2, 1, nullptr, false, false},
-                                           SaveCase{2, 2, dataMessage, false, false},
-                                           SaveCase{2, 3, writeMessage, true, false},
-                                           SaveCase{2, 9, nullptr, false, false},
-                                           SaveCase{5, 0, nullptr, false, true},
-                                           SaveCase{5, 1, nullptr, false, true},
-                                           SaveCase{5, 2, dataMessage, false, false},
-                                           SaveCase{5, 3, writeMessage, true, false},
-                                           SaveCase{5, 9, nullptr, false, true},
-                                           SaveCase{4, 0, nullptr, false, false},
-                                           SaveCase{4, 2, dataMessage, false, false},
-                                           SaveCase{4, 3, writeMessage, true, false},
-                                           SaveCase{6, 0, nullptr, false, true},
-                                           SaveCase{6, 2, dataMessage, false, false},
-                                           SaveCase{6, 3, writeMessage, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SaveStatus,
+    ::testing::Values(SaveCase{2, 0, nullptr, false, false}, SaveCase{2, 1, nullptr, false, false},
+                      SaveCase{2, 2, dataMessage, false, false}, SaveCase{2, 3, writeMessage, true, false},
+                      SaveCase{2, 9, nullptr, false, false}, SaveCase{5, 0, nullptr, false, true},
+                      SaveCase{5, 1, nullptr, false, true}, SaveCase{5, 2, dataMessage, false, false},
+                      SaveCase{5, 3, writeMessage, true, false}, SaveCase{5, 9, nullptr, false, true},
+                      SaveCase{4, 0, nullptr, false, false}, SaveCase{4, 2, dataMessage, false, false},
+                      SaveCase{4, 3, writeMessage, true, false}, SaveCase{6, 0, nullptr, false, true},
+                      SaveCase{6, 2, dataMessage, false, false}, SaveCase{6, 3, writeMessage, true, false}));
 
 TEST_F(FileDialogTest, CancelReturnsWhereTheDialogCameFrom) {
     struct Cancel {

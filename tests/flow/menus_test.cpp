@@ -82,13 +82,16 @@ TEST_P(MaterialChecks, ReportAndStayOnTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, MaterialChecks,
-    ::testing::Values(
-        MaterialCheck{3, 0, 1, "Error!!", "The Different Types of Compressible Foundation", "has not been Defined."},
-        MaterialCheck{3, 2, 0, "ERROR!!", "The Different Types of Materials for then Compressible",
-                      "Foundation Layers have not been Properly Defined."},
-        MaterialCheck{5, 1, 0, "ERROR!!", "The Different Types of Dredged Fill Layers", "has not been Defined."},
-        MaterialCheck{6, 1, 2, "ERROR!!", "The Different Types of Materials for the Dredged Fill",
-                      "Layers have not been Properly Defined."}));
+    ::testing::Values(MaterialCheck{3, 0, 1, "Error!!", "The Different Types of Compressible Foundation",
+                                    "has not been Defined."},
+                      MaterialCheck{3, 2, 0, "ERROR!!",
+                                    "The Different Types of Materials for then Compressible",
+                                    "Foundation Layers have not been Properly Defined."},
+                      MaterialCheck{5, 1, 0, "ERROR!!", "The Different Types of Dredged Fill Layers",
+                                    "has not been Defined."},
+                      MaterialCheck{6, 1, 2, "ERROR!!",
+                                    "The Different Types of Materials for the Dredged Fill",
+                                    "Layers have not been Properly Defined."}));
 
 TEST_F(MenuTest, SecondaryCompressionFollowsThePressureBeforeTheMaterialForms) {
     for (const char* name : {"NTMaterial", "Ncfounda", "Mapricom", "Desication"})

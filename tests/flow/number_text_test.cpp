@@ -23,9 +23,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadNumber,
                                            ReadCase{"1..2", 1}, ReadCase{"2.5e3x", 2500},
                                            ReadCase{"  -4.5", -4.5}, ReadCase{"-", 0}, ReadCase{".", 0},
                                            ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"1e", 1},
-                                           ReadCase{"1e+", 1}, ReadCase{"3E-2", 0.03},
-                                           ReadCase{"--1", 0}, ReadCase{"+7", 7}, ReadCase{"1-2", 1},
-                                           ReadCase{"1e999", 0}));
+                                           ReadCase{"1e+", 1}, ReadCase{"3E-2", 0.03}, ReadCase{"--1", 0},
+                                           ReadCase{"+7", 7}, ReadCase{"1-2", 1}, ReadCase{"1e999", 0}));
 
 TEST(StoreCount, RoundsHalvesToEven) {
     EXPECT_EQ(storeCount(2.5), 2);
@@ -62,21 +61,21 @@ TEST_P(NumberFormats, WriteTheExpectedText) {
     EXPECT_EQ(formatScientific3(c.value), c.scientific3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NumberFormats,
-    ::testing::Values(FormatCase{0, "0", "0.00", "0.000E+00"}, FormatCase{5, "5", "5.00", "5.000E+00"},
-                      FormatCase{0.04f, "0.04", "0.04", "4.000E-02"},
-                      FormatCase{62.4f, "62.4", "62.40", "6.240E+01"},
-                      FormatCase{-0.5, "-0.5", "-0.50", "-5.000E-01"},
-                      FormatCase{2.5e-9f, "2.5E-09", "0.00", "2.500E-09"},
-                      FormatCase{3.5e-8f, "3.5E-08", "0.00", "3.500E-08"},
-                      FormatCase{0.00002f, "0.00002", "0.00", "2.000E-05"},
-                      FormatCase{1234567, "1234567", "1234567.00", "1.235E+06"},
-                      FormatCase{12345678, "12345678", "12345678.00", "1.235E+07"},
-                      FormatCase{1e15f, "1E+15", "999999986991104.00", "1.000E+15"},
-                      FormatCase{123.456789f, "123.45679", "123.46", "1.235E+02"},
-                      FormatCase{123.4568f, "123.4568", "123.46", "1.235E+02"},
-                      FormatCase{30000, "30000", "30000.00", "3.000E+04"}));
+INSTANTIATE_TEST_SUITE_P(Cases, NumberFormats,
+                         ::testing::Values(FormatCase{0, "0", "0.00", "0.000E+00"},
+                                           FormatCase{5, "5", "5.00", "5.000E+00"},
+                                           FormatCase{0.04f, "0.04", "0.04", "4.000E-02"},
+                                           FormatCase{62.4f, "62.4", "62.40", "6.240E+01"},
+                                           FormatCase{-0.5, "-0.5", "-0.50", "-5.000E-01"},
+                                           FormatCase{2.5e-9f, "2.5E-09", "0.00", "2.500E-09"},
+                                           FormatCase{3.5e-8f, "3.5E-08", "0.00", "3.500E-08"},
+                                           FormatCase{0.00002f, "0.00002", "0.00", "2.000E-05"},
+                                           FormatCase{1234567, "1234567", "1234567.00", "1.235E+06"},
+                                           FormatCase{12345678, "12345678", "12345678.00", "1.235E+07"},
+                                           FormatCase{1e15f, "1E+15", "999999986991104.00", "1.000E+15"},
+                                           FormatCase{123.456789f, "123.45679", "123.46", "1.235E+02"},
+                                           FormatCase{123.4568f, "123.4568", "123.46", "1.235E+02"},
+                                           FormatCase{30000, "30000", "30000.00", "3.000E+04"}));
 
 }  // namespace
 }  // namespace korvast

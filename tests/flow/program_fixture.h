@@ -33,8 +33,8 @@ struct ScriptedFiles {
                 if (found != statuses.end()) status = found->second;
             };
         };
-        return FileRoutines{make("readData"), make("writeData"), make("readRestart"),
-                            make("writeRestart"), make("convertOlder")};
+        return FileRoutines{make("readData"), make("writeData"), make("readRestart"), make("writeRestart"),
+                            make("convertOlder")};
     }
 };
 

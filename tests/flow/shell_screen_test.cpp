@@ -14,11 +14,12 @@ TEST_F(ShellScreenTest, FrameIsFortyFourWideFromColumnSixteen) {
     ASSERT_EQ(frame.size(), 9u);
     EXPECT_EQ(frame[0], "");
     EXPECT_EQ(frame[1], "");
-    EXPECT_EQ(frame[2], std::string(15, ' ') + "╔" + [] {
-        std::string s;
-        for (int i = 0; i < 42; ++i) s += "═";
-        return s;
-    }() + "╗");
+    EXPECT_EQ(
+        frame[2], std::string(15, ' ') + "╔" + [] {
+            std::string s;
+            for (int i = 0; i < 42; ++i) s += "═";
+            return s;
+        }() + "╗");
     EXPECT_EQ(frame[3], std::string(15, ' ') + "║" + std::string(42, ' ') + "║");
     EXPECT_EQ(frame[4], std::string(15, ' ') + "║     Type 'Exit' to Return to KORVAST     ║");
     EXPECT_EQ(frame[5], frame[3]);

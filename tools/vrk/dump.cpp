@@ -9,10 +9,9 @@ using namespace korvast;
 
 namespace {
 
-const char* const monthNames[monthCount + 1] = {"",    "January", "February", "March",
-                                                "April", "May",   "June",     "July",
-                                                "August", "September", "October", "November",
-                                                "December"};
+const char* const monthNames[monthCount + 1] = {"",        "January",  "February", "March",  "April",
+                                                "May",     "June",     "July",     "August", "September",
+                                                "October", "November", "December"};
 
 void heading(std::FILE* out, const std::string& text) { std::fprintf(out, "\n%s\n", text.c_str()); }
 
@@ -50,12 +49,15 @@ void problem(std::FILE* out, const ProjectData& data) {
 
 void material(std::FILE* out, const ProjectData& data, int m, const char* group) {
     const Material& item = data.materials[m];
-    std::fprintf(out, "  material %d (%s): id %s, specific gravity %s, C-alpha/Cc %s, Cr/Cc %s, table rows %s\n",
+    std::fprintf(out,
+                 "  material %d (%s): id %s, specific gravity %s, C-alpha/Cc %s, Cr/Cc %s, table rows %s\n",
                  m, group, shown(item.materialId).c_str(), shown(item.specificGravity).c_str(),
                  shown(item.alphaRatio).c_str(), shown(item.recompressionRatio).c_str(),
                  shown(item.tableRows).c_str());
     const int rows = std::min(item.rowsInUse(), maxTableRows);
-    if (rows > 0) std::fprintf(out, "    %5s %-14s %-18s %s\n", "row", "void ratio", "effective stress", "permeability");
+    if (rows > 0)
+        std::fprintf(out, "    %5s %-14s %-18s %s\n", "row", "void ratio", "effective stress",
+                     "permeability");
     for (int r = 1; r <= rows; ++r) {
         const TableRow& row = data.propertyTables[m][r];
         std::fprintf(out, "    %5d %-14s %-18s %s\n", r, shown(row.voidRatio).c_str(),
@@ -65,7 +67,8 @@ void material(std::FILE* out, const ProjectData& data, int m, const char* group)
 
 // Columns 1 to 5 of a print-time or new-layer row, and 6 to 8 when it places fill.
 void printTimeRow(std::FILE* out, const char* label, int number, const ScheduleRow& row) {
-    std::fprintf(out, "  %s %d: at %s, fill thickness %s, desiccation from period %s, month %s, print option %s",
+    std::fprintf(out,
+                 "  %s %d: at %s, fill thickness %s, desiccation from period %s, month %s, print option %s",
                  label, number, shown(row.printTime).c_str(), shown(row.thickness).c_str(),
                  shown(row.desiccationStartPeriods).c_str(), shown(row.desiccationStartMonth).c_str(),
                  shown(row.printOption).c_str());

@@ -125,9 +125,9 @@ int check(const Arguments& arguments) {
                 if (result == exitPass) result = exitFailsCheck;
                 break;
             case Outcome::passes:
-                std::printf("%s: %s, %s\n", fileName.c_str(), kindName(file.kind),
-                            file.kind == FileKind::data ? "passes the check"
-                                                        : "read (restart data are not checked)");
+                std::printf(
+                    "%s: %s, %s\n", fileName.c_str(), kindName(file.kind),
+                    file.kind == FileKind::data ? "passes the check" : "read (restart data are not checked)");
                 break;
         }
     }
@@ -157,7 +157,8 @@ int format(const Arguments& arguments) {
         }
         return status == fileOk ? exitPass : refusal(*arguments.output, status, report);
     }
-    const std::string text = isData ? renderDataFile(data, status, &report) : renderRestartFile(data, status, &report);
+    const std::string text =
+        isData ? renderDataFile(data, status, &report) : renderRestartFile(data, status, &report);
     if (status != fileOk) return refusal(fileName, status, report);
     return writeStandardOutput(text) ? exitPass : fileError("standard output", "cannot be written");
 }
@@ -180,19 +181,22 @@ void reportConversion(const std::string& fileName, const ProjectData& data) {
     }
     const int printTimes = data.printRowCount - 1;
     std::printf("Converted %s: '%s'\n", fileName.c_str(), data.title.c_str());
-    std::printf("  %d compressible foundation layer%s, %d foundation material%s, %d dredged fill material%s\n",
-                data.foundationLayerCount, plural(data.foundationLayerCount) ? "s" : "",
-                data.foundationMaterialCount, plural(data.foundationMaterialCount) ? "s" : "",
-                data.fillMaterialCount, plural(data.fillMaterialCount) ? "s" : "");
+    std::printf(
+        "  %d compressible foundation layer%s, %d foundation material%s, %d dredged fill material%s\n",
+        data.foundationLayerCount, plural(data.foundationLayerCount) ? "s" : "", data.foundationMaterialCount,
+        plural(data.foundationMaterialCount) ? "s" : "", data.fillMaterialCount,
+        plural(data.fillMaterialCount) ? "s" : "");
     std::printf("  the first dredged fill layer and %d print time%s, %d of them placing new fill\n",
                 printTimes, plural(printTimes) ? "s" : "", printTimesWithFill);
     std::printf("Missing from the older format:\n");
-    std::printf("  sub-layer counts of %d foundation layer%s, the first dredged fill layer and %d new fill layer%s\n",
-                data.foundationLayerCount, plural(data.foundationLayerCount) ? "s" : "", printTimesWithFill,
-                plural(printTimesWithFill) ? "s" : "");
+    std::printf(
+        "  sub-layer counts of %d foundation layer%s, the first dredged fill layer and %d new fill layer%s\n",
+        data.foundationLayerCount, plural(data.foundationLayerCount) ? "s" : "", printTimesWithFill,
+        plural(printTimesWithFill) ? "s" : "");
     std::printf("  the pore pressure at which secondary compression starts (left 0: not simulated)\n");
     std::printf("  the ratios C-alpha/Cc and Cr/Cc (set to .04 and .15)\n");
-    std::printf("Nothing written: give --sublayers N to set every sub-layer count and write the data file.\n");
+    std::printf(
+        "Nothing written: give --sublayers N to set every sub-layer count and write the data file.\n");
 }
 
 void setSubLayers(ProjectData& data, int count) {
