@@ -10,11 +10,11 @@ mkdir "$e2e_dir/locked"
 if [ "$(id -u)" -eq 0 ]; then
   if ! id nobody >/dev/null 2>&1 || ! command -v setpriv >/dev/null; then
     echo "skipped: running as root without a user 'nobody' or setpriv to drop to"
-    exit 0
+    exit 77
   fi
   if ! setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$korvast_bin"; then
     echo "skipped: user nobody cannot run $korvast_bin"
-    exit 0
+    exit 77
   fi
   chmod 555 "$e2e_dir/locked"
   start_terminal_as_nobody=1

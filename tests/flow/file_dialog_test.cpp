@@ -322,6 +322,37 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{4, 3, writeMessage, true, false}, SaveCase{6, 0, nullptr, false, true},
                       SaveCase{6, 2, dataMessage, false, false}, SaveCase{6, 3, writeMessage, true, false}));
 
+TEST_F(FileDialogTest, TheMenuShowsTheTriedNameOnlyOnceItIsShownAfresh) {
+    data.currentFileName = "sample.vrk";
+    open(2);
+    files.statuses["writeData"] = fileUnusable;
+    enterName("copy.vrk");
+    terminal.pushKey(enter);  // OK to the data message
+    run();
+    EXPECT_EQ(data.currentFileName, "copy.vrk");
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+    EXPECT_EQ(app.form(formName::mainMenu)->caption(), "MAIN KORVAST MENU: sample.vrk");
+    app.unload(formName::mainMenu);
+    show(formName::mainMenu);
+    EXPECT_EQ(app.form(formName::mainMenu)->caption(), "MAIN KORVAST MENU: copy.vrk");
+}
+
+TEST_F(FileDialogTest, AFailedOpenKeepsTheDialogForAnotherName) {
+    files.statuses["readData"] = fileUnusable;
+    open(1);
+    enterName("missing.vrk");
+    terminal.pushKey(enter);  // OK to the name message
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::fileDialog);
+    EXPECT_EQ(data.currentFileName, "missing.vrk");
+    EXPECT_EQ(fileName().text(), "missing.vrk");
+    files.statuses["readData"] = fileOk;
+    terminal.pushKey(enter);
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+    EXPECT_EQ(files.calls.size(), 2u);
+}
+
 TEST_F(FileDialogTest, CancelReturnsWhereTheDialogCameFrom) {
     struct Cancel {
         int mode;

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# "Shell to DOS" shows the frame and the banner, runs the user's shell, and the menu
+# comes back as it was when the shell ends.
+. "$(dirname "$0")/lib.sh"
+
+start_terminal 80 25
+start_korvast
+wait_for 'INTERACTIVE DATA PROGRAM'
+keys Enter
+wait_for 'MAIN KORVAST MENU: UNTITLED\.VRK'
+for i in $(seq 13); do keys Down; done
+keys Enter
+wait_for "Type 'Exit' to Return to KORVAST"
+expect_screen '╔═+╗'
+expect_screen 'KORVAST Iteractive Data Program'
+type_line 'echo inside-the-shell'
+wait_for '^inside-the-shell'
+type_line 'exit'
+wait_for 'MAIN KORVAST MENU: UNTITLED\.VRK'
+expect_screen '\(•\) Shell to DOS'
+keys Escape
+wait_for 'Are you sure you want to quit'
+keys n
+sleep 0.2
+expect_screen 'MAIN KORVAST MENU'
+keys Escape
+wait_for 'Are you sure you want to quit'
+keys y
+expect_sane_terminal
+finish
