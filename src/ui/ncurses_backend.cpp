@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/text.h"
 #include "ui/theme.h"
 
 extern char** environ;
@@ -389,7 +390,8 @@ void NcursesBackend::clearText() {
 }
 
 void NcursesBackend::writeText(std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), terminal_->output);
+    const std::string shown = utf8_ ? std::string(text) : plainLines(text);
+    std::fwrite(shown.data(), 1, shown.size(), terminal_->output);
     std::fflush(terminal_->output);
 }
 

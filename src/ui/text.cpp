@@ -150,6 +150,26 @@ std::u32string blankPadded(std::string_view utf8) {
 
 char32_t toLowerAscii(char32_t ch) { return (ch >= U'A' && ch <= U'Z') ? ch - U'A' + U'a' : ch; }
 
+std::string plainLines(std::string_view utf8) {
+    std::string plain;
+    for (char32_t ch : fromUtf8(utf8)) {
+        if (ch < 0x80) {
+            plain += static_cast<char>(ch);
+        } else if (ch == U'─') {
+            plain += '-';
+        } else if (ch == U'═') {
+            plain += '=';
+        } else if (ch == U'│' || ch == U'║') {
+            plain += '|';
+        } else if (ch >= 0x2500 && ch <= 0x257F) {
+            plain += '+';  // the corners
+        } else {
+            plain += '?';
+        }
+    }
+    return plain;
+}
+
 char32_t MarkedCaption::key() const {
     if (accelerator < 0 || accelerator >= static_cast<int>(text.size())) return 0;
     return toLowerAscii(text[static_cast<std::size_t>(accelerator)]);

@@ -28,6 +28,10 @@ MarkedCaption parseMarkedCaption(std::string_view caption);
 
 char32_t toLowerAscii(char32_t ch);
 
+// The text for a terminal that is not UTF-8: box lines as "+", "-", "=", "|",
+// anything else beyond ASCII as "?".
+std::string plainLines(std::string_view utf8);
+
 // The text with one blank on each side, as captions sit in a border line.
 std::u32string blankPadded(std::string_view utf8);
 

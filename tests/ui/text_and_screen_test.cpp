@@ -75,6 +75,12 @@ TEST(Utf8, RoundTripsBoxCharactersAndReplacesBadBytes) {
     EXPECT_EQ(fromUtf8("a\xE2\x94"), U"a\uFFFD");  // cut short
 }
 
+TEST(PlainLines, DrawsBoxLinesInAscii) {
+    EXPECT_EQ(plainLines("╔══╗ ║ok║ ╚══╝"), "+==+ |ok| +==+");
+    EXPECT_EQ(plainLines("┌─┐│└┘ Cα"), "+-+|++ C?");
+    EXPECT_EQ(plainLines("plain text\n"), "plain text\n");
+}
+
 TEST(Screen, TextTrimsTrailingBlanksAndRowKeepsThem) {
     Screen screen;
     screen.put(0, 2, "hi", Role::label);
