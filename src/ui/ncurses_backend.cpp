@@ -10,6 +10,8 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -273,7 +275,10 @@ std::optional<Event> NcursesBackend::waitEvent() {
         const int result = wget_wch(stdscr, &input);
         const long now = nowMs();
         std::vector<Event> events;
-        if (result == ERR) {
+        if (result == ERR && inputEnded()) {
+            // The terminal is gone: end as on a hang-up instead of polling a dead input.
+            return Event::terminate(SIGHUP);
+        } else if (result == ERR) {
             events = decoder_.idle(now);
         } else if (result == KEY_CODE_YES && input == KEY_RESIZE) {
             events = decoder_.idle(now + 1'000'000);  // a pending Escape is Escape
@@ -287,6 +292,17 @@ std::optional<Event> NcursesBackend::waitEvent() {
         }
         queued_.insert(queued_.end(), events.begin(), events.end());
     }
+}
+
+bool NcursesBackend::inputEnded() const {
+    // No key came: the input has ended when it hung up, or when it reads as
+    // ready but holds no bytes (a key that arrived just now leaves bytes waiting).
+    const int fd = fileno(terminal_->input);
+    pollfd input{fd, POLLIN, 0};
+    if (::poll(&input, 1, 0) != 1) return false;
+    if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+    int waiting = 0;
+    return (input.revents & POLLIN) != 0 && (::ioctl(fd, FIONREAD, &waiting) != 0 || waiting == 0);
 }
 
 void NcursesBackend::paintNotice() {

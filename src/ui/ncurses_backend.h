@@ -49,6 +49,7 @@ public:
 private:
     struct Terminal;
     void paint();
+    bool inputEnded() const;
     void paintNotice();
     std::vector<Event> readMouse(long nowMs);
 

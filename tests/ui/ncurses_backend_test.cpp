@@ -28,7 +28,7 @@ protected:
     void TearDown() override {
         backend.reset();
         std::fclose(input);
-        close(keys[1]);
+        if (keys[1] >= 0) close(keys[1]);
         std::fclose(output);
         unsetenv("LC_ALL");
     }
@@ -157,6 +157,20 @@ TEST_F(TerminalBackend, TerminationSignalBecomesATerminateEvent) {
     ASSERT_TRUE(event);
     EXPECT_EQ(event->kind, EventKind::terminate);
     EXPECT_EQ(event->code, SIGTERM);
+}
+
+TEST_F(TerminalBackend, TheEndOfTheInputEndsLikeAHangUp) {
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    typeBytes("a");
+    const auto key = backend->waitEvent();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->ch, U'a');
+    close(keys[1]);
+    keys[1] = -1;
+    const auto event = backend->waitEvent();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->kind, EventKind::terminate);
+    EXPECT_EQ(event->code, SIGHUP);
 }
 
 TEST_F(TerminalBackend, OnlyOneAtATime) {
