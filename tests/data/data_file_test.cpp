@@ -313,12 +313,18 @@ TEST(DataFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
 }
 
 TEST(DataFileWriter, AReadOnlyDirectoryIsAWriteError) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into a read-only directory";
-    ScratchDirectory directory;
-    std::filesystem::permissions(directory.path(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     ProjectData data = sampleProject();
     FileStatus status = fileOk;
+    if (geteuid() == 0) {
+        // Root may write into any directory but this one.
+        writeDataFile(data, "/proc/SAMPLE.VRK", status);
+        EXPECT_EQ(status, fileWriteError);
+        EXPECT_FALSE(std::filesystem::exists("/proc/SAMPLE.VRK"));
+        return;
+    }
+    ScratchDirectory directory;
+    std::filesystem::permissions(directory.path(), std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::owner_exec);
     writeDataFile(data, directory.file("SAMPLE.VRK"), status);
     EXPECT_EQ(status, fileWriteError);
     EXPECT_EQ(directory.entryCount(), 0);
