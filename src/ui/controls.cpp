@@ -116,11 +116,6 @@ void TextBox::selectAll() {
     keepCaretVisible();
 }
 
-std::string TextBox::selectedText() const {
-    return toUtf8(std::u32string_view(text_).substr(static_cast<std::size_t>(selStart()),
-                                                    static_cast<std::size_t>(selLength())));
-}
-
 void TextBox::keepCaretVisible() {
     const int width = std::max(1, fieldRect().width);
     const int size = static_cast<int>(text_.size());
@@ -250,7 +245,6 @@ void CommandButton::press() {
 }
 
 bool CommandButton::isDefault() const { return form().defaultButton() == this; }
-bool CommandButton::isCancel() const { return form().cancelButton() == this; }
 
 char32_t CommandButton::accelerator() const { return parseMarkedCaption(caption()).key(); }
 
@@ -526,18 +520,6 @@ void ListControl::draw(Screen& screen) const {
 // ---------------------------------------------------------------- ListBox
 
 void ListBox::addItem(std::string item) { entries().push_back(std::move(item)); }
-
-void ListBox::removeItem(int index) {
-    if (index < 0 || index >= listCount()) return;
-    const int selected = listIndex();
-    entries().erase(entries().begin() + index);
-    if (selected == index)
-        setListIndex(-1);
-    else if (selected > index)
-        setListIndex(selected - 1);
-    else
-        setListIndex(selected);
-}
 
 void ListBox::clear() { setEntries({}); }
 

@@ -131,7 +131,6 @@ public:
     int caret() const { return caret_; }
     void setSelection(int start, int length);
     void selectAll();
-    std::string selectedText() const;
 
     void onKeyDown(KeyHandler handler) { keyDown_ = std::move(handler); }
     void onKeyUp(KeyHandler handler) { keyUp_ = std::move(handler); }
@@ -177,7 +176,6 @@ public:
     // Presses the button as the user does: only when it is usable.
     void press();
     bool isDefault() const;
-    bool isCancel() const;
 
     char32_t accelerator() const override;
     void draw(Screen& screen) const override;
@@ -275,7 +273,6 @@ class ListBox : public ListControl {
 public:
     using ListControl::ListControl;
     void addItem(std::string item);
-    void removeItem(int index);
     void clear();
 };
 
