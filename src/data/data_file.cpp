@@ -119,31 +119,14 @@ std::string renderDataFile(ProjectData& data, FileStatus& status, FileReport* re
 }
 
 void writeDataFile(ProjectData& data, const std::string& fileName, FileStatus& status, FileReport* report) {
-    const std::string text = renderDataFile(data, status, report);
-    if (status == fileUnusable) return;
-    std::string reason;
-    if (!saveFileWhole(fileName, text, reason)) {
-        status = fileWriteError;
-        note(report, reason);
-    }
+    saveRendered(fileName, renderDataFile(data, status, report), status, report);
 }
 
 void readDataText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
     ValueReader in(text);
-    switch (readTitle(in, data, 2)) {
-        case TitleOutcome::otherKind:
-            status = fileOtherKind;
-            note(report, "the file is a restart data file");
-            return;
-        case TitleOutcome::unreadable:
-            status = fileUnusable;
-            note(report, in.problem());
-            return;
-        case TitleOutcome::read: break;
-    }
+    if (!readTitle(in, data, {2, fileOtherKind, "the file is a restart data file"}, status, report)) return;
     if (!readDataValues(in, data)) {
-        status = fileUnusable;
-        note(report, in.problem());
+        refuse(status, report, in.problem());
         return;
     }
     checkProjectData(data, status, false, findingsOf(report));
@@ -152,13 +135,7 @@ void readDataText(ProjectData& data, std::string_view text, FileStatus& status, 
 
 void readDataFile(ProjectData& data, const std::string& fileName, FileStatus& status, FileReport* report) {
     std::string text;
-    std::string reason;
-    if (!loadFileText(fileName, text, reason)) {
-        status = fileUnusable;
-        note(report, reason);
-        return;
-    }
-    readDataText(data, text, status, report);
+    if (loadFileText(fileName, text, status, report)) readDataText(data, text, status, report);
 }
 
 }  // namespace korvast

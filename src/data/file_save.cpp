@@ -62,4 +62,13 @@ bool saveFileWhole(const std::string& fileName, const std::string& text, std::st
     return true;
 }
 
+void saveRendered(const std::string& fileName, const std::string& text, FileStatus& status,
+                  FileReport* report) {
+    if (status == fileUnusable) return;
+    std::string reason;
+    if (saveFileWhole(fileName, text, reason)) return;
+    status = fileWriteError;
+    if (report) report->problem = reason;
+}
+
 }  // namespace korvast

@@ -131,20 +131,12 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
 
 void convertOlderText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
     ValueReader in(text);
-    switch (readTitle(in, data, 2)) {
-        case TitleOutcome::otherKind:
-            status = fileUnusable;
-            note(report, "the file holds restart data of the older program");
-            return;
-        case TitleOutcome::unreadable:
-            status = fileUnusable;
-            note(report, in.problem());
-            return;
-        case TitleOutcome::read: break;
+    if (!readTitle(in, data, {2, fileUnusable, "the file holds restart data of the older program"}, status,
+                   report)) {
+        return;
     }
     if (!readOlderValues(in, data)) {
-        status = fileUnusable;
-        note(report, in.problem());
+        refuse(status, report, in.problem());
         return;
     }
     checkProjectData(data, status, true, findingsOf(report));
@@ -154,13 +146,7 @@ void convertOlderText(ProjectData& data, std::string_view text, FileStatus& stat
 void convertOlderFile(ProjectData& data, const std::string& fileName, FileStatus& status,
                       FileReport* report) {
     std::string text;
-    std::string reason;
-    if (!loadFileText(fileName, text, reason)) {
-        status = fileUnusable;
-        note(report, reason);
-        return;
-    }
-    convertOlderText(data, text, status, report);
+    if (loadFileText(fileName, text, status, report)) convertOlderText(data, text, status, report);
 }
 
 }  // namespace korvast

@@ -65,43 +65,18 @@ std::string renderRestartFile(ProjectData& data, FileStatus& status, FileReport*
 
 void writeRestartFile(ProjectData& data, const std::string& fileName, FileStatus& status,
                       FileReport* report) {
-    const std::string text = renderRestartFile(data, status, report);
-    if (status == fileUnusable) return;
-    std::string reason;
-    if (!saveFileWhole(fileName, text, reason)) {
-        status = fileWriteError;
-        note(report, reason);
-    }
+    saveRendered(fileName, renderRestartFile(data, status, report), status, report);
 }
 
 void readRestartText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
     ValueReader in(text);
-    switch (readTitle(in, data, 1)) {
-        case TitleOutcome::otherKind:
-            status = fileOtherKind;
-            note(report, "the file is a data file");
-            return;
-        case TitleOutcome::unreadable:
-            status = fileUnusable;
-            note(report, in.problem());
-            return;
-        case TitleOutcome::read: break;
-    }
-    if (!readRestartValues(in, data)) {
-        status = fileUnusable;
-        note(report, in.problem());
-    }
+    if (!readTitle(in, data, {1, fileOtherKind, "the file is a data file"}, status, report)) return;
+    if (!readRestartValues(in, data)) refuse(status, report, in.problem());
 }
 
 void readRestartFile(ProjectData& data, const std::string& fileName, FileStatus& status, FileReport* report) {
     std::string text;
-    std::string reason;
-    if (!loadFileText(fileName, text, reason)) {
-        status = fileUnusable;
-        note(report, reason);
-        return;
-    }
-    readRestartText(data, text, status, report);
+    if (loadFileText(fileName, text, status, report)) readRestartText(data, text, status, report);
 }
 
 }  // namespace korvast

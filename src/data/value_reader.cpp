@@ -78,11 +78,11 @@ const char* findNonZeroDigit(std::string_view text, std::size_t& from) {
 
 }  // namespace
 
-bool loadFileText(const std::string& fileName, std::string& text, std::string& problem) {
+bool loadFileText(const std::string& fileName, std::string& text, FileStatus& status, FileReport* report) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"),
                                                                &std::fclose);
     if (!file) {
-        problem = std::string("cannot be opened: ") + std::strerror(errno);
+        refuse(status, report, std::string("cannot be opened: ") + std::strerror(errno));
         return false;
     }
     text.clear();
@@ -90,13 +90,13 @@ bool loadFileText(const std::string& fileName, std::string& text, std::string& p
     std::size_t count = 0;
     while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
         if (text.size() + count > maxFileLength) {
-            problem = "larger than any file of this kind";
+            refuse(status, report, "larger than any file of this kind");
             return false;
         }
         text.append(chunk, count);
     }
     if (std::ferror(file.get())) {
-        problem = std::string("cannot be read: ") + std::strerror(errno);
+        refuse(status, report, std::string("cannot be read: ") + std::strerror(errno));
         return false;
     }
     return true;
@@ -173,31 +173,42 @@ bool ValueReader::skipValue() {
     return readSingle(ignored);
 }
 
-TitleOutcome readTitle(ValueReader& reader, ProjectData& data, int otherKindDigit) {
+namespace {
+
+// The title line's values; false when the line cannot be read.
+bool readTitleValues(ValueReader& reader, ProjectData& data, int otherKindDigit) {
     std::string_view rest;
-    if (!reader.readTitleLine(rest)) return TitleOutcome::unreadable;
+    if (!reader.readTitleLine(rest)) return false;
     const std::size_t open = rest.find('\'');
     const std::size_t close = open == std::string_view::npos ? open : rest.find('\'', open + 1);
-    if (close == std::string_view::npos) {
-        reader.fail("the title line holds no title between apostrophes");
-        return TitleOutcome::unreadable;
-    }
+    if (close == std::string_view::npos)
+        return reader.fail("the title line holds no title between apostrophes");
     data.title = std::string(rest.substr(open + 1, close - open - 1));
     std::size_t from = close + 1;
     const char* kind = findNonZeroDigit(rest, from);
-    if (!kind) {
-        reader.fail("the title line holds no file kind");
-        return TitleOutcome::unreadable;
-    }
+    if (!kind) return reader.fail("the title line holds no file kind");
     data.fileKind = static_cast<std::int16_t>(*kind - '0');
-    if (data.fileKind == otherKindDigit) return TitleOutcome::otherKind;
+    if (data.fileKind == otherKindDigit) return true;
     const char* continuation = findNonZeroDigit(rest, from);
-    if (!continuation) {
-        reader.fail("the title line holds no continuation option");
-        return TitleOutcome::unreadable;
-    }
+    if (!continuation) return reader.fail("the title line holds no continuation option");
     data.continuationOption = static_cast<std::int16_t>(*continuation - '0');
-    return TitleOutcome::read;
+    return true;
+}
+
+}  // namespace
+
+bool readTitle(ValueReader& reader, ProjectData& data, const OtherKind& otherKind, FileStatus& status,
+               FileReport* report) {
+    if (!readTitleValues(reader, data, otherKind.digit)) {
+        refuse(status, report, reader.problem());
+        return false;
+    }
+    if (data.fileKind == otherKind.digit) {
+        status = otherKind.status;
+        note(report, otherKind.reason);
+        return false;
+    }
+    return true;
 }
 
 bool readCount(ValueReader& reader, std::int16_t& count, int capacity, const char* what) {

@@ -11,11 +11,23 @@
 
 namespace korvast {
 
+// Hands a reason to a caller that asked for one.
+inline void note(FileReport* report, std::string reason) {
+    if (report) report->problem = std::move(reason);
+}
+
+// The data cannot be used: status 2 and the reason.
+inline void refuse(FileStatus& status, FileReport* report, std::string reason) {
+    status = fileUnusable;
+    note(report, std::move(reason));
+}
+
 // Reads a whole file into text. Files larger than maxFileLength are refused:
 // a file at full capacity is far below it, and the limit keeps a device or a
 // runaway file from being read without end.
 inline constexpr std::size_t maxFileLength = 16 * 1024 * 1024;
-bool loadFileText(const std::string& fileName, std::string& text, std::string& problem);
+// A file that cannot be read makes status 2, with the reason noted.
+bool loadFileText(const std::string& fileName, std::string& text, FileStatus& status, FileReport* report);
 
 // Items are separated by blanks, tabs, commas and line ends; the first item of
 // every line after the title line is its card number, read and discarded.
@@ -45,21 +57,24 @@ private:
     std::string problem_;
 };
 
-// Hands a reason to a caller that asked for one.
-inline void note(FileReport* report, std::string reason) {
-    if (report) report->problem = std::move(reason);
-}
-
 inline std::vector<CheckFinding>* findingsOf(FileReport* report) {
     return report ? &report->findings : nullptr;
 }
 
-enum class TitleOutcome { read, otherKind, unreadable };
+// How a reader meets a file of the other kind: the file-kind digit that marks
+// it, the status it then gives, and the reason noted.
+struct OtherKind {
+    int digit;
+    FileStatus status;
+    const char* reason;
+};
 
 // Title line of all three formats: `title` from between the first two
 // apostrophes, `fileKind` from the first non-zero digit after them and, unless
-// that digit is otherKindDigit, `continuationOption` from the next one.
-TitleOutcome readTitle(ValueReader& reader, ProjectData& data, int otherKindDigit);
+// that digit marks the other kind, `continuationOption` from the next one.
+// False, with status set, when the values after it are not to be read.
+bool readTitle(ValueReader& reader, ProjectData& data, const OtherKind& otherKind, FileStatus& status,
+               FileReport* report);
 
 // A count read from a file, refused when it exceeds what the arrays hold.
 bool readCount(ValueReader& reader, std::int16_t& count, int capacity, const char* what);
