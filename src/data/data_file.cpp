@@ -45,14 +45,7 @@ bool readDataValues(ValueReader& in, ProjectData& data) {
         !in.readInteger(data.periodsPerMonth) || !in.readSingle(data.drainageEfficiency)) {
         return false;
     }
-    for (int month = 1; month <= monthCount; ++month) {
-        if (!in.readSingle(data.monthlyClimate.evaporation[month]) ||
-            !in.readSingle(data.monthlyClimate.rainfall[month])) {
-            return false;
-        }
-    }
-    return in.readSingle(data.evaporationEfficiency) && in.readSingle(data.saturationAtDesiccationLimit) &&
-           in.readSingle(data.secondStageDepth);
+    return readClimateAndEfficiencies(in, data);
 }
 
 }  // namespace

@@ -117,14 +117,7 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
         !in.readSingle(firstLayer.desiccationStartMonth) || !in.readSingle(firstLayer.printOption)) {
         return false;
     }
-    for (int month = 1; month <= monthCount; ++month) {
-        if (!in.readSingle(data.monthlyClimate.evaporation[month]) ||
-            !in.readSingle(data.monthlyClimate.rainfall[month])) {
-            return false;
-        }
-    }
-    return in.readSingle(data.evaporationEfficiency) && in.readSingle(data.saturationAtDesiccationLimit) &&
-           in.readSingle(data.secondStageDepth);
+    return readClimateAndEfficiencies(in, data);
 }
 
 }  // namespace

@@ -251,6 +251,17 @@ bool readMaterialBlock(ValueReader& reader, ProjectData& data, int m) {
            readRowCount(reader, material) && readTableRows(reader, data, m);
 }
 
+bool readClimateAndEfficiencies(ValueReader& reader, ProjectData& data) {
+    for (int month = 1; month <= monthCount; ++month) {
+        if (!reader.readSingle(data.monthlyClimate.evaporation[month]) ||
+            !reader.readSingle(data.monthlyClimate.rainfall[month])) {
+            return false;
+        }
+    }
+    return reader.readSingle(data.evaporationEfficiency) &&
+           reader.readSingle(data.saturationAtDesiccationLimit) && reader.readSingle(data.secondStageDepth);
+}
+
 bool readPrintTimeRow(ValueReader& reader, ScheduleRow& row) {
     for (int c = 1; c <= 5; ++c) {
         if (!reader.readSingle(row.column(c))) return false;

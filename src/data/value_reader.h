@@ -88,6 +88,10 @@ bool readTableRows(ValueReader& reader, ProjectData& data, int m);
 // A material line of the data and restart data files, then its table rows.
 bool readMaterialBlock(ValueReader& reader, ProjectData& data, int m);
 
+// The last values of the data and older files: evaporation and rainfall of the
+// twelve months, then the two efficiencies and the second-stage depth.
+bool readClimateAndEfficiencies(ValueReader& reader, ProjectData& data);
+
 // A print-time or new-layer line: columns 1 to 5, and 6 to 8 when it places fill.
 bool readPrintTimeRow(ValueReader& reader, ScheduleRow& row);
 
