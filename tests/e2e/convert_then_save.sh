@@ -13,8 +13,7 @@ wait_for 'CONVERT EXISTING TEMBRIX FILE'
 text 'older.dat'
 keys Enter
 wait_for 'MAIN KORVAST MENU: older\.dat'
-for i in $(seq 10); do keys Down; done   # Save Data File and Remain in KORVAST
-keys Enter
+choose_menu_option 10   # Save Data File and Remain in KORVAST
 wait_for 'SAVE'
 text 'keep.vrk'
 keys Enter
@@ -24,8 +23,6 @@ keys Enter
 wait_for 'MAIN KORVAST MENU'
 expect_true "the existing file is unchanged" test "$(cat "$e2e_dir/keep.vrk")" = "keep me"
 expect_true "no temporary file is left" test "$(ls "$e2e_dir" | grep -cv -e '^older.dat$' -e '^keep.vrk$' -e '^stty')" -eq 0
-keys Escape
-wait_for 'Are you sure you want to quit'
-keys y
+quit_from_menu
 expect_sane_terminal
 finish

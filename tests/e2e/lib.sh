@@ -36,6 +36,28 @@ keys() { tm send-keys -t e2e "$@"; }
 text() { tm send-keys -t e2e -l "$1"; }
 screen() { tm capture-pane -p -t e2e; }
 
+# On a menu: Escape, then answer the quit question with Y.
+quit_from_menu() {
+  keys Escape
+  wait_for 'Are you sure you want to quit'
+  keys y
+}
+
+# From the start form: "Edit Existing Data File", then the name typed in the dialog.
+open_data_file() {
+  keys Down Enter
+  wait_for 'OPEN'
+  text "$1"
+  keys Enter
+}
+
+# On a menu: choose the option n places below the first and Continue.
+choose_menu_option() {
+  local i
+  for ((i = 0; i < $1; i++)); do keys Down; done
+  keys Enter
+}
+
 # Waits until the screen matches an extended regular expression.
 wait_for() {
   local pattern=$1 timeout=${2:-10} waited=0

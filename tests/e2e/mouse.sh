@@ -15,8 +15,6 @@ click 21 26                      # Continue
 wait_for 'OPEN'
 click 13 21; sleep 0.05; click 13 21   # double click on sample.vrk
 wait_for 'MAIN KORVAST MENU: sample\.vrk'
-keys Escape
-wait_for 'Are you sure you want to quit'
-keys y
+quit_from_menu
 expect_sane_terminal
 finish

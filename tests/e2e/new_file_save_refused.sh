@@ -7,8 +7,7 @@ start_korvast
 wait_for 'INTERACTIVE DATA PROGRAM'
 keys Enter                           # Create New Data File
 wait_for 'MAIN KORVAST MENU: UNTITLED\.VRK'
-for i in $(seq 10); do keys Down; done
-keys Enter
+choose_menu_option 10
 wait_for 'SAVE'
 text 'new.vrk'
 keys Enter
@@ -16,8 +15,6 @@ wait_for 'There is Data Incorrect or Missing in the Data File'
 keys Enter
 wait_for 'MAIN KORVAST MENU'
 expect_true "no file is written" test ! -e "$e2e_dir/new.vrk"
-keys Escape
-wait_for 'Are you sure you want to quit'
-keys y
+quit_from_menu
 expect_sane_terminal
 finish

@@ -12,15 +12,12 @@ expect_screen 'sample\.vrk'
 text 'sample.vrk'
 keys Enter
 wait_for 'MAIN KORVAST MENU: sample\.vrk'
-for i in $(seq 10); do keys Down; done   # Save Data File and Remain in KORVAST
-keys Enter
+choose_menu_option 10   # Save Data File and Remain in KORVAST
 wait_for 'SAVE'
 text 'copy.vrk'
 keys Enter
 wait_for 'MAIN KORVAST MENU: sample\.vrk'
 expect_true "the copy is byte-identical" cmp "$e2e_dir/sample.vrk" "$e2e_dir/copy.vrk"
-keys Escape
-wait_for 'Are you sure you want to quit'
-keys y
+quit_from_menu
 expect_sane_terminal
 finish

@@ -6,13 +6,9 @@ cp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/sample.vrk"
 start_terminal 80 25
 start_korvast
 wait_for 'INTERACTIVE DATA PROGRAM'
-keys Down Enter
-wait_for 'OPEN'
-text 'sample.vrk'
-keys Enter
+open_data_file 'sample.vrk'
 wait_for 'MAIN KORVAST MENU: sample\.vrk'
-for i in $(seq 11); do keys Down; done   # Save Data File and Exit to DOS
-keys Enter
+choose_menu_option 11   # Save Data File and Exit to DOS
 wait_for 'SAVE AND EXIT'
 text 'out.vrk'
 keys Enter

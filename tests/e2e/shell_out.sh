@@ -8,8 +8,7 @@ start_korvast
 wait_for 'INTERACTIVE DATA PROGRAM'
 keys Enter
 wait_for 'MAIN KORVAST MENU: UNTITLED\.VRK'
-for i in $(seq 13); do keys Down; done
-keys Enter
+choose_menu_option 13
 wait_for "Type 'Exit' to Return to KORVAST"
 expect_screen '╔═+╗'
 expect_screen 'KORVAST Iteractive Data Program'
@@ -23,8 +22,6 @@ wait_for 'Are you sure you want to quit'
 keys n
 sleep 0.2
 expect_screen 'MAIN KORVAST MENU'
-keys Escape
-wait_for 'Are you sure you want to quit'
-keys y
+quit_from_menu
 expect_sane_terminal
 finish

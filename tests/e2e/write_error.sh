@@ -33,13 +33,9 @@ else
   start_korvast
 fi
 wait_for 'INTERACTIVE DATA PROGRAM'
-keys Down Enter
-wait_for 'OPEN'
-text 'sample.vrk'
-keys Enter
+open_data_file 'sample.vrk'
 wait_for 'MAIN KORVAST MENU: sample\.vrk'
-for i in $(seq 10); do keys Down; done
-keys Enter
+choose_menu_option 10
 wait_for 'SAVE'
 text 'locked/out.vrk'
 keys Enter
@@ -52,8 +48,6 @@ expect_screen 'File Name:'
 expect_true "nothing is written" test ! -e "$e2e_dir/locked/out.vrk"
 keys Escape
 wait_for 'MAIN KORVAST MENU'
-keys Escape
-wait_for 'Are you sure you want to quit'
-keys y
+quit_from_menu
 wait_for 'KORVAST-ENDED'
 finish
