@@ -233,25 +233,36 @@ NcursesBackend::~NcursesBackend() {
 }
 
 std::vector<Event> NcursesBackend::readMouse(long now) {
-    MEVENT mouse{};
-    if (getmouse(&mouse) != OK || tooSmall_) return {};
-    const int row = mouse.y - offsetRow_;
-    const int col = mouse.x - offsetCol_;
+    // Reports read together are all queued; getmouse hands them out newest first.
+    std::vector<MEVENT> reports;
+    MEVENT report{};
+    while (getmouse(&report) == OK) reports.push_back(report);
+    std::vector<Event> events;
+    if (tooSmall_) return events;
+    for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
+        const auto more = mouseEvents(it->y, it->x, it->bstate, now);
+        events.insert(events.end(), more.begin(), more.end());
+    }
+    return events;
+}
+
+std::vector<Event> NcursesBackend::mouseEvents(int y, int x, unsigned long buttonState, long now) {
+    const int row = y - offsetRow_;
+    const int col = x - offsetCol_;
     const bool onScreen = row >= 0 && row < Screen::rows && col >= 0 && col < Screen::columns;
-    if (mouse.bstate & (BUTTON1_PRESSED | BUTTON1_CLICKED)) {
+    if (buttonState & (BUTTON1_PRESSED | BUTTON1_CLICKED)) {
         buttonDown_ = true;
         if (onScreen) return {clicks_.press(row, col, now)};
-    } else if (mouse.bstate & BUTTON1_RELEASED) {
-        // Reports read together come as the last one only: a release without
-        // its press stands for a whole click.
+    } else if (buttonState & BUTTON1_RELEASED) {
+        // A release without its press stands for a whole click.
         const bool pressSeen = buttonDown_;
         buttonDown_ = false;
         if (!onScreen) return {};
         if (!pressSeen) return {clicks_.press(row, col, now), Event::release(row, col)};
         return {Event::release(row, col)};
-    } else if (onScreen && (mouse.bstate & BUTTON4_PRESSED)) {
+    } else if (onScreen && (buttonState & BUTTON4_PRESSED)) {
         return {Event::wheel(row, col, true)};
-    } else if (onScreen && (mouse.bstate & BUTTON5_PRESSED)) {
+    } else if (onScreen && (buttonState & BUTTON5_PRESSED)) {
         return {Event::wheel(row, col, false)};
     }
     return {};

@@ -52,6 +52,8 @@ private:
     bool inputEnded() const;
     void paintNotice();
     std::vector<Event> readMouse(long nowMs);
+    // One mouse report (screen cell of the terminal, button state) as events.
+    std::vector<Event> mouseEvents(int y, int x, unsigned long buttonState, long nowMs);
 
     std::unique_ptr<Terminal> terminal_;
     Screen last_;

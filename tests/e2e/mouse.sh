@@ -13,7 +13,15 @@ click 14 25                      # "Edit Existing Data File"
 wait_for '\(•\) Edit Existing Data File'
 click 21 26                      # Continue
 wait_for 'OPEN'
-click 13 21; sleep 0.05; click 13 21   # double click on sample.vrk
+# A double click on sample.vrk whose four reports reach the program in one read.
+text $'\e[<0;21;13M\e[<0;21;13m\e[<0;21;13M\e[<0;21;13m'
+wait_for 'MAIN KORVAST MENU: sample\.vrk'
+choose_menu_option 12            # Restart Interactive Data Program
+wait_for 'INTERACTIVE DATA PROGRAM'
+click 14 25
+click 21 26
+wait_for 'OPEN'
+click 13 21; sleep 0.05; click 13 21   # and one with a pause between the clicks
 wait_for 'MAIN KORVAST MENU: sample\.vrk'
 quit_from_menu
 expect_sane_terminal
