@@ -73,10 +73,12 @@ std::string resolveExistingName(const std::string& fullName) {
     std::string wanted = path.filename().string();
     std::string found;
     int matches = 0;
-    for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
-        if (!entry.is_regular_file(error) || !sameIgnoringCase(entry.path().filename().string(), wanted))
+    // Iterating without exceptions: a directory that fails part-way just ends the search.
+    for (fs::directory_iterator it(path.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_regular_file(error) || !sameIgnoringCase(it->path().filename().string(), wanted))
             continue;
-        found = entry.path().string();
+        found = it->path().string();
         ++matches;
     }
     return matches == 1 ? found : fullName;

@@ -168,7 +168,8 @@ Form& App::show(const std::string& name) {
     // Load runs as a handler; what it unloads waits for the next event's end.
     HandlerScope scope(handlerDepth_, [] {});
     Form* shownForm = form(name);
-    if (shownForm == nullptr) {
+    const bool loadedNow = shownForm == nullptr;
+    if (loadedNow) {
         const auto factory = factories_.find(name);
         if (factory == factories_.end()) throw std::out_of_range("no form registered as " + name);
         std::unique_ptr<Form> made = factory->second();
@@ -182,6 +183,10 @@ Form& App::show(const std::string& name) {
     shownForm->setVisibleFlag(true);
     raise(*shownForm);
     shownForm->ensureFocus();
+    // A text box focused when its form opens has its whole text selected,
+    // whatever Load put into it after giving it the focus.
+    if (auto* box = dynamic_cast<TextBox*>(shownForm->focused()); box != nullptr && loadedNow)
+        box->selectAll();
     return *shownForm;
 }
 

@@ -425,7 +425,7 @@ void ListControl::selectByUser(int index, bool evenIfSame) {
 void ListControl::doubleClicked() {
     if (doubleClick_)
         raise(doubleClick_);
-    else
+    else if (form().visible())  // the click may have left the form
         form().pressDefaultButton();
 }
 

@@ -280,13 +280,17 @@ Rect DriveList::dropDownRect() const {
         width = std::max(width, static_cast<int>(fromUtf8(place).size()) + 2);
     }
     width = std::min(width, Screen::columns);
+    // Below the field when it fits inside the form, else above it, so that
+    // every entry can be clicked.
+    const Rect area = form().bounds().intersect(Rect{0, 0, Screen::rows, Screen::columns});
     int top = r.top + 1;
-    if (top + rows > Screen::rows) top = std::max(0, r.top - rows);
+    if (top + rows > area.bottom() - 1) top = std::max(area.top + 1, r.top - rows);
     const int left = std::clamp(r.left, 0, Screen::columns - width);
     return Rect{top, left, rows, width};
 }
 
-bool DriveList::claimsKey(const Event& event) const { return open_ || event.isKey(key::enter); }
+// Enter on the closed list is the form's: it presses the default button.
+bool DriveList::claimsKey(const Event&) const { return open_; }
 
 bool DriveList::handleKey(const Event& event) {
     if (event.kind != EventKind::key) return false;
@@ -306,8 +310,7 @@ bool DriveList::handleKey(const Event& event) {
             close();
         return true;
     }
-    if (event.isKey(key::enter) || (event.isKey(key::down) && event.alt) ||
-        (event.isCharacter() && event.ch == U' ')) {
+    if ((event.isKey(key::down) && event.alt) || (event.isCharacter() && event.ch == U' ')) {
         open();
         return true;
     }

@@ -78,8 +78,8 @@ private:
 
 // A one-row drop-down of places to start from: the root, the home directory
 // and the directories under /media and /mnt. Up and Down on the closed list
-// change the place; Enter, Space, Alt+Down or a click open the drop-down,
-// where Enter, Space or a click choose and Escape closes.
+// change the place; Space, Alt+Down or a click open the drop-down (Enter is the
+// form's default button), where Enter, Space or a click choose and Escape closes.
 class DriveList : public Control {
 public:
     explicit DriveList(const Init& init);

@@ -147,7 +147,11 @@ void Form::moveFocusByTab(bool backwards) {
         next = backwards ? count - 1 : 0;
     else
         next = (at + (backwards ? count - 1 : 1)) % count;
-    moveFocus(order[static_cast<std::size_t>(next)], false);
+    Control* target = order[static_cast<std::size_t>(next)];
+    if (target == focused_)
+        target->focusGained(false);  // the only stop: entered again, as Tab enters it
+    else
+        moveFocus(target, false);
 }
 
 void Form::pressDefaultButton() {

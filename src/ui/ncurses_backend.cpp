@@ -11,8 +11,8 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -51,8 +51,12 @@ int gInputFd = -1;
 struct termios gSavedTermios {};
 bool gHaveTermios = false;
 
-constexpr std::array kTerminationSignals{SIGINT, SIGTERM, SIGHUP};
-constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Every signal whose default action ends the program and that can reach it
+// from outside or from a fault: the first end the event loop, the others
+// restore the terminal and then take their default action.
+constexpr std::array kTerminationSignals{SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM};
+constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,
+                                   SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
 std::array<struct sigaction, kTerminationSignals.size()> gOldTermination{};
 std::array<struct sigaction, kFatalSignals.size()> gOldFatal{};
 bool gSignalsInstalled = false;
@@ -278,6 +282,8 @@ std::optional<Event> NcursesBackend::waitEvent() {
         if (!queued_.empty()) {
             Event next = queued_.front();
             queued_.pop_front();
+            // Nothing acts unseen while the notice hides the forms.
+            if (tooSmall_ && next.kind != EventKind::resize && next.kind != EventKind::terminate) continue;
             return next;
         }
         const long before = nowMs();

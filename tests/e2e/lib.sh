@@ -16,6 +16,16 @@ trap e2e_cleanup EXIT
 
 tm() { tmux -L "$e2e_socket" "$@"; }
 
+# Ends this terminal and its server; the next start_terminal uses a server of its own,
+# so it never races the old one's exit.
+e2e_servers=0
+end_terminal() {
+  tm kill-server 2>/dev/null || true
+  e2e_servers=$((e2e_servers + 1))
+  e2e_socket="korvast-e2e-$$-$RANDOM-$e2e_servers"
+  rm -f "$e2e_dir"/stty.*
+}
+
 # Starts a plain shell in a terminal of the given size, in the test's directory.
 start_terminal() {
   local cols=${1:-80} rows=${2:-25}
@@ -96,6 +106,10 @@ expect_sane_terminal() {
   wait_for 'e2e\$ *$' 10
   sleep 0.2
   expect_true "terminal settings restored" cmp -s "$e2e_dir/stty.before" "$e2e_dir/stty.after"
+  # Mouse reporting, the alternate screen and keypad mode are off again.
+  local modes
+  modes=$(tm display-message -p -t e2e '#{mouse_any_flag}#{alternate_on}#{keypad_flag}')
+  expect_true "terminal modes restored (mouse, alternate screen, keypad: $modes)" test "$modes" = 000
 }
 
 finish() {

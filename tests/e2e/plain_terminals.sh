@@ -16,7 +16,6 @@ for setting in "LANG=C TERM=xterm-256color" "LANG=C.UTF-8 TERM=vt100"; do
   keys Escape
   wait_for 'KORVAST Iteractive Data Program'
   expect_sane_terminal
-  tm kill-server
-  rm -f "$e2e_dir"/stty.*
+  end_terminal
 done
 finish

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A termination signal, a hang-up or Ctrl+C never leaves the terminal in the program's modes.
+# A termination signal, a hang-up, a quit signal or Ctrl+C never leaves the terminal in
+# the program's modes.
 . "$(dirname "$0")/lib.sh"
 
 korvast_pid() {
@@ -8,24 +9,20 @@ korvast_pid() {
   pgrep -P "$shell_pid" -x korvast
 }
 
-for signal in TERM HUP INT; do
+for signal in TERM HUP INT QUIT USR1; do
   start_terminal 80 25
   start_korvast
   wait_for 'INTERACTIVE DATA PROGRAM'
   kill -s "$signal" "$(korvast_pid)"
   expect_sane_terminal
-  tm kill-server
-  rm -f "$e2e_dir"/stty.*
+  end_terminal
 done
 
-# Ctrl+C typed at the keyboard.
+# Ctrl+C typed at the keyboard interrupts the program.
 start_terminal 80 25
 start_korvast
 wait_for 'INTERACTIVE DATA PROGRAM'
 keys C-c
-sleep 0.3
-if screen | grep -q 'INTERACTIVE DATA PROGRAM'; then
-  keys Escape   # the program took Ctrl+C as a key; leave normally
-fi
+wait_for 'KORVAST-ENDED rc=130'
 expect_sane_terminal
 finish

@@ -177,15 +177,18 @@ TEST_F(FileDialogTest, AHighlightedDirectoryOpensOnContinue) {
 
 TEST_F(FileDialogTest, PassingTheDirectoryListHighlightsItsEntry) {
     open(1);
+    terminal.pushText("sample.vrk");
     // Tab from the name through the lists to Continue.
     for (int i = 0; i < 4; ++i) terminal.pushKey(ui::key::tab);
     terminal.pushKey(enter);
     run();
-    EXPECT_TRUE(files.calls.empty());
+    EXPECT_TRUE(files.calls.empty()) << "the first Continue opens the highlighted directory";
     EXPECT_EQ(app.activeFormName(), formName::fileDialog);
+    EXPECT_EQ(fileName().text(), "sample.vrk");
     terminal.pushKey(enter);
     run();
-    EXPECT_TRUE(files.calls.empty()) << "the pattern is applied again";
+    ASSERT_EQ(files.calls.size(), 1u) << "the next Continue opens the typed name";
+    EXPECT_EQ(files.calls[0].fileName, (directory_ / "sample.vrk").string());
 }
 
 TEST_F(FileDialogTest, ChoosingAPlaceMovesTheListsAndAnUnreadableOneIsPutBack) {
@@ -257,8 +260,6 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{7, 9, nullptr, false, 0, {"convertOlder"}}));
 
 TEST_F(FileDialogTest, OpeningADataFileFollowsItsSecondaryCompression) {
-    files.statuses["readData"] = 0;
-    app.unload(formName::fileDialog);
     data.incompressibleFoundation.secondaryStartPressure = 4;  // as the reader would leave it
     open(1);
     enterName("sample.vrk");

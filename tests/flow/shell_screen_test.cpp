@@ -11,19 +11,17 @@ class ShellScreenTest : public ProgramTest {};
 
 TEST_F(ShellScreenTest, FrameIsFortyFourWideFromColumnSixteen) {
     std::vector<std::string> frame = shellFrameLines();
+    std::string doubleLine;
+    for (int i = 0; i < 42; ++i) doubleLine += "═";
+    const std::string indent(15, ' ');
     ASSERT_EQ(frame.size(), 9u);
     EXPECT_EQ(frame[0], "");
     EXPECT_EQ(frame[1], "");
-    EXPECT_EQ(
-        frame[2], std::string(15, ' ') + "╔" + [] {
-            std::string s;
-            for (int i = 0; i < 42; ++i) s += "═";
-            return s;
-        }() + "╗");
-    EXPECT_EQ(frame[3], std::string(15, ' ') + "║" + std::string(42, ' ') + "║");
-    EXPECT_EQ(frame[4], std::string(15, ' ') + "║     Type 'Exit' to Return to KORVAST     ║");
+    EXPECT_EQ(frame[2], indent + "╔" + doubleLine + "╗");
+    EXPECT_EQ(frame[3], indent + "║" + std::string(42, ' ') + "║");
+    EXPECT_EQ(frame[4], indent + "║     Type 'Exit' to Return to KORVAST     ║");
     EXPECT_EQ(frame[5], frame[3]);
-    EXPECT_EQ(frame[6].substr(15, 3), "╚");
+    EXPECT_EQ(frame[6], indent + "╚" + doubleLine + "╝");
     EXPECT_EQ(frame[7], "");
     EXPECT_EQ(frame[8], "");
 }

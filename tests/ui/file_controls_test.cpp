@@ -230,7 +230,12 @@ TEST_F(FileControls, DriveListKeysChangeOrOpenAndChooseRaisingChange) {
     dialog.control<CommandButton>("Command1").onClick([&] { ++defaults; });
     drive.setFocus();
     app.dispatch(Event::keyCode(key::down));   // closed: changes at once
-    app.dispatch(Event::keyCode(key::enter));  // opens, not the default button
+    app.dispatch(Event::keyCode(key::enter));  // closed: the default button
+    EXPECT_FALSE(drive.isOpen());
+    EXPECT_EQ(defaults, 1);
+    Event altDown = Event::keyCode(key::down);
+    altDown.alt = true;
+    app.dispatch(altDown);  // opens
     EXPECT_TRUE(drive.isOpen());
     app.dispatch(Event::keyCode(key::down));
     app.dispatch(Event::keyCode(key::enter));  // chooses
@@ -241,7 +246,25 @@ TEST_F(FileControls, DriveListKeysChangeOrOpenAndChooseRaisingChange) {
     EXPECT_FALSE(drive.isOpen());
     app.dispatch(Event::keyCode(key::up));
     EXPECT_EQ(changes, (std::vector<std::string>{"/home/user", "/media/usb", "/home/user"}));
-    EXPECT_EQ(defaults, 0);
+    EXPECT_EQ(defaults, 1) << "Enter on the open list chooses; it does not press the default button";
+}
+
+TEST_F(FileControls, DriveListDropDownStaysInsideItsForm) {
+    Form& dialog = openDialog();
+    auto& drive = dialog.control<DriveList>("Drive1");
+    // Eight entries do not fit below the field, near the bottom of the form.
+    drive.setPlaces({"/", "/home/user", "/media/a", "/media/b", "/media/c", "/media/d", "/mnt/e", "/mnt/f"});
+    drive.setDrive("/");
+    drive.setFocus();
+    app.dispatch(Event::character(U' '));
+    ASSERT_TRUE(drive.isOpen());
+    const Rect drop = drive.dropDownRect();
+    const Rect form = dialog.bounds();
+    EXPECT_GT(drop.top, form.top);
+    EXPECT_LT(drop.bottom(), form.bottom());
+    app.dispatch(Event::click(drop.bottom() - 1, drop.left + 1));  // the last entry shown
+    EXPECT_FALSE(drive.isOpen());
+    EXPECT_EQ(drive.drive(), drive.places()[static_cast<std::size_t>(drop.height - 1)]);
 }
 
 TEST_F(FileControls, DriveListDropDownByMouse) {

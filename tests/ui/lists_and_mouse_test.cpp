@@ -98,6 +98,14 @@ TEST_F(ListsAndMouse, DoubleClickOnAnEntryClicksThenPressesTheDefaultButton) {
     EXPECT_EQ(defaults, 1);  // a handler of its own replaces the default button
 }
 
+TEST_F(ListsAndMouse, ADoubleClickWhoseClickLeftTheFormPressesNothingThere) {
+    list->onClick([this] { app.unload("Test"); });
+    const Point at = cellOf(*list, 1, 0);
+    send(Event::doubleClick(at.row, at.col));  // its click selects, and unloads the form
+    EXPECT_FALSE(app.isLoaded("Test"));
+    EXPECT_EQ(defaults, 0);
+}
+
 TEST_F(ListsAndMouse, WheelAndScrollBarScrollWithoutSelecting) {
     const Point at = cellOf(*list, 1, 1);
     send(Event::wheel(at.row, at.col, false));

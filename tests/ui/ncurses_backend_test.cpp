@@ -148,6 +148,14 @@ TEST_F(TerminalBackend, TooSmallTerminalShowsANotice) {
     const std::string painted = written();
     EXPECT_NE(painted.find("needs a terminal of 80 x 25"), std::string::npos);
     EXPECT_EQ(painted.find("FORM TEXT"), std::string::npos);
+
+    // Keys typed meanwhile act on nothing unseen.
+    typeBytes("\r");
+    close(keys[1]);
+    keys[1] = -1;
+    const auto event = backend->waitEvent();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->kind, EventKind::terminate);
 }
 
 TEST_F(TerminalBackend, TerminationSignalBecomesATerminateEvent) {

@@ -168,6 +168,25 @@ TEST_F(TextBoxes, TabEntrySelectsAllAndAClickPlacesTheCaret) {
     EXPECT_EQ(box->text(), "abXcdefY");
 }
 
+TEST_F(TextBoxes, ABoxFocusedWhenItsFormOpensHasItsTextSelected) {
+    // Load gives the focus first and fills the box afterwards.
+    define("Filled", [](Form& f) {
+        auto& only = f.add<TextBox>("Text1", 0, 0, 1, 20);
+        f.onLoad([&f, &only] {
+            f.setFocus(only);
+            only.setText("12.5");
+        });
+    });
+    Form& filled = app.show("Filled");
+    auto& only = filled.control<TextBox>("Text1");
+    EXPECT_EQ(only.selLength(), 4);
+    type({c('7')});
+    EXPECT_EQ(only.text(), "7");
+    // Tab on a form whose only stop is the box enters it again.
+    type({k(key::tab)});
+    EXPECT_EQ(only.selLength(), 1);
+}
+
 TEST_F(TextBoxes, LongTextScrollsHorizontally) {
     auto& narrow = form->control<TextBox>("Narrow");
     narrow.setFocus();
