@@ -12,11 +12,12 @@ namespace korvast {
 namespace {
 
 bool readDataValues(ValueReader& in, ProjectData& data) {
-    if (!in.readInteger(data.executionOption)) return false;
+    if (!in.readCard() || !in.readInteger(data.executionOption) || !in.readCard()) return false;
     for (int e = 1; e <= IncompressibleFoundation::elementCount; ++e) {
         if (!in.readSingle(data.incompressibleFoundation.element(e))) return false;
     }
-    if (!readCount(in, data.foundationLayerCount, maxFoundationLayers, "foundation layers") ||
+    if (!in.readCard() ||
+        !readCount(in, data.foundationLayerCount, maxFoundationLayers, "foundation layers") ||
         !readCount(in, data.foundationMaterialCount, maxMaterials, "foundation materials") ||
         !readCount(in, data.fillMaterialCount, maxMaterials - std::max<int>(data.foundationMaterialCount, 0),
                    "dredged fill materials beside the foundation materials")) {
@@ -24,7 +25,7 @@ bool readDataValues(ValueReader& in, ProjectData& data) {
     }
     for (int i = 1; i <= data.foundationLayerCount; ++i) {
         FoundationLayer& layer = data.foundationLayers[i];
-        if (!in.readSingle(layer.thickness) || !in.readSingle(layer.materialId) ||
+        if (!in.readCard() || !in.readSingle(layer.thickness) || !in.readSingle(layer.materialId) ||
             !in.readSingle(layer.subLayers)) {
             return false;
         }
@@ -33,7 +34,10 @@ bool readDataValues(ValueReader& in, ProjectData& data) {
     for (int m = 1; m <= materials; ++m) {
         if (!readMaterialBlock(in, data, m)) return false;
     }
-    if (!readCount(in, data.printRowCount, maxScheduleRows, "schedule rows")) return false;
+    if (!in.readCard() || !readCount(in, data.printRowCount, maxScheduleRows, "schedule rows") ||
+        !in.readCard()) {
+        return false;
+    }
     ScheduleRow& firstLayer = data.fillSchedule[1];
     for (int c = 2; c <= ScheduleRow::columnCount; ++c) {
         if (!in.readSingle(firstLayer.column(c))) return false;
@@ -41,7 +45,7 @@ bool readDataValues(ValueReader& in, ProjectData& data) {
     for (int i = 2; i <= data.printRowCount; ++i) {
         if (!readPrintTimeRow(in, data.fillSchedule[i])) return false;
     }
-    if (!in.readSingle(data.desiccationLimit) || !in.readSingle(data.shrinkageLimit) ||
+    if (!in.readCard() || !in.readSingle(data.desiccationLimit) || !in.readSingle(data.shrinkageLimit) ||
         !in.readInteger(data.periodsPerMonth) || !in.readSingle(data.drainageEfficiency)) {
         return false;
     }
@@ -105,6 +109,10 @@ std::string renderDataFile(ProjectData& data, FileStatus& status, FileReport* re
 
     checkProjectData(data, status, false, findingsOf(report));
     std::string reason = status == fileUnusable ? "the data fail the check" : unreadableReason(data, out);
+    if (reason.empty() &&
+        data.fillMaterialCount > maxMaterials - std::max<int>(data.foundationMaterialCount, 0)) {
+        reason = "the material counts could not be read back";
+    }
     if (reason.empty()) return text;
     status = fileUnusable;
     note(report, std::move(reason));

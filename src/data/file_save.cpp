@@ -24,38 +24,74 @@ fs::path temporaryName(const fs::path& directory, unsigned attempt) {
 
 }  // namespace
 
-bool saveFileWhole(const std::string& fileName, const std::string& text, std::string& problem) {
-    const fs::path target(fileName);
-    const fs::path directory = target.parent_path();
-    fs::path temporary;
-    std::FILE* file = nullptr;
-    for (unsigned attempt = 0; attempt < 100 && !file; ++attempt) {
-        temporary = temporaryName(directory, attempt);
-        file = std::fopen(temporary.c_str(), "wbx");  // x: never reuse an existing file
-        if (!file && errno != EEXIST) break;
-    }
-    if (!file) {
-        problem = std::string("cannot be written: ") + std::strerror(errno);
-        return false;
-    }
+namespace {
+
+std::string writeFailure(int error) { return std::string("cannot be written: ") + std::strerror(error); }
+
+// Writes the whole text and closes the file; false with the reason when any step fails.
+bool writeAndClose(std::FILE* file, const std::string& text, std::string& problem) {
     const bool written =
         std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
     const int writeError = errno;
     if (std::fclose(file) != 0 || !written) {
-        problem = std::string("cannot be written: ") + std::strerror(written ? errno : writeError);
+        problem = writeFailure(written ? errno : writeError);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool saveFileWhole(const std::string& fileName, const std::string& text, std::string& problem) {
+    // A link is followed: the file it names is the one replaced, beside itself.
+    std::error_code error;
+    fs::path target = fs::weakly_canonical(fileName, error);
+    if (error) target = fileName;
+    const fs::file_status existing = fs::status(target, error);
+    const bool exists = !error && fs::exists(existing);
+    if (exists && fs::is_directory(existing)) {
+        problem = "cannot be written: it is a directory";
+        return false;
+    }
+    if (exists && !fs::is_regular_file(existing)) {
+        // A device or a pipe (standard output, say) takes the text as it is.
+        std::FILE* device = std::fopen(target.c_str(), "wb");
+        if (!device) {
+            problem = writeFailure(errno);
+            return false;
+        }
+        return writeAndClose(device, text, problem);
+    }
+    if (exists) {
+        // A file its user may not write stays as it is.
+        std::FILE* probe = std::fopen(target.c_str(), "r+b");
+        if (!probe) {
+            problem = writeFailure(errno);
+            return false;
+        }
+        std::fclose(probe);
+    }
+
+    fs::path temporary;
+    std::FILE* file = nullptr;
+    for (unsigned attempt = 0; attempt < 100 && !file; ++attempt) {
+        temporary = temporaryName(target.parent_path(), attempt);
+        file = std::fopen(temporary.c_str(), "wbx");  // x: never reuse an existing file
+        if (!file && errno != EEXIST) break;
+    }
+    if (!file) {
+        problem = writeFailure(errno);
+        return false;
+    }
+    if (!writeAndClose(file, text, problem)) {
         std::remove(temporary.c_str());
         return false;
     }
     // A file that is replaced keeps its permissions.
-    std::error_code statusError;
-    const fs::file_status existing = fs::status(target, statusError);
-    if (!statusError && fs::is_regular_file(existing)) {
-        fs::permissions(temporary, existing.permissions(), statusError);
-    }
-    std::error_code renameError;
-    fs::rename(temporary, target, renameError);
-    if (renameError) {
-        problem = "cannot be written: " + renameError.message();
+    if (exists) fs::permissions(temporary, existing.permissions(), error);
+    fs::rename(temporary, target, error);
+    if (error) {
+        problem = "cannot be written: " + error.message();
         std::remove(temporary.c_str());
         return false;
     }

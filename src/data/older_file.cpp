@@ -37,7 +37,7 @@ private:
 };
 
 bool readOlderValues(ValueReader& in, ProjectData& data) {
-    if (!in.readInteger(data.executionOption) || !in.skipValue() ||
+    if (!in.readCard() || !in.readInteger(data.executionOption) || !in.skipValue() || !in.readCard() ||
         !readCount(in, data.foundationLayerCount, maxFoundationLayers, "foundation layers")) {
         return false;
     }
@@ -45,7 +45,7 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
     MaterialList materials(in, data);
     for (int i = 1; i <= data.foundationLayerCount; ++i) {
         FoundationLayer& layer = data.foundationLayers[i];
-        if (!in.readSingle(layer.materialId)) return false;
+        if (!in.readCard() || !in.readSingle(layer.materialId) || !in.readCard()) return false;
         if (materials.holds(layer.materialId)) {
             if (!in.readSingle(layer.thickness)) return false;
             continue;
@@ -63,7 +63,7 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
     ScheduleRow& firstLayer = data.fillSchedule[1];
     if (!materials.add(0)) return false;
     Material& firstFill = data.materials[materials.count()];
-    if (!in.readSingle(firstFill.specificGravity) || !in.readSingle(firstLayer.thickness) ||
+    if (!in.readCard() || !in.readSingle(firstFill.specificGravity) || !in.readSingle(firstLayer.thickness) ||
         !readRowCount(in, firstFill) || !in.readSingle(firstLayer.initialVoidRatio) ||
         !in.readSingle(data.incompressibleFoundation.waterUnitWeight) ||
         !in.readSingle(firstLayer.materialId)) {
@@ -72,11 +72,12 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
     firstFill.materialId = firstLayer.materialId;
     if (!readTableRows(in, data, materials.count())) return false;
 
+    if (!in.readCard()) return false;
     for (int e = 1; e <= 5; ++e) {
         if (!in.readSingle(data.incompressibleFoundation.element(e))) return false;
     }
     float layoutOption = 0;  // anything but 1 puts three more values before the count
-    if (!in.readSingle(layoutOption)) return false;
+    if (!in.readCard() || !in.readSingle(layoutOption) || !in.readCard()) return false;
     if (layoutOption != 1) {
         for (int skipped = 0; skipped < 3; ++skipped) {
             if (!in.skipValue()) return false;
@@ -88,11 +89,12 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
 
     for (int r = 2; r <= data.printRowCount; ++r) {
         ScheduleRow& row = data.fillSchedule[r];
+        if (!in.readCard()) return false;
         for (int c = 1; c <= 5; ++c) {
             if (!in.readSingle(row.column(c))) return false;
         }
         if (!(row.thickness > 0)) continue;
-        if (!in.readSingle(row.materialId)) return false;
+        if (!in.readCard() || !in.readSingle(row.materialId) || !in.readCard()) return false;
         if (materials.holds(row.materialId)) {
             if (!in.readSingle(row.initialVoidRatio)) return false;
             continue;
@@ -111,7 +113,7 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
         data.materials[m].recompressionRatio = 0.15f;
     }
 
-    if (!in.readSingle(data.desiccationLimit) || !in.readSingle(data.shrinkageLimit) ||
+    if (!in.readCard() || !in.readSingle(data.desiccationLimit) || !in.readSingle(data.shrinkageLimit) ||
         !in.readInteger(data.periodsPerMonth) || !in.readSingle(data.drainageEfficiency) ||
         !in.readSingle(firstLayer.desiccationStartPeriods) ||
         !in.readSingle(firstLayer.desiccationStartMonth) || !in.readSingle(firstLayer.printOption)) {

@@ -21,7 +21,8 @@ bool exceedsCapacity(const ProjectData& data) {
 }
 
 bool readRestartValues(ValueReader& in, ProjectData& data) {
-    if (!readCount(in, data.newFillLayerCount, maxNewFillLayers, "new dredged fill layers") ||
+    if (!in.readCard() ||
+        !readCount(in, data.newFillLayerCount, maxNewFillLayers, "new dredged fill layers") ||
         !readCount(in, data.newFillMaterialCount, maxMaterials, "new dredged fill materials")) {
         return false;
     }

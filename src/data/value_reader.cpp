@@ -110,11 +110,8 @@ bool ValueReader::fail(const std::string& reason) {
 bool ValueReader::nextItem(std::string_view& item) {
     while (position_ < text_.size() && isSeparator(text_[position_])) {
         const char c = text_[position_++];
-        // CR LF, LF and a lone CR each end one line.
-        if (c == '\n' || (c == '\r' && (position_ == text_.size() || text_[position_] != '\n'))) {
-            ++line_;
-            atLineStart_ = true;
-        }
+        // CR LF, LF and a lone CR each end one line (counted for messages only).
+        if (c == '\n' || (c == '\r' && (position_ == text_.size() || text_[position_] != '\n'))) ++line_;
     }
     if (position_ == text_.size()) return false;
     const std::size_t start = position_;
@@ -124,13 +121,13 @@ bool ValueReader::nextItem(std::string_view& item) {
 }
 
 bool ValueReader::nextValueItem(std::string_view& item) {
-    for (;;) {
-        if (!nextItem(item)) return fail("the file ends before all its values were read");
-        const bool cardNumber = atLineStart_;
-        atLineStart_ = false;
-        if (!cardNumber) return true;
-        if (!isNumber(item)) return fail("the card number " + quoted(item) + " is not a number");
-    }
+    return nextItem(item) || fail("the file ends before all its values were read");
+}
+
+bool ValueReader::readCard() {
+    std::string_view item;
+    if (!nextValueItem(item)) return false;
+    return isNumber(item) || fail("the card number " + quoted(item) + " is not a number");
 }
 
 bool ValueReader::readTitleLine(std::string_view& rest) {
@@ -140,7 +137,6 @@ bool ValueReader::readTitleLine(std::string_view& rest) {
     const std::size_t start = position_;
     while (position_ < text_.size() && !isLineEnd(text_[position_])) ++position_;
     rest = text_.substr(start, position_ - start);
-    atLineStart_ = true;
     return true;
 }
 
@@ -236,8 +232,8 @@ bool readTableRows(ValueReader& reader, ProjectData& data, int m) {
     const int rows = data.materials[m].rowsInUse();
     for (int r = 1; r <= rows; ++r) {
         TableRow& row = data.propertyTables[m][r];
-        if (!reader.readSingle(row.voidRatio) || !reader.readSingle(row.effectiveStress) ||
-            !reader.readSingle(row.permeability)) {
+        if (!reader.readCard() || !reader.readSingle(row.voidRatio) ||
+            !reader.readSingle(row.effectiveStress) || !reader.readSingle(row.permeability)) {
             return false;
         }
     }
@@ -246,23 +242,25 @@ bool readTableRows(ValueReader& reader, ProjectData& data, int m) {
 
 bool readMaterialBlock(ValueReader& reader, ProjectData& data, int m) {
     Material& material = data.materials[m];
-    return reader.readSingle(material.materialId) && reader.readSingle(material.specificGravity) &&
-           reader.readSingle(material.alphaRatio) && reader.readSingle(material.recompressionRatio) &&
-           readRowCount(reader, material) && readTableRows(reader, data, m);
+    return reader.readCard() && reader.readSingle(material.materialId) &&
+           reader.readSingle(material.specificGravity) && reader.readSingle(material.alphaRatio) &&
+           reader.readSingle(material.recompressionRatio) && readRowCount(reader, material) &&
+           readTableRows(reader, data, m);
 }
 
 bool readClimateAndEfficiencies(ValueReader& reader, ProjectData& data) {
     for (int month = 1; month <= monthCount; ++month) {
-        if (!reader.readSingle(data.monthlyClimate.evaporation[month]) ||
+        if (!reader.readCard() || !reader.readSingle(data.monthlyClimate.evaporation[month]) ||
             !reader.readSingle(data.monthlyClimate.rainfall[month])) {
             return false;
         }
     }
-    return reader.readSingle(data.evaporationEfficiency) &&
+    return reader.readCard() && reader.readSingle(data.evaporationEfficiency) &&
            reader.readSingle(data.saturationAtDesiccationLimit) && reader.readSingle(data.secondStageDepth);
 }
 
 bool readPrintTimeRow(ValueReader& reader, ScheduleRow& row) {
+    if (!reader.readCard()) return false;
     for (int c = 1; c <= 5; ++c) {
         if (!reader.readSingle(row.column(c))) return false;
     }

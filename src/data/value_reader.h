@@ -29,8 +29,9 @@ inline constexpr std::size_t maxFileLength = 16 * 1024 * 1024;
 // A file that cannot be read makes status 2, with the reason noted.
 bool loadFileText(const std::string& fileName, std::string& text, FileStatus& status, FileReport* report);
 
-// Items are separated by blanks, tabs, commas and line ends; the first item of
-// every line after the title line is its card number, read and discarded.
+// Items are separated by blanks, tabs, commas and line ends. After the title
+// line only the order of the values counts: each group of values begins with
+// its card number, which the readers read and discard wherever it stands.
 class ValueReader {
 public:
     explicit ValueReader(std::string_view text) : text_(text) {}
@@ -38,6 +39,8 @@ public:
     // The card number of the first line, then the rest of that line as text.
     bool readTitleLine(std::string_view& rest);
 
+    // A card number: a number item, discarded.
+    bool readCard();
     bool readSingle(float& value);
     bool readInteger(std::int16_t& value);  // a non-whole number rounds half to even
     bool skipValue();
@@ -53,7 +56,6 @@ private:
     std::string_view text_;
     std::size_t position_ = 0;
     int line_ = 1;
-    bool atLineStart_ = false;
     std::string problem_;
 };
 
@@ -82,17 +84,19 @@ bool readCount(ValueReader& reader, std::int16_t& count, int capacity, const cha
 // A material's `tableRows`, refused when more rows are in use than a table holds.
 bool readRowCount(ValueReader& reader, Material& material);
 
-// Rows 1 to the rows in use of material m's property table.
+// Rows 1 to the rows in use of material m's property table, each with its card.
 bool readTableRows(ValueReader& reader, ProjectData& data, int m);
 
-// A material line of the data and restart data files, then its table rows.
+// A material group (card and five values) of the data and restart data files,
+// then its table rows.
 bool readMaterialBlock(ValueReader& reader, ProjectData& data, int m);
 
-// The last values of the data and older files: evaporation and rainfall of the
+// The last groups of the data and older files: evaporation and rainfall of the
 // twelve months, then the two efficiencies and the second-stage depth.
 bool readClimateAndEfficiencies(ValueReader& reader, ProjectData& data);
 
-// A print-time or new-layer line: columns 1 to 5, and 6 to 8 when it places fill.
+// A print-time or new-layer group: its card, columns 1 to 5, and 6 to 8 when it
+// places fill.
 bool readPrintTimeRow(ValueReader& reader, ScheduleRow& row);
 
 }  // namespace korvast

@@ -1,12 +1,16 @@
 #include "data/data_file.h"
+#include "data/older_file.h"
+#include "data/restart_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "test_support.h"
 
@@ -86,13 +90,52 @@ TEST(DataFileReader, AcceptsOtherSeparatorsLineEndsAndSplitLines) {
         if (c != '\r') relaxed += c;
     }
     relaxed.pop_back();  // no final line end
-    // Commas and tabs between items, and one line's values carried on a line of its own.
-    relaxed.replace(relaxed.find(" 105  1  2.7  .04  .15  2 "), 26, "105,1,2.7\n   999\t.04,, .15 2");
+    // Commas and tabs between items; only the order of the values counts, so one
+    // group may run over two lines and two groups may share one.
+    relaxed.replace(relaxed.find(" 105  1  2.7  .04  .15  2 "), 26, "105,1,2.7\n\t.04,, .15 2");
+    const std::string twoLines = " 106  1.2  .01  3.5E-08 \n 107";
+    relaxed.replace(relaxed.find(twoLines), twoLines.size(), " 106  1.2  .01  3.5E-08  107");
     ProjectData data;
     FileStatus status = fileOk;
     readDataText(data, relaxed, status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(firstDifference(data, sampleProject()), "");
+}
+
+// Every line after the title joined into one: the values, card numbers included, in the same order.
+std::string onOneLine(const std::string& text) {
+    const std::size_t titleEnd = text.find('\n') + 1;
+    std::string joined = text.substr(0, titleEnd);
+    for (std::size_t i = titleEnd; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') joined += text[i];
+    }
+    return joined;
+}
+
+TEST(EveryReader, ReadsTheValuesWhateverTheLineStructure) {
+    ProjectData asWritten;
+    ProjectData joined;
+    FileStatus statusAsWritten = fileOk;
+    FileStatus statusJoined = fileOk;
+    readDataText(asWritten, readBytes(fixturePath("sample.vrk")), statusAsWritten);
+    readDataText(joined, onOneLine(readBytes(fixturePath("sample.vrk"))), statusJoined);
+    EXPECT_EQ(statusJoined, fileOk);
+    EXPECT_EQ(firstDifference(joined, asWritten), "");
+
+    ProjectData restart;
+    ProjectData restartJoined;
+    readRestartText(restart, readBytes(fixturePath("sample_restart.vrk")), statusAsWritten);
+    readRestartText(restartJoined, onOneLine(readBytes(fixturePath("sample_restart.vrk"))), statusJoined);
+    EXPECT_EQ(statusJoined, fileOk);
+    EXPECT_EQ(firstDifference(restartJoined, restart), "");
+
+    ProjectData older;
+    ProjectData olderJoined;
+    convertOlderText(older, readBytes(fixturePath("older.dat")), statusAsWritten);
+    convertOlderText(olderJoined, onOneLine(readBytes(fixturePath("older.dat"))), statusJoined);
+    EXPECT_EQ(statusJoined, statusAsWritten);
+    EXPECT_GT(olderJoined.printRowCount, 1);
+    EXPECT_EQ(firstDifference(olderJoined, older), "");
 }
 
 TEST(DataFileReader, IntegerFieldsRoundHalfToEven) {
@@ -254,6 +297,14 @@ TEST(DataFileWriter, RefusesDataItCouldNotReadBack) {
         {"apostrophe in the title", [](ProjectData& d) { d.title = "IT'S"; }},
         {"line end in the title", [](ProjectData& d) { d.title = "TWO\r\nLINES"; }},
         {"value not finite", [](ProjectData& d) { d.incompressibleFoundation.topElevation = NAN; }},
+        {"continuation option of two digits", [](ProjectData& d) { d.continuationOption = 12; }},
+        {"negative continuation option", [](ProjectData& d) { d.continuationOption = -1; }},
+        {"more dredged fill materials than the reader takes",
+         [](ProjectData& d) {
+             d.foundationMaterialCount = -5;
+             d.fillMaterialCount = 33;
+             for (int m = 1; m <= maxMaterials; ++m) d.materials[m] = d.materials[2];
+         }},
     };
     for (const auto& c : cases) {
         ScratchDirectory directory;
@@ -293,6 +344,53 @@ TEST(DataFileWriter, AReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(fs::status(name).permissions(), shared);
 }
 
+TEST(DataFileWriter, ALinkIsFollowedAndStaysALink) {
+    namespace fs = std::filesystem;
+    ScratchDirectory directory;
+    fs::create_directory(directory.path() / "real");
+    const std::string real = directory.file("real/SAMPLE.VRK");
+    writeBytes(real, "old");
+    fs::create_symlink(real, directory.path() / "LINK.VRK");
+    ProjectData data = sampleProject();
+    FileStatus status = fileOk;
+    writeDataFile(data, directory.file("LINK.VRK"), status);
+    ASSERT_EQ(status, fileOk);
+    EXPECT_TRUE(fs::is_symlink(directory.path() / "LINK.VRK"));
+    EXPECT_EQ(readBytes(real), readBytes(fixturePath("sample.vrk")));
+    EXPECT_EQ(directory.entryCount(), 2);
+}
+
+TEST(DataFileWriter, APipeTakesTheTextInPlace) {
+    namespace fs = std::filesystem;
+    ScratchDirectory directory;
+    const std::string pipe = directory.file("PIPE.VRK");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = readBytes(pipe); });
+    ProjectData data = sampleProject();
+    FileStatus status = fileOk;
+    writeDataFile(data, pipe, status);
+    reader.join();
+    EXPECT_EQ(status, fileOk);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(received, readBytes(fixturePath("sample.vrk")));
+}
+
+TEST(DataFileWriter, AFileItsUserMayNotWriteIsAWriteError) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    namespace fs = std::filesystem;
+    ScratchDirectory directory;
+    const std::string name = directory.file("KEPT.VRK");
+    writeBytes(name, "protected");
+    fs::permissions(name, fs::perms::owner_read);
+    ProjectData data = sampleProject();
+    FileStatus status = fileOk;
+    writeDataFile(data, name, status);
+    EXPECT_EQ(status, fileWriteError);
+    EXPECT_EQ(readBytes(name), "protected");
+    EXPECT_EQ(directory.entryCount(), 1);
+}
+
 TEST(DataFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
     ScratchDirectory directory;
     ProjectData data = sampleProject();
@@ -323,8 +421,8 @@ TEST(DataFileWriter, AReadOnlyDirectoryIsAWriteError) {
         return;
     }
     ScratchDirectory directory;
-    std::filesystem::permissions(directory.path(), std::filesystem::perms::owner_read |
-                                                       std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(directory.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     writeDataFile(data, directory.file("SAMPLE.VRK"), status);
     EXPECT_EQ(status, fileWriteError);
     EXPECT_EQ(directory.entryCount(), 0);

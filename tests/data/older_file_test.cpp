@@ -103,19 +103,25 @@ TEST(OlderFileConverter, RefusesRestartDataAndUnusableFiles) {
     const struct {
         const char* name;
         std::string text;
+        const char* reason;  // part of the reason the converter gives
     } cases[] = {
-        {"restart data of the older program", replaced(olderText(), "'  1  2", "'  2  2")},
-        {"truncated", olderText().substr(0, olderText().find(" 123 "))},
-        {"text for a number", replaced(olderText(), " 7.5 ", " seven ")},
-        {"more than 30 materials", tooManyMaterials},
-        {"more than 99 print times", replaced(olderText(), " 116  0  0  0  4 ", " 116  0  0  0  100 ")},
-        {"fails the relaxed check", replaced(olderText(), " 430  8 ", " 430  13 ")},
+        {"restart data of the older program", replaced(olderText(), "'  1  2", "'  2  2"),
+         "restart data of the older program"},
+        {"truncated", olderText().substr(0, olderText().find(" 123 ")), "ends before"},
+        {"text for a number", replaced(olderText(), " 7.5 ", " seven "), "text where a number is expected"},
+        {"more than 30 materials", tooManyMaterials, "more than 30 materials"},
+        {"more than 99 print times", replaced(olderText(), " 116  0  0  0  4 ", " 116  0  0  0  100 "),
+         "100 print times are more than"},
+        {"fails the relaxed check", replaced(olderText(), " 430  8 ", " 430  13 "), "fail the check"},
     };
     for (const auto& c : cases) {
         ProjectData data;
         FileStatus status = fileOk;
-        convertOlderText(data, c.text, status);
+        FileReport report;
+        convertOlderText(data, c.text, status, &report);
         EXPECT_EQ(status, fileUnusable) << c.name;
+        EXPECT_NE(report.problem.find(c.reason), std::string::npos) << c.name << ": " << report.problem;
+        EXPECT_LE(data.printRowCount, maxScheduleRows) << c.name;
     }
     ProjectData data;
     FileStatus status = fileOk;

@@ -116,18 +116,27 @@ TEST(RestartFileReader, RefusesTruncatedMalformedAndOversizedFiles) {
     const struct {
         const char* name;
         std::string text;
+        const char* reason;  // part of the reason the reader gives
     } cases[] = {
-        {"truncated", " 100 'R'  2  1\r\n 101  2  1 \r\n 102  3  2.65  .04 "},
-        {"text for a number", " 100 'R'  2  1\r\n 101  1  0 \r\n 102  730  three  760  6  1 \r\n"},
-        {"too many layers", " 100 'R'  2  1\r\n 101  100  0 \r\n"},
-        {"too many materials", " 100 'R'  2  1\r\n 101  1  31 \r\n"},
-        {"too many table rows", " 100 'R'  2  1\r\n 101  0  1 \r\n 102  3  2.65  .04  .15  61 \r\n"},
+        {"truncated", " 100 'R'  2  1\r\n 101  2  1 \r\n 102  3  2.65  .04 ", "ends before"},
+        {"text for a number", " 100 'R'  2  1\r\n 101  1  0 \r\n 102  730  three  760  6  1 \r\n",
+         "text where a number is expected"},
+        {"too many layers", " 100 'R'  2  1\r\n 101  100  0 \r\n",
+         "100 new dredged fill layers are more than"},
+        {"too many materials", " 100 'R'  2  1\r\n 101  1  31 \r\n",
+         "31 new dredged fill materials are more than"},
+        {"too many table rows", " 100 'R'  2  1\r\n 101  0  1 \r\n 102  3  2.65  .04  .15  61 \r\n",
+         "a table of more than 60 rows"},
     };
     for (const auto& c : cases) {
         ProjectData data;
         FileStatus status = fileOk;
-        readRestartText(data, c.text, status);
+        FileReport report;
+        readRestartText(data, c.text, status, &report);
         EXPECT_EQ(status, fileUnusable) << c.name;
+        EXPECT_NE(report.problem.find(c.reason), std::string::npos) << c.name << ": " << report.problem;
+        EXPECT_LE(data.newFillLayerCount, maxScheduleRows - 1) << c.name;
+        EXPECT_LE(data.newFillMaterialCount, maxMaterials) << c.name;
     }
     ProjectData data;
     FileStatus status = fileOk;
