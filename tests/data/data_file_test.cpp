@@ -113,29 +113,27 @@ std::string onOneLine(const std::string& text) {
 }
 
 TEST(EveryReader, ReadsTheValuesWhateverTheLineStructure) {
-    ProjectData asWritten;
-    ProjectData joined;
-    FileStatus statusAsWritten = fileOk;
-    FileStatus statusJoined = fileOk;
-    readDataText(asWritten, readBytes(fixturePath("sample.vrk")), statusAsWritten);
-    readDataText(joined, onOneLine(readBytes(fixturePath("sample.vrk"))), statusJoined);
-    EXPECT_EQ(statusJoined, fileOk);
-    EXPECT_EQ(firstDifference(joined, asWritten), "");
-
-    ProjectData restart;
-    ProjectData restartJoined;
-    readRestartText(restart, readBytes(fixturePath("sample_restart.vrk")), statusAsWritten);
-    readRestartText(restartJoined, onOneLine(readBytes(fixturePath("sample_restart.vrk"))), statusJoined);
-    EXPECT_EQ(statusJoined, fileOk);
-    EXPECT_EQ(firstDifference(restartJoined, restart), "");
-
-    ProjectData older;
-    ProjectData olderJoined;
-    convertOlderText(older, readBytes(fixturePath("older.dat")), statusAsWritten);
-    convertOlderText(olderJoined, onOneLine(readBytes(fixturePath("older.dat"))), statusJoined);
-    EXPECT_EQ(statusJoined, statusAsWritten);
-    EXPECT_GT(olderJoined.printRowCount, 1);
-    EXPECT_EQ(firstDifference(olderJoined, older), "");
+    using Reader = void (*)(ProjectData&, std::string_view, FileStatus&, FileReport*);
+    const struct {
+        const char* fixture;
+        Reader read;
+    } readers[] = {{"sample.vrk", readDataText},
+                   {"sample_restart.vrk", readRestartText},
+                   {"older.dat", convertOlderText}};
+    for (const auto& reader : readers) {
+        const std::string text = readBytes(fixturePath(reader.fixture));
+        ProjectData asWritten;
+        ProjectData joined;
+        FileStatus statusAsWritten = fileOk;
+        FileStatus statusJoined = fileOk;
+        reader.read(asWritten, text, statusAsWritten, nullptr);
+        reader.read(joined, onOneLine(text), statusJoined, nullptr);
+        EXPECT_EQ(statusAsWritten, fileOk) << reader.fixture;
+        EXPECT_EQ(statusJoined, fileOk) << reader.fixture;
+        EXPECT_EQ(firstDifference(joined, asWritten), "") << reader.fixture;
+        EXPECT_GT(joined.printRowCount + joined.newFillLayerCount, 1)
+            << reader.fixture << " was read to its end";
+    }
 }
 
 TEST(DataFileReader, IntegerFieldsRoundHalfToEven) {
