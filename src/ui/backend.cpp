@@ -22,17 +22,15 @@ void HeadlessBackend::present(const Screen& screen) {
 
 void HeadlessBackend::suspend() {
     suspended_ = true;
-    ++suspendCount_;
 }
 
 void HeadlessBackend::resume() {
     suspended_ = false;
-    ++resumeCount_;
 }
 
 int HeadlessBackend::runInteractiveShell() {
     ++shellRuns_;
-    return shellStatus_;
+    return 0;
 }
 
 }  // namespace korvast::ui

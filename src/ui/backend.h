@@ -53,9 +53,6 @@ public:
     // writeText output so far; clearText is recorded as '\f'.
     const std::string& written() const { return written_; }
     int shellRuns() const { return shellRuns_; }
-    int suspendCount() const { return suspendCount_; }
-    int resumeCount() const { return resumeCount_; }
-    void setShellStatus(int status) { shellStatus_ = status; }
 
     std::optional<Event> waitEvent() override;
     void present(const Screen& screen) override;
@@ -72,9 +69,6 @@ private:
     int presents_ = 0;
     std::string written_;
     int shellRuns_ = 0;
-    int shellStatus_ = 0;
-    int suspendCount_ = 0;
-    int resumeCount_ = 0;
     bool suspended_ = false;
 };
 

@@ -62,7 +62,6 @@ public:
     // Explicit tab position; controls without one follow the default order.
     std::optional<int> tabIndex() const { return tabIndex_; }
     void setTabIndex(int position) { tabIndex_ = position; }
-    void clearTabIndex() { tabIndex_.reset(); }
 
     // Visible (enabled) here and in every enclosing frame.
     bool shown() const;

@@ -43,7 +43,6 @@ public:
     void writeText(std::string_view text) override;
     int runInteractiveShell() override;
 
-    bool hasColours() const { return colours_; }
     bool utf8() const { return utf8_; }
 
 private:
