@@ -23,6 +23,21 @@ inline constexpr FileStatus fileOtherKind = 1;
 inline constexpr FileStatus fileUnusable = 2;
 inline constexpr FileStatus fileWriteError = 3;
 
+// restartMode: which kind of file the user works on.
+inline constexpr std::int16_t dataFileWork = 0;
+inline constexpr std::int16_t restartWork = 1;
+
+// fileDialogMode: what the file dialog is to do when it is next shown.
+namespace dialogMode {
+inline constexpr std::int16_t openData = 1;
+inline constexpr std::int16_t saveData = 2;
+inline constexpr std::int16_t openRestart = 3;
+inline constexpr std::int16_t saveRestart = 4;
+inline constexpr std::int16_t saveDataAndExit = 5;
+inline constexpr std::int16_t saveRestartAndExit = 6;
+inline constexpr std::int16_t convertOlder = 7;
+}  // namespace dialogMode
+
 // incompressibleFoundation elements 1..7.
 struct IncompressibleFoundation {
     float voidRatio = 0;
@@ -136,6 +151,10 @@ struct ProjectData {
     std::int16_t fileDialogMode = 0;        // 1..7, see the file dialog
     std::string keyFilterStatus;            // "NO ERROR" or the text before a refused key
     std::string currentFileName;            // as typed in the file dialog; empty while untitled
+    // Raised each time a form stores values, so that unsaved work can be noticed.
+    std::uint64_t editCount = 0;
+
+    bool inRestartWork() const { return restartMode == restartWork; }
 
     // Every number to 0, every string empty, every array element 0.
     void reset() { *this = ProjectData{}; }

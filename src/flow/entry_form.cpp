@@ -42,7 +42,7 @@ LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks) {
 }
 
 const char* menuFor(const ProjectData& data) {
-    return data.restartMode == 1 ? formName::restartMenu : formName::mainMenu;
+    return data.inRestartWork() ? formName::restartMenu : formName::mainMenu;
 }
 
 }  // namespace korvast

@@ -178,13 +178,13 @@ void FileDialog::continuePressed() {
     std::string fullName = fullFileName(directories.path(), typed);
     data_.currentFileName = typed;
     switch (data_.fileDialogMode) {
-        case 1:
-        case 3:
-        case 7: openOrConvert(resolveExistingName(fullName)); break;
-        case 2:
-        case 4:
-        case 5:
-        case 6: save(fullName); break;
+        case dialogMode::openData:
+        case dialogMode::openRestart:
+        case dialogMode::convertOlder: openOrConvert(resolveExistingName(fullName)); break;
+        case dialogMode::saveData:
+        case dialogMode::saveRestart:
+        case dialogMode::saveDataAndExit:
+        case dialogMode::saveRestartAndExit: save(fullName); break;
         default: break;
     }
 }
@@ -200,21 +200,21 @@ void FileDialog::openingSucceeded(bool restartData) {
 void FileDialog::openOrConvert(const std::string& fullName) {
     FileStatus status = fileOk;
     int mode = data_.fileDialogMode;
-    const FileRoutines::Routine& routine = mode == 1   ? routines_.readData
-                                           : mode == 3 ? routines_.readRestart
-                                                       : routines_.convertOlder;
+    const FileRoutines::Routine& routine = mode == dialogMode::openData      ? routines_.readData
+                                           : mode == dialogMode::openRestart ? routines_.readRestart
+                                                                             : routines_.convertOlder;
     routine(data_, fullName, status);
     if (status == fileOk) {
-        openingSucceeded(mode == 3);
-    } else if (status == fileOtherKind && mode != 7) {
+        openingSucceeded(mode == dialogMode::openRestart);
+    } else if (status == fileOtherKind && mode != dialogMode::convertOlder) {
         FileStatus ignored = fileOk;
-        if (mode == 1) {
+        if (mode == dialogMode::openData) {
             routines_.readRestart(data_, fullName, ignored);
-            data_.restartMode = 1;
+            data_.restartMode = restartWork;
             openingSucceeded(true);
         } else {
             routines_.readData(data_, fullName, ignored);
-            data_.restartMode = 0;
+            data_.restartMode = dataFileWork;
             openingSucceeded(false);
         }
     } else if (status == fileUnusable) {
@@ -224,8 +224,8 @@ void FileDialog::openOrConvert(const std::string& fullName) {
 
 void FileDialog::save(const std::string& fullName) {
     int mode = data_.fileDialogMode;
-    bool restart = mode == 4 || mode == 6;
-    bool thenExit = mode == 5 || mode == 6;
+    bool restart = mode == dialogMode::saveRestart || mode == dialogMode::saveRestartAndExit;
+    bool thenExit = mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     const char* menu = restart ? formName::restartMenu : formName::mainMenu;
     FileStatus status = fileOk;
     (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status);
@@ -254,10 +254,10 @@ void FileDialog::returnToMenu(const char* menu) {
 
 void FileDialog::cancelPressed() {
     switch (data_.fileDialogMode) {
-        case 2:
-        case 5: returnToMenu(formName::mainMenu); break;
-        case 4:
-        case 6: returnToMenu(formName::restartMenu); break;
+        case dialogMode::saveData:
+        case dialogMode::saveDataAndExit: returnToMenu(formName::mainMenu); break;
+        case dialogMode::saveRestart:
+        case dialogMode::saveRestartAndExit: returnToMenu(formName::restartMenu); break;
         default:
             app().unload(formName::fileDialog);
             app().show(formName::start);

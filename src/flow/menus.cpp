@@ -142,32 +142,32 @@ void MainMenu::continueWithChoice() {
     ui::App& app = this->app();
     const char* self = formName::mainMenu;
     switch (selectedChoice(*this, 14)) {
-        case 0: goTo(app, self, "Probinfo"); break;
-        case 1: goTo(app, self, "Execdata"); break;
+        case 0: goTo(app, self, formName::problemDescription); break;
+        case 1: goTo(app, self, formName::executionData); break;
         case 2:
             keepSecondaryCompressionInStep();
-            goTo(app, self, "NTMaterial");
+            goTo(app, self, formName::materialCounts);
             break;
         case 3:
             if (!foundationMaterialsDefined()) return;
             keepSecondaryCompressionInStep();
-            goTo(app, self, "Ncfounda");
+            goTo(app, self, formName::foundationLayerCount);
             break;
         case 4:
             keepSecondaryCompressionInStep();
-            goTo(app, self, "Mapricom");
+            goTo(app, self, formName::incompressibleFoundation);
             break;
         case 5:
-            if (fillMaterialsDefined()) goTo(app, self, "Fdrefill");
+            if (fillMaterialsDefined()) goTo(app, self, formName::firstFill);
             break;
         case 6:
-            if (fillMaterialsDefined()) goTo(app, self, "Numbpt");
+            if (fillMaterialsDefined()) goTo(app, self, formName::printTimeCount);
             break;
-        case 7: goTo(app, self, "Desication"); break;
-        case 8: goTo(app, self, "Anpreeva"); break;
-        case 9: goTo(app, self, "FDesication"); break;
-        case 10: openSaveDialog(app, data_, self, 2); break;
-        case 11: openSaveDialog(app, data_, self, 5); break;
+        case 7: goTo(app, self, formName::desiccation); break;
+        case 8: goTo(app, self, formName::climate); break;
+        case 9: goTo(app, self, formName::placementArea); break;
+        case 10: openSaveDialog(app, data_, self, dialogMode::saveData); break;
+        case 11: openSaveDialog(app, data_, self, dialogMode::saveDataAndExit); break;
         case 12: goTo(app, self, formName::start); break;
         case 13: shellOrExitScreen(app, false); break;
         default: break;
@@ -190,11 +190,11 @@ void RestartMenu::continueWithChoice() {
     ui::App& app = this->app();
     const char* self = formName::restartMenu;
     switch (selectedChoice(*this, 7)) {
-        case 0: goTo(app, self, "Probinfo"); break;
-        case 1: goTo(app, self, "Nndmtype"); break;
-        case 2: goTo(app, self, "Nndflaye"); break;
-        case 3: openSaveDialog(app, data_, self, 4); break;
-        case 4: openSaveDialog(app, data_, self, 6); break;
+        case 0: goTo(app, self, formName::problemDescription); break;
+        case 1: goTo(app, self, formName::newFillMaterialCount); break;
+        case 2: goTo(app, self, formName::newFillLayerCount); break;
+        case 3: openSaveDialog(app, data_, self, dialogMode::saveRestart); break;
+        case 4: openSaveDialog(app, data_, self, dialogMode::saveRestartAndExit); break;
         case 5: goTo(app, self, formName::start); break;
         case 6: shellOrExitScreen(app, false); break;
         default: break;

@@ -59,11 +59,11 @@ void StartForm::continueWithChoice() {
         std::int16_t fileDialogMode;  // 0 leaves it
         const char* next;
     };
-    static const Handover handovers[] = {{0, 0, formName::mainMenu},
-                                         {0, 1, formName::fileDialog},
-                                         {1, 0, formName::restartMenu},
-                                         {1, 3, formName::fileDialog},
-                                         {-1, 7, formName::fileDialog}};
+    static const Handover handovers[] = {{dataFileWork, 0, formName::mainMenu},
+                                         {dataFileWork, dialogMode::openData, formName::fileDialog},
+                                         {restartWork, 0, formName::restartMenu},
+                                         {restartWork, dialogMode::openRestart, formName::fileDialog},
+                                         {-1, dialogMode::convertOlder, formName::fileDialog}};
     for (int i = 0; i < 5; ++i) {
         if (!element<ui::OptionButton>("Option1", i).value()) continue;
         const Handover& h = handovers[i];
