@@ -1,6 +1,5 @@
 #include "flow/entry_form.h"
 
-#include "flow/form_names.h"
 #include "flow/number_text.h"
 
 namespace korvast {
@@ -39,10 +38,6 @@ LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks) {
     return app.messageBox(question, ui::MessageButtons::yesNo, errorTitle) == ui::MessageResult::yes
                ? LeaveDecision::leaveWithoutStoring
                : LeaveDecision::stay;
-}
-
-const char* menuFor(const ProjectData& data) {
-    return data.inRestartWork() ? formName::restartMenu : formName::mainMenu;
 }
 
 }  // namespace korvast

@@ -53,7 +53,4 @@ enum class LeaveDecision { store, leaveWithoutStoring, stay };
 // Main Menu: store when all passed; otherwise ask whether to leave anyway.
 LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks);
 
-// The menu an entry form returns to in the current kind of work.
-const char* menuFor(const ProjectData& data);
-
 }  // namespace korvast

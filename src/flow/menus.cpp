@@ -4,6 +4,7 @@
 
 #include "flow/entry_form.h"
 #include "flow/form_names.h"
+#include "flow/navigation.h"
 #include "flow/shell_screen.h"
 #include "ui/app.h"
 
@@ -45,25 +46,10 @@ int selectedChoice(const ui::Form& form, int count) {
     return -1;
 }
 
-void askToQuit(ui::App& app, const char* menu) {
-    if (app.messageBox("Are you sure you want to quit?.\r(Did you save your data?)",
-                       ui::MessageButtons::yesNo, errorTitle) != ui::MessageResult::yes)
-        return;
-    app.unload(menu);
-    shellOrExitScreen(app, true);
-}
-
 void openSaveDialog(ui::App& app, ProjectData& data, const char* menu, std::int16_t mode) {
     data.fileDialogMode = mode;
     app.hide(menu);
     app.show(formName::fileDialog);
-}
-
-// Leaves the menu for another form; forms of the program not yet present are skipped.
-void goTo(ui::App& app, const char* menu, const char* next) {
-    if (!app.isRegistered(next)) return;
-    app.unload(menu);
-    app.show(next);
 }
 
 void addButtons(ui::Form& form, int row, int continueColumn, int exitColumn, const char* exitName,

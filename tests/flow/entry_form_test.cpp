@@ -1,4 +1,5 @@
 #include "flow/entry_form.h"
+#include "flow/navigation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,28 @@
+#include "flow/navigation.h"
+
+#include "flow/entry_form.h"
+#include "flow/form_names.h"
+#include "flow/shell_screen.h"
+
+namespace korvast {
+
+void goTo(ui::App& app, const char* from, const char* to) {
+    // Forms of the program not yet present are skipped.
+    if (!app.isRegistered(to)) return;
+    app.unload(from);
+    app.show(to);
+}
+
+const char* menuFor(const ProjectData& data) {
+    return data.inRestartWork() ? formName::restartMenu : formName::mainMenu;
+}
+
+void askToQuit(ui::App& app, const char* menu) {
+    if (app.messageBox("Are you sure you want to quit?.\r(Did you save your data?)", ui::MessageButtons::yesNo,
+                       errorTitle) != ui::MessageResult::yes)
+        return;
+    app.unload(menu);
+    shellOrExitScreen(app, true);
+}
+
+}  // namespace korvast
