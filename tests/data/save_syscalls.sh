@@ -8,7 +8,8 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 failures=0
 for round in new replaced; do
-  strace -f -qq -o trace -e trace=openat,fsync,fdatasync,rename,renameat,renameat2,close \
+  # The leak checker cannot run under a tracer.
+  ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o trace -e trace=openat,fsync,fdatasync,rename,renameat,renameat2,close \
     "$VRK_BIN" format "$DATA_FIXTURES/sample.vrk" -o SAVED.VRK || { echo "FAIL: vrk format ($round)"; exit 1; }
   # Each flush named by what its descriptor was opened as.
   steps=$(awk '

@@ -125,14 +125,13 @@ TEST_F(RecoveryTest, ARenamedWorkMovesItsCopy) {
 }
 
 TEST_F(RecoveryTest, NoTypedNameLeadsOutOfTheDirectory) {
-    const char* names[] = {
-        "../../escape.vrk",           "/tmp/abs.vrk", "..", ".hidden", "a\nb\\c.vrk", "x/../../y",
-        std::string(300, 'L').c_str()};
-    for (const char* name : names) {
+    const std::string names[] = {"../../escape.vrk", "/tmp/abs.vrk",       "..", ".hidden", "a\nb\\c.vrk",
+                                 "x/../../y",        std::string(300, 'L')};
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         data.reset();
         data.currentFileName = name;
-        data.currentFilePath = std::string("/somewhere/") + name;
+        data.currentFilePath = "/somewhere/" + name;
         store("WORK");
         after(2s);
         const auto copies = recovery.copies();
