@@ -135,7 +135,13 @@ Recovery::Recovery(ProjectData& data, fs::path directory, Clock clock)
 
 Recovery::Recovery(ui::App& app, ProjectData& data) : Recovery(data, standardDirectory()) {
     app_ = &app;
-    app.setAfterEvent([this] { afterEvent(); });
+    app.setAfterEvent([this] {
+        afterEvent();
+        if (problem_.empty() || problemShown_) return;
+        problemShown_ = true;
+        app_->messageBox("Unsaved work cannot be kept for recovery:\r" + problem_, ui::MessageButtons::ok,
+                         errorTitle);
+    });
 }
 
 Recovery::~Recovery() {
@@ -196,9 +202,13 @@ void Recovery::write() {
     const fs::path text = directory_ / copyNameFor(data_);
     if (!makeDirectory(directory_, problem_)) return;
     // The where file first: a copy is never left with another work's name.
-    if (!saveFileWhole(wherePathOf(text).string(), whereText(data_), problem_)) return;
     const std::string body = data_.inRestartWork() ? unsavedRestartText(data_) : unsavedDataText(data_);
-    if (!saveFileWhole(text.string(), body, problem_)) return;
+    std::string reason;
+    if (!saveFileWhole(wherePathOf(text).string(), whereText(data_), reason) ||
+        !saveFileWhole(text.string(), body, reason)) {
+        problem_ = text.string() + " " + reason;
+        return;
+    }
     problem_.clear();
     if (!written_.empty() && written_ != text) removeCopyFiles(written_);
     written_ = text;

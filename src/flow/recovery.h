@@ -35,8 +35,9 @@ public:
     // needed); an empty directory keeps none.
     Recovery(ProjectData& data, std::filesystem::path directory,
              Clock clock = std::chrono::steady_clock::now);
-    // Runs after each of app's events, and on destruction acts on how the
-    // program ended (see programEnded).
+    // Runs after each of app's events (telling the user once when a copy
+    // cannot be written), and on destruction acts on how the program ended
+    // (see programEnded).
     Recovery(ui::App& app, ProjectData& data);
     ~Recovery();
     Recovery(const Recovery&) = delete;
@@ -83,6 +84,7 @@ private:
     std::uint64_t lastSeenEditCount_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastWrite_;
     bool offered_ = false;
+    bool problemShown_ = false;
     std::string problem_;
 };
 

@@ -254,6 +254,27 @@ TEST_F(RecoveryTest, TheProgramsEndDecidesThroughTheApp) {
     }
 }
 
+TEST_F(RecoveryTest, AStateDirectoryThatCannotBeMadeIsToldOnce) {
+    std::ofstream(directory_.string()) << "a file where the directory would be";
+    RecordingBackend backend;
+    ui::App program(backend);
+    ProjectData work;
+    setenv("XDG_STATE_HOME", directory_.c_str(), 1);
+    Recovery kept(program, work);
+    unsetenv("XDG_STATE_HOME");
+    ++work.editCount;
+    backend.pushText("x");
+    backend.pushKey(enter);  // OK
+    program.run();
+    EXPECT_FALSE(backend.screenWith("Unsaved work cannot be kept for recovery:").empty());
+    EXPECT_NE(kept.problem().find("cannot be made"), std::string::npos) << kept.problem();
+    ++work.editCount;
+    backend.pushText("y");
+    program.run();  // no second box: it would wait for an answer the input lacks
+    EXPECT_EQ(backend.pendingEvents(), 0u);
+    fs::remove(directory_);
+}
+
 TEST(RecoveryDirectory, FollowsTheStateHomeElseTheHomeDirectory) {
     const struct {
         const char* state;
