@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/data_file.h"
 #include "data/project_data.h"
+#include "data/restart_file.h"
 
 namespace korvast::fuzz {
 
@@ -16,8 +18,8 @@ using Write = std::string (*)(ProjectData&, FileStatus&);
 using Read = void (*)(ProjectData&, std::string_view, FileStatus&);
 
 [[noreturn]] inline void fail(const char* what, const std::string& first, const std::string& second) {
-    std::fprintf(stderr, "round trip broken: %s\n--- first ---\n%s\n--- second ---\n%s\n", what, first.c_str(),
-                 second.c_str());
+    std::fprintf(stderr, "round trip broken: %s\n--- first ---\n%s\n--- second ---\n%s\n", what,
+                 first.c_str(), second.c_str());
     std::abort();
 }
 
@@ -40,6 +42,37 @@ inline void expectRoundTrip(ProjectData& accepted, Write write, Read read) {
     status = fileOk;
     const std::string second = write(*again, status);
     if (status != fileOk || second != first) fail("the second save differs from the first", first, second);
+}
+
+// The writers and readers, each as a pair of the same form.
+inline std::string renderData(ProjectData& data, FileStatus& status) { return renderDataFile(data, status); }
+inline void readData(ProjectData& data, std::string_view text, FileStatus& status) {
+    readDataText(data, text, status);
+}
+inline std::string renderUnsavedData(ProjectData& data, FileStatus&) { return unsavedDataText(data); }
+inline void readUnsavedData(ProjectData& data, std::string_view text, FileStatus& status) {
+    readUnsavedDataText(data, text, status);
+}
+inline std::string renderRestart(ProjectData& data, FileStatus& status) {
+    return renderRestartFile(data, status);
+}
+inline void readRestart(ProjectData& data, std::string_view text, FileStatus& status) {
+    readRestartText(data, text, status);
+}
+inline std::string renderUnsavedRestart(ProjectData& data, FileStatus&) { return unsavedRestartText(data); }
+inline void readUnsavedRestart(ProjectData& data, std::string_view text, FileStatus& status) {
+    readUnsavedRestartText(data, text, status);
+}
+
+// Reads input into fresh data of the given kind of work and, when the reader
+// accepts it, checks the round trip through write and read.
+inline void readAndRoundTrip(std::string_view input, std::int16_t restartMode, Read reader, Write write,
+                             Read read) {
+    auto data = std::make_unique<ProjectData>();
+    data->restartMode = restartMode;
+    FileStatus status = fileOk;
+    reader(*data, input, status);
+    if (status == fileOk) expectRoundTrip(*data, write, read);
 }
 
 }  // namespace korvast::fuzz
