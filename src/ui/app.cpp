@@ -68,12 +68,9 @@ public:
             no.setCaption("&No");
             yes.onClick([this] { answer(MessageResult::yes); });
             no.onClick([this] { answer(MessageResult::no); });
-            setDefaultButton(&yes);
+            setDefaultButton(firstFocus == MessageResult::no ? &no : &yes);
             setCancelButton(&no);
-            if (firstFocus == MessageResult::no) {
-                setDefaultButton(&no);
-                setFocus(no);
-            }
+            if (firstFocus == MessageResult::no) setFocus(no);
             result = MessageResult::no;
         } else {
             auto& ok = add<CommandButton>("OK", buttonRow, buttonsLeft, 1, buttonWidth);
