@@ -180,7 +180,7 @@ void Recovery::afterEvent() {
         removeWritten();
         return;
     }
-    if (data_.editCount == writtenEditCount_ && written_ == directory_ / copyNameFor(data_)) return;
+    if (copyIsCurrent()) return;
     const auto now = clock_();
     if (lastWrite_ && now - *lastWrite_ < std::chrono::seconds(1)) return;
     lastWrite_ = now;
@@ -193,9 +193,11 @@ void Recovery::programEnded(bool chosenByTheUser) {
         removeWritten();
         return;
     }
-    if (data_.hasUnsavedChanges() &&
-        (data_.editCount != writtenEditCount_ || written_ != directory_ / copyNameFor(data_)))
-        write();
+    if (data_.hasUnsavedChanges() && !copyIsCurrent()) write();
+}
+
+bool Recovery::copyIsCurrent() const {
+    return data_.editCount == writtenEditCount_ && written_ == directory_ / copyNameFor(data_);
 }
 
 void Recovery::write() {

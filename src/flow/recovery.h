@@ -72,6 +72,8 @@ public:
     const std::string& problem() const { return problem_; }
 
 private:
+    // Whether the copy written holds the data as they are, under their name.
+    bool copyIsCurrent() const;
     void write();
     void removeWritten();
 
