@@ -41,6 +41,24 @@ protected:
         run();
     }
 
+    // Moves from the selected option to the one `steps` further down (the focus
+    // must be in the group).
+    void moveOption(int steps) {
+        for (int i = 0; i < steps; ++i) terminal.pushKey(ui::key::down);
+    }
+
+    // The form's tab stops, "Option1(0)" for an element of a control array.
+    std::vector<std::string> tabStops(const char* form) {
+        std::vector<std::string> names;
+        for (ui::Control* control : app.form(form)->tabOrder())
+            names.push_back(control->index() < 0
+                                ? control->name()
+                                : control->name() + "(" + std::to_string(control->index()) + ")");
+        return names;
+    }
+
+    std::string focusedName(const char* form) { return app.form(form)->focused()->name(); }
+
     // The text of the last "ERROR!!" box shown, empty when none was.
     std::string errorBox() { return boxTitled(errorTitle); }
 
