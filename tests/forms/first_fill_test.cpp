@@ -9,7 +9,7 @@
 namespace korvast {
 namespace {
 
-using Columns = std::array<float, 8>;
+using Columns = ScheduleColumns;
 
 // Row 1 as the sample data file holds it (column 1 unused).
 constexpr Columns firstRow{0, 5, 30, 6, 1, 8, 22, 5};
@@ -18,26 +18,9 @@ class FirstFillTest : public FormKeysTest {
 protected:
     FirstFillTest() {
         defineMaterials(2, 2);  // foundation 11, 12; fill 21, 22
-        for (int c = 1; c <= 8; ++c) data.fillSchedule[1].column(c) = firstRow[c - 1];
+        setScheduleRow(1, firstRow);
     }
-    Columns stored() const {
-        Columns values{};
-        for (int c = 1; c <= 8; ++c) values[c - 1] = data.fillSchedule[1].column(c);
-        return values;
-    }
-    void expectMessage(const char* message, const char* notMessage, Press button) {
-        const std::string box = errorBox();
-        if (message != nullptr) {
-            EXPECT_NE(box.find(message), std::string::npos) << box;
-            EXPECT_EQ(box.find(exitAnywayQuestion) != std::string::npos, button != Press::continueButton)
-                << box;
-        } else {
-            EXPECT_EQ(box, "");
-        }
-        if (notMessage != nullptr) {
-            EXPECT_EQ(box.find(notMessage), std::string::npos) << box;
-        }
-    }
+    Columns stored() const { return scheduleRow(1); }
 };
 
 // ---------------------------------------------------------------- Fdrefill
@@ -70,12 +53,7 @@ class FirstFillCases : public FirstFillTest, public ::testing::WithParamInterfac
 TEST_P(FirstFillCases, CheckStoreAndGoOn) {
     const FirstFillCase& c = GetParam();
     show(formName::firstFill);
-    typeValues(c.typed);
-    terminal.pushKey(ui::key::tab);
-    moveOption(c.optionSteps);
-    press(c.button, c.message != nullptr);
-    expectMessage(c.message, c.notMessage, c.button);
-    EXPECT_EQ(app.activeFormName(), c.next);
+    enterAndExpect(c.typed, c.optionSteps, c.button, c.message, c.notMessage, c.next);
     EXPECT_EQ(stored(), c.stored);
 }
 
@@ -219,10 +197,7 @@ class FirstFillMaterialCases : public FirstFillTest,
 TEST_P(FirstFillMaterialCases, CheckStoreAndGoOn) {
     const FirstFillMaterialCase& c = GetParam();
     show(formName::firstFillMaterial);
-    typeValues(c.typed);
-    press(c.button, c.message != nullptr);
-    expectMessage(c.message, c.notMessage, c.button);
-    EXPECT_EQ(app.activeFormName(), c.next);
+    enterAndExpect(c.typed, -1, c.button, c.message, c.notMessage, c.next);
     EXPECT_EQ(stored(), c.stored);
 }
 

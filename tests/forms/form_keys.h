@@ -2,6 +2,7 @@
 // then a button and the answer to its message.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "ui/controls.h"
 
 namespace korvast {
+
+// Columns 1 to 8 of a row of the fill schedule.
+using ScheduleColumns = std::array<float, ScheduleRow::columnCount>;
 
 // The button, and the answer to the question Main Menu asks when a check fails.
 enum class Press { continueButton, mainMenuThenNo, mainMenuThenYes };
@@ -61,6 +65,46 @@ protected:
 
     // The text of the last "ERROR!!" box shown, empty when none was.
     std::string errorBox() { return boxTitled(errorTitle); }
+
+    // The message box shown: `message` (nullptr: none), with the Main Menu
+    // question after Main Menu; `notMessage` is a failure it must not name.
+    void expectMessage(const char* message, const char* notMessage, Press button) {
+        const std::string box = errorBox();
+        if (message != nullptr) {
+            EXPECT_NE(box.find(message), std::string::npos) << box;
+            EXPECT_EQ(box.find(exitAnywayQuestion) != std::string::npos, button != Press::continueButton)
+                << box;
+        } else {
+            EXPECT_EQ(box, "");
+        }
+        if (notMessage != nullptr) {
+            EXPECT_EQ(box.find(notMessage), std::string::npos) << box;
+        }
+    }
+
+    // One case of a form's table: types the values (then, with optionSteps of 0
+    // or more, moves to the print option and down that many), presses the
+    // button, and expects the message and the form shown after.
+    void enterAndExpect(const std::vector<std::string>& typed, int optionSteps, Press button,
+                        const char* message, const char* notMessage, const char* next) {
+        typeValues(typed);
+        if (optionSteps >= 0) {
+            terminal.pushKey(ui::key::tab);
+            moveOption(optionSteps);
+        }
+        press(button, message != nullptr);
+        expectMessage(message, notMessage, button);
+        EXPECT_EQ(app.activeFormName(), next);
+    }
+
+    void setScheduleRow(int row, const ScheduleColumns& columns) {
+        for (int c = 1; c <= ScheduleRow::columnCount; ++c) data.fillSchedule[row].column(c) = columns[c - 1];
+    }
+    ScheduleColumns scheduleRow(int row) const {
+        ScheduleColumns values{};
+        for (int c = 1; c <= ScheduleRow::columnCount; ++c) values[c - 1] = data.fillSchedule[row].column(c);
+        return values;
+    }
 
     std::string boxText(const char* form, const char* box) {
         return app.form(form)->control<ui::TextBox>(box).text();

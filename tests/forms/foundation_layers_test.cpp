@@ -29,18 +29,10 @@ TEST_P(FoundationLayerCountCases, CheckStoreAndGoOn) {
     data.foundationLayerCount = 3;
     data.currentIndex = 5;
     show(formName::foundationLayerCount);
-    typeValues({c.typed});
-    press(c.button, c.message != nullptr);
+    enterAndExpect({c.typed}, -1, c.button, c.message, nullptr, c.next);
     if (c.message != nullptr) {
-        const std::string box = errorBox();
-        EXPECT_NE(box.find(c.message), std::string::npos) << box;
-        EXPECT_NE(box.find("Lower than Zero or Greater than One Hundred (100)."), std::string::npos) << box;
-        EXPECT_EQ(box.find(exitAnywayQuestion) != std::string::npos, c.button != Press::continueButton)
-            << box;
-    } else {
-        EXPECT_EQ(errorBox(), "");
+        EXPECT_NE(errorBox().find("Lower than Zero or Greater than One Hundred (100)."), std::string::npos);
     }
-    EXPECT_EQ(app.activeFormName(), c.next);
     EXPECT_EQ(data.foundationLayerCount, c.storedCount);
     if (std::string(c.next) == formName::foundationLayer) {
         EXPECT_EQ(data.currentIndex, 1);
@@ -118,20 +110,7 @@ class FoundationLayerCases : public FoundationLayerTest, public ::testing::WithP
 TEST_P(FoundationLayerCases, CheckStoreAndGoOn) {
     const LayerCase& c = GetParam();
     show(formName::foundationLayer);
-    typeValues(c.typed);
-    press(c.button, c.message != nullptr);
-    const std::string box = errorBox();
-    if (c.message != nullptr) {
-        EXPECT_NE(box.find(c.message), std::string::npos) << box;
-        EXPECT_EQ(box.find(exitAnywayQuestion) != std::string::npos, c.button != Press::continueButton)
-            << box;
-    } else {
-        EXPECT_EQ(box, "");
-    }
-    if (c.notMessage != nullptr) {
-        EXPECT_EQ(box.find(c.notMessage), std::string::npos) << box;
-    }
-    EXPECT_EQ(app.activeFormName(), c.next);
+    enterAndExpect(c.typed, -1, c.button, c.message, c.notMessage, c.next);
     const FoundationLayer& layer = data.foundationLayers[1];
     EXPECT_FLOAT_EQ(layer.thickness, c.stored.thickness);
     EXPECT_FLOAT_EQ(layer.materialId, c.stored.materialId);

@@ -50,20 +50,7 @@ class IncompressibleFoundationCases : public IncompressibleFoundationTest,
 TEST_P(IncompressibleFoundationCases, CheckStoreAndGoOn) {
     const FoundationCase& c = GetParam();
     show(formName::incompressibleFoundation);
-    typeValues(c.typed);
-    press(c.button, c.message != nullptr);
-    const std::string box = errorBox();
-    if (c.message != nullptr) {
-        EXPECT_NE(box.find(c.message), std::string::npos) << box;
-        EXPECT_EQ(box.find(exitAnywayQuestion) != std::string::npos, c.button != Press::continueButton)
-            << box;
-    } else {
-        EXPECT_EQ(box, "");
-    }
-    if (c.notMessage != nullptr) {
-        EXPECT_EQ(box.find(c.notMessage), std::string::npos) << box;
-    }
-    EXPECT_EQ(app.activeFormName(), c.next);
+    enterAndExpect(c.typed, -1, c.button, c.message, c.notMessage, c.next);
     EXPECT_EQ(stored(), c.stored);
 }
 

@@ -10,7 +10,7 @@
 namespace korvast {
 namespace {
 
-using Columns = std::array<float, 8>;
+using Columns = ScheduleColumns;
 
 constexpr Columns printTimeRow{365, 0, 400, 7, 2, 0, 0, 0};
 constexpr Columns newFillRow{200, 2, 250, 5, 1, 3, 21, 4};
@@ -21,32 +21,11 @@ protected:
         defineMaterials(1, 2);   // foundation 11; fill 21, 22
         data.printRowCount = 3;  // two print times
         data.currentIndex = 1;
-        setRow(2, printTimeRow);
+        setScheduleRow(2, printTimeRow);
         // The desiccation form follows the loop; a plain form stands in for it.
         app.registerForm(formName::desiccation, [] { return std::make_unique<ui::Form>(); });
     }
-    void setRow(int row, const Columns& columns) {
-        for (int c = 1; c <= 8; ++c) data.fillSchedule[row].column(c) = columns[c - 1];
-    }
-    Columns row(int r) const {
-        Columns values{};
-        for (int c = 1; c <= 8; ++c) values[c - 1] = data.fillSchedule[r].column(c);
-        return values;
-    }
     std::string caption(const char* form) { return app.form(form)->caption(); }
-    void expectMessage(const char* message, const char* notMessage, Press button) {
-        const std::string box = errorBox();
-        if (message != nullptr) {
-            EXPECT_NE(box.find(message), std::string::npos) << box;
-            EXPECT_EQ(box.find(exitAnywayQuestion) != std::string::npos, button != Press::continueButton)
-                << box;
-        } else {
-            EXPECT_EQ(box, "");
-        }
-        if (notMessage != nullptr) {
-            EXPECT_EQ(box.find(notMessage), std::string::npos) << box;
-        }
-    }
     // Enters one print time on DredgeFillPT and presses Continue.
     void enterPrintTime(const std::vector<std::string>& typed) {
         typeValues(typed);
@@ -74,16 +53,13 @@ TEST_P(PrintTimeCountCases, CheckStoreAndGoOn) {
     const CountCase& c = GetParam();
     data.currentIndex = 7;
     show(formName::printTimeCount);
-    typeValues({c.typed});
-    press(c.button, c.message != nullptr);
-    expectMessage(c.message, c.message == tooMany ? notAnInteger : nullptr, c.button);
+    enterAndExpect({c.typed}, -1, c.button, c.message, c.message == tooMany ? notAnInteger : nullptr, c.next);
     if (c.message != nullptr) {
         EXPECT_NE(errorBox().find(countMessage), std::string::npos);
     }
-    EXPECT_EQ(app.activeFormName(), c.next);
     EXPECT_EQ(data.printRowCount, c.printRowCount);
     EXPECT_EQ(data.currentIndex, std::string(c.next) == formName::printTime ? 1 : 7);
-    EXPECT_EQ(row(2), printTimeRow);  // the count never changes the schedule
+    EXPECT_EQ(scheduleRow(2), printTimeRow);  // the count never changes the schedule
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,14 +103,14 @@ TEST_F(PrintTimesTest, NumbptShowsThePrintTimesAndUndoNeverShowsMinusOne) {
 
 TEST_F(PrintTimesTest, ALoweredCountLeavesTheRowsBeyondIt) {
     data.printRowCount = 4;
-    setRow(3, newFillRow);
-    setRow(4, printTimeRow);
+    setScheduleRow(3, newFillRow);
+    setScheduleRow(4, printTimeRow);
     show(formName::printTimeCount);
     typeValues({"1"});
     press(Press::continueButton, false);
     EXPECT_EQ(data.printRowCount, 2);
-    EXPECT_EQ(row(3), newFillRow);
-    EXPECT_EQ(row(4), printTimeRow);
+    EXPECT_EQ(scheduleRow(3), newFillRow);
+    EXPECT_EQ(scheduleRow(4), printTimeRow);
 }
 
 // ---------------------------------------------------------------- DredgeFillPT
@@ -159,15 +135,10 @@ class PrintTimeCases : public PrintTimesTest, public ::testing::WithParamInterfa
 
 TEST_P(PrintTimeCases, CheckStoreAndGoOn) {
     const PrintTimeCase& c = GetParam();
-    setRow(2, {365, 0, 400, 7, 2, 9, 22, 6});  // columns 6 to 8 belong to the new-fill form
+    setScheduleRow(2, {365, 0, 400, 7, 2, 9, 22, 6});  // columns 6 to 8 belong to the new-fill form
     show(formName::printTime);
-    typeValues(c.typed);
-    terminal.pushKey(ui::key::tab);
-    moveOption(c.optionSteps);
-    press(c.button, c.message != nullptr);
-    expectMessage(c.message, c.notMessage, c.button);
-    EXPECT_EQ(app.activeFormName(), c.next);
-    EXPECT_EQ(row(2), c.stored);
+    enterAndExpect(c.typed, c.optionSteps, c.button, c.message, c.notMessage, c.next);
+    EXPECT_EQ(scheduleRow(2), c.stored);
     EXPECT_EQ(data.currentIndex, c.index);
 }
 
@@ -317,9 +288,9 @@ TEST_F(PrintTimesTest, ThreePrintTimesWriteRowsTwoToFourThenDesiccation) {
     EXPECT_EQ(app.activeFormName(), formName::desiccation);
     EXPECT_EQ(data.currentIndex, 1);
     EXPECT_EQ(data.printRowCount, 4);
-    EXPECT_EQ(row(2), (Columns{50, 0, 60, 3, 2, 0, 0, 0}));
-    EXPECT_EQ(row(3), (Columns{20, 0, 30, 4, 1, 0, 0, 0}));
-    EXPECT_EQ(row(4), (Columns{90, 0, 100, 5, 1, 0, 0, 0}));
+    EXPECT_EQ(scheduleRow(2), (Columns{50, 0, 60, 3, 2, 0, 0, 0}));
+    EXPECT_EQ(scheduleRow(3), (Columns{20, 0, 30, 4, 1, 0, 0, 0}));
+    EXPECT_EQ(scheduleRow(4), (Columns{90, 0, 100, 5, 1, 0, 0, 0}));
 }
 
 TEST_F(PrintTimesTest, APrintTimeWithFillPassesThroughTheNewFillFormAndOneWithoutDoesNot) {
@@ -342,8 +313,8 @@ TEST_F(PrintTimesTest, APrintTimeWithFillPassesThroughTheNewFillFormAndOneWithou
     enterPrintTime({"200", "0", "250", "7"});
     EXPECT_EQ(app.activeFormName(), formName::desiccation);
     EXPECT_EQ(data.currentIndex, 1);
-    EXPECT_EQ(row(2), (Columns{100, 3, 120, 6, 2, 7.5f, 22, 4}));
-    EXPECT_EQ(row(3), (Columns{200, 0, 250, 7, 1, 0, 0, 0}));
+    EXPECT_EQ(scheduleRow(2), (Columns{100, 3, 120, 6, 2, 7.5f, 22, 4}));
+    EXPECT_EQ(scheduleRow(3), (Columns{200, 0, 250, 7, 1, 0, 0, 0}));
 }
 
 TEST_F(PrintTimesTest, TheLastPrintTimeWithFillEndsTheLoopFromTheNewFillForm) {
@@ -356,7 +327,7 @@ TEST_F(PrintTimesTest, TheLastPrintTimeWithFillEndsTheLoopFromTheNewFillForm) {
     press(Press::continueButton, false);
     EXPECT_EQ(app.activeFormName(), formName::desiccation);
     EXPECT_EQ(data.currentIndex, 1);
-    EXPECT_EQ(row(3), (Columns{400, 1, 420, 8, 1, 2, 21, 3}));
+    EXPECT_EQ(scheduleRow(3), (Columns{400, 1, 420, 8, 1, 2, 21, 3}));
 }
 
 TEST_F(PrintTimesTest, RestartLayersUseTheLayerCountAndEndAtTheRestartMenu) {
@@ -378,8 +349,8 @@ TEST_F(PrintTimesTest, RestartLayersUseTheLayerCountAndEndAtTheRestartMenu) {
     typeValues({"11", "2", "5"});
     press(Press::continueButton, false);
     EXPECT_EQ(app.activeFormName(), formName::restartMenu);
-    EXPECT_EQ(row(2), (Columns{30, 2, 40, 5, 2, 3, 99, 4}));  // the option stored before
-    EXPECT_EQ(row(3), (Columns{60, 1, 70, 6, 1, 2, 11, 5}));
+    EXPECT_EQ(scheduleRow(2), (Columns{30, 2, 40, 5, 2, 3, 99, 4}));  // the option stored before
+    EXPECT_EQ(scheduleRow(3), (Columns{60, 1, 70, 6, 1, 2, 11, 5}));
 }
 
 TEST_F(PrintTimesTest, RestartLayersWithoutFillEndAtTheRestartMenuAndMainMenuGoesThere) {
@@ -404,7 +375,7 @@ TEST_F(PrintTimesTest, RestartLayersWithoutFillEndAtTheRestartMenuAndMainMenuGoe
 TEST_F(PrintTimesTest, AnIndexBeyondTheScheduleStaysOnItsLastRow) {
     data.printRowCount = 100;
     data.currentIndex = 300;
-    setRow(100, printTimeRow);
+    setScheduleRow(100, printTimeRow);
     show(formName::printTime);
     EXPECT_EQ(caption(formName::printTime), "DREDGED FILL DATA AT PRINT TIME No. 99 OF 99");
     EXPECT_EQ(boxText(formName::printTime, "Text1"), "365");
@@ -449,13 +420,10 @@ class NewFillCases : public PrintTimesTest, public ::testing::WithParamInterface
 
 TEST_P(NewFillCases, CheckStoreAndGoOn) {
     const NewFillCase& c = GetParam();
-    setRow(2, newFillRow);
+    setScheduleRow(2, newFillRow);
     show(formName::newFillLayer);
-    typeValues(c.typed);
-    press(c.button, c.message != nullptr);
-    expectMessage(c.message, c.notMessage, c.button);
-    EXPECT_EQ(app.activeFormName(), c.next);
-    EXPECT_EQ(row(2), c.stored);
+    enterAndExpect(c.typed, -1, c.button, c.message, c.notMessage, c.next);
+    EXPECT_EQ(scheduleRow(2), c.stored);
     EXPECT_EQ(data.currentIndex, c.index);
 }
 
@@ -537,7 +505,7 @@ TEST_F(PrintTimesTest, NewFillMainMenuKeepsTheIndex) {
 }
 
 TEST_F(PrintTimesTest, AnEmptyNewFillVoidRatioLeavesTheNextLoadEmptyAndUndoShowsAll) {
-    setRow(2, withNewFill(0, 22, 5));
+    setScheduleRow(2, withNewFill(0, 22, 5));
     show(formName::newFillLayer);
     for (const char* box : {"Text1", "Text2", "Text3"}) EXPECT_EQ(boxText(formName::newFillLayer, box), "");
     terminal.push(ui::Event::altKey(U'u'));
@@ -546,7 +514,7 @@ TEST_F(PrintTimesTest, AnEmptyNewFillVoidRatioLeavesTheNextLoadEmptyAndUndoShows
     EXPECT_EQ(boxText(formName::newFillLayer, "Text2"), "22");
     EXPECT_EQ(boxText(formName::newFillLayer, "Text3"), "5");
     app.unload(formName::newFillLayer);
-    setRow(2, newFillRow);
+    setScheduleRow(2, newFillRow);
     show(formName::newFillLayer);
     EXPECT_EQ(boxText(formName::newFillLayer, "Text2"), "21");
     EXPECT_EQ(boxText(formName::newFillLayer, "Text1"), "3");
