@@ -12,6 +12,23 @@ ScheduleRow& firstLayer(ProjectData& data) { return data.fillSchedule[1]; }
 
 }  // namespace
 
+std::vector<ui::OptionButton*> addPrintOptions(ui::Form& form, int top, int height, int firstRow) {
+    static constexpr const char* captions[] = {"Print current void ratio, stress, and pore presure profile.",
+                                               "Print only current void ratio profile.",
+                                               "Do not print any current profile."};
+    static constexpr int widths[] = {68, 54, 43};
+    auto& frame = form.add<ui::Frame>("Frame1", top, 2, height, 73);
+    frame.setCaption("Select Desired Print Option");
+    std::vector<ui::OptionButton*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        auto& button = form.addElement<ui::OptionButton>("Option1", i, firstRow + i, 1, 1, widths[i], &frame);
+        button.setCaption(captions[i]);
+        buttons.push_back(&button);
+    }
+    buttons[0]->setValue(true);
+    return buttons;
+}
+
 bool isMonth(double value) { return value >= 1 && value <= monthCount && isWhole(value); }
 
 FirstFillForm::FirstFillForm(ProjectData& data)
@@ -19,10 +36,7 @@ FirstFillForm::FirstFillForm(ProjectData& data)
       thickness_(numberBox("Text1", 0, 64, 3, 13)),
       desiccationStartPeriods_(numberBox("Text2", 3, 64, 3, 13)),
       desiccationStartMonth_(numberBox("Text3", 6, 64, 3, 13)),
-      frame_(add<ui::Frame>("Frame1", 10, 2, 7, 73)),
-      printAll_(option("Option1", 0, 1, 1, 68, printOptionCaptions[0], &frame_)),
-      printVoidRatio_(option("Option1", 1, 2, 1, 54, printOptionCaptions[1], &frame_)),
-      printNone_(option("Option1", 2, 3, 1, 43, printOptionCaptions[2], &frame_)) {
+      printOptions_(addPrintOptions(*this, 10, 7, 1)) {
     label("Label1", 1, 1, 1, 3, "A.");
     label("Label2", 1, 4, 1, 59, "Initial Thickness of First Dredged Fill Layer:");
     label("Label3", 4, 1, 1, 3, "B.");
@@ -30,8 +44,6 @@ FirstFillForm::FirstFillForm(ProjectData& data)
           "No. of Time Periods at which Desiccation Starts in New Dredged Fill Layer:");
     label("Label5", 7, 1, 1, 3, "C.");
     label("Label6", 7, 4, 1, 59, "Month at which Desiccation Starts (January = 1):");
-    frame_.setCaption(printOptionFrameCaption);
-    printAll_.setValue(true);
     button(EntryButton::continueButton, "Command1", 18, 8);
     button(EntryButton::mainMenu, "Command2", 18, 32, 13);
     button(EntryButton::undo, "Command3", 18, 58);
@@ -40,8 +52,7 @@ FirstFillForm::FirstFillForm(ProjectData& data)
                      [&data]() -> float& { return firstLayer(data).desiccationStartPeriods; }),
           bindSingle(desiccationStartMonth_,
                      [&data]() -> float& { return firstLayer(data).desiccationStartMonth; })},
-         {bindOptions({&printAll_, &printVoidRatio_, &printNone_},
-                      [&data]() -> float& { return firstLayer(data).printOption; })});
+         {bindOptions(printOptions_, [&data]() -> float& { return firstLayer(data).printOption; })});
     fillWhen([&data] { return firstLayer(data).thickness != 0; });
     continueTo(formName::firstFillMaterial);
 }

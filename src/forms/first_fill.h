@@ -2,16 +2,18 @@
 // option, then its material, void ratio and sub-layers.
 #pragma once
 
+#include <vector>
+
 #include "flow/entry_form.h"
 
 namespace korvast {
 
 // What the first layer shares with the print times: the print options
 // (stored as 1, 2, 3) and the month at which desiccation starts.
-inline constexpr const char* printOptionFrameCaption = "Select Desired Print Option";
-inline constexpr const char* printOptionCaptions[] = {
-    "Print current void ratio, stress, and pore presure profile.", "Print only current void ratio profile.",
-    "Do not print any current profile."};
+// The frame at (top, 2) holds Option1(0) to Option1(2) from its row firstRow on,
+// the first selected.
+std::vector<ui::OptionButton*> addPrintOptions(ui::Form& form, int top, int height, int firstRow);
+
 inline constexpr const char* monthMessage =
     "The Month at which Desication Starts must be an Integer\rbetween One (1) and Twelve (12)";
 bool isMonth(double value);
@@ -26,10 +28,7 @@ private:
     ui::TextBox& thickness_;
     ui::TextBox& desiccationStartPeriods_;
     ui::TextBox& desiccationStartMonth_;
-    ui::Frame& frame_;
-    ui::OptionButton& printAll_;
-    ui::OptionButton& printVoidRatio_;
-    ui::OptionButton& printNone_;
+    std::vector<ui::OptionButton*> printOptions_;
 };
 
 class FirstFillMaterialForm : public EntryForm {

@@ -4,7 +4,6 @@
 
 #include "flow/form_names.h"
 #include "flow/number_text.h"
-#include "forms/first_fill.h"
 
 namespace korvast {
 
@@ -74,10 +73,7 @@ PrintTimeForm::PrintTimeForm(ProjectData& data)
       thickness_(numberBox("Text2", 3, 64, 3, 13)),
       desiccationStartPeriods_(numberBox("Text3", 6, 64, 3, 13)),
       desiccationStartMonth_(numberBox("Text4", 10, 64, 3, 13)),
-      frame_(add<ui::Frame>("Frame1", 14, 2, 5, 73)),
-      printAll_(option("Option1", 0, 0, 1, 68, printOptionCaptions[0], &frame_)),
-      printVoidRatio_(option("Option1", 1, 1, 1, 54, printOptionCaptions[1], &frame_)),
-      printNone_(option("Option1", 2, 2, 1, 43, printOptionCaptions[2], &frame_)) {
+      printOptions_(addPrintOptions(*this, 14, 5, 0)) {
     label("Label1", 1, 1, 1, 3, "A.");
     label("Label2", 1, 4, 2, 59, "Time Periods (days) after addition of First Dredged Fill Layer:");
     label("Label3", 4, 1, 1, 3, "B.");
@@ -92,8 +88,6 @@ PrintTimeForm::PrintTimeForm(ProjectData& data)
           "Dredged Fill Layer:");
     label("Label7", 11, 1, 1, 3, "D.");
     label("Label8", 11, 4, 2, 59, "Month at which Desiccation starts in New Dredged Fill (January = 1):");
-    frame_.setCaption(printOptionFrameCaption);
-    printAll_.setValue(true);
     button(EntryButton::continueButton, "Command1", 20, 9);
     button(EntryButton::mainMenu, "Command2", 20, 33, 13);
     button(EntryButton::undo, "Command3", 20, 58);
@@ -101,8 +95,7 @@ PrintTimeForm::PrintTimeForm(ProjectData& data)
           bindSingle(thickness_, [this]() -> float& { return row().thickness; }),
           bindSingle(desiccationStartPeriods_, [this]() -> float& { return row().desiccationStartPeriods; }),
           bindSingle(desiccationStartMonth_, [this]() -> float& { return row().desiccationStartMonth; })},
-         {bindOptions({&printAll_, &printVoidRatio_, &printNone_},
-                      [this]() -> float& { return row().printOption; })});
+         {bindOptions(printOptions_, [this]() -> float& { return row().printOption; })});
     fillWhen([this] { return row().printTime != 0; });
     resetIndexOnMenu();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "flow/entry_form.h"
+#include "forms/first_fill.h"
 
 namespace korvast {
 
@@ -46,10 +47,7 @@ private:
     ui::TextBox& thickness_;
     ui::TextBox& desiccationStartPeriods_;
     ui::TextBox& desiccationStartMonth_;
-    ui::Frame& frame_;
-    ui::OptionButton& printAll_;
-    ui::OptionButton& printVoidRatio_;
-    ui::OptionButton& printNone_;
+    std::vector<ui::OptionButton*> printOptions_;
 };
 
 }  // namespace korvast
