@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "flow/entry_form.h"
-#include "program_fixture.h"
+#include "forms_fixture.h"
 #include "ui/controls.h"
 
 namespace korvast {
@@ -18,7 +18,7 @@ using ScheduleColumns = std::array<float, ScheduleRow::columnCount>;
 // The button, and the answer to the question Main Menu asks when a check fails.
 enum class Press { continueButton, mainMenuThenNo, mainMenuThenYes };
 
-class FormKeysTest : public ProgramTest {
+class FormKeysTest : public FormTest {
 protected:
     // Types each value into the box the focus is in, then Tab to the next
     // ("" empties the box); the first value goes to the first data field.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,7 @@ protected:
         data.printRowCount = 3;  // two print times
         data.currentIndex = 1;
         setScheduleRow(2, printTimeRow);
-        // The desiccation form follows the loop; a plain form stands in for it.
-        app.registerForm(formName::desiccation, [] { return std::make_unique<ui::Form>(); });
+        standIn(formName::desiccation);  // the form after the loop
     }
     std::string caption(const char* form) { return app.form(form)->caption(); }
     // Enters one print time on DredgeFillPT and presses Continue.
