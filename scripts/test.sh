@@ -2,6 +2,7 @@
 # Builds everything twice (plain, and with address + undefined sanitizers) and runs every test in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh test
 jobs=$(nproc)
 
 run() {
