@@ -1,5 +1,6 @@
 #include "data/project_data.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace korvast {
@@ -66,5 +67,28 @@ float TableRow::column(int c) const { return const_cast<TableRow&>(*this).column
 
 float& ScheduleRow::column(int c) { return columnOf(*this, scheduleColumns, c); }
 float ScheduleRow::column(int c) const { return const_cast<ScheduleRow&>(*this).column(c); }
+
+namespace {
+
+// The byte offset of field within data, or npos when it lies outside it.
+std::size_t offsetIn(const ProjectData& data, const void* field) {
+    const auto begin = reinterpret_cast<std::uintptr_t>(&data);
+    const auto at = reinterpret_cast<std::uintptr_t>(field);
+    if (at < begin || at >= begin + sizeof data) return std::string::npos;
+    return static_cast<std::size_t>(at - begin);
+}
+
+}  // namespace
+
+void ProjectData::noteOrigin(const void* field, ValueOrigin origin) {
+    const std::size_t offset = offsetIn(*this, field);
+    if (offset != std::string::npos) valueOrigins[offset] = origin;
+}
+
+const ValueOrigin* ProjectData::originOf(const void* field, double current) const {
+    const auto found = valueOrigins.find(offsetIn(*this, field));
+    if (found == valueOrigins.end() || found->second.value != current) return nullptr;
+    return &found->second;
+}
 
 }  // namespace korvast

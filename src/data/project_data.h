@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace korvast {
 
@@ -116,6 +117,14 @@ struct MonthlyClimate {
     std::array<float, monthCount + 1> rainfall{};
 };
 
+// Where a value was read from a file: the line, the card number of its group,
+// and the value as read (a finding names the place only while it is unchanged).
+struct ValueOrigin {
+    int line = 0;
+    long card = 0;
+    double value = 0;
+};
+
 struct ProjectData {
     // Scalars of the input set.
     std::string title;
@@ -154,7 +163,16 @@ struct ProjectData {
     // Raised each time a form stores values, so that unsaved work can be noticed.
     std::uint64_t editCount = 0;
 
+    // Values read from the file last opened, by their byte offset in this
+    // object, so that copies keep them.
+    std::unordered_map<std::size_t, ValueOrigin> valueOrigins;
+
     bool inRestartWork() const { return restartMode == restartWork; }
+
+    // Records where the value at `field` (a member of this object) came from.
+    void noteOrigin(const void* field, ValueOrigin origin);
+    // Where the value at `field` came from while it still holds what was read; nullptr otherwise.
+    const ValueOrigin* originOf(const void* field, double current) const;
 
     // Every number to 0, every string empty, every array element 0.
     void reset() { *this = ProjectData{}; }

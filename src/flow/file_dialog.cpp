@@ -9,6 +9,7 @@
 #include "data/older_file.h"
 #include "data/restart_file.h"
 #include "flow/entry_form.h"
+#include "flow/findings_list.h"
 #include "flow/form_names.h"
 #include "flow/key_filter.h"
 #include "flow/shell_screen.h"
@@ -29,7 +30,7 @@ const char* const captions[] = {"OPEN",
                                 "CONVERT EXISTING TEMBRIX FILE"};
 
 const char* const startPattern = "*.VRK";
-const char* const nameMessage = "Incorrect File Name, please try again.\r";
+const std::string nameMessage = "Incorrect File Name, please try again.\r";
 const char* const dataMessage =
     "There is Data Incorrect or Missing in the Data File,\rplease go through it again.";
 const char* const writeErrorMessage =
@@ -53,16 +54,8 @@ constexpr int currentDirWidth = 34;
 
 }  // namespace
 
-FileRoutines FileRoutines::standard() {
-    return FileRoutines{
-        [](ProjectData& d, const std::string& name, FileStatus& s) { readDataFile(d, name, s); },
-        [](ProjectData& d, const std::string& name, FileStatus& s) { writeDataFile(d, name, s); },
-        [](ProjectData& d, const std::string& name, FileStatus& s) { readRestartFile(d, name, s); },
-        [](ProjectData& d, const std::string& name, FileStatus& s) { writeRestartFile(d, name, s); },
-        [](ProjectData& d, const std::string& name, FileStatus& s) { convertOlderFile(d, name, s); }};
-}
-
 std::string fullFileName(const std::string& directory, const std::string& typed) {
+    if (!typed.empty() && typed[0] == '/') return typed;
     return directory == "/" ? "/" + typed : directory + "/" + typed;
 }
 
@@ -176,6 +169,12 @@ void FileDialog::continuePressed() {
         return;
     }
     std::string fullName = fullFileName(directories.path(), typed);
+    std::error_code error;
+    if (fs::is_directory(fullName, error)) {
+        // A directory's name goes into it, as picking it in the list does.
+        directories.setPath(fs::weakly_canonical(fullName, error).string());
+        return;
+    }
     data_.currentFileName = typed;
     switch (data_.fileDialogMode) {
         case dialogMode::openData:
@@ -189,36 +188,15 @@ void FileDialog::continuePressed() {
     }
 }
 
-void FileDialog::openingSucceeded(bool restartData) {
-    // Saving a data file at once must keep its ratios.
-    if (!restartData && data_.incompressibleFoundation.secondaryStartPressure != 0)
-        data_.secondaryCompression = 1;
-    app().unload(formName::fileDialog);
-    app().show(restartData ? formName::restartMenu : formName::mainMenu);
-}
-
 void FileDialog::openOrConvert(const std::string& fullName) {
-    FileStatus status = fileOk;
-    int mode = data_.fileDialogMode;
-    const FileRoutines::Routine& routine = mode == dialogMode::openData      ? routines_.readData
-                                           : mode == dialogMode::openRestart ? routines_.readRestart
-                                                                             : routines_.convertOlder;
-    routine(data_, fullName, status);
-    if (status == fileOk) {
-        openingSucceeded(mode == dialogMode::openRestart);
-    } else if (status == fileOtherKind && mode != dialogMode::convertOlder) {
-        FileStatus ignored = fileOk;
-        if (mode == dialogMode::openData) {
-            routines_.readRestart(data_, fullName, ignored);
-            data_.restartMode = restartWork;
-            openingSucceeded(true);
-        } else {
-            routines_.readData(data_, fullName, ignored);
-            data_.restartMode = dataFileWork;
-            openingSucceeded(false);
-        }
-    } else if (status == fileUnusable) {
-        app().messageBox(nameMessage, ui::MessageButtons::ok, errorTitle);
+    OpenResult result = openFile(data_, fullName, data_.fileDialogMode, routines_);
+    if (result.menu != nullptr) {
+        app().unload(formName::fileDialog);
+        app().show(result.menu);
+    } else if (result.status == fileUnusable) {
+        std::string reason = openFailureReason(fullName, result);
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        app().messageBox(nameMessage + reason + ".", ui::MessageButtons::ok, errorTitle);
     }
 }
 
@@ -228,14 +206,17 @@ void FileDialog::save(const std::string& fullName) {
     bool thenExit = mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     const char* menu = restart ? formName::restartMenu : formName::mainMenu;
     FileStatus status = fileOk;
-    (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status);
+    FileReport report;
+    (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status, report);
     if (status == fileWriteError) {
         app().messageBox(writeErrorMessage, ui::MessageButtons::ok, errorTitle);
         return;
     }
     if (status == fileUnusable) {
         app().messageBox(dataMessage, ui::MessageButtons::ok, errorTitle);
-        returnToMenu(menu);
+        // What was refused, each finding leading to its form.
+        app().unload(formName::fileDialog);
+        showFindings(app(), menu);
         return;
     }
     if (!thenExit) {

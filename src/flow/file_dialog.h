@@ -1,28 +1,17 @@
 // The one file dialog: open, save, save and exit, and convert.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "data/project_data.h"
+#include "flow/open_file.h"
 #include "ui/form.h"
 
 namespace korvast {
 
-// The file routines the dialog calls; tests put their own in place.
-struct FileRoutines {
-    using Routine = std::function<void(ProjectData&, const std::string& fileName, FileStatus&)>;
-    Routine readData;
-    Routine writeData;
-    Routine readRestart;
-    Routine writeRestart;
-    Routine convertOlder;
-
-    static FileRoutines standard();
-};
-
-// The full name of a file typed into the dialog: the directory, a "/" unless
-// the directory is the root, and the name as typed.
+// The full name of a file typed into the dialog: a name beginning with "/" as
+// it stands, any other the directory, a "/" unless the directory is the root,
+// and the name as typed.
 std::string fullFileName(const std::string& directory, const std::string& typed);
 
 // For opening: the name itself when it exists, else the one file of its
@@ -41,7 +30,6 @@ private:
     void showCurrentDirectory();
     void driveChanged();
     void directoryChanged();
-    void openingSucceeded(bool restartData);
     void returnToMenu(const char* menu);
 
     ProjectData& data_;

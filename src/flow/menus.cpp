@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/entry_form.h"
+#include "flow/findings_list.h"
 #include "flow/form_names.h"
 #include "flow/navigation.h"
 #include "flow/shell_screen.h"
@@ -52,6 +53,18 @@ void openSaveDialog(ui::App& app, ProjectData& data, const char* menu, std::int1
     app.show(formName::fileDialog);
 }
 
+// The key hint above the buttons, and its key: the list of what keeps the data from being saved.
+void addFindingsKey(ui::Form& form, int row, int width, const char* menu) {
+    const char* hint = "F2: what keeps the data from being saved";
+    const int length = static_cast<int>(std::char_traits<char>::length(hint));
+    form.add<ui::Label>("KeyHint", row, (width - 2 - length) / 2, 1, length).setCaption(hint);
+    form.onKeyPreview([&form, menu](const ui::Event& event) {
+        if (!event.isKey(ui::key::f2)) return false;
+        showFindings(form.app(), menu);
+        return true;
+    });
+}
+
 void addButtons(ui::Form& form, int row, int continueColumn, int exitColumn, const char* exitName,
                 std::function<void()> onContinue, std::function<void()> onExit) {
     auto& continueButton = form.add<ui::CommandButton>("Command1", row, continueColumn, 3, 12);
@@ -76,6 +89,7 @@ MainMenu::MainMenu(ProjectData& data) : Form("", 1, 5, 23, 70), data_(data) {
     addButtons(
         *this, 18, 13, 42, "CmdExit", [this] { continueWithChoice(); },
         [this] { askToQuit(app(), formName::mainMenu); });
+    addFindingsKey(*this, 17, width(), formName::mainMenu);
     onLoad([this] {
         setCaption(menuCaption("MAIN KORVAST MENU: ", data_));
         element<ui::OptionButton>("Option1", 0).setValue(true);
@@ -166,6 +180,7 @@ RestartMenu::RestartMenu(ProjectData& data) : Form("", 3, 13, 14, 53), data_(dat
     addButtons(
         *this, 9, 9, 30, "Command2", [this] { continueWithChoice(); },
         [this] { askToQuit(app(), formName::restartMenu); });
+    addFindingsKey(*this, 8, width(), formName::restartMenu);
     onLoad([this] {
         setCaption(menuCaption("MAIN KORVAST RESTART MENU: ", data_));
         element<ui::OptionButton>("Option1", 0).setValue(true);

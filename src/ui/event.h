@@ -23,6 +23,7 @@ inline constexpr int right = 39;
 inline constexpr int down = 40;
 inline constexpr int insert = 45;
 inline constexpr int del = 46;
+inline constexpr int f2 = 113;
 }  // namespace key
 
 enum class EventKind {

@@ -86,9 +86,15 @@ TEST_F(Vrk, CheckNamesEveryFailingItem) {
     const Outcome run = vrk("check " + quoted(failingFile()));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("data file, fails the check"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  material 2: specificGravity is 0, must be greater than 0\n"), std::string::npos)
+    // In plain words, with the line and card each value came from.
+    EXPECT_NE(
+        run.out.find(
+            "  material 2: specific gravity of solids is 0, must be greater than 0 (line 9, card 108)\n"),
+        std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("  month 6: rainfall is -1, must be at least 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  month 6: rainfall is -1, must be at least 0 (line 21, card 120)\n"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST_F(Vrk, CheckOfAnUnreadableFileExitsTwoWithOneLine) {
@@ -107,7 +113,7 @@ TEST_F(Vrk, CheckOfAnUnreadableFileExitsTwoWithOneLine) {
 TEST_F(Vrk, FormatRefusesDataThatFailTheCheck) {
     const Outcome run = vrk("format " + quoted(failingFile()) + " -o " + quoted(scratch.file("OUT.VRK")));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("material 2: specificGravity"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("material 2: specific gravity of solids is 0"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(scratch.file("OUT.VRK")));
 }
 

@@ -305,6 +305,11 @@ TEST_P(SaveStatus, ActsByModeAndStatus) {
     } else if (c.dialogStays) {
         EXPECT_EQ(app.activeFormName(), formName::fileDialog);
         EXPECT_FALSE(app.form(menu)->visible());
+    } else if (c.message == dataMessage) {
+        // The refusal's findings come next, over the menu kept hidden.
+        EXPECT_FALSE(app.isLoaded(formName::fileDialog));
+        EXPECT_EQ(app.activeFormName(), formName::findings);
+        EXPECT_FALSE(app.form(menu)->visible());
     } else {
         EXPECT_FALSE(app.isLoaded(formName::fileDialog));
         EXPECT_TRUE(app.form(menu)->visible());
@@ -328,7 +333,8 @@ TEST_F(FileDialogTest, TheMenuShowsTheTriedNameOnlyOnceItIsShownAfresh) {
     open(2);
     files.statuses["writeData"] = fileUnusable;
     enterName("copy.vrk");
-    terminal.pushKey(enter);  // OK to the data message
+    terminal.pushKey(enter);   // OK to the data message
+    terminal.pushKey(escape);  // from the findings back to the menu
     run();
     EXPECT_EQ(data.currentFileName, "copy.vrk");
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);

@@ -1,0 +1,90 @@
+#include "flow/open_file.h"
+
+#include <unistd.h>
+#include <filesystem>
+#include <system_error>
+
+#include "data/data_file.h"
+#include "data/older_file.h"
+#include "data/restart_file.h"
+#include "flow/form_names.h"
+#include "ui/text.h"
+
+namespace korvast {
+
+namespace fs = std::filesystem;
+
+FileRoutines FileRoutines::standard() {
+    return FileRoutines{[](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+                            readDataFile(d, name, s, &r);
+                        },
+                        [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+                            writeDataFile(d, name, s, &r);
+                        },
+                        [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+                            readRestartFile(d, name, s, &r);
+                        },
+                        [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+                            writeRestartFile(d, name, s, &r);
+                        },
+                        [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+                            convertOlderFile(d, name, s, &r);
+                        }};
+}
+
+OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t mode,
+                    const FileRoutines& routines) {
+    OpenResult result;
+    const FileRoutines::Routine& routine = mode == dialogMode::openData      ? routines.readData
+                                           : mode == dialogMode::openRestart ? routines.readRestart
+                                                                             : routines.convertOlder;
+    routine(data, fullName, result.status, result.report);
+    bool restartData = mode == dialogMode::openRestart;
+    if (result.status == fileOtherKind && mode != dialogMode::convertOlder) {
+        // The file is of the other kind: read it as that kind, and work on it.
+        FileStatus ignored = fileOk;
+        FileReport unused;
+        restartData = !restartData;
+        (restartData ? routines.readRestart : routines.readData)(data, fullName, ignored, unused);
+        data.restartMode = restartData ? restartWork : dataFileWork;
+        result = OpenResult{};
+    }
+    if (result.status != fileOk) return result;
+    // Saving a data file at once must keep its ratios.
+    if (!restartData && data.incompressibleFoundation.secondaryStartPressure != 0)
+        data.secondaryCompression = 1;
+    result.menu = restartData ? formName::restartMenu : formName::mainMenu;
+    return result;
+}
+
+std::string openFailureReason(const std::string& fullName, const OpenResult& result) {
+    std::error_code error;
+    const fs::file_status file = fs::status(fullName, error);
+    if (!fs::exists(file)) return "not found";
+    if (fs::is_directory(file)) return "a directory, not a file";
+    if (::access(fullName.c_str(), R_OK) != 0) return "not readable: you may not read it";
+    const FileReport& report = result.report;
+    std::string reason;
+    if (!report.findings.empty()) {
+        reason = "fails the data check: " + describeFinding(report.findings.front());
+        if (report.findings.size() > 1)
+            reason += ", and " + std::to_string(report.findings.size() - 1) + " more";
+    } else if (report.problem.empty()) {
+        reason = "not a data file of either kind";
+    } else {
+        reason = report.problem;
+    }
+    return ui::escapeUnprintable(reason);
+}
+
+const char* openNamedFile(ProjectData& data, const std::string& fileName, bool convert,
+                          const FileRoutines& routines, std::string& problem) {
+    data.restartMode = dataFileWork;
+    data.fileDialogMode = convert ? dialogMode::convertOlder : dialogMode::openData;
+    data.currentFileName = fileName;
+    OpenResult result = openFile(data, fileName, data.fileDialogMode, routines);
+    if (result.menu == nullptr) problem = openFailureReason(fileName, result);
+    return result.menu;
+}
+
+}  // namespace korvast
