@@ -194,7 +194,7 @@ void FileDialog::openOrConvert(const std::string& fullName) {
         app().unload(formName::fileDialog);
         app().show(result.menu);
     } else if (result.status == fileUnusable) {
-        std::string reason = openFailureReason(fullName, result);
+        std::string reason = openFailureReason(fullName, data_.fileDialogMode, result, false);
         reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
         app().messageBox(nameMessage + reason + ".", ui::MessageButtons::ok, errorTitle);
     }

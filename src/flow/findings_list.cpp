@@ -68,10 +68,10 @@ void showFindings(ui::App& app, const char* menu) {
 FindingsList::FindingsList(ProjectData& data) : Form("DATA INCORRECT OR MISSING", 1, 2, 23, 76), data_(data) {
     summary_ = &add<ui::Label>("Label1", 0, 2, 1, 72);
     add<ui::Label>("Label4", 1, 2, 1, 72)
-        .setCaption("Enter: open the form of the highlighted value.  Escape: back to the menu.");
-    list_ = &add<ui::ListBox>("List1", 3, 2, 11, 72);
-    fullText_ = &add<ui::Label>("Label2", 15, 2, 2, 72);
-    editedIn_ = &add<ui::Label>("Label3", 17, 2, 1, 72);
+        .setCaption("Enter: open the form of the value.  Escape: back to the menu.");
+    list_ = &add<ui::ListBox>("List1", 3, 2, 10, 72);
+    fullText_ = &add<ui::Label>("Label2", 14, 2, 2, 72);
+    editedIn_ = &add<ui::Label>("Label3", 16, 2, 2, 72);
     openButton_ = &add<ui::CommandButton>("Command1", 18, 14, 3, 15);
     openButton_->setCaption("&Open Form");
     auto& menuButton = add<ui::CommandButton>("Command2", 18, 44, 3, 12);

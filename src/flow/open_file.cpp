@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "data/data_file.h"
+#include "data/file_kind.h"
 #include "data/older_file.h"
 #include "data/restart_file.h"
 #include "flow/form_names.h"
@@ -32,6 +33,28 @@ FileRoutines FileRoutines::standard() {
                         }};
 }
 
+namespace {
+
+// For a file the reader of `mode` could not read: the way of opening that
+// fits it, when another reader reads it through; else empty.
+std::string otherKindHint(const std::string& fullName, std::int16_t mode, bool fromCommandLine) {
+    const ApparentKind kind = apparentKindOfFile(fullName);
+    if (mode == dialogMode::convertOlder &&
+        (kind == ApparentKind::dataFile || kind == ApparentKind::restartFile)) {
+        const char* what = kind == ApparentKind::dataFile ? "a data file" : "a restart data file";
+        return std::string("; it is ") + what + " of VOREN already: " +
+               (fromCommandLine ? "open it with korvast " + fullName : "use \"Edit Existing Data File\"");
+    }
+    if (mode != dialogMode::convertOlder && kind == ApparentKind::olderFile) {
+        return std::string("; it looks like a TEMBRIX data file: ") +
+               (fromCommandLine ? "convert it with korvast --convert " + fullName
+                                : "use \"Convert an Existing TEMBRIX Data File\"");
+    }
+    return {};
+}
+
+}  // namespace
+
 OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t mode,
                     const FileRoutines& routines) {
     OpenResult result;
@@ -57,7 +80,8 @@ OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t
     return result;
 }
 
-std::string openFailureReason(const std::string& fullName, const OpenResult& result) {
+std::string openFailureReason(const std::string& fullName, std::int16_t mode, const OpenResult& result,
+                              bool fromCommandLine) {
     std::error_code error;
     const fs::file_status file = fs::status(fullName, error);
     if (!fs::exists(file)) return "not found";
@@ -72,7 +96,7 @@ std::string openFailureReason(const std::string& fullName, const OpenResult& res
     } else if (report.problem.empty()) {
         reason = "not a data file of either kind";
     } else {
-        reason = report.problem;
+        reason = report.problem + otherKindHint(fullName, mode, fromCommandLine);
     }
     return ui::escapeUnprintable(reason);
 }
@@ -83,7 +107,7 @@ const char* openNamedFile(ProjectData& data, const std::string& fileName, bool c
     data.fileDialogMode = convert ? dialogMode::convertOlder : dialogMode::openData;
     data.currentFileName = fileName;
     OpenResult result = openFile(data, fileName, data.fileDialogMode, routines);
-    if (result.menu == nullptr) problem = openFailureReason(fileName, result);
+    if (result.menu == nullptr) problem = openFailureReason(fileName, data.fileDialogMode, result, true);
     return result.menu;
 }
 

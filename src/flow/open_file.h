@@ -37,10 +37,13 @@ struct OpenResult {
 OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t mode,
                     const FileRoutines& routines);
 
-// Why the file could not be opened, in one line for the user: the file
-// system's reason, the line where reading failed, or the first value that
-// fails the check. Unprintable bytes from the file are escaped.
-std::string openFailureReason(const std::string& fullName, const OpenResult& result);
+// Why the file could not be opened by `mode`, in one line for the user: the
+// file system's reason, the line where reading failed, or the first value
+// that fails the check; and, when it reads as another kind of file, which
+// way of opening fits it (for the command line, or for the start form).
+// Unprintable bytes from the file are escaped.
+std::string openFailureReason(const std::string& fullName, std::int16_t mode, const OpenResult& result,
+                              bool fromCommandLine);
 
 // Opens a file named on the command line as the start form's "Edit Existing
 // Data File" (or, to convert, "Convert an Existing TEMBRIX Data File") and

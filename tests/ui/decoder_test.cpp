@@ -26,6 +26,7 @@ TEST(MapFunctionKey, CursesKeysBecomeTheFormKeyCodes) {
         {KEY_BACKSPACE, key::backspace, false},
         {KEY_ENTER, key::enter, false},
         {KEY_BTAB, key::tab, true},
+        {KEY_F(2), key::f2, false},
         {KEY_SLEFT, key::left, true},
         {KEY_SRIGHT, key::right, true},
         {KEY_SHOME, key::home, true},
