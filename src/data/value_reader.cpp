@@ -211,7 +211,7 @@ bool readTitleValues(ValueReader& reader, ProjectData& data, int otherKindDigit)
 bool readTitle(ValueReader& reader, ProjectData& data, const OtherKind& otherKind, FileStatus& status,
                FileReport* report) {
     if (!readTitleValues(reader, data, otherKind.digit)) {
-        refuse(status, report, "not a data file of any kind (" + reader.problem() + ")");
+        refuse(status, report, "not a data file of either kind (" + reader.problem() + ")");
         return false;
     }
     if (data.fileKind == otherKind.digit) {

@@ -172,7 +172,12 @@ void FileDialog::continuePressed() {
     std::error_code error;
     if (fs::is_directory(fullName, error)) {
         // A directory's name goes into it, as picking it in the list does.
-        directories.setPath(fs::weakly_canonical(fullName, error).string());
+        if (!directories.setPath(fs::weakly_canonical(fullName, error).string())) {
+            app().messageBox(nameMessage + "A directory that cannot be opened.", ui::MessageButtons::ok,
+                             errorTitle);
+            return;
+        }
+        fileName.setText(filePattern_);
         return;
     }
     data_.currentFileName = typed;

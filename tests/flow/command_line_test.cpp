@@ -78,7 +78,7 @@ TEST(NamedFile, ARefusalSaysWhy) {
         {fixtures + "/older.dat", false,
          "; it looks like a TEMBRIX data file: convert it with korvast --convert "},
         {fixtures + "/sample.vrk", true, "; it is a data file of VOREN already: open it with korvast "},
-        {"/proc/self/status", false, "not a data file of any kind (line 1: "},
+        {"/proc/self/status", false, "not a data file of either kind (line 1: "},
     };
     for (const auto& c : cases) {
         ProjectData data;

@@ -142,6 +142,75 @@ TEST_F(FileDialogTest, FullNameAtTheRootHasOneSlash) {
     EXPECT_EQ(fullFileName("/home/x", "a.vrk"), "/home/x/a.vrk");
 }
 
+TEST_F(FileDialogTest, ATypedAbsolutePathOrDirectoryIsTakenAsSuch) {
+    const std::string here = directory_.string();
+    const struct {
+        int mode;
+        std::string typed;
+        std::string written;    // the name the routine is called with; empty for none
+        std::string directory;  // where the lists are afterwards
+    } cases[] = {
+        {2, here + "/sub/new.vrk", here + "/sub/new.vrk", here},
+        {1, here + "/SAMPLE.VRK", here + "/sample.vrk", here},
+        {2, "sub", "", here + "/sub"},
+        {2, here + "/sub", "", here + "/sub"},
+        {1, "/", "", "/"},
+        {2, "sub/..", "", here},
+        {2, "sub/new.vrk", here + "/sub/new.vrk", here},
+    };
+    for (const auto& c : cases) {
+        files.calls.clear();
+        open(c.mode);
+        enterName(c.typed);
+        run();
+        if (c.written.empty()) {
+            EXPECT_TRUE(files.calls.empty()) << c.typed;
+            EXPECT_EQ(app.activeFormName(), formName::fileDialog) << c.typed;
+            EXPECT_EQ(dialog().control<ui::DirList>("Dir1").path(), c.directory) << c.typed;
+            EXPECT_EQ(fileName().text(), "*.VRK") << c.typed;
+        } else {
+            ASSERT_EQ(files.calls.size(), 1u) << c.typed;
+            EXPECT_EQ(files.calls[0].fileName, c.written);
+            EXPECT_EQ(data.currentFileName, c.typed);
+        }
+        for (const char* form : {formName::fileDialog, formName::mainMenu})
+            if (app.isLoaded(form)) app.unload(form);
+    }
+}
+
+TEST_F(FileDialogTest, ARefusedNameIsFollowedByTheReason) {
+    std::filesystem::copy_file(KORVAST_FIXTURES "/older.dat", directory_ / "old.vrk");
+    FileReport unreadable;
+    unreadable.problem = "line 3: text where a number is expected: 'x\x1b'";
+    FileReport failing;
+    failing.findings = {{"material 2", "specificGravity", "0", "greater than 0", InputGroup::material, 2, 0, 9, 108},
+                        {"month 6", "rainfall", "-1", "at least 0", InputGroup::climate, 6}};
+    const struct {
+        int mode;
+        const char* typed;
+        FileReport report;
+        const char* reason;
+    } cases[] = {
+        {1, "missing.vrk", {}, "Not found."},
+        {1, "notes.txt", unreadable, "Line 3: text where a number is expected: 'x\\x1b'."},
+        {3, "notes.txt", {}, "Not a data file of either kind."},
+        {1, "sample.vrk", failing, "must be greater than 0 (line 9, card 108), and 1 more."},
+        {1, "old.vrk", unreadable, "TEMBRIX data file: use \"Convert an Existing TEMBRIX Data File\"."},
+    };
+    for (const auto& c : cases) {
+        const char* routine = c.mode == 1 ? "readData" : "readRestart";
+        files.statuses[routine] = fileUnusable;
+        files.reports[routine] = c.report;
+        open(c.mode);
+        enterName(c.typed);
+        terminal.pushKey(enter);  // OK
+        run();
+        const std::string box = boxTitled("Incorrect File Name, please try again.");
+        EXPECT_NE(box.find(c.reason), std::string::npos) << c.reason << "\n" << box;
+        app.unload(formName::fileDialog);
+    }
+}
+
 TEST_F(FileDialogTest, AClickOnAFileShowsItsName) {
     open(1);
     auto& files = dialog().control<ui::FileList>("File1");
