@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh build
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVAST_TESTS=OFF -DKORVAST_BENCHMARKS=OFF >/dev/null
-cmake --build build-release -j "$(nproc)" --target korvast vrk
+cmake --build build-release -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target korvast vrk
 exec build-release/korvast "$@"
