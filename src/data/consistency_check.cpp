@@ -62,6 +62,14 @@ public:
             fail(field, value, "a whole number from 1 to 12");
         }
     }
+    // Sub-layer counts, which the relaxed form leaves untested: older files do not hold them.
+    void subLayers(const float& value, bool relaxed) {
+        if (relaxed) {
+            finite("subLayers", value);
+        } else {
+            positiveWhole("subLayers", value);
+        }
+    }
     // A value written to the file that is not otherwise tested.
     bool finite(const char* field, const float& value) {
         if (std::isfinite(value)) return true;
@@ -105,11 +113,7 @@ void checkScheduleRow(Checker& check, const ScheduleRow& row, bool firstLayer, b
     if (firstLayer || row.thickness > 0) {
         check.atLeastZero("initialVoidRatio", row.initialVoidRatio);
         check.positiveWhole("materialId", row.materialId);
-        if (relaxed) {
-            check.finite("subLayers", row.subLayers);
-        } else {
-            check.positiveWhole("subLayers", row.subLayers);
-        }
+        check.subLayers(row.subLayers, relaxed);
     }
 }
 
@@ -195,11 +199,7 @@ void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
         check.item("foundation layer " + std::to_string(i), InputGroup::foundationLayer, i);
         check.aboveZero("thickness", layer.thickness);
         check.positiveWhole("materialId", layer.materialId);
-        if (relaxed) {
-            check.finite("subLayers", layer.subLayers);
-        } else {
-            check.positiveWhole("subLayers", layer.subLayers);
-        }
+        check.subLayers(layer.subLayers, relaxed);
     }
 
     const int materialCount = data.foundationMaterialCount + data.fillMaterialCount;

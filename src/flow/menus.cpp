@@ -8,6 +8,7 @@
 #include "flow/navigation.h"
 #include "flow/shell_screen.h"
 #include "ui/app.h"
+#include "ui/text.h"
 
 namespace korvast {
 
@@ -37,7 +38,9 @@ const char* const restartMenuChoices[] = {"Problem Description",
                                           "Shell to DOS (To return type \"Exit\")"};
 
 std::string menuCaption(const char* prefix, const ProjectData& data) {
-    return prefix + (data.currentFileName.empty() ? std::string("UNTITLED.VRK") : data.currentFileName);
+    // The name may come from the command line, holding anything.
+    return prefix + (data.currentFileName.empty() ? std::string("UNTITLED.VRK")
+                                                  : ui::escapeUnprintable(data.currentFileName));
 }
 
 // The first selected element of the option array, -1 for none.

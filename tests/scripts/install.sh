@@ -4,14 +4,7 @@ set -euo pipefail
 build_dir=${BUILD_DIR:?set BUILD_DIR to the build directory}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-failures=0
-check() {
-  local what=$1; shift
-  if ! "$@"; then
-    echo "FAIL: $what" >&2
-    failures=$((failures + 1))
-  fi
-}
+. "$(dirname "$0")/lib.sh"
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 check "bin/korvast runs" bash -c "'$prefix/bin/korvast' --version | grep -q '^korvast (KORVAST) '"

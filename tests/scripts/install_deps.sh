@@ -5,14 +5,7 @@ set -euo pipefail
 script="${SOURCE_DIR:?set SOURCE_DIR to the source tree}/scripts/install-deps.sh"
 stubs=$(mktemp -d)
 trap 'rm -rf "$stubs"' EXIT
-failures=0
-check() {
-  local what=$1; shift
-  if ! "$@"; then
-    echo "FAIL: $what" >&2
-    failures=$((failures + 1))
-  fi
-}
+. "$(dirname "$0")/lib.sh"
 
 # dpkg-query reporting every package missing but g++, and a user that is not root.
 cat >"$stubs/dpkg-query" <<'STUB'
