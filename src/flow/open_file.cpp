@@ -58,6 +58,13 @@ std::string otherKindHint(const std::string& fullName, std::int16_t mode, bool f
 OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t mode,
                     const FileRoutines& routines) {
     OpenResult result;
+    std::error_code error;
+    const fs::file_status file = fs::status(fullName, error);
+    if (fs::exists(file) && !fs::is_regular_file(file)) {
+        // A pipe or a terminal would keep the program waiting for its end.
+        result.status = fileUnusable;
+        return result;
+    }
     const FileRoutines::Routine& routine = mode == dialogMode::openData      ? routines.readData
                                            : mode == dialogMode::openRestart ? routines.readRestart
                                                                              : routines.convertOlder;
@@ -86,13 +93,16 @@ std::string openFailureReason(const std::string& fullName, std::int16_t mode, co
     const fs::file_status file = fs::status(fullName, error);
     if (!fs::exists(file)) return "not found";
     if (fs::is_directory(file)) return "a directory, not a file";
+    if (!fs::is_regular_file(file)) return "not a file that can be read to its end (a device or a pipe)";
     if (::access(fullName.c_str(), R_OK) != 0) return "not readable: you may not read it";
     const FileReport& report = result.report;
     std::string reason;
     if (!report.findings.empty()) {
         reason = "fails the data check: " + describeFinding(report.findings.front());
-        if (report.findings.size() > 1)
+        if (report.findings.size() > 1) {
             reason += ", and " + std::to_string(report.findings.size() - 1) + " more";
+            if (fromCommandLine) reason += " (vrk check lists them all)";
+        }
     } else if (report.problem.empty()) {
         reason = "not a data file of either kind";
     } else {

@@ -79,6 +79,7 @@ TEST(NamedFile, ARefusalSaysWhy) {
          "; it looks like a TEMBRIX data file: convert it with korvast --convert "},
         {fixtures + "/sample.vrk", true, "; it is a data file of VOREN already: open it with korvast "},
         {"/proc/self/status", false, "not a data file of either kind (line 1: "},
+        {"/dev/null", false, "not a file that can be read to its end (a device or a pipe)"},
     };
     for (const auto& c : cases) {
         ProjectData data;

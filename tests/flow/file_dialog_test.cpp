@@ -1,6 +1,7 @@
 #include "flow/file_dialog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -180,11 +181,13 @@ TEST_F(FileDialogTest, ATypedAbsolutePathOrDirectoryIsTakenAsSuch) {
 
 TEST_F(FileDialogTest, ARefusedNameIsFollowedByTheReason) {
     std::filesystem::copy_file(KORVAST_FIXTURES "/older.dat", directory_ / "old.vrk");
+    ASSERT_EQ(::mkfifo((directory_ / "pipe.vrk").c_str(), 0600), 0);
     FileReport unreadable;
     unreadable.problem = "line 3: text where a number is expected: 'x\x1b'";
     FileReport failing;
-    failing.findings = {{"material 2", "specificGravity", "0", "greater than 0", InputGroup::material, 2, 0, 9, 108},
-                        {"month 6", "rainfall", "-1", "at least 0", InputGroup::climate, 6}};
+    failing.findings = {
+        {"material 2", "specificGravity", "0", "greater than 0", InputGroup::material, 2, 0, 9, 108},
+        {"month 6", "rainfall", "-1", "at least 0", InputGroup::climate, 6}};
     const struct {
         int mode;
         const char* typed;
@@ -196,6 +199,8 @@ TEST_F(FileDialogTest, ARefusedNameIsFollowedByTheReason) {
         {3, "notes.txt", {}, "Not a data file of either kind."},
         {1, "sample.vrk", failing, "must be greater than 0 (line 9, card 108), and 1 more."},
         {1, "old.vrk", unreadable, "TEMBRIX data file: use \"Convert an Existing TEMBRIX Data File\"."},
+        // Never opened: it would keep the program waiting.
+        {1, "pipe.vrk", {}, "Not a file that can be read to its end (a device or a pipe)."},
     };
     for (const auto& c : cases) {
         const char* routine = c.mode == 1 ? "readData" : "readRestart";
@@ -209,6 +214,7 @@ TEST_F(FileDialogTest, ARefusedNameIsFollowedByTheReason) {
         EXPECT_NE(box.find(c.reason), std::string::npos) << c.reason << "\n" << box;
         app.unload(formName::fileDialog);
     }
+    EXPECT_EQ(files.calls.size(), 5u) << "the pipe is not read";
 }
 
 TEST_F(FileDialogTest, AClickOnAFileShowsItsName) {
