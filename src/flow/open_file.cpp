@@ -71,13 +71,13 @@ OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t
     routine(data, fullName, result.status, result.report);
     bool restartData = mode == dialogMode::openRestart;
     if (result.status == fileOtherKind && mode != dialogMode::convertOlder) {
-        // The file is of the other kind: read it as that kind, and work on it.
-        FileStatus ignored = fileOk;
-        FileReport unused;
+        // The file is of the other kind: read it as that kind, and work on it
+        // unless that reading fails too (its kind may be wrong, or the file damaged).
         restartData = !restartData;
-        (restartData ? routines.readRestart : routines.readData)(data, fullName, ignored, unused);
-        data.restartMode = restartData ? restartWork : dataFileWork;
         result = OpenResult{};
+        (restartData ? routines.readRestart : routines.readData)(data, fullName, result.status, result.report);
+        if (result.status == fileOtherKind) result.status = fileUnusable;
+        if (result.status == fileOk) data.restartMode = restartData ? restartWork : dataFileWork;
     }
     if (result.status != fileOk) return result;
     // Saving a data file at once must keep its ratios.

@@ -32,7 +32,7 @@ struct OpenResult {
 
 // Opens fullName by `mode` (open a data file, open a restart data file, or
 // convert an older file). A file of the other kind is read as that kind and
-// switches restartMode. Once opened, the data keep their secondary
+// switches restartMode, unless that reading fails as well. Once opened, the data keep their secondary
 // compression when they hold a start pressure.
 OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t mode,
                     const FileRoutines& routines);

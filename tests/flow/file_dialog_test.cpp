@@ -334,6 +334,28 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{7, 2, nullptr, true, 0, {"convertOlder"}},
                       OpenCase{7, 9, nullptr, false, 0, {"convertOlder"}}));
 
+TEST_F(FileDialogTest, AFileOfTheOtherKindThatCannotBeReadAsThatKindIsRefused) {
+    for (int mode : {1, 3}) {
+        const bool restart = mode == 3;
+        data.restartMode = restart ? 1 : 0;
+        files.calls.clear();
+        files.statuses = {{restart ? "readRestart" : "readData", fileOtherKind},
+                          {restart ? "readData" : "readRestart", fileUnusable}};
+        files.reports[restart ? "readData" : "readRestart"].problem = "line 4: the file ends before all its values were read";
+        open(mode);
+        enterName("sample.vrk");
+        terminal.pushKey(enter);  // OK
+        run();
+        EXPECT_EQ(app.activeFormName(), formName::fileDialog) << mode;
+        EXPECT_NE(boxTitled("Incorrect File Name").find("Line 4: the file ends before all its values were read."),
+                  std::string::npos)
+            << mode;
+        EXPECT_EQ(data.restartMode, restart ? 1 : 0) << "the kind of work stays";
+        EXPECT_EQ(files.calls.size(), 2u);
+        app.unload(formName::fileDialog);
+    }
+}
+
 TEST_F(FileDialogTest, OpeningADataFileFollowsItsSecondaryCompression) {
     data.incompressibleFoundation.secondaryStartPressure = 4;  // as the reader would leave it
     open(1);
