@@ -1,6 +1,7 @@
 #include "flow/menus.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "flow/entry_form.h"
 #include "flow/findings_list.h"
@@ -58,9 +59,9 @@ void openSaveDialog(ui::App& app, ProjectData& data, const char* menu, std::int1
 
 // The key hint above the buttons, and its key: the list of what keeps the data from being saved.
 void addFindingsKey(ui::Form& form, int row, int width, const char* menu) {
-    const char* hint = "F2: what keeps the data from being saved";
-    const int length = static_cast<int>(std::char_traits<char>::length(hint));
-    form.add<ui::Label>("KeyHint", row, (width - 2 - length) / 2, 1, length).setCaption(hint);
+    constexpr std::string_view hint = "F2: what keeps the data from being saved";
+    const int length = static_cast<int>(hint.size());
+    form.add<ui::Label>("KeyHint", row, (width - 2 - length) / 2, 1, length).setCaption(std::string(hint));
     form.onKeyPreview([&form, menu](const ui::Event& event) {
         if (!event.isKey(ui::key::f2)) return false;
         showFindings(form.app(), menu);

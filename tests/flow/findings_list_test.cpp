@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "data/data_file.h"
@@ -140,21 +141,33 @@ TEST_F(FindingsTest, EnterOpensTheFormAtTheItemConcerned) {
     EXPECT_EQ(list().items()[0], "material 2: specific gravity of solids is 0, must be greater than 0");
     EXPECT_EQ(list().items()[1],
               "print time 1: month desiccation starts is 13, must be a whole number from 1 to 12");
-
-    // Maproper is not there yet: the list stays, naming the menu option.
-    terminal.pushKey(enter);
-    run();
-    EXPECT_EQ(app.activeFormName(), formName::findings);
     EXPECT_NE(screenText().find("Edited in: Number and Properties of Compressible Foundation"),
               std::string::npos);
 
     terminal.pushKey(ui::key::down);
+    run();
+    EXPECT_NE(screenText().find("Edited in: Print Times and New Dredged Fill Layers"), std::string::npos);
     terminal.pushKey(enter);
     run();
     EXPECT_EQ(app.activeFormName(), formName::printTime);
     EXPECT_EQ(data.currentIndex, 1);
     EXPECT_FALSE(app.isLoaded(formName::findings));
     EXPECT_FALSE(app.isLoaded(formName::mainMenu));
+}
+
+TEST_F(FindingsTest, AFindingNoOneFormHoldsKeepsTheList) {
+    data.restartMode = restartWork;
+    data.continuationOption = 1;
+    data.newFillMaterialCount = 1;
+    data.materials[1] = {3, 2.65f, .04f, .15f, 1};
+    data.propertyTables[1][1] = {8, .005f, INFINITY};
+    show(formName::restartMenu);
+    terminal.pushKey(f2);
+    terminal.pushKey(enter);
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::findings);
+    ASSERT_EQ(list().items().size(), 1u);
+    EXPECT_NE(screenText().find("Not held by one form: look through the data."), std::string::npos);
 }
 
 TEST_F(FindingsTest, ARefusedSaveShowsItsFindingsAfterTheMessage) {
