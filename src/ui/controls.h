@@ -114,7 +114,8 @@ public:
 // around the line; fewer: the line alone.
 class TextBox : public Control {
 public:
-    using KeyHandler = std::function<void(int code, bool shift)>;
+    // Gets the whole key: a typed "%" and the Left arrow share a code.
+    using KeyHandler = std::function<void(const Event& key)>;
 
     using Control::Control;
 

@@ -32,9 +32,10 @@ std::optional<Event> mapFunctionKey(int curseKey, int altDownKey) {
         case KEY_BACKSPACE: return Event::keyCode(key::backspace);
         case KEY_ENTER: return Event::keyCode(key::enter);
         case KEY_BTAB: return Event::keyCode(key::tab, true);
-        case KEY_F(2): return Event::keyCode(key::f2);
-        default: return std::nullopt;
+        default: break;
     }
+    if (curseKey >= KEY_F(1) && curseKey <= KEY_F(12)) return Event::keyCode(key::f1 + curseKey - KEY_F(1));
+    return std::nullopt;
 }
 
 Event mapCharacter(char32_t ch) {
