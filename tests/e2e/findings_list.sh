@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A refused save lists what keeps the data from being saved; F2 on the menu lists
-# the same; Escape goes back to the menu.
+# A refused save lists what keeps the data from being saved; Enter on one opens its
+# form; F2 on the menu lists the same; Escape goes back to the menu.
 . "$(dirname "$0")/lib.sh"
 
 cp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/"
@@ -34,6 +34,12 @@ wait_for 'values keep the data from being saved'
 for _ in $(seq 16); do keys Down; done   # to the last finding
 wait_for 'Edited in: Program Execution Data'
 expect_screen 'execution data: execution option is not chosen'
+keys Enter                           # opens the form that holds it
+wait_for 'PROGRAM EXECUTION DATA'
+keys Escape                          # its Main Menu
+wait_for 'MAIN KORVAST MENU'
+keys F2
+wait_for 'values keep the data from being saved'
 keys Escape
 wait_for 'MAIN KORVAST MENU'
 expect_true "no file is written" test ! -e "$e2e_dir/new.vrk"
