@@ -80,15 +80,18 @@ std::size_t offsetIn(const ProjectData& data, const void* field) {
 
 }  // namespace
 
+void ProjectData::forgetOrigins() { valueOrigins.assign(sizeof(ProjectData) / 2, ValueOrigin{}); }
+
 void ProjectData::noteOrigin(const void* field, ValueOrigin origin) {
-    const std::size_t offset = offsetIn(*this, field);
-    if (offset != std::string::npos) valueOrigins[offset] = origin;
+    const std::size_t slot = offsetIn(*this, field) / 2;
+    if (slot < valueOrigins.size()) valueOrigins[slot] = origin;
 }
 
 const ValueOrigin* ProjectData::originOf(const void* field, double current) const {
-    const auto found = valueOrigins.find(offsetIn(*this, field));
-    if (found == valueOrigins.end() || found->second.value != current) return nullptr;
-    return &found->second;
+    const std::size_t slot = offsetIn(*this, field) / 2;
+    if (slot >= valueOrigins.size()) return nullptr;
+    const ValueOrigin& origin = valueOrigins[slot];
+    return origin.line > 0 && origin.value == current ? &origin : nullptr;
 }
 
 }  // namespace korvast

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace korvast {
 
@@ -163,12 +163,16 @@ struct ProjectData {
     // Raised each time a form stores values, so that unsaved work can be noticed.
     std::uint64_t editCount = 0;
 
-    // Values read from the file last opened, by their byte offset in this
-    // object, so that copies keep them.
-    std::unordered_map<std::size_t, ValueOrigin> valueOrigins;
+    // Where the values of the file last read came from, by their byte offset
+    // in this object (halved: no value is narrower than two bytes), so that
+    // copies keep them; line 0 for a value not read from a file. Empty until
+    // a file is read.
+    std::vector<ValueOrigin> valueOrigins;
 
     bool inRestartWork() const { return restartMode == restartWork; }
 
+    // Drops the places of the file read before, making room for those of the next.
+    void forgetOrigins();
     // Records where the value at `field` (a member of this object) came from.
     void noteOrigin(const void* field, ValueOrigin origin);
     // Where the value at `field` came from while it still holds what was read; nullptr otherwise.

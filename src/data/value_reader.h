@@ -37,7 +37,7 @@ public:
     // Every value read into `data` is recorded with the line and card it came
     // from; the records of an earlier file are dropped.
     ValueReader(std::string_view text, ProjectData& data) : text_(text), data_(data) {
-        data_.valueOrigins.clear();
+        data_.forgetOrigins();
     }
 
     // The card number of the first line, then the rest of that line as text.

@@ -94,10 +94,10 @@ private:
 class InputBoxForm : public Form {
 public:
     InputBoxForm(std::string_view prompt, std::string_view title, std::string_view initialText) {
-        setCaption(std::string(title));
+        setCaption(escapeUnprintable(title));
         setRoles(Role::messageBox, Role::messageTitle);
-        const auto lines = wrapLines(prompt, kInputPromptWidth);
-        const int titleWidth = static_cast<int>(fromUtf8(title).size());
+        const auto lines = wrapLines(escapeUnprintable(prompt, true), kInputPromptWidth);
+        const int titleWidth = static_cast<int>(fromUtf8(caption()).size());
         const int width = std::max({longest(lines) + 4, titleWidth + 6, 40});
         const int lineCount = static_cast<int>(lines.size());
         centre(*this, lineCount + 8, width);
