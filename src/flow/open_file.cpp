@@ -75,7 +75,8 @@ OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t
         // unless that reading fails too (its kind may be wrong, or the file damaged).
         restartData = !restartData;
         result = OpenResult{};
-        (restartData ? routines.readRestart : routines.readData)(data, fullName, result.status, result.report);
+        (restartData ? routines.readRestart : routines.readData)(data, fullName, result.status,
+                                                                 result.report);
         if (result.status == fileOtherKind) result.status = fileUnusable;
         if (result.status == fileOk) data.restartMode = restartData ? restartWork : dataFileWork;
     }

@@ -341,14 +341,16 @@ TEST_F(FileDialogTest, AFileOfTheOtherKindThatCannotBeReadAsThatKindIsRefused) {
         files.calls.clear();
         files.statuses = {{restart ? "readRestart" : "readData", fileOtherKind},
                           {restart ? "readData" : "readRestart", fileUnusable}};
-        files.reports[restart ? "readData" : "readRestart"].problem = "line 4: the file ends before all its values were read";
+        files.reports[restart ? "readData" : "readRestart"].problem =
+            "line 4: the file ends before all its values were read";
         open(mode);
         enterName("sample.vrk");
         terminal.pushKey(enter);  // OK
         run();
         EXPECT_EQ(app.activeFormName(), formName::fileDialog) << mode;
-        EXPECT_NE(boxTitled("Incorrect File Name").find("Line 4: the file ends before all its values were read."),
-                  std::string::npos)
+        EXPECT_NE(
+            boxTitled("Incorrect File Name").find("Line 4: the file ends before all its values were read."),
+            std::string::npos)
             << mode;
         EXPECT_EQ(data.restartMode, restart ? 1 : 0) << "the kind of work stays";
         EXPECT_EQ(files.calls.size(), 2u);
