@@ -20,6 +20,13 @@ bool isFillMaterialField(const std::string& field) {
     return field == "initialVoidRatio" || field == "materialId" || field == "subLayers";
 }
 
+// The groups whose menu options keep secondary compression in step first.
+bool formShowsRatios(InputGroup group) {
+    return group == InputGroup::materialCounts || group == InputGroup::material ||
+           group == InputGroup::foundationLayerCount || group == InputGroup::foundationLayer ||
+           group == InputGroup::incompressibleFoundation;
+}
+
 }  // namespace
 
 FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
@@ -120,10 +127,16 @@ void FindingsList::showHighlighted() {
 void FindingsList::openHighlighted() {
     const int at = list_->listIndex();
     if (at < 0) return;
-    const FindingTarget target = targetOf(findings_[static_cast<std::size_t>(at)], data_.inRestartWork());
+    const CheckFinding& finding = findings_[static_cast<std::size_t>(at)];
+    const FindingTarget target = targetOf(finding, data_.inRestartWork());
     // A form the program does not have yet leaves the list as it is.
     if (target.form == nullptr || !app().isRegistered(target.form)) return;
     if (target.index > 0) data_.currentIndex = static_cast<std::int16_t>(target.index);
+    // As the main menu does before the forms that show the ratios C-alpha/Cc and Cr/Cc.
+    if (!data_.inRestartWork() && formShowsRatios(finding.group) && data_.secondaryCompression == 0 &&
+        data_.incompressibleFoundation.secondaryStartPressure != 0) {
+        data_.secondaryCompression = 1;
+    }
     app().unload(menuFor(data_));
     goTo(app(), formName::findings, target.form);
 }

@@ -147,12 +147,30 @@ TEST_F(FindingsTest, EnterOpensTheFormAtTheItemConcerned) {
     terminal.pushKey(ui::key::down);
     run();
     EXPECT_NE(screenText().find("Edited in: Print Times and New Dredged Fill Layers"), std::string::npos);
+    data.secondaryCompression = 0;
+    data.incompressibleFoundation.secondaryStartPressure =
+        2;  // kept in step only on the way to material forms
     terminal.pushKey(enter);
     run();
     EXPECT_EQ(app.activeFormName(), formName::printTime);
     EXPECT_EQ(data.currentIndex, 1);
+    EXPECT_EQ(data.secondaryCompression, 0);
     EXPECT_FALSE(app.isLoaded(formName::findings));
     EXPECT_FALSE(app.isLoaded(formName::mainMenu));
+}
+
+TEST_F(FindingsTest, TheWayToAMaterialKeepsSecondaryCompressionInStepAsTheMenuDoes) {
+    loadSpoiledSample();
+    standIn(formName::materialProperties);
+    data.secondaryCompression = 0;
+    data.incompressibleFoundation.secondaryStartPressure = 2;
+    show(formName::mainMenu);
+    terminal.pushKey(f2);
+    terminal.pushKey(enter);  // material 2
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::materialProperties);
+    EXPECT_EQ(data.currentIndex, 2);
+    EXPECT_EQ(data.secondaryCompression, 1);
 }
 
 TEST_F(FindingsTest, AFindingNoOneFormHoldsKeepsTheList) {
