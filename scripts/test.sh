@@ -3,6 +3,7 @@
 # then, with clang, builds the readers' fuzz harnesses and runs each a short fixed number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh test
 jobs=$(nproc)
 
 run() {

@@ -1,27 +1,84 @@
 // korvast: prepares VOREN input data files through a chain of entry forms.
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "command_line.h"
 #include "data/project_data.h"
 #include "flow/form_names.h"
+#include "flow/open_file.h"
 #include "program.h"
 #include "ui/app.h"
 #include "ui/ncurses_backend.h"
+#include "ui/text.h"
 
-int main() {
+namespace {
+
+constexpr int exitWrongCall = 2;
+
+// Why the forms cannot run here, or nullptr when they can.
+const char* missingTerminal() {
+    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+        return "needs a terminal: standard input and output must both be one";
+    }
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') return "needs a terminal: TERM is not set";
+    if (std::strcmp(term, "dumb") == 0) return "needs a terminal that can move the cursor, not TERM=dumb";
+    return nullptr;
+}
+
+int runForms(korvast::ProjectData& data, const char* firstForm) {
+    korvast::ui::NcursesBackend terminal;
+    korvast::ui::App app(terminal);
+    korvast::Recovery recovery(app, data);  // keeps unsaved work across a hang-up
+    korvast::registerProgramForms(app, data, korvast::FileRoutines::standard(), &recovery);
+    app.show(firstForm);
+    app.run();
+    if (app.terminationSignal() != 0) return 128 + app.terminationSignal();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using korvast::CommandLine;
     std::setlocale(LC_ALL, "");
+    const CommandLine line = korvast::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.action) {
+        case CommandLine::Action::help: std::fputs(korvast::usageText, stdout); return 0;
+        case CommandLine::Action::version: std::printf("korvast (KORVAST) %s\n", KORVAST_VERSION); return 0;
+        case CommandLine::Action::wrong:
+            std::fprintf(stderr, "korvast: %s\n\n%s", korvast::ui::escapeUnprintable(line.problem).c_str(),
+                         korvast::usageText);
+            return exitWrongCall;
+        case CommandLine::Action::run: break;
+    }
     try {
-        korvast::ui::NcursesBackend terminal;
-        korvast::ui::App app(terminal);
         auto data = std::make_unique<korvast::ProjectData>();
-        korvast::Recovery recovery(app, *data);  // keeps unsaved work across a hang-up
-        korvast::registerProgramForms(app, *data, korvast::FileRoutines::standard(), &recovery);
-        app.show(korvast::formName::start);
-        app.run();
-        if (app.terminationSignal() != 0) return 128 + app.terminationSignal();
-        return 0;
+        const char* firstForm = korvast::formName::start;
+        if (!line.fileName.empty()) {
+            // The file is read before the screen is taken, so a refusal reaches the shell.
+            std::string problem;
+            firstForm = korvast::openNamedFile(*data, line.fileName, line.convert,
+                                               korvast::FileRoutines::standard(), problem);
+            if (firstForm == nullptr) {
+                std::fprintf(stderr, "korvast: %s: %s\n",
+                             korvast::ui::escapeUnprintable(line.fileName).c_str(), problem.c_str());
+                return exitWrongCall;
+            }
+        }
+        if (const char* missing = missingTerminal()) {
+            std::fprintf(stderr, "korvast: %s\n", missing);
+            return exitWrongCall;
+        }
+        return runForms(*data, firstForm);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "korvast: %s\n", error.what());
         return 1;

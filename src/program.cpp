@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "flow/findings_list.h"
 #include "flow/form_names.h"
 #include "flow/menus.h"
 #include "flow/start_form.h"
@@ -24,6 +25,7 @@ void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines
     app.registerForm(formName::restartMenu, [&data] { return std::make_unique<RestartMenu>(data); });
     app.registerForm(formName::fileDialog,
                      [&data, routines] { return std::make_unique<FileDialog>(data, routines); });
+    app.registerForm(formName::findings, [&data] { return std::make_unique<FindingsList>(data); });
     app.registerForm(formName::problemDescription,
                      [&data] { return std::make_unique<ProblemDescriptionForm>(data); });
     app.registerForm(formName::executionData, [&data] { return std::make_unique<ExecutionDataForm>(data); });

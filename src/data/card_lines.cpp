@@ -60,20 +60,6 @@ std::string CardLines::finish() {
     return std::move(text_);
 }
 
-std::string unreadableReason(const ProjectData& data, const CardLines& out) {
-    if (data.continuationOption == 0) {
-        return "the continuation option is not chosen, so the title line could not be read back";
-    }
-    if (data.continuationOption < 1 || data.continuationOption > 9) {
-        return "the continuation option is not one digit, so the title line could not be read back";
-    }
-    if (data.title.find_first_of("'\r\n") != std::string::npos) {
-        return "the title holds an apostrophe or a line end, so it could not be read back";
-    }
-    if (!out.allFinite()) return "a value is not a finite number, so it could not be read back";
-    return {};
-}
-
 void addMaterialBlock(CardLines& out, const ProjectData& data, int m) {
     const Material& material = data.materials[m];
     out.line();

@@ -42,11 +42,6 @@ private:
     bool allFinite_ = true;
 };
 
-// Why a file written from data through out could not be read back, or empty:
-// the continuation option still 0, an apostrophe or a line end in the title,
-// a value that is not finite.
-std::string unreadableReason(const ProjectData& data, const CardLines& out);
-
 // Material m's line and its table rows, as the data and restart data files hold them.
 void addMaterialBlock(CardLines& out, const ProjectData& data, int m);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "data/file_number.h"
@@ -12,147 +13,292 @@ namespace {
 
 bool isWhole(double value) { return std::floor(value) == value; }
 
+std::string shownNumber(double value) {
+    std::string text = formatFileNumber(static_cast<float>(value));
+    text = text.substr(text[0] == ' ' ? 1 : 0);
+    text.pop_back();
+    return text;
+}
+
+// Tests the values of one item at a time: set the item, then test its fields.
 class Checker {
 public:
-    Checker(FileStatus& status, std::vector<CheckFinding>* findings) : status_(status), findings_(findings) {}
+    Checker(const ProjectData& data, FileStatus& status, std::vector<CheckFinding>* findings)
+        : data_(data), status_(status), findings_(findings) {}
 
-    // An item is named by its kind and, where there are several, its number.
-    void atLeast(std::string_view item, int number, const char* field, double value, int bound) {
-        if (!(value >= bound)) fail(item, number, field, value, "at least " + std::to_string(bound));
+    // The item tested next, named by its kind and, where there are several, its number.
+    void item(std::string name, InputGroup group, int number = 0, int tableRow = 0) {
+        item_ = std::move(name);
+        group_ = group;
+        number_ = number;
+        tableRow_ = tableRow;
     }
-    void atMost(std::string_view item, int number, const char* field, double value, int bound) {
-        if (!(value <= bound)) fail(item, number, field, value, "at most " + std::to_string(bound));
+
+    template <typename T>
+    void atLeast(const char* field, const T& value, int bound) {
+        if (finite(field, value) && !(value >= bound))
+            fail(field, value, "at least " + std::to_string(bound));
     }
-    void atLeastZero(std::string_view item, int number, const char* field, double value) {
-        atLeast(item, number, field, value, 0);
+    template <typename T>
+    void atMost(const char* field, const T& value, int bound) {
+        if (!(value <= bound)) fail(field, value, "at most " + std::to_string(bound));
     }
-    void aboveZero(std::string_view item, int number, const char* field, double value) {
-        if (!(value > 0)) fail(item, number, field, value, "greater than 0");
+    template <typename T>
+    void atLeastZero(const char* field, const T& value) {
+        atLeast(field, value, 0);
     }
-    void positiveWhole(std::string_view item, int number, const char* field, double value) {
-        if (!(value > 0 && isWhole(value))) fail(item, number, field, value, "a whole number greater than 0");
+    template <typename T>
+    void aboveZero(const char* field, const T& value) {
+        if (finite(field, value) && !(value > 0)) fail(field, value, "greater than 0");
     }
-    void month(std::string_view item, int number, const char* field, double value) {
-        if (!(isWhole(value) && value >= 1 && value <= 12)) {
-            fail(item, number, field, value, "a whole number from 1 to 12");
+    template <typename T>
+    void positiveWhole(const char* field, const T& value) {
+        if (finite(field, value) && !(value > 0 && isWhole(value))) {
+            fail(field, value, "a whole number greater than 0");
         }
     }
+    void month(const char* field, const float& value) {
+        if (finite(field, value) && !(isWhole(value) && value >= 1 && value <= 12)) {
+            fail(field, value, "a whole number from 1 to 12");
+        }
+    }
+    // Sub-layer counts, which the relaxed form leaves untested: older files do not hold them.
+    void subLayers(const float& value, bool relaxed) {
+        if (relaxed) {
+            finite("subLayers", value);
+        } else {
+            positiveWhole("subLayers", value);
+        }
+    }
+    // A value written to the file that is not otherwise tested.
+    bool finite(const char* field, const float& value) {
+        if (std::isfinite(value)) return true;
+        fail(field, value, "a finite number");
+        return false;
+    }
+    bool finite(const char*, std::int16_t) { return true; }
 
 private:
-    void fail(std::string_view item, int number, const char* field, double value, std::string rule) {
+    template <typename T>
+    void fail(const char* field, const T& value, std::string rule) {
         status_ = fileUnusable;
         if (!findings_) return;
-        std::string name(item);
-        if (number > 0) {
-            name += ' ';
-            name += std::to_string(number);
+        CheckFinding finding{item_, field, shownNumber(value), std::move(rule), group_, number_, tableRow_};
+        if (const ValueOrigin* origin = data_.originOf(&value, static_cast<double>(value))) {
+            finding.line = origin->line;
+            finding.card = origin->card;
         }
-        findings_->push_back({std::move(name), field, value, std::move(rule)});
+        findings_->push_back(std::move(finding));
     }
 
+    const ProjectData& data_;
     FileStatus& status_;
     std::vector<CheckFinding>* findings_;
+    std::string item_;
+    InputGroup group_ = InputGroup::none;
+    int number_ = 0;
+    int tableRow_ = 0;
 };
 
-constexpr int none = 0;  // an item that is not numbered
-
-void checkScheduleRow(Checker& check, const ScheduleRow& row, std::string_view item, int number,
-                      bool firstLayer, bool relaxed) {
-    if (!firstLayer) check.positiveWhole(item, number, "printTime", row.printTime);
+void checkScheduleRow(Checker& check, const ScheduleRow& row, bool firstLayer, bool relaxed) {
+    if (!firstLayer) check.positiveWhole("printTime", row.printTime);
     if (firstLayer) {
-        check.aboveZero(item, number, "thickness", row.thickness);
+        check.aboveZero("thickness", row.thickness);
     } else {
-        check.atLeastZero(item, number, "thickness", row.thickness);
+        check.atLeastZero("thickness", row.thickness);
     }
-    check.positiveWhole(item, number, "desiccationStartPeriods", row.desiccationStartPeriods);
-    check.month(item, number, "desiccationStartMonth", row.desiccationStartMonth);
+    check.positiveWhole("desiccationStartPeriods", row.desiccationStartPeriods);
+    check.month("desiccationStartMonth", row.desiccationStartMonth);
+    check.finite("printOption", row.printOption);
     if (firstLayer || row.thickness > 0) {
-        check.atLeastZero(item, number, "initialVoidRatio", row.initialVoidRatio);
-        check.positiveWhole(item, number, "materialId", row.materialId);
-        if (!relaxed) check.positiveWhole(item, number, "subLayers", row.subLayers);
+        check.atLeastZero("initialVoidRatio", row.initialVoidRatio);
+        check.positiveWhole("materialId", row.materialId);
+        check.subLayers(row.subLayers, relaxed);
     }
+}
+
+// The ProjectData names in plain words.
+struct FieldWords {
+    std::string_view field;
+    std::string_view words;
+};
+
+constexpr FieldWords fieldWords[] = {
+    {"voidRatio", "void ratio"},
+    {"permeability", "permeability"},
+    {"drainagePathLength", "drainage path length"},
+    {"topElevation", "elevation of the top"},
+    {"waterTableElevation", "elevation of the water table"},
+    {"waterUnitWeight", "unit weight of water"},
+    {"secondaryStartPressure", "pore pressure at which secondary compression starts"},
+    {"fillMaterialCount", "number of dredged fill materials"},
+    {"foundationMaterialCount + fillMaterialCount", "number of materials"},
+    {"foundationLayerCount", "number of compressible foundation layers"},
+    {"thickness", "thickness"},
+    {"materialId", "material identification number"},
+    {"subLayers", "number of sub-layers"},
+    {"specificGravity", "specific gravity of solids"},
+    {"alphaRatio", "ratio C-alpha/Cc"},
+    {"recompressionRatio", "ratio Cr/Cc"},
+    {"tableRows", "number of points of the property table"},
+    {"effectiveStress", "effective stress"},
+    {"printRowCount", "number of print times and layers"},
+    {"printTime", "print time"},
+    {"desiccationStartPeriods", "time periods before desiccation starts"},
+    {"desiccationStartMonth", "month desiccation starts"},
+    {"printOption", "print option"},
+    {"initialVoidRatio", "initial void ratio"},
+    {"desiccationLimit", "desiccation limit"},
+    {"shrinkageLimit", "shrinkage limit"},
+    {"periodsPerMonth", "time periods per month"},
+    {"drainageEfficiency", "surface drainage efficiency"},
+    {"evaporation", "evaporation"},
+    {"rainfall", "rainfall"},
+    {"evaporationEfficiency", "maximum evaporation efficiency"},
+    {"saturationAtDesiccationLimit", "saturation at the desiccation limit"},
+    {"secondStageDepth", "depth of second-stage drying"},
+    {"title", "title"},
+    {"continuationOption", "continuation option"},
+    {"executionOption", "execution option"},
+    {"newFillLayerCount", "number of new dredged fill layers"},
+    {"newFillMaterialCount", "number of new dredged fill materials"},
+};
+
+std::string plainWords(std::string_view field) {
+    for (const FieldWords& entry : fieldWords) {
+        if (entry.field == field) return std::string(entry.words);
+    }
+    return std::string(field);
 }
 
 }  // namespace
 
 void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
                       std::vector<CheckFinding>* findings) {
-    Checker check(status, findings);
+    Checker check(data, status, findings);
 
     const IncompressibleFoundation& base = data.incompressibleFoundation;
-    constexpr std::string_view baseItem = "incompressible foundation";
-    check.atLeastZero(baseItem, none, "voidRatio", base.voidRatio);
-    check.atLeastZero(baseItem, none, "permeability", base.permeability);
-    check.atLeastZero(baseItem, none, "drainagePathLength", base.drainagePathLength);
-    check.aboveZero(baseItem, none, "waterUnitWeight", base.waterUnitWeight);
-    check.atLeastZero(baseItem, none, "secondaryStartPressure", base.secondaryStartPressure);
+    check.item("incompressible foundation", InputGroup::incompressibleFoundation);
+    check.atLeastZero("voidRatio", base.voidRatio);
+    check.atLeastZero("permeability", base.permeability);
+    check.atLeastZero("drainagePathLength", base.drainagePathLength);
+    check.finite("topElevation", base.topElevation);
+    check.finite("waterTableElevation", base.waterTableElevation);
+    check.aboveZero("waterUnitWeight", base.waterUnitWeight);
+    check.atLeastZero("secondaryStartPressure", base.secondaryStartPressure);
 
-    check.aboveZero("materials", none, "fillMaterialCount", data.fillMaterialCount);
+    check.item("materials", InputGroup::materialCounts);
+    check.aboveZero("fillMaterialCount", data.fillMaterialCount);
 
     // Counts above the capacities fail, and the loops stop at the capacities.
-    check.atMost("foundation layers", none, "foundationLayerCount", data.foundationLayerCount,
-                 maxFoundationLayers);
+    check.item("foundation layers", InputGroup::foundationLayerCount);
+    check.atMost("foundationLayerCount", data.foundationLayerCount, maxFoundationLayers);
     const int layers = std::min<int>(data.foundationLayerCount, maxFoundationLayers);
     for (int i = 1; i <= layers; ++i) {
         const FoundationLayer& layer = data.foundationLayers[i];
-        check.aboveZero("foundation layer", i, "thickness", layer.thickness);
-        check.positiveWhole("foundation layer", i, "materialId", layer.materialId);
-        if (!relaxed) check.positiveWhole("foundation layer", i, "subLayers", layer.subLayers);
+        check.item("foundation layer " + std::to_string(i), InputGroup::foundationLayer, i);
+        check.aboveZero("thickness", layer.thickness);
+        check.positiveWhole("materialId", layer.materialId);
+        check.subLayers(layer.subLayers, relaxed);
     }
 
     const int materialCount = data.foundationMaterialCount + data.fillMaterialCount;
-    check.atMost("materials", none, "foundationMaterialCount + fillMaterialCount", materialCount,
-                 maxMaterials);
+    check.item("materials", InputGroup::materialCounts);
+    check.atMost("foundationMaterialCount + fillMaterialCount", materialCount, maxMaterials);
     const int materials = std::min(materialCount, maxMaterials);
     for (int m = 1; m <= materials; ++m) {
         const Material& material = data.materials[m];
-        check.positiveWhole("material", m, "materialId", material.materialId);
-        check.aboveZero("material", m, "specificGravity", material.specificGravity);
-        check.aboveZero("material", m, "alphaRatio", material.alphaRatio);
-        check.aboveZero("material", m, "recompressionRatio", material.recompressionRatio);
-        check.aboveZero("material", m, "tableRows", material.tableRows);
-        if (material.rowsInUse() > maxTableRows) {
-            check.atMost("material", m, "tableRows", material.tableRows, maxTableRows);
-        }
+        check.item("material " + std::to_string(m), InputGroup::material, m);
+        check.positiveWhole("materialId", material.materialId);
+        check.aboveZero("specificGravity", material.specificGravity);
+        check.aboveZero("alphaRatio", material.alphaRatio);
+        check.aboveZero("recompressionRatio", material.recompressionRatio);
+        check.aboveZero("tableRows", material.tableRows);
+        if (material.rowsInUse() > maxTableRows) check.atMost("tableRows", material.tableRows, maxTableRows);
         const int rows = std::min(material.rowsInUse(), maxTableRows);
-        const std::string rowItem = "material " + std::to_string(m) + " table row";
+        const std::string rowItem = "material " + std::to_string(m) + " table row ";
         for (int r = 1; r <= rows; ++r) {
             const TableRow& row = data.propertyTables[m][r];
-            check.atLeastZero(rowItem, r, "voidRatio", row.voidRatio);
-            check.atLeastZero(rowItem, r, "effectiveStress", row.effectiveStress);
-            check.atLeastZero(rowItem, r, "permeability", row.permeability);
+            check.item(rowItem + std::to_string(r), InputGroup::material, m, r);
+            check.atLeastZero("voidRatio", row.voidRatio);
+            check.atLeastZero("effectiveStress", row.effectiveStress);
+            check.atLeastZero("permeability", row.permeability);
         }
     }
 
     // The first dredged fill layer and at least one print time.
-    check.atLeast("print times", none, "printRowCount", data.printRowCount, 2);
-    check.atMost("print times", none, "printRowCount", data.printRowCount, maxScheduleRows);
-    checkScheduleRow(check, data.fillSchedule[1], "first dredged fill layer", none, true, relaxed);
+    check.item("print times", InputGroup::printTimeCount);
+    check.atLeast("printRowCount", data.printRowCount, 2);
+    check.atMost("printRowCount", data.printRowCount, maxScheduleRows);
+    check.item("first dredged fill layer", InputGroup::firstFillLayer, 1);
+    checkScheduleRow(check, data.fillSchedule[1], true, relaxed);
     const int printRows = std::min<int>(data.printRowCount, maxScheduleRows);
     for (int i = 2; i <= printRows; ++i) {
-        checkScheduleRow(check, data.fillSchedule[i], "print time", i - 1, false, relaxed);
+        check.item("print time " + std::to_string(i - 1), InputGroup::printTime, i);
+        checkScheduleRow(check, data.fillSchedule[i], false, relaxed);
     }
 
-    check.aboveZero("desiccation", none, "desiccationLimit", data.desiccationLimit);
-    check.aboveZero("desiccation", none, "shrinkageLimit", data.shrinkageLimit);
-    check.aboveZero("desiccation", none, "periodsPerMonth", data.periodsPerMonth);
-    check.aboveZero("desiccation", none, "drainageEfficiency", data.drainageEfficiency);
+    check.item("desiccation", InputGroup::desiccation);
+    check.aboveZero("desiccationLimit", data.desiccationLimit);
+    check.aboveZero("shrinkageLimit", data.shrinkageLimit);
+    check.item("desiccation", InputGroup::placementArea);
+    check.aboveZero("periodsPerMonth", data.periodsPerMonth);
+    check.aboveZero("drainageEfficiency", data.drainageEfficiency);
 
     for (int month = 1; month <= monthCount; ++month) {
-        check.atLeastZero("month", month, "evaporation", data.monthlyClimate.evaporation[month]);
-        check.atLeastZero("month", month, "rainfall", data.monthlyClimate.rainfall[month]);
+        check.item("month " + std::to_string(month), InputGroup::climate, month);
+        check.atLeastZero("evaporation", data.monthlyClimate.evaporation[month]);
+        check.atLeastZero("rainfall", data.monthlyClimate.rainfall[month]);
     }
 
-    check.aboveZero("desiccation", none, "evaporationEfficiency", data.evaporationEfficiency);
-    check.aboveZero("desiccation", none, "saturationAtDesiccationLimit", data.saturationAtDesiccationLimit);
-    check.aboveZero("desiccation", none, "secondStageDepth", data.secondStageDepth);
+    check.item("desiccation", InputGroup::placementArea);
+    check.aboveZero("evaporationEfficiency", data.evaporationEfficiency);
+    check.aboveZero("saturationAtDesiccationLimit", data.saturationAtDesiccationLimit);
+    check.item("desiccation", InputGroup::desiccation);
+    check.aboveZero("secondStageDepth", data.secondStageDepth);
+}
+
+std::vector<CheckFinding> writerRefusals(const ProjectData& data, bool restartFile) {
+    std::vector<CheckFinding> refusals;
+    auto refuse = [&refusals](std::string item, const char* field, std::string shown, std::string rule,
+                              InputGroup group) {
+        refusals.push_back({std::move(item), field, std::move(shown), std::move(rule), group});
+    };
+    const int continuation = data.continuationOption;
+    if (continuation == 0) {
+        refuse("problem description", "continuationOption", "not chosen",
+               "chosen, so that the file can be read", InputGroup::problemDescription);
+    } else if (continuation < 1 || continuation > 9) {
+        refuse("problem description", "continuationOption", std::to_string(continuation),
+               "one digit, so that the file can be read", InputGroup::problemDescription);
+    }
+    if (data.title.find_first_of("'\r\n") != std::string::npos) {
+        refuse("problem description", "title", "'" + data.title + "'",
+               "without apostrophes and line ends, so that the file can be read",
+               InputGroup::problemDescription);
+    }
+    if (restartFile) return refusals;
+    if (data.executionOption == 0) {
+        refuse("execution data", "executionOption", "not chosen", "chosen: VOREN cannot run without it",
+               InputGroup::executionData);
+    }
+    if (data.fillMaterialCount > maxMaterials - std::max<int>(data.foundationMaterialCount, 0) &&
+        data.foundationMaterialCount + data.fillMaterialCount <= maxMaterials) {
+        // Each count within the capacity only by a negative other: the reader would refuse it.
+        refuse("materials", "fillMaterialCount", std::to_string(data.fillMaterialCount),
+               "at most " + std::to_string(maxMaterials) + " beside the foundation materials",
+               InputGroup::materialCounts);
+    }
+    return refusals;
 }
 
 std::string describeFinding(const CheckFinding& finding) {
-    std::string value = formatFileNumber(static_cast<float>(finding.value));
-    value = value.substr(value[0] == ' ' ? 1 : 0);
-    value.pop_back();
-    return finding.item + ": " + finding.field + " is " + value + ", must be " + finding.rule;
+    std::string text = finding.item + ": " + plainWords(finding.field) + " is " + finding.shown +
+                       ", must be " + finding.rule;
+    if (finding.line > 0) {
+        text += " (line " + std::to_string(finding.line) + ", card " + std::to_string(finding.card) + ")";
+    }
+    return text;
 }
 
 }  // namespace korvast

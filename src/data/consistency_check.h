@@ -8,28 +8,61 @@
 
 namespace korvast {
 
-// One failed test: which item, which value, and the rule it broke.
+// The group of input a value belongs to, so that a finding can lead to the
+// place where it is entered.
+enum class InputGroup {
+    none,  // no single place (a value that is not a number somewhere in the data)
+    problemDescription,
+    executionData,
+    materialCounts,
+    material,  // number: the material
+    foundationLayerCount,
+    foundationLayer,  // number: the layer
+    incompressibleFoundation,
+    firstFillLayer,
+    printTimeCount,
+    printTime,  // number: the fillSchedule row
+    desiccation,
+    climate,  // number: the month
+    placementArea,
+    newFillCounts,  // restart work
+};
+
+// One value that stops the data from being saved or loaded.
 struct CheckFinding {
     std::string item;   // numbered as the forms number it: "material 2", "print time 4", "month 6"
     std::string field;  // the ProjectData name of the value
-    double value = 0;
-    std::string rule;  // what the value must be: "greater than 0"
+    std::string shown;  // the value as it would be written
+    std::string rule;   // what the value must be: "greater than 0"
+    InputGroup group = InputGroup::none;
+    int number = 0;    // material, layer, schedule row or month within the group; 0 for none
+    int tableRow = 0;  // for a property table value, its row
+    int line = 0;      // where the value came from in a file; 0 when it did not
+    long card = 0;
 };
 
 // What a file routine tells beyond its status, for callers that show it.
 struct FileReport {
     std::string problem;                 // one line: why the status is not 0
-    std::vector<CheckFinding> findings;  // the failed tests, when the check failed
+    std::vector<CheckFinding> findings;  // the values that stop the data, when those are the reason
 };
 
 // Sets status to 2 when any test fails and otherwise leaves it as it is. Every
 // test is made; each failure is appended to findings when given. The relaxed
 // form skips the sub-layer counts, which older files do not hold. Counts above
-// the capacities fail too (no reader produces them).
+// the capacities fail too (no reader produces them), and so do values that
+// are not finite numbers (no reader produces them either, and no file could
+// hold them).
 void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
                       std::vector<CheckFinding>* findings = nullptr);
 
-// "material 2: specificGravity is 0, must be greater than 0"
+// The refusals of the writers beyond the check: a title line that could not
+// be read back (continuation option never chosen, an apostrophe or a line end
+// in the title) and, for a data file, an execution option never chosen and
+// material counts that could not be read back.
+std::vector<CheckFinding> writerRefusals(const ProjectData& data, bool restartFile);
+
+// "material 2: specific gravity is 0, must be greater than 0 (line 9, card 108)"
 std::string describeFinding(const CheckFinding& finding);
 
 }  // namespace korvast

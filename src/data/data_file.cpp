@@ -114,14 +114,12 @@ std::string renderDataFile(ProjectData& data, FileStatus& status, FileReport* re
     std::string text = out.finish();
 
     checkProjectData(data, status, false, findingsOf(report));
-    std::string reason = status == fileUnusable ? "the data fail the check" : unreadableReason(data, out);
-    if (reason.empty() &&
-        data.fillMaterialCount > maxMaterials - std::max<int>(data.foundationMaterialCount, 0)) {
-        reason = "the material counts could not be read back";
-    }
-    if (reason.empty()) return text;
+    const bool failsCheck = status == fileUnusable;
+    std::vector<CheckFinding> refusals = writerRefusals(data, false);
+    if (!failsCheck && refusals.empty()) return text;
     status = fileUnusable;
-    note(report, std::move(reason));
+    note(report, failsCheck ? "the data fail the check" : describeFinding(refusals.front()));
+    if (report) report->findings.insert(report->findings.end(), refusals.begin(), refusals.end());
     return {};
 }
 
@@ -130,7 +128,7 @@ void writeDataFile(ProjectData& data, const std::string& fileName, FileStatus& s
 }
 
 void readDataText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
-    ValueReader in(text);
+    ValueReader in(text, data);
     if (!readTitle(in, data, {2, fileOtherKind, "the file is a restart data file"}, status, report)) return;
     if (!readDataValues(in, data)) {
         refuse(status, report, in.problem());
@@ -143,7 +141,7 @@ void readDataText(ProjectData& data, std::string_view text, FileStatus& status, 
 std::string unsavedDataText(ProjectData data) { return composeDataText(data).finish(); }
 
 void readUnsavedDataText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
-    ValueReader in(text);
+    ValueReader in(text, data);
     if (!readTitle(in, data, {2, fileOtherKind, "the file is a restart data file"}, status, report,
                    ContinuationOption::mayBeMissing))
         return;

@@ -86,6 +86,7 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
     std::int16_t printTimes = 0;
     if (!readCount(in, printTimes, maxScheduleRows - 1, "print times")) return false;
     data.printRowCount = static_cast<std::int16_t>(printTimes + 1);
+    in.noteOrigin(data.printRowCount);
 
     for (int r = 2; r <= data.printRowCount; ++r) {
         ScheduleRow& row = data.fillSchedule[r];
@@ -125,7 +126,7 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
 }  // namespace
 
 void convertOlderText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
-    ValueReader in(text);
+    ValueReader in(text, data);
     if (!readTitle(in, data, {2, fileUnusable, "the file holds restart data of the older program"}, status,
                    report)) {
         return;

@@ -1,5 +1,6 @@
 #include "data/project_data.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace korvast {
@@ -66,5 +67,31 @@ float TableRow::column(int c) const { return const_cast<TableRow&>(*this).column
 
 float& ScheduleRow::column(int c) { return columnOf(*this, scheduleColumns, c); }
 float ScheduleRow::column(int c) const { return const_cast<ScheduleRow&>(*this).column(c); }
+
+namespace {
+
+// The byte offset of field within data, or npos when it lies outside it.
+std::size_t offsetIn(const ProjectData& data, const void* field) {
+    const auto begin = reinterpret_cast<std::uintptr_t>(&data);
+    const auto at = reinterpret_cast<std::uintptr_t>(field);
+    if (at < begin || at >= begin + sizeof data) return std::string::npos;
+    return static_cast<std::size_t>(at - begin);
+}
+
+}  // namespace
+
+void ProjectData::forgetOrigins() { valueOrigins.assign(sizeof(ProjectData) / 2, ValueOrigin{}); }
+
+void ProjectData::noteOrigin(const void* field, ValueOrigin origin) {
+    const std::size_t slot = offsetIn(*this, field) / 2;
+    if (slot < valueOrigins.size()) valueOrigins[slot] = origin;
+}
+
+const ValueOrigin* ProjectData::originOf(const void* field, double current) const {
+    const std::size_t slot = offsetIn(*this, field) / 2;
+    if (slot >= valueOrigins.size()) return nullptr;
+    const ValueOrigin& origin = valueOrigins[slot];
+    return origin.line > 0 && origin.value == current ? &origin : nullptr;
+}
 
 }  // namespace korvast

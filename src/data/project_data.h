@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/file_identity.h"
 
@@ -119,6 +120,14 @@ struct MonthlyClimate {
     std::array<float, monthCount + 1> rainfall{};
 };
 
+// Where a value was read from a file: the line, the card number of its group,
+// and the value as read (a finding names the place only while it is unchanged).
+struct ValueOrigin {
+    int line = 0;
+    long card = 0;
+    double value = 0;
+};
+
 struct ProjectData {
     // Scalars of the input set.
     std::string title;
@@ -163,8 +172,21 @@ struct ProjectData {
     std::string currentFilePath;
     std::optional<FileIdentity> currentFileIdentity;
 
+    // Where the values of the file last read came from, by their byte offset
+    // in this object (halved: no value is narrower than two bytes), so that
+    // copies keep them; line 0 for a value not read from a file. Empty until
+    // a file is read.
+    std::vector<ValueOrigin> valueOrigins;
+
     bool inRestartWork() const { return restartMode == restartWork; }
     bool hasUnsavedChanges() const { return editCount != savedEditCount; }
+
+    // Drops the places of the file read before, making room for those of the next.
+    void forgetOrigins();
+    // Records where the value at `field` (a member of this object) came from.
+    void noteOrigin(const void* field, ValueOrigin origin);
+    // Where the value at `field` came from while it still holds what was read; nullptr otherwise.
+    const ValueOrigin* originOf(const void* field, double current) const;
 
     // Every number to 0, every string empty, every array element 0.
     void reset() { *this = ProjectData{}; }

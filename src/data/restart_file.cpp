@@ -20,6 +20,14 @@ bool exceedsCapacity(const ProjectData& data) {
     return false;
 }
 
+// Status 2, the first refusal as the reason, and every refusal as a finding.
+std::string refused(FileStatus& status, FileReport* report, std::vector<CheckFinding> refusals) {
+    status = fileUnusable;
+    note(report, describeFinding(refusals.front()));
+    if (report) report->findings = std::move(refusals);
+    return {};
+}
+
 bool readRestartValues(ValueReader& in, ProjectData& data) {
     if (!in.readCard() ||
         !readCount(in, data.newFillLayerCount, maxNewFillLayers, "new dredged fill layers") ||
@@ -55,20 +63,24 @@ CardLines composeRestartText(ProjectData& data) {
 }  // namespace
 
 std::string renderRestartFile(ProjectData& data, FileStatus& status, FileReport* report) {
+    data.fileKind = 2;
+    std::vector<CheckFinding> refusals = writerRefusals(data, true);
     if (exceedsCapacity(data)) {
-        data.fileKind = 2;
-        note(report, "more new materials, table rows or layers than the data can hold");
-        status = fileUnusable;
-        return {};
+        refusals.push_back(
+            {"new dredged fill", "newFillMaterialCount", std::to_string(data.newFillMaterialCount),
+             "within what the data can hold (" + std::to_string(maxMaterials) + " materials of " +
+                 std::to_string(maxTableRows) + " points, " + std::to_string(maxNewFillLayers) + " layers)",
+             InputGroup::newFillCounts});
+        return refused(status, report, std::move(refusals));
     }
     CardLines out = composeRestartText(data);
     std::string text = out.finish();
 
-    std::string reason = unreadableReason(data, out);
-    if (reason.empty()) return text;
-    status = fileUnusable;
-    note(report, std::move(reason));
-    return {};
+    if (!out.allFinite()) {
+        refusals.push_back({"new dredged fill", "value", "not a finite number", "a finite number"});
+    }
+    if (refusals.empty()) return text;
+    return refused(status, report, std::move(refusals));
 }
 
 void writeRestartFile(ProjectData& data, const std::string& fileName, FileStatus& status,
@@ -77,7 +89,7 @@ void writeRestartFile(ProjectData& data, const std::string& fileName, FileStatus
 }
 
 void readRestartText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
-    ValueReader in(text);
+    ValueReader in(text, data);
     if (!readTitle(in, data, {1, fileOtherKind, "the file is a data file"}, status, report)) return;
     if (!readRestartValues(in, data)) refuse(status, report, in.problem());
 }
@@ -86,7 +98,7 @@ std::string unsavedRestartText(ProjectData data) { return composeRestartText(dat
 
 void readUnsavedRestartText(ProjectData& data, std::string_view text, FileStatus& status,
                             FileReport* report) {
-    ValueReader in(text);
+    ValueReader in(text, data);
     if (!readTitle(in, data, {1, fileOtherKind, "the file is a data file"}, status, report,
                    ContinuationOption::mayBeMissing))
         return;

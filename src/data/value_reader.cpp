@@ -40,11 +40,6 @@ bool isNumber(std::string_view item, std::size_t& dExponent) {
     return i == n;
 }
 
-bool isNumber(std::string_view item) {
-    std::size_t dExponent = 0;
-    return isNumber(item, dExponent);
-}
-
 // Converts a number item, given as isNumber found it; false when the value is
 // out of the type's range. from_chars takes no leading '+' and no D exponent.
 template <typename Number>
@@ -124,16 +119,32 @@ bool ValueReader::nextValueItem(std::string_view& item) {
     return nextItem(item) || fail("the file ends before all its values were read");
 }
 
+namespace {
+
+// A card number as a whole number for messages; 0 when it is none.
+long cardNumber(std::string_view item, std::size_t dExponent) {
+    double value = 0;
+    if (!convert(item, dExponent, value) || !(value >= 0 && value <= 1e9)) return 0;
+    return static_cast<long>(value);
+}
+
+}  // namespace
+
 bool ValueReader::readCard() {
     std::string_view item;
     if (!nextValueItem(item)) return false;
-    return isNumber(item) || fail("the card number " + quoted(item) + " is not a number");
+    std::size_t dExponent = 0;
+    if (!isNumber(item, dExponent)) return fail("the card number " + quoted(item) + " is not a number");
+    card_ = cardNumber(item, dExponent);
+    return true;
 }
 
 bool ValueReader::readTitleLine(std::string_view& rest) {
     std::string_view card;
     if (!nextItem(card)) return fail("the file is empty");
-    if (!isNumber(card)) return fail("the card number " + quoted(card) + " is not a number");
+    std::size_t dExponent = 0;
+    if (!isNumber(card, dExponent)) return fail("the card number " + quoted(card) + " is not a number");
+    card_ = cardNumber(card, dExponent);
     const std::size_t start = position_;
     while (position_ < text_.size() && !isLineEnd(text_[position_])) ++position_;
     rest = text_.substr(start, position_ - start);
@@ -146,6 +157,8 @@ bool ValueReader::readSingle(float& value) {
     std::size_t dExponent = 0;
     if (!isNumber(item, dExponent)) return fail("text where a number is expected: " + quoted(item));
     if (!convert(item, dExponent, value)) return fail(quoted(item) + " does not fit a single");
+    valueLine_ = line_;
+    noteOrigin(value);
     return true;
 }
 
@@ -161,6 +174,8 @@ bool ValueReader::readInteger(std::int16_t& value) {
         return fail(quoted(item) + " does not fit a 16-bit integer");
     }
     value = static_cast<std::int16_t>(whole);
+    valueLine_ = line_;
+    noteOrigin(value);
     return true;
 }
 
@@ -201,7 +216,7 @@ bool readTitleValues(ValueReader& reader, ProjectData& data, int otherKindDigit,
 bool readTitle(ValueReader& reader, ProjectData& data, const OtherKind& otherKind, FileStatus& status,
                FileReport* report, ContinuationOption continuation) {
     if (!readTitleValues(reader, data, otherKind.digit, continuation)) {
-        refuse(status, report, reader.problem());
+        refuse(status, report, "not a data file of either kind (" + reader.problem() + ")");
         return false;
     }
     if (data.fileKind == otherKind.digit) {
@@ -220,6 +235,7 @@ bool readCount(ValueReader& reader, std::int16_t& count, int capacity, const cha
                            std::to_string(capacity) + " the data can hold");
     }
     count = value;
+    reader.noteOrigin(count);
     return true;
 }
 
@@ -230,6 +246,7 @@ bool readRowCount(ValueReader& reader, Material& material) {
         return reader.fail("a table of more than " + std::to_string(maxTableRows) + " rows");
     }
     material.tableRows = announced.tableRows;
+    reader.noteOrigin(material.tableRows);
     return true;
 }
 

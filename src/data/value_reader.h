@@ -34,7 +34,11 @@ bool loadFileText(const std::string& fileName, std::string& text, FileStatus& st
 // its card number, which the readers read and discard wherever it stands.
 class ValueReader {
 public:
-    explicit ValueReader(std::string_view text) : text_(text) {}
+    // Every value read into `data` is recorded with the line and card it came
+    // from; the records of an earlier file are dropped.
+    ValueReader(std::string_view text, ProjectData& data) : text_(text), data_(data) {
+        data_.forgetOrigins();
+    }
 
     // The card number of the first line, then the rest of that line as text.
     bool readTitleLine(std::string_view& rest);
@@ -44,6 +48,12 @@ public:
     bool readSingle(float& value);
     bool readInteger(std::int16_t& value);  // a non-whole number rounds half to even
     bool skipValue();
+    // Records the line and card of the value read last for `field`, which
+    // took it over from where it was read.
+    template <typename T>
+    void noteOrigin(const T& field) {
+        data_.noteOrigin(&field, ValueOrigin{valueLine_, card_, static_cast<double>(field)});
+    }
 
     // Records why reading stopped, with the line it stopped on; returns false.
     bool fail(const std::string& reason);
@@ -54,8 +64,11 @@ private:
     bool nextValueItem(std::string_view& item);
 
     std::string_view text_;
+    ProjectData& data_;
     std::size_t position_ = 0;
     int line_ = 1;
+    int valueLine_ = 0;  // the line of the value read last
+    long card_ = 0;      // the card number read last
     std::string problem_;
 };
 

@@ -9,6 +9,7 @@
 #include "data/older_file.h"
 #include "data/restart_file.h"
 #include "flow/entry_form.h"
+#include "flow/findings_list.h"
 #include "flow/form_names.h"
 #include "flow/key_filter.h"
 #include "flow/shell_screen.h"
@@ -29,7 +30,7 @@ const char* const captions[] = {"OPEN",
                                 "CONVERT EXISTING TEMBRIX FILE"};
 
 const char* const startPattern = "*.VRK";
-const char* const nameMessage = "Incorrect File Name, please try again.\r";
+const std::string nameMessage = "Incorrect File Name, please try again.\r";
 const char* const dataMessage =
     "There is Data Incorrect or Missing in the Data File,\rplease go through it again.";
 const char* const writeErrorMessage =
@@ -62,16 +63,8 @@ constexpr int currentDirWidth = 34;
 
 }  // namespace
 
-FileRoutines FileRoutines::standard() {
-    return FileRoutines{
-        [](ProjectData& d, const std::string& name, FileStatus& s) { readDataFile(d, name, s); },
-        [](ProjectData& d, const std::string& name, FileStatus& s) { writeDataFile(d, name, s); },
-        [](ProjectData& d, const std::string& name, FileStatus& s) { readRestartFile(d, name, s); },
-        [](ProjectData& d, const std::string& name, FileStatus& s) { writeRestartFile(d, name, s); },
-        [](ProjectData& d, const std::string& name, FileStatus& s) { convertOlderFile(d, name, s); }};
-}
-
 std::string fullFileName(const std::string& directory, const std::string& typed) {
+    if (!typed.empty() && typed[0] == '/') return typed;
     return directory == "/" ? "/" + typed : directory + "/" + typed;
 }
 
@@ -185,6 +178,17 @@ void FileDialog::continuePressed() {
         return;
     }
     std::string fullName = fullFileName(directories.path(), typed);
+    std::error_code error;
+    if (fs::is_directory(fullName, error)) {
+        // A directory's name goes into it, as picking it in the list does.
+        if (!directories.setPath(fs::weakly_canonical(fullName, error).string())) {
+            app().messageBox(nameMessage + "A directory that cannot be opened.", ui::MessageButtons::ok,
+                             errorTitle);
+            return;
+        }
+        fileName.setText(filePattern_);
+        return;
+    }
     data_.currentFileName = typed;
     switch (data_.fileDialogMode) {
         case dialogMode::openData:
@@ -198,48 +202,16 @@ void FileDialog::continuePressed() {
     }
 }
 
-void FileDialog::openingSucceeded(bool restartData) {
-    // Saving a data file at once must keep its ratios.
-    if (!restartData && data_.incompressibleFoundation.secondaryStartPressure != 0)
-        data_.secondaryCompression = 1;
-    app().unload(formName::fileDialog);
-    app().show(restartData ? formName::restartMenu : formName::mainMenu);
-}
-
 void FileDialog::openOrConvert(const std::string& fullName) {
-    FileStatus status = fileOk;
-    int mode = data_.fileDialogMode;
-    const FileRoutines::Routine& routine = mode == dialogMode::openData      ? routines_.readData
-                                           : mode == dialogMode::openRestart ? routines_.readRestart
-                                                                             : routines_.convertOlder;
-    // Taken before reading: a change made while it is read counts as a change.
-    const std::optional<FileIdentity> identity = identityOf(fullName);
-    routine(data_, fullName, status);
-    // A converted file is not one the data could be saved back to.
-    const bool opened = mode != dialogMode::convertOlder && (status == fileOk || status == fileOtherKind);
-    if (opened) holdsTheData(fullName, identity);
-    if (status == fileOk) {
-        openingSucceeded(mode == dialogMode::openRestart);
-    } else if (status == fileOtherKind && mode != dialogMode::convertOlder) {
-        FileStatus ignored = fileOk;
-        if (mode == dialogMode::openData) {
-            routines_.readRestart(data_, fullName, ignored);
-            data_.restartMode = restartWork;
-            openingSucceeded(true);
-        } else {
-            routines_.readData(data_, fullName, ignored);
-            data_.restartMode = dataFileWork;
-            openingSucceeded(false);
-        }
-    } else if (status == fileUnusable) {
-        app().messageBox(nameMessage, ui::MessageButtons::ok, errorTitle);
+    OpenResult result = openFile(data_, fullName, data_.fileDialogMode, routines_);
+    if (result.menu != nullptr) {
+        app().unload(formName::fileDialog);
+        app().show(result.menu);
+    } else if (result.status == fileUnusable) {
+        std::string reason = openFailureReason(fullName, data_.fileDialogMode, result, false);
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        app().messageBox(nameMessage + reason + ".", ui::MessageButtons::ok, errorTitle);
     }
-}
-
-void FileDialog::holdsTheData(const std::string& fullName, const std::optional<FileIdentity>& identity) {
-    data_.currentFilePath = fullName;
-    data_.currentFileIdentity = identity;
-    data_.savedEditCount = data_.editCount;
 }
 
 bool FileDialog::mayReplace(const std::string& fullName, const std::string& typed) {
@@ -260,15 +232,18 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     const char* menu = restart ? formName::restartMenu : formName::mainMenu;
     if (!mayReplace(fullName, typed)) return;
     FileStatus status = fileOk;
-    (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status);
-    if (status == fileOk) holdsTheData(fullName, identityOf(fullName));
+    FileReport report;
+    (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status, report);
+    if (status == fileOk) holdsTheData(data_, fullName, identityOf(fullName));
     if (status == fileWriteError) {
         app().messageBox(writeErrorMessage, ui::MessageButtons::ok, errorTitle);
         return;
     }
     if (status == fileUnusable) {
         app().messageBox(dataMessage, ui::MessageButtons::ok, errorTitle);
-        returnToMenu(menu);
+        // What was refused, each finding leading to its form.
+        app().unload(formName::fileDialog);
+        showFindings(app(), menu);
         return;
     }
     if (!thenExit) {

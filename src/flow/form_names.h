@@ -7,6 +7,8 @@ inline constexpr const char* start = "Korvast";
 inline constexpr const char* mainMenu = "Mainmenu";
 inline constexpr const char* restartMenu = "Remamenu";
 inline constexpr const char* fileDialog = "Openfile";
+// What keeps the data from being saved, each finding leading to its form.
+inline constexpr const char* findings = "Findings";
 
 // Entry forms, in the order of the data-file sequence, then the restart-only ones.
 inline constexpr const char* problemDescription = "Probinfo";

@@ -1,12 +1,15 @@
 #include "flow/menus.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "flow/entry_form.h"
+#include "flow/findings_list.h"
 #include "flow/form_names.h"
 #include "flow/navigation.h"
 #include "flow/shell_screen.h"
 #include "ui/app.h"
+#include "ui/text.h"
 
 namespace korvast {
 
@@ -36,7 +39,9 @@ const char* const restartMenuChoices[] = {"Problem Description",
                                           "Shell to DOS (To return type \"Exit\")"};
 
 std::string menuCaption(const char* prefix, const ProjectData& data) {
-    return prefix + (data.currentFileName.empty() ? std::string("UNTITLED.VRK") : data.currentFileName);
+    // The name may come from the command line, holding anything.
+    return prefix + (data.currentFileName.empty() ? std::string("UNTITLED.VRK")
+                                                  : ui::escapeUnprintable(data.currentFileName));
 }
 
 // The first selected element of the option array, -1 for none.
@@ -50,6 +55,18 @@ void openSaveDialog(ui::App& app, ProjectData& data, const char* menu, std::int1
     data.fileDialogMode = mode;
     app.hide(menu);
     app.show(formName::fileDialog);
+}
+
+// The key hint above the buttons, and its key: the list of what keeps the data from being saved.
+void addFindingsKey(ui::Form& form, int row, int width, const char* menu) {
+    constexpr std::string_view hint = "F2: what keeps the data from being saved";
+    const int length = static_cast<int>(hint.size());
+    form.add<ui::Label>("KeyHint", row, (width - 2 - length) / 2, 1, length).setCaption(std::string(hint));
+    form.onKeyPreview([&form, menu](const ui::Event& event) {
+        if (!event.isKey(ui::key::f2)) return false;
+        showFindings(form.app(), menu);
+        return true;
+    });
 }
 
 void addButtons(ui::Form& form, int row, int continueColumn, int exitColumn, const char* exitName,
@@ -76,6 +93,7 @@ MainMenu::MainMenu(ProjectData& data) : Form("", 1, 5, 23, 70), data_(data) {
     addButtons(
         *this, 18, 13, 42, "CmdExit", [this] { continueWithChoice(); },
         [this] { askToQuit(app(), formName::mainMenu); });
+    addFindingsKey(*this, 17, width(), formName::mainMenu);
     onLoad([this] {
         setCaption(menuCaption("MAIN KORVAST MENU: ", data_));
         element<ui::OptionButton>("Option1", 0).setValue(true);
@@ -166,6 +184,7 @@ RestartMenu::RestartMenu(ProjectData& data) : Form("", 3, 13, 14, 53), data_(dat
     addButtons(
         *this, 9, 9, 30, "Command2", [this] { continueWithChoice(); },
         [this] { askToQuit(app(), formName::restartMenu); });
+    addFindingsKey(*this, 8, width(), formName::restartMenu);
     onLoad([this] {
         setCaption(menuCaption("MAIN KORVAST RESTART MENU: ", data_));
         element<ui::OptionButton>("Option1", 0).setValue(true);

@@ -46,14 +46,15 @@ class MessageBoxForm : public Form {
 public:
     MessageBoxForm(std::string_view text, MessageButtons buttons, std::string_view title,
                    MessageResult firstFocus) {
-        setCaption(std::string(title));
+        // Text from a file may hold anything; it reaches the terminal only escaped.
+        setCaption(escapeUnprintable(title));
         setRoles(Role::messageBox, Role::messageTitle);
         setPlainLetterAccelerators(true);
-        const auto lines = wrapLines(text, kMessageTextWidth);
+        const auto lines = wrapLines(escapeUnprintable(text, true), kMessageTextWidth);
         const bool yesNo = buttons == MessageButtons::yesNo;
         const int buttonWidth = yesNo ? 9 : 8;
         const int buttonsWidth = yesNo ? 2 * buttonWidth + 3 : buttonWidth;
-        const int titleWidth = static_cast<int>(fromUtf8(title).size());
+        const int titleWidth = static_cast<int>(fromUtf8(caption()).size());
         const int width = std::max({longest(lines) + 4, titleWidth + 6, buttonsWidth + 6, 24});
         const int height = static_cast<int>(lines.size()) + 6;
         centre(*this, height, width);
@@ -95,10 +96,10 @@ private:
 class InputBoxForm : public Form {
 public:
     InputBoxForm(std::string_view prompt, std::string_view title, std::string_view initialText) {
-        setCaption(std::string(title));
+        setCaption(escapeUnprintable(title));
         setRoles(Role::messageBox, Role::messageTitle);
-        const auto lines = wrapLines(prompt, kInputPromptWidth);
-        const int titleWidth = static_cast<int>(fromUtf8(title).size());
+        const auto lines = wrapLines(escapeUnprintable(prompt, true), kInputPromptWidth);
+        const int titleWidth = static_cast<int>(fromUtf8(caption()).size());
         const int width = std::max({longest(lines) + 4, titleWidth + 6, 40});
         const int lineCount = static_cast<int>(lines.size());
         centre(*this, lineCount + 8, width);

@@ -25,6 +25,7 @@ inline constexpr int insert = 45;
 inline constexpr int del = 46;
 // Function keys F1 to F12: f1 + n - 1.
 inline constexpr int f1 = 112;
+inline constexpr int f2 = f1 + 1;
 inline constexpr int f12 = 123;
 }  // namespace key
 

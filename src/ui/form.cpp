@@ -235,6 +235,7 @@ Control* Form::controlAt(int row, int col) const {
 void Form::handleEvent(const Event& event) {
     ensureFocus();
     if (event.kind == EventKind::key) {
+        if (keyPreview_ && keyPreview_(event)) return;
         if (focused_ != nullptr && focused_->claimsKey(event) && focused_->handleKey(event)) return;
         if (handleFormKey(event)) return;
         if (focused_ != nullptr) focused_->handleKey(event);

@@ -56,6 +56,9 @@ public:
     bool visible() const { return visible_; }
 
     void onLoad(std::function<void()> handler) { load_ = std::move(handler); }
+    // Sees every key before the controls and the form's own keys; returns
+    // true when it took the key.
+    void onKeyPreview(std::function<bool(const Event&)> handler) { keyPreview_ = std::move(handler); }
 
     // Adds a control (index -1) or element `index` of a control array; both
     // work at any time, also from the Load handler. A name (with index) must be
@@ -173,6 +176,7 @@ private:
     WindowState windowState_ = WindowState::normal;
     bool visible_ = false;
     std::function<void()> load_;
+    std::function<bool(const Event&)> keyPreview_;
     std::vector<std::unique_ptr<Control>> controls_;
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;

@@ -2,6 +2,74 @@
 
 namespace korvast::ui {
 
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of bytes, 0 for none
+// (overlong forms, surrogates and values beyond U+10FFFF are not valid).
+std::size_t validSequenceLength(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    std::size_t length = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        cp = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(bytes[k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    if (overlong || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
+    return length;
+}
+
+void appendEscaped(std::string& out, unsigned char byte) {
+    constexpr char hex[] = "0123456789abcdef";
+    out += "\\x";
+    out += hex[byte >> 4];
+    out += hex[byte & 0x0F];
+}
+
+}  // namespace
+
+std::string escapeUnprintable(std::string_view utf8, bool keepLineBreaks) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = validSequenceLength(utf8.substr(i));
+        const bool lineBreak = byte == '\r' || byte == '\n';
+        const bool asciiControl =
+            length == 1 && (byte < 0x20 || byte == 0x7F) && !(keepLineBreaks && lineBreak);
+        // U+0080 to U+009F: C2 80 to C2 9F.
+        const bool c1Control = length == 2 && byte == 0xC2 && static_cast<unsigned char>(utf8[i + 1]) < 0xA0;
+        if (length == 0 || asciiControl) {
+            appendEscaped(out, byte);
+            ++i;
+        } else if (c1Control) {
+            appendEscaped(out, byte);
+            appendEscaped(out, static_cast<unsigned char>(utf8[i + 1]));
+            i += 2;
+        } else {
+            out.append(utf8.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
+}
+
 std::u32string fromUtf8(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());

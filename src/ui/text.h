@@ -7,6 +7,11 @@
 namespace korvast::ui {
 
 std::u32string fromUtf8(std::string_view utf8);  // invalid bytes become U+FFFD
+
+// The text with every byte that is not printable written as "\x" and two hex
+// digits: control characters, DEL, C1 controls and bytes that are not valid
+// UTF-8. Line breaks ('\r', '\n') stay when keepLineBreaks is set.
+std::string escapeUnprintable(std::string_view utf8, bool keepLineBreaks = false);
 std::string toUtf8(std::u32string_view text);
 std::string toUtf8(char32_t ch);
 

@@ -211,7 +211,8 @@ TEST(ConsistencyCheck, ListsEveryFailureInRuleOrder) {
     EXPECT_EQ(findings[1].field, "fillMaterialCount");
     EXPECT_EQ(findings[2].field, "printRowCount");
     EXPECT_EQ(findings.back().field, "secondStageDepth");
-    EXPECT_EQ(describeFinding(findings[1]), "materials: fillMaterialCount is 0, must be greater than 0");
+    EXPECT_EQ(describeFinding(findings[1]),
+              "materials: number of dredged fill materials is 0, must be greater than 0");
 }
 
 TEST(ConsistencyCheck, NegativeCountsRunNoLoopAndCountsAboveCapacityFailSafely) {

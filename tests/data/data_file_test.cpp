@@ -286,32 +286,51 @@ TEST(DataFileWriter, EmptyDataFailAndLeaveNoFile) {
     EXPECT_EQ(directory.entryCount(), 0);
 }
 
-TEST(DataFileWriter, RefusesDataItCouldNotReadBack) {
+// Every refusal names the value behind it and the group of input where it is entered.
+TEST(DataFileWriter, RefusesDataItCouldNotReadBackOrVorenCouldNotUse) {
     const struct {
         const char* name;
         void (*spoil)(ProjectData&);
+        InputGroup group;
+        const char* field;
     } cases[] = {
-        {"continuation option not chosen", [](ProjectData& d) { d.continuationOption = 0; }},
-        {"apostrophe in the title", [](ProjectData& d) { d.title = "IT'S"; }},
-        {"line end in the title", [](ProjectData& d) { d.title = "TWO\r\nLINES"; }},
-        {"value not finite", [](ProjectData& d) { d.incompressibleFoundation.topElevation = NAN; }},
-        {"continuation option of two digits", [](ProjectData& d) { d.continuationOption = 12; }},
-        {"negative continuation option", [](ProjectData& d) { d.continuationOption = -1; }},
+        {"continuation option not chosen", [](ProjectData& d) { d.continuationOption = 0; },
+         InputGroup::problemDescription, "continuationOption"},
+        {"apostrophe in the title", [](ProjectData& d) { d.title = "IT'S"; }, InputGroup::problemDescription,
+         "title"},
+        {"line end in the title", [](ProjectData& d) { d.title = "TWO\r\nLINES"; },
+         InputGroup::problemDescription, "title"},
+        {"value not finite", [](ProjectData& d) { d.incompressibleFoundation.topElevation = NAN; },
+         InputGroup::incompressibleFoundation, "topElevation"},
+        {"infinite thickness", [](ProjectData& d) { d.fillSchedule[1].thickness = INFINITY; },
+         InputGroup::firstFillLayer, "thickness"},
+        {"continuation option of two digits", [](ProjectData& d) { d.continuationOption = 12; },
+         InputGroup::problemDescription, "continuationOption"},
+        {"negative continuation option", [](ProjectData& d) { d.continuationOption = -1; },
+         InputGroup::problemDescription, "continuationOption"},
+        {"execution option never chosen", [](ProjectData& d) { d.executionOption = 0; },
+         InputGroup::executionData, "executionOption"},
         {"more dredged fill materials than the reader takes",
          [](ProjectData& d) {
              d.foundationMaterialCount = -5;
              d.fillMaterialCount = 33;
              for (int m = 1; m <= maxMaterials; ++m) d.materials[m] = d.materials[2];
-         }},
+         },
+         InputGroup::materialCounts, "fillMaterialCount"},
     };
     for (const auto& c : cases) {
         ScratchDirectory directory;
         ProjectData data = sampleProject();
         c.spoil(data);
         FileStatus status = fileOk;
-        writeDataFile(data, directory.file("X.VRK"), status);
+        FileReport report;
+        writeDataFile(data, directory.file("X.VRK"), status, &report);
         EXPECT_EQ(status, fileUnusable) << c.name;
         EXPECT_EQ(directory.entryCount(), 0) << c.name;
+        ASSERT_EQ(report.findings.size(), 1u) << c.name << ": " << report.problem;
+        EXPECT_EQ(report.findings[0].group, c.group) << c.name;
+        EXPECT_EQ(report.findings[0].field, c.field) << c.name;
+        EXPECT_FALSE(report.problem.empty()) << c.name;
     }
 }
 

@@ -86,9 +86,15 @@ TEST_F(Vrk, CheckNamesEveryFailingItem) {
     const Outcome run = vrk("check " + quoted(failingFile()));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find("data file, fails the check"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("  material 2: specificGravity is 0, must be greater than 0\n"), std::string::npos)
+    // In plain words, with the line and card each value came from.
+    EXPECT_NE(
+        run.out.find(
+            "  material 2: specific gravity of solids is 0, must be greater than 0 (line 9, card 108)\n"),
+        std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("  month 6: rainfall is -1, must be at least 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  month 6: rainfall is -1, must be at least 0 (line 21, card 120)\n"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST_F(Vrk, CheckOfAnUnreadableFileExitsTwoWithOneLine) {
@@ -104,10 +110,51 @@ TEST_F(Vrk, CheckOfAnUnreadableFileExitsTwoWithOneLine) {
         << broken.err;
 }
 
+TEST_F(Vrk, AFileOfTheWrongKindForTheCommandIsNamedWithTheCommandThatFits) {
+    const Outcome older = vrk("check " + quoted(fixturePath("older.dat")));
+    EXPECT_EQ(older.exitCode, 2);
+    EXPECT_NE(
+        older.err.find("it looks like an older-format (TEMBRIX) data file: convert it with 'vrk convert " +
+                       fixturePath("older.dat") + " --sublayers N'"),
+        std::string::npos)
+        << older.err;
+    EXPECT_EQ(older.err.find('\n'), older.err.size() - 1) << "one line";
+
+    for (const char* fixture : {"sample.vrk", "sample_restart.vrk"}) {
+        const Outcome data = vrk("convert " + quoted(fixturePath(fixture)) + " --sublayers 4");
+        EXPECT_EQ(data.exitCode, 2) << fixture;
+        EXPECT_NE(data.err.find(", not an older-format file: check it with 'vrk check " +
+                                fixturePath(fixture) + "'"),
+                  std::string::npos)
+            << data.err;
+        EXPECT_EQ(data.out, "");
+    }
+}
+
+TEST_F(Vrk, UnprintableBytesFromAFileAreEscaped) {
+    using namespace std::string_literals;
+    writeBytes(scratch.file("ODD.VRK"), " 100 'X'  1  2\r\n 101  \x1b[2J\0\xff \r\n"s);
+    const Outcome run = vrk("check " + quoted(scratch.file("ODD.VRK")));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("text where a number is expected: '\\x1b[2J\\x00\\xff'"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(run.err.find('\0'), std::string::npos);
+
+    // A title is shown escaped by dump.
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    text.replace(text.find("SAMPLE"), 6, "SAM\aPLE");
+    writeBytes(scratch.file("TITLE.VRK"), text);
+    const Outcome dump = vrk("dump " + quoted(scratch.file("TITLE.VRK")));
+    EXPECT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_NE(dump.out.find("SAM\\x07PLE PROBLEM"), std::string::npos) << dump.out;
+    EXPECT_EQ(dump.out.find('\a'), std::string::npos);
+}
+
 TEST_F(Vrk, FormatRefusesDataThatFailTheCheck) {
     const Outcome run = vrk("format " + quoted(failingFile()) + " -o " + quoted(scratch.file("OUT.VRK")));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("material 2: specificGravity"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("material 2: specific gravity of solids is 0"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(scratch.file("OUT.VRK")));
 }
 

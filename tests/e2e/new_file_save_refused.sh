@@ -13,6 +13,8 @@ text 'new.vrk'
 keys Enter
 wait_for 'There is Data Incorrect or Missing in the Data File'
 keys Enter
+wait_for '17 values keep the data from being saved'
+keys Escape
 wait_for 'MAIN KORVAST MENU'
 expect_true "no file is written" test ! -e "$e2e_dir/new.vrk"
 quit_from_menu

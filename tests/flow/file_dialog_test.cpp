@@ -1,6 +1,7 @@
 #include "flow/file_dialog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -143,6 +144,80 @@ TEST_F(FileDialogTest, FullNameAtTheRootHasOneSlash) {
     EXPECT_EQ(fullFileName("/home/x", "a.vrk"), "/home/x/a.vrk");
 }
 
+TEST_F(FileDialogTest, ATypedAbsolutePathOrDirectoryIsTakenAsSuch) {
+    const std::string here = directory_.string();
+    const struct {
+        int mode;
+        std::string typed;
+        std::string written;    // the name the routine is called with; empty for none
+        std::string directory;  // where the lists are afterwards
+    } cases[] = {
+        {2, here + "/sub/new.vrk", here + "/sub/new.vrk", here},
+        {1, here + "/SAMPLE.VRK", here + "/sample.vrk", here},
+        {2, "sub", "", here + "/sub"},
+        {2, here + "/sub", "", here + "/sub"},
+        {1, "/", "", "/"},
+        {2, "sub/..", "", here},
+        {2, "sub/new.vrk", here + "/sub/new.vrk", here},
+    };
+    for (const auto& c : cases) {
+        files.calls.clear();
+        open(c.mode);
+        enterName(c.typed);
+        run();
+        if (c.written.empty()) {
+            EXPECT_TRUE(files.calls.empty()) << c.typed;
+            EXPECT_EQ(app.activeFormName(), formName::fileDialog) << c.typed;
+            EXPECT_EQ(dialog().control<ui::DirList>("Dir1").path(), c.directory) << c.typed;
+            EXPECT_EQ(fileName().text(), "*.VRK") << c.typed;
+        } else {
+            ASSERT_EQ(files.calls.size(), 1u) << c.typed;
+            EXPECT_EQ(files.calls[0].fileName, c.written);
+            EXPECT_EQ(data.currentFileName, c.typed);
+        }
+        for (const char* form : {formName::fileDialog, formName::mainMenu})
+            if (app.isLoaded(form)) app.unload(form);
+    }
+}
+
+TEST_F(FileDialogTest, ARefusedNameIsFollowedByTheReason) {
+    std::filesystem::copy_file(KORVAST_FIXTURES "/older.dat", directory_ / "old.vrk");
+    ASSERT_EQ(::mkfifo((directory_ / "pipe.vrk").c_str(), 0600), 0);
+    FileReport unreadable;
+    unreadable.problem = "line 3: text where a number is expected: 'x\x1b'";
+    FileReport failing;
+    failing.findings = {
+        {"material 2", "specificGravity", "0", "greater than 0", InputGroup::material, 2, 0, 9, 108},
+        {"month 6", "rainfall", "-1", "at least 0", InputGroup::climate, 6}};
+    const struct {
+        int mode;
+        const char* typed;
+        FileReport report;
+        const char* reason;
+    } cases[] = {
+        {1, "missing.vrk", {}, "Not found."},
+        {1, "notes.txt", unreadable, "Line 3: text where a number is expected: 'x\\x1b'."},
+        {3, "notes.txt", {}, "Not a data file of either kind."},
+        {1, "sample.vrk", failing, "must be greater than 0 (line 9, card 108), and 1 more."},
+        {1, "old.vrk", unreadable, "TEMBRIX data file: use \"Convert an Existing TEMBRIX Data File\"."},
+        // Never opened: it would keep the program waiting.
+        {1, "pipe.vrk", {}, "Not a file that can be read to its end (a device or a pipe)."},
+    };
+    for (const auto& c : cases) {
+        const char* routine = c.mode == 1 ? "readData" : "readRestart";
+        files.statuses[routine] = fileUnusable;
+        files.reports[routine] = c.report;
+        open(c.mode);
+        enterName(c.typed);
+        terminal.pushKey(enter);  // OK
+        run();
+        const std::string box = boxTitled("Incorrect File Name, please try again.");
+        EXPECT_NE(box.find(c.reason), std::string::npos) << c.reason << "\n" << box;
+        app.unload(formName::fileDialog);
+    }
+    EXPECT_EQ(files.calls.size(), 5u) << "the pipe is not read";
+}
+
 TEST_F(FileDialogTest, AClickOnAFileShowsItsName) {
     open(1);
     auto& files = dialog().control<ui::FileList>("File1");
@@ -260,6 +335,30 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{7, 2, nullptr, true, 0, {"convertOlder"}},
                       OpenCase{7, 9, nullptr, false, 0, {"convertOlder"}}));
 
+TEST_F(FileDialogTest, AFileOfTheOtherKindThatCannotBeReadAsThatKindIsRefused) {
+    for (int mode : {1, 3}) {
+        const bool restart = mode == 3;
+        data.restartMode = restart ? 1 : 0;
+        files.calls.clear();
+        files.statuses = {{restart ? "readRestart" : "readData", fileOtherKind},
+                          {restart ? "readData" : "readRestart", fileUnusable}};
+        files.reports[restart ? "readData" : "readRestart"].problem =
+            "line 4: the file ends before all its values were read";
+        open(mode);
+        enterName("sample.vrk");
+        terminal.pushKey(enter);  // OK
+        run();
+        EXPECT_EQ(app.activeFormName(), formName::fileDialog) << mode;
+        EXPECT_NE(
+            boxTitled("Incorrect File Name").find("Line 4: the file ends before all its values were read."),
+            std::string::npos)
+            << mode;
+        EXPECT_EQ(data.restartMode, restart ? 1 : 0) << "the kind of work stays";
+        EXPECT_EQ(files.calls.size(), 2u);
+        app.unload(formName::fileDialog);
+    }
+}
+
 TEST_F(FileDialogTest, OpeningADataFileFollowsItsSecondaryCompression) {
     data.incompressibleFoundation.secondaryStartPressure = 4;  // as the reader would leave it
     open(1);
@@ -305,6 +404,11 @@ TEST_P(SaveStatus, ActsByModeAndStatus) {
         EXPECT_NE(terminal.written().find("KORVAST Iteractive Data Program"), std::string::npos);
     } else if (c.dialogStays) {
         EXPECT_EQ(app.activeFormName(), formName::fileDialog);
+        EXPECT_FALSE(app.form(menu)->visible());
+    } else if (c.message == dataMessage) {
+        // The refusal's findings come next, over the menu kept hidden.
+        EXPECT_FALSE(app.isLoaded(formName::fileDialog));
+        EXPECT_EQ(app.activeFormName(), formName::findings);
         EXPECT_FALSE(app.form(menu)->visible());
     } else {
         EXPECT_FALSE(app.isLoaded(formName::fileDialog));
@@ -400,7 +504,7 @@ TEST_F(FileDialogTest, SavingOverAnotherOrAChangedFileAsksFirstWithNoAsTheDefaul
 
 TEST_F(FileDialogTest, AfterASaveTheSavedFileIsTheOneTheDataCameFrom) {
     FileRoutines writing = files.routines();
-    writing.writeData = [this](ProjectData&, const std::string& name, FileStatus&) {
+    writing.writeData = [this](ProjectData&, const std::string& name, FileStatus&, FileReport&) {
         files.calls.push_back({"writeData", name});
         std::ofstream(name) << "written " << files.calls.size() << " times";
     };
@@ -443,7 +547,8 @@ TEST_F(FileDialogTest, TheMenuShowsTheTriedNameOnlyOnceItIsShownAfresh) {
     open(2);
     files.statuses["writeData"] = fileUnusable;
     enterName("copy.vrk");
-    terminal.pushKey(enter);  // OK to the data message
+    terminal.pushKey(enter);   // OK to the data message
+    terminal.pushKey(escape);  // from the findings back to the menu
     run();
     EXPECT_EQ(data.currentFileName, "copy.vrk");
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);

@@ -33,6 +33,12 @@ TEST_F(MenuTest, CaptionsCarryTheFileName) {
 
     show(formName::restartMenu);
     EXPECT_EQ(app.form(formName::restartMenu)->caption(), "MAIN KORVAST RESTART MENU: sample.vrk");
+
+    // A name given on the command line may hold anything; it is shown escaped.
+    app.unload(formName::mainMenu);
+    data.currentFileName = "odd\x1b[2J.vrk";
+    show(formName::mainMenu);
+    EXPECT_EQ(app.form(formName::mainMenu)->caption(), "MAIN KORVAST MENU: odd\\x1b[2J.vrk");
 }
 
 TEST_F(MenuTest, MainMenuListsEveryChoice) {

@@ -24,13 +24,17 @@ struct ScriptedFiles {
     };
     std::vector<Call> calls;
     std::map<std::string, FileStatus> statuses;  // by routine; missing means 0
+    std::map<std::string, FileReport> reports;   // by routine; missing means none
 
     FileRoutines routines() {
         auto make = [this](std::string routine) {
-            return [this, routine](ProjectData&, const std::string& fileName, FileStatus& status) {
+            return [this, routine](ProjectData&, const std::string& fileName, FileStatus& status,
+                                   FileReport& report) {
                 calls.push_back({routine, fileName});
                 auto found = statuses.find(routine);
                 if (found != statuses.end()) status = found->second;
+                auto reported = reports.find(routine);
+                if (reported != reports.end()) report = reported->second;
             };
         };
         return FileRoutines{make("readData"), make("writeData"), make("readRestart"), make("writeRestart"),

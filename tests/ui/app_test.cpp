@@ -182,6 +182,17 @@ TEST_F(ModalBoxes, TextLinesBreakAtCarriageReturn) {
     EXPECT_TRUE(s.find("[  OK  ]").has_value());
 }
 
+TEST_F(ModalBoxes, UnprintableBytesAreShownEscapedAndNeverCutTheText) {
+    backend.pushKey(key::enter);
+    using namespace std::string_literals;
+    const std::string text = "Incorrect File Name, please try again.\rline 2: 'a\0b\x1b[2Jc\xff' ends"s;
+    (void)app.messageBox(text, MessageButtons::ok, "ERR\aOR"s);
+    const Screen& s = backend.screen();
+    EXPECT_TRUE(s.find("Incorrect File Name, please try again.").has_value());
+    EXPECT_TRUE(s.find("line 2: 'a\\x00b\\x1b[2Jc\\xff' ends").has_value()) << s.text();
+    EXPECT_TRUE(s.find("ERR\\x07OR").has_value()) << s.text();
+}
+
 TEST_F(ModalBoxes, MessageBoxIsCentredAndSizedToItsText) {
     backend.pushKey(key::enter);
     const std::string text =

@@ -75,6 +75,29 @@ TEST(Utf8, RoundTripsBoxCharactersAndReplacesBadBytes) {
     EXPECT_EQ(fromUtf8("a\xE2\x94"), U"a\uFFFD");  // cut short
 }
 
+TEST(EscapeUnprintable, WritesEveryUnprintableByteAsHex) {
+    struct Case {
+        std::string text;
+        bool keepLineBreaks;
+        std::string escaped;
+    };
+    const Case cases[] = {
+        {"plain text, Cα/Cc ╔═╗", false, "plain text, Cα/Cc ╔═╗"},
+        {std::string("a\0b", 3), false, "a\\x00b"},  // a NUL does not end the text
+        {"\x1b[31mred", false, "\\x1b[31mred"},
+        {"tab\tdel\x7f", false, "tab\\x09del\\x7f"},
+        {"one\rtwo\n", false, "one\\x0dtwo\\x0a"},
+        {"one\rtwo\n", true, "one\rtwo\n"},
+        {"bad \xff and \xc3", false, "bad \\xff and \\xc3"},  // invalid and cut-short UTF-8
+        {"\xc0\xaf", false, "\\xc0\\xaf"},                    // an overlong form
+        {"\xed\xa0\x80", false, "\\xed\\xa0\\x80"},           // a surrogate
+        {"c1 \xc2\x9b here", false, "c1 \\xc2\\x9b here"},    // U+009B, a C1 control
+        {"\xc2\xa0nbsp", false, "\xc2\xa0nbsp"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(escapeUnprintable(c.text, c.keepLineBreaks), c.escaped) << c.escaped;
+}
+
 TEST(PlainLines, DrawsBoxLinesInAscii) {
     EXPECT_EQ(plainLines("╔══╗ ║ok║ ╚══╝"), "+==+ |ok| +==+");
     EXPECT_EQ(plainLines("┌─┐│└┘ Cα"), "+-+|++ C?");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/text.h"
+
 namespace vrk {
 
 using namespace korvast;
@@ -42,7 +44,7 @@ const char* executionMeaning(int option) {
 
 void problem(std::FILE* out, const ProjectData& data) {
     heading(out, "Problem");
-    std::fprintf(out, "  %-48s %s\n", "title", data.title.c_str());
+    std::fprintf(out, "  %-48s %s\n", "title", korvast::ui::escapeUnprintable(data.title).c_str());
     value(out, "file kind", data.fileKind);
     value(out, "continuation option", data.continuationOption, continuationMeaning(data.continuationOption));
 }

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "data/data_file.h"
+#include "data/file_kind.h"
 #include "data/older_file.h"
 #include "data/restart_file.h"
 #include "dump.h"
 #include "loaded_file.h"
+#include "ui/text.h"
 
 namespace {
 
@@ -39,25 +41,44 @@ const char* const usage =
     "2 a file cannot be read or written, or the call is wrong.\n";
 
 int wrongCall(const std::string& message) {
-    std::fprintf(stderr, "vrk: %s (see vrk --help)\n", message.c_str());
+    std::fprintf(stderr, "vrk: %s (see vrk --help)\n", ui::escapeUnprintable(message).c_str());
     return exitError;
 }
 
+// Names and texts from files may hold anything; they reach the terminal only escaped.
+std::string printable(const std::string& text) { return ui::escapeUnprintable(text); }
+
 int fileError(const std::string& fileName, const std::string& problem) {
-    std::fprintf(stderr, "vrk: %s: %s\n", fileName.c_str(), problem.c_str());
+    std::fprintf(stderr, "vrk: %s: %s\n", printable(fileName).c_str(), printable(problem).c_str());
     return exitError;
 }
 
 void listFindings(std::FILE* out, const FileReport& report) {
     for (const CheckFinding& finding : report.findings) {
-        std::fprintf(out, "  %s\n", describeFinding(finding).c_str());
+        std::fprintf(out, "  %s\n", printable(describeFinding(finding)).c_str());
     }
+}
+
+// For a file the command's reader could not read: which command fits it, when
+// another reader reads it through; else empty.
+std::string otherKindHint(const std::string& fileName, bool converting) {
+    const ApparentKind kind = apparentKindOfFile(fileName);
+    if (!converting && kind == ApparentKind::olderFile) {
+        return "; it looks like an older-format (TEMBRIX) data file: convert it with 'vrk convert " +
+               fileName + " --sublayers N'";
+    }
+    if (converting && (kind == ApparentKind::dataFile || kind == ApparentKind::restartFile)) {
+        return std::string("; it is a VOREN ") +
+               (kind == ApparentKind::dataFile ? "data file" : "restart data file") +
+               ", not an older-format file: check it with 'vrk check " + fileName + "'";
+    }
+    return {};
 }
 
 // A failed render or write: the check's findings, or a reason of its own.
 int refusal(const std::string& fileName, FileStatus status, const FileReport& report) {
     if (status == fileWriteError) return fileError(fileName, report.problem);
-    std::fprintf(stderr, "vrk: %s: %s\n", fileName.c_str(), report.problem.c_str());
+    std::fprintf(stderr, "vrk: %s: %s\n", printable(fileName).c_str(), printable(report.problem).c_str());
     listFindings(stderr, report);
     return exitFailsCheck;
 }
@@ -116,17 +137,17 @@ int check(const Arguments& arguments) {
         const LoadedFile file = loadEitherKind(fileName);
         switch (file.outcome) {
             case Outcome::unreadable:
-                fileError(fileName, file.report.problem);
+                fileError(fileName, file.report.problem + otherKindHint(fileName, false));
                 result = exitError;
                 break;
             case Outcome::failsCheck:
-                std::printf("%s: %s, fails the check\n", fileName.c_str(), kindName(file.kind));
+                std::printf("%s: %s, fails the check\n", printable(fileName).c_str(), kindName(file.kind));
                 listFindings(stdout, file.report);
                 if (result == exitPass) result = exitFailsCheck;
                 break;
             case Outcome::passes:
                 std::printf(
-                    "%s: %s, %s\n", fileName.c_str(), kindName(file.kind),
+                    "%s: %s, %s\n", printable(fileName).c_str(), kindName(file.kind),
                     file.kind == FileKind::data ? "passes the check" : "read (restart data are not checked)");
                 break;
         }
@@ -180,7 +201,7 @@ void reportConversion(const std::string& fileName, const ProjectData& data) {
         if (data.fillSchedule[i].thickness > 0) ++printTimesWithFill;
     }
     const int printTimes = data.printRowCount - 1;
-    std::printf("Converted %s: '%s'\n", fileName.c_str(), data.title.c_str());
+    std::printf("Converted %s: '%s'\n", printable(fileName).c_str(), printable(data.title).c_str());
     std::printf(
         "  %d compressible foundation layer%s, %d foundation material%s, %d dredged fill material%s\n",
         data.foundationLayerCount, plural(data.foundationLayerCount) ? "s" : "", data.foundationMaterialCount,
@@ -221,7 +242,8 @@ int convert(const Arguments& arguments) {
     FileStatus status = fileOk;
     convertOlderFile(data, fileName, status, &report);
     if (status != fileOk) {
-        if (report.findings.empty()) return fileError(fileName, report.problem);
+        if (report.findings.empty())
+            return fileError(fileName, report.problem + otherKindHint(fileName, true));
         return refusal(fileName, status, report);
     }
     if (!subLayers) {
@@ -245,7 +267,7 @@ int dump(const Arguments& arguments) {
     const std::string& fileName = arguments.files.front();
     const LoadedFile file = loadEitherKind(fileName);
     if (file.outcome == Outcome::unreadable) return fileError(fileName, file.report.problem);
-    std::printf("%s: %s\n", fileName.c_str(), kindName(file.kind));
+    std::printf("%s: %s\n", printable(fileName).c_str(), kindName(file.kind));
     if (file.kind == FileKind::restart) {
         dumpRestartFile(stdout, *file.data);
         return exitPass;

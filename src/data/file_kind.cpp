@@ -1,0 +1,48 @@
+#include "data/file_kind.h"
+
+#include <memory>
+
+#include "data/data_file.h"
+#include "data/older_file.h"
+#include "data/restart_file.h"
+#include "data/value_reader.h"
+
+namespace korvast {
+
+namespace {
+
+// Read to the end: passed, or refused only by the check.
+bool readsThrough(FileStatus status, const FileReport& report) {
+    return status == fileOk || !report.findings.empty();
+}
+
+}  // namespace
+
+ApparentKind apparentKind(std::string_view text) {
+    auto data = std::make_unique<ProjectData>();
+    FileStatus status = fileOk;
+    FileReport report;
+    readDataText(*data, text, status, &report);
+    if (readsThrough(status, report)) return ApparentKind::dataFile;
+    if (status == fileOtherKind) {
+        *data = ProjectData{};
+        status = fileOk;
+        report = {};
+        readRestartText(*data, text, status, &report);
+        return status == fileOk ? ApparentKind::restartFile : ApparentKind::unknown;
+    }
+    *data = ProjectData{};
+    status = fileOk;
+    report = {};
+    convertOlderText(*data, text, status, &report);
+    return readsThrough(status, report) ? ApparentKind::olderFile : ApparentKind::unknown;
+}
+
+ApparentKind apparentKindOfFile(const std::string& fileName) {
+    std::string text;
+    FileStatus status = fileOk;
+    if (!loadFileText(fileName, text, status, nullptr)) return ApparentKind::unknown;
+    return apparentKind(text);
+}
+
+}  // namespace korvast

@@ -1,0 +1,154 @@
+#include "flow/findings_list.h"
+
+#include "data/save_findings.h"
+#include "flow/form_names.h"
+#include "flow/navigation.h"
+#include "ui/text.h"
+
+namespace korvast {
+
+namespace {
+
+const char* const materialsOption =
+    "Number and Properties of Compressible Foundation and Dredged Fill Materials";
+const char* const layersOption = "Compressible Foundation Layers";
+const char* const firstFillOption = "Properties of First Dredged Fill Layer";
+const char* const printTimesOption = "Print Times and New Dredged Fill Layers";
+
+// Columns 6 to 8 of a fillSchedule row: the material of the fill a row places.
+bool isFillMaterialField(const std::string& field) {
+    return field == "initialVoidRatio" || field == "materialId" || field == "subLayers";
+}
+
+// The groups whose menu options keep secondary compression in step first.
+bool formShowsRatios(InputGroup group) {
+    return group == InputGroup::materialCounts || group == InputGroup::material ||
+           group == InputGroup::foundationLayerCount || group == InputGroup::foundationLayer ||
+           group == InputGroup::incompressibleFoundation;
+}
+
+}  // namespace
+
+FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
+    const int n = finding.number;
+    switch (finding.group) {
+        case InputGroup::problemDescription: return {"Problem Description", formName::problemDescription};
+        case InputGroup::executionData: return {"Program Execution Data", formName::executionData};
+        case InputGroup::materialCounts: return {materialsOption, formName::materialCounts};
+        case InputGroup::material:
+            if (finding.field == "tableRows" || finding.tableRow > 0) {
+                const bool secondPage = finding.tableRow > maxTableRows / 2;
+                return {materialsOption,
+                        secondPage ? formName::propertyTablePage2 : formName::propertyTablePage1, n};
+            }
+            return {materialsOption, formName::materialProperties, n};
+        case InputGroup::foundationLayerCount: return {layersOption, formName::foundationLayerCount};
+        case InputGroup::foundationLayer: return {layersOption, formName::foundationLayer, n};
+        case InputGroup::incompressibleFoundation:
+            return {"Incompressible Foundation Material Properties", formName::incompressibleFoundation};
+        case InputGroup::firstFillLayer:
+            return {firstFillOption,
+                    isFillMaterialField(finding.field) ? formName::firstFillMaterial : formName::firstFill};
+        case InputGroup::printTimeCount: return {printTimesOption, formName::printTimeCount};
+        case InputGroup::printTime:
+            // The print time forms count print times, the schedule's row 1 being the first layer.
+            return {printTimesOption,
+                    isFillMaterialField(finding.field) ? formName::newFillLayer : formName::printTime, n - 1};
+        case InputGroup::desiccation:
+            return {"Desiccation Properties of Dredged Fill", formName::desiccation};
+        case InputGroup::climate: return {"Evaporation and Precipitation Data", formName::climate};
+        case InputGroup::placementArea:
+            return {"Dredged Fill and Placement Area Desiccation Parameters", formName::placementArea};
+        case InputGroup::newFillCounts:
+            if (restartWork) return {"Number of New Dredged Fill Materials", formName::newFillMaterialCount};
+            return {};
+        case InputGroup::none: return {};
+    }
+    return {};
+}
+
+void showFindings(ui::App& app, const char* menu) {
+    app.hide(menu);
+    app.show(formName::findings);
+}
+
+FindingsList::FindingsList(ProjectData& data) : Form("DATA INCORRECT OR MISSING", 1, 2, 23, 76), data_(data) {
+    summary_ = &add<ui::Label>("Label1", 0, 2, 1, 72);
+    add<ui::Label>("Label4", 1, 2, 1, 72)
+        .setCaption("Enter: open the form of the value.  Escape: back to the menu.");
+    list_ = &add<ui::ListBox>("List1", 3, 2, 10, 72);
+    fullText_ = &add<ui::Label>("Label2", 14, 2, 2, 72);
+    editedIn_ = &add<ui::Label>("Label3", 16, 2, 2, 72);
+    openButton_ = &add<ui::CommandButton>("Command1", 18, 14, 3, 15);
+    openButton_->setCaption("&Open Form");
+    auto& menuButton = add<ui::CommandButton>("Command2", 18, 44, 3, 12);
+    menuButton.setCaption("&Menu");
+    setDefaultButton(openButton_);
+    setCancelButton(&menuButton);
+
+    list_->onClick([this] { showHighlighted(); });
+    openButton_->onClick([this] { openHighlighted(); });
+    menuButton.onClick([this] { backToMenu(); });
+    onLoad([this] { fill(); });
+}
+
+void FindingsList::fill() {
+    findings_ = findingsBeforeSave(data_);
+    list_->clear();
+    for (const CheckFinding& finding : findings_)
+        list_->addItem(ui::escapeUnprintable(describeFinding(finding)));
+    if (findings_.empty()) {
+        summary_->setCaption("Nothing keeps the data from being saved.");
+    } else {
+        summary_->setCaption(std::to_string(findings_.size()) +
+                             (findings_.size() == 1 ? " value keeps" : " values keep") +
+                             " the data from being saved:");
+        list_->setListIndex(0);
+    }
+    openButton_->setEnabled(!findings_.empty());
+    setFocus(*list_);
+    showHighlighted();
+}
+
+void FindingsList::showHighlighted() {
+    const int at = list_->listIndex();
+    if (at < 0) {
+        fullText_->setCaption("");
+        editedIn_->setCaption("");
+        return;
+    }
+    fullText_->setCaption(list_->item(at));
+    const CheckFinding& finding = findings_[static_cast<std::size_t>(at)];
+    const FindingTarget target = targetOf(finding, data_.inRestartWork());
+    editedIn_->setCaption(target.menuOption.empty() ? "Not held by one form: look through the data."
+                                                    : "Edited in: " + target.menuOption);
+}
+
+void FindingsList::openHighlighted() {
+    const int at = list_->listIndex();
+    if (at < 0) return;
+    const CheckFinding& finding = findings_[static_cast<std::size_t>(at)];
+    const FindingTarget target = targetOf(finding, data_.inRestartWork());
+    // A form the program does not have yet leaves the list as it is.
+    if (target.form == nullptr || !app().isRegistered(target.form)) return;
+    if (target.index > 0) data_.currentIndex = static_cast<std::int16_t>(target.index);
+    // As the main menu does before the forms that show the ratios C-alpha/Cc and Cr/Cc.
+    if (!data_.inRestartWork() && formShowsRatios(finding.group) && data_.secondaryCompression == 0 &&
+        data_.incompressibleFoundation.secondaryStartPressure != 0) {
+        data_.secondaryCompression = 1;
+    }
+    app().unload(menuFor(data_));
+    goTo(app(), formName::findings, target.form);
+}
+
+void FindingsList::backToMenu() {
+    const char* menu = menuFor(data_);
+    app().unload(formName::findings);
+    if (app().isLoaded(menu)) {
+        app().setVisible(menu, true);
+    } else {
+        app().show(menu);
+    }
+}
+
+}  // namespace korvast

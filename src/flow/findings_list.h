@@ -1,0 +1,46 @@
+// The list of what keeps the data from being saved; each finding leads to the
+// form where its value is entered.
+#pragma once
+
+#include <vector>
+
+#include "data/consistency_check.h"
+#include "data/project_data.h"
+#include "ui/app.h"
+#include "ui/form.h"
+
+namespace korvast {
+
+// Where a finding's value is entered: the menu option that leads there, the
+// form, and the material, layer, print time or month it shows (0 for none).
+struct FindingTarget {
+    std::string menuOption;  // empty when no one form holds the value
+    const char* form = nullptr;
+    int index = 0;
+};
+
+FindingTarget targetOf(const CheckFinding& finding, bool restartWork);
+
+// Shows the list over `menu`, which stays loaded, hidden, to come back to.
+void showFindings(ui::App& app, const char* menu);
+
+class FindingsList : public ui::Form {
+public:
+    explicit FindingsList(ProjectData& data);
+
+private:
+    void fill();
+    void showHighlighted();
+    void openHighlighted();
+    void backToMenu();
+
+    ProjectData& data_;
+    std::vector<CheckFinding> findings_;
+    ui::Label* summary_;
+    ui::ListBox* list_;
+    ui::Label* fullText_;
+    ui::Label* editedIn_;
+    ui::CommandButton* openButton_;
+};
+
+}  // namespace korvast

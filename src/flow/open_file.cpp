@@ -1,0 +1,135 @@
+#include "flow/open_file.h"
+
+#include <unistd.h>
+#include <filesystem>
+#include <system_error>
+
+#include "data/data_file.h"
+#include "data/file_kind.h"
+#include "data/older_file.h"
+#include "data/restart_file.h"
+#include "flow/form_names.h"
+#include "ui/text.h"
+
+namespace korvast {
+
+namespace fs = std::filesystem;
+
+FileRoutines FileRoutines::standard() {
+    return FileRoutines{[](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+                            readDataFile(d, name, s, &r);
+                        },
+                        [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+                            writeDataFile(d, name, s, &r);
+                        },
+                        [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+                            readRestartFile(d, name, s, &r);
+                        },
+                        [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+                            writeRestartFile(d, name, s, &r);
+                        },
+                        [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+                            convertOlderFile(d, name, s, &r);
+                        }};
+}
+
+namespace {
+
+// For a file the reader of `mode` could not read: the way of opening that
+// fits it, when another reader reads it through; else empty.
+std::string otherKindHint(const std::string& fullName, std::int16_t mode, bool fromCommandLine) {
+    const ApparentKind kind = apparentKindOfFile(fullName);
+    if (mode == dialogMode::convertOlder &&
+        (kind == ApparentKind::dataFile || kind == ApparentKind::restartFile)) {
+        const char* what = kind == ApparentKind::dataFile ? "a data file" : "a restart data file";
+        return std::string("; it is ") + what + " of VOREN already: " +
+               (fromCommandLine ? "open it with korvast " + fullName : "use \"Edit Existing Data File\"");
+    }
+    if (mode != dialogMode::convertOlder && kind == ApparentKind::olderFile) {
+        return std::string("; it looks like a TEMBRIX data file: ") +
+               (fromCommandLine ? "convert it with korvast --convert " + fullName
+                                : "use \"Convert an Existing TEMBRIX Data File\"");
+    }
+    return {};
+}
+
+}  // namespace
+
+OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t mode,
+                    const FileRoutines& routines) {
+    OpenResult result;
+    std::error_code error;
+    const fs::file_status file = fs::status(fullName, error);
+    if (fs::exists(file) && !fs::is_regular_file(file)) {
+        // A pipe or a terminal would keep the program waiting for its end.
+        result.status = fileUnusable;
+        return result;
+    }
+    // Taken before reading: a change made while it is read counts as a change.
+    const std::optional<FileIdentity> identity = identityOf(fullName);
+    const FileRoutines::Routine& routine = mode == dialogMode::openData      ? routines.readData
+                                           : mode == dialogMode::openRestart ? routines.readRestart
+                                                                             : routines.convertOlder;
+    routine(data, fullName, result.status, result.report);
+    bool restartData = mode == dialogMode::openRestart;
+    if (result.status == fileOtherKind && mode != dialogMode::convertOlder) {
+        // The file is of the other kind: read it as that kind, and work on it
+        // unless that reading fails too (its kind may be wrong, or the file damaged).
+        restartData = !restartData;
+        result = OpenResult{};
+        (restartData ? routines.readRestart : routines.readData)(data, fullName, result.status,
+                                                                 result.report);
+        if (result.status == fileOtherKind) result.status = fileUnusable;
+        if (result.status == fileOk) data.restartMode = restartData ? restartWork : dataFileWork;
+    }
+    if (result.status != fileOk) return result;
+    // A converted file is not one the data could be saved back to.
+    if (mode != dialogMode::convertOlder) holdsTheData(data, fullName, identity);
+    // Saving a data file at once must keep its ratios.
+    if (!restartData && data.incompressibleFoundation.secondaryStartPressure != 0)
+        data.secondaryCompression = 1;
+    result.menu = restartData ? formName::restartMenu : formName::mainMenu;
+    return result;
+}
+
+void holdsTheData(ProjectData& data, const std::string& fullName, const std::optional<FileIdentity>& identity) {
+    data.currentFilePath = fullName;
+    data.currentFileIdentity = identity;
+    data.savedEditCount = data.editCount;
+}
+
+std::string openFailureReason(const std::string& fullName, std::int16_t mode, const OpenResult& result,
+                              bool fromCommandLine) {
+    std::error_code error;
+    const fs::file_status file = fs::status(fullName, error);
+    if (!fs::exists(file)) return "not found";
+    if (fs::is_directory(file)) return "a directory, not a file";
+    if (!fs::is_regular_file(file)) return "not a file that can be read to its end (a device or a pipe)";
+    if (::access(fullName.c_str(), R_OK) != 0) return "not readable: you may not read it";
+    const FileReport& report = result.report;
+    std::string reason;
+    if (!report.findings.empty()) {
+        reason = "fails the data check: " + describeFinding(report.findings.front());
+        if (report.findings.size() > 1) {
+            reason += ", and " + std::to_string(report.findings.size() - 1) + " more";
+            if (fromCommandLine) reason += " (vrk check lists them all)";
+        }
+    } else if (report.problem.empty()) {
+        reason = "not a data file of either kind";
+    } else {
+        reason = report.problem + otherKindHint(fullName, mode, fromCommandLine);
+    }
+    return ui::escapeUnprintable(reason);
+}
+
+const char* openNamedFile(ProjectData& data, const std::string& fileName, bool convert,
+                          const FileRoutines& routines, std::string& problem) {
+    data.restartMode = dataFileWork;
+    data.fileDialogMode = convert ? dialogMode::convertOlder : dialogMode::openData;
+    data.currentFileName = fileName;
+    OpenResult result = openFile(data, fileName, data.fileDialogMode, routines);
+    if (result.menu == nullptr) problem = openFailureReason(fileName, data.fileDialogMode, result, true);
+    return result.menu;
+}
+
+}  // namespace korvast

@@ -1,0 +1,128 @@
+// Findings: where a value came from, what a save would refuse, and what a
+// refused file looks like to the other readers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/data_file.h"
+#include "data/file_kind.h"
+#include "data/restart_file.h"
+#include "data/save_findings.h"
+#include "test_support.h"
+
+namespace korvast {
+namespace {
+
+using testing::fixturePath;
+using testing::readBytes;
+
+// The sample with one piece of text replaced.
+std::string spoiledSample(const std::string& from, const std::string& to) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+TEST(ValueOrigins, AFindingNamesTheLineAndCardItsValueCameFrom) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* field;
+        int line;
+        long card;
+    } cases[] = {
+        {" 108  2  2.65 ", " 108  2  0 ", "specificGravity", 9, 108},
+        {" 120  6.6  3.9 ", " 120  6.6  -1 ", "rainfall", 21, 120},
+        {" 114  4.5  2.2  30 ", " 114  4.5  2.2  0 ", "periodsPerMonth", 15, 114},
+        {" 112  5  30  6 ", " 112  5  30  13 ", "desiccationStartMonth", 13, 112},
+        // A value on a line of its own still belongs to the card of its group.
+        {" 127  1  .9  1.5 ", " 127  1  .9\r\n0 ", "secondStageDepth", 29, 127},
+    };
+    for (const auto& c : cases) {
+        ProjectData data;
+        FileStatus status = fileOk;
+        FileReport report;
+        readDataText(data, spoiledSample(c.from, c.to), status, &report);
+        EXPECT_EQ(status, fileUnusable) << c.field;
+        ASSERT_FALSE(report.findings.empty()) << c.field << ": " << report.problem;
+        const CheckFinding& finding = report.findings.front();
+        EXPECT_EQ(finding.field, c.field);
+        EXPECT_EQ(finding.line, c.line) << c.field;
+        EXPECT_EQ(finding.card, c.card) << c.field;
+        EXPECT_NE(describeFinding(finding).find("(line " + std::to_string(c.line) + ", card " +
+                                                std::to_string(c.card) + ")"),
+                  std::string::npos)
+            << describeFinding(finding);
+    }
+}
+
+TEST(ValueOrigins, AValueChangedSinceReadingNoLongerNamesTheFile) {
+    ProjectData data;
+    FileStatus status = fileOk;
+    FileReport report;
+    readDataText(data, spoiledSample(" 108  2  2.65 ", " 108  2  0 "), status, &report);
+    ASSERT_EQ(report.findings.size(), 1u);
+    data.materials[2].specificGravity = -3;  // as a form would store it
+    const std::vector<CheckFinding> findings = findingsBeforeSave(data);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].line, 0);
+    EXPECT_EQ(describeFinding(findings[0]),
+              "material 2: specific gravity of solids is -3, must be greater than 0");
+
+    // Reading another file forgets the first one's places.
+    readDataText(data, readBytes(fixturePath("sample.vrk")), status = fileOk, &report);
+    EXPECT_TRUE(data.valueOrigins.size() > 0);
+    data.materials[2].specificGravity = 0;
+    EXPECT_EQ(findingsBeforeSave(data).at(0).line, 0);
+}
+
+TEST(SaveFindings, ListWhatASaveWouldRefuseWithoutChangingTheData) {
+    ProjectData data = testing::sampleProject();
+    data.secondaryCompression = 0;
+    data.materials[1].alphaRatio = 0;  // a save puts the default ratios in first
+    data.executionOption = 0;
+    data.fillSchedule[2].desiccationStartMonth = 13;
+    const ProjectData before = data;
+    const std::vector<CheckFinding> findings = findingsBeforeSave(data);
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0].group, InputGroup::printTime);
+    EXPECT_EQ(findings[0].number, 2);
+    EXPECT_EQ(findings[0].field, "desiccationStartMonth");
+    EXPECT_EQ(findings[1].group, InputGroup::executionData);
+    EXPECT_EQ(describeFinding(findings[1]),
+              "execution data: execution option is not chosen, must be chosen: VOREN cannot run without it");
+    EXPECT_EQ(testing::firstDifference(data, before), "");
+    EXPECT_EQ(data.fileKind, before.fileKind);
+}
+
+TEST(SaveFindings, InRestartWorkAreTheRestartWritersRefusals) {
+    ProjectData data = testing::sampleRestart();
+    data.restartMode = restartWork;
+    EXPECT_TRUE(findingsBeforeSave(data).empty());
+    data.continuationOption = 0;
+    data.executionOption = 0;  // not part of a restart data file
+    const std::vector<CheckFinding> findings = findingsBeforeSave(data);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].group, InputGroup::problemDescription);
+    EXPECT_EQ(findings[0].field, "continuationOption");
+
+    FileStatus status = fileOk;
+    FileReport report;
+    EXPECT_TRUE(renderRestartFile(data, status, &report).empty());
+    EXPECT_EQ(status, fileUnusable);
+    EXPECT_EQ(report.findings.size(), 1u);
+}
+
+TEST(ApparentKind, TellsWhichReaderReadsAFileThrough) {
+    EXPECT_EQ(apparentKindOfFile(fixturePath("sample.vrk")), ApparentKind::dataFile);
+    EXPECT_EQ(apparentKindOfFile(fixturePath("sample_restart.vrk")), ApparentKind::restartFile);
+    EXPECT_EQ(apparentKindOfFile(fixturePath("older.dat")), ApparentKind::olderFile);
+    EXPECT_EQ(apparentKindOfFile(fixturePath("missing.vrk")), ApparentKind::unknown);
+    // Data that fail the check still read through.
+    EXPECT_EQ(apparentKind(spoiledSample(" 108  2  2.65 ", " 108  2  0 ")), ApparentKind::dataFile);
+    EXPECT_EQ(apparentKind(" 100 'X'  1  2\r\n 101  one \r\n"), ApparentKind::unknown);
+    EXPECT_EQ(apparentKind("no title line"), ApparentKind::unknown);
+}
+
+}  // namespace
+}  // namespace korvast

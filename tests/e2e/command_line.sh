@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The command line: a file opens at once on the menu of its kind; a refusal or a
+# missing terminal ends with the reason on standard error before the screen is taken.
+. "$(dirname "$0")/lib.sh"
+
+cp "$DATA_FIXTURES/sample.vrk" "$DATA_FIXTURES/sample_restart.vrk" "$DATA_FIXTURES/older.dat" "$e2e_dir/"
+
+# Without a terminal: one line on standard error, nothing on standard output, status 2.
+for call in "</dev/null" ">file" "TERM=dumb" "TERM="; do
+  rc=0
+  case $call in
+    "</dev/null") "$korvast_bin" </dev/null >"$e2e_dir/out" 2>"$e2e_dir/err" || rc=$? ;;
+    ">file") script -qec "'$korvast_bin' >'$e2e_dir/out' 2>'$e2e_dir/err'" /dev/null >/dev/null || rc=$? ;;
+    "TERM=dumb") script -qec "TERM=dumb '$korvast_bin' >'$e2e_dir/out' 2>'$e2e_dir/err'" /dev/null || rc=$? ;;
+    "TERM=") script -qec "env -u TERM '$korvast_bin' >'$e2e_dir/out' 2>'$e2e_dir/err'" /dev/null || rc=$? ;;
+  esac
+  expect_true "status 2 without a terminal ($call)" test "$rc" -eq 2
+  expect_true "one line on standard error ($call)" test "$(wc -l <"$e2e_dir/err")" -eq 1
+  expect_true "it says a terminal is needed ($call)" grep -q '^korvast: needs a terminal' "$e2e_dir/err"
+  expect_true "nothing on standard output ($call)" test ! -s "$e2e_dir/out"
+done
+
+start_terminal 80 25
+type_line "'$korvast_bin' sample.vrk; echo KORVAST-ENDED rc=\$?"
+wait_for 'MAIN KORVAST MENU: sample\.vrk'
+quit_from_menu
+wait_for 'KORVAST-ENDED rc=0'
+
+type_line "clear; '$korvast_bin' sample_restart.vrk; echo RESTART-ENDED rc=\$?"
+wait_for 'MAIN KORVAST RESTART MENU: sample_restart\.vrk'
+quit_from_menu
+wait_for 'RESTART-ENDED rc=0'
+
+type_line "clear; '$korvast_bin' --convert older.dat; echo CONVERT-ENDED rc=\$?"
+wait_for 'MAIN KORVAST MENU: older\.dat'
+quit_from_menu
+wait_for 'CONVERT-ENDED rc=0'
+
+type_line "clear; '$korvast_bin' older.dat; echo REFUSED-ENDED rc=\$?"
+wait_for 'REFUSED-ENDED rc=2'
+expect_screen 'korvast: older\.dat: line 6: '
+expect_screen 'it looks like a TEMBRIX data file: convert it with korvast --convert'
+type_line "clear; '$korvast_bin' --frobnicate; echo WRONG-ENDED rc=\$?"
+wait_for 'WRONG-ENDED rc=2'
+expect_screen "unknown option '--frobnicate'"
+expect_screen 'Usage: korvast'
+modes=$(tm display-message -p -t e2e '#{alternate_on}#{mouse_any_flag}')
+expect_true "the screen was never taken over (modes $modes)" test "$modes" = 00
+finish

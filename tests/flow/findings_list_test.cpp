@@ -1,0 +1,220 @@
+#include "flow/findings_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "data/data_file.h"
+#include "program_fixture.h"
+#include "ui/controls.h"
+
+namespace korvast {
+namespace {
+
+using ui::key::enter;
+using ui::key::escape;
+using ui::key::f2;
+
+TEST(FindingTargets, EachValueLeadsToTheFormThatHoldsIt) {
+    const struct {
+        InputGroup group;
+        int number;
+        int tableRow;
+        const char* field;
+        const char* form;
+        int index;
+        const char* menuOption;
+    } cases[] = {
+        {InputGroup::problemDescription, 0, 0, "continuationOption", formName::problemDescription, 0,
+         "Problem Description"},
+        {InputGroup::executionData, 0, 0, "executionOption", formName::executionData, 0,
+         "Program Execution Data"},
+        {InputGroup::materialCounts, 0, 0, "fillMaterialCount", formName::materialCounts, 0,
+         "Number and Properties of Compressible Foundation and Dredged Fill Materials"},
+        {InputGroup::material, 3, 0, "specificGravity", formName::materialProperties, 3,
+         "Number and Properties of Compressible Foundation and Dredged Fill Materials"},
+        {InputGroup::material, 3, 0, "tableRows", formName::propertyTablePage1, 3,
+         "Number and Properties of Compressible Foundation and Dredged Fill Materials"},
+        {InputGroup::material, 2, 30, "voidRatio", formName::propertyTablePage1, 2,
+         "Number and Properties of Compressible Foundation and Dredged Fill Materials"},
+        {InputGroup::material, 2, 31, "voidRatio", formName::propertyTablePage2, 2,
+         "Number and Properties of Compressible Foundation and Dredged Fill Materials"},
+        {InputGroup::foundationLayerCount, 0, 0, "foundationLayerCount", formName::foundationLayerCount, 0,
+         "Compressible Foundation Layers"},
+        {InputGroup::foundationLayer, 4, 0, "subLayers", formName::foundationLayer, 4,
+         "Compressible Foundation Layers"},
+        {InputGroup::incompressibleFoundation, 0, 0, "waterUnitWeight", formName::incompressibleFoundation, 0,
+         "Incompressible Foundation Material Properties"},
+        {InputGroup::firstFillLayer, 1, 0, "thickness", formName::firstFill, 0,
+         "Properties of First Dredged Fill Layer"},
+        {InputGroup::firstFillLayer, 1, 0, "subLayers", formName::firstFillMaterial, 0,
+         "Properties of First Dredged Fill Layer"},
+        {InputGroup::printTimeCount, 0, 0, "printRowCount", formName::printTimeCount, 0,
+         "Print Times and New Dredged Fill Layers"},
+        {InputGroup::printTime, 3, 0, "printTime", formName::printTime, 2,
+         "Print Times and New Dredged Fill Layers"},
+        {InputGroup::printTime, 3, 0, "materialId", formName::newFillLayer, 2,
+         "Print Times and New Dredged Fill Layers"},
+        {InputGroup::desiccation, 0, 0, "shrinkageLimit", formName::desiccation, 0,
+         "Desiccation Properties of Dredged Fill"},
+        {InputGroup::climate, 6, 0, "rainfall", formName::climate, 0, "Evaporation and Precipitation Data"},
+        {InputGroup::placementArea, 0, 0, "periodsPerMonth", formName::placementArea, 0,
+         "Dredged Fill and Placement Area Desiccation Parameters"},
+        {InputGroup::none, 0, 0, "value", nullptr, 0, ""},
+    };
+    for (const auto& c : cases) {
+        CheckFinding finding{"item", c.field, "0", "rule", c.group, c.number, c.tableRow};
+        const FindingTarget target = targetOf(finding, false);
+        EXPECT_STREQ(target.form, c.form) << c.field;
+        EXPECT_EQ(target.index, c.index) << c.field;
+        EXPECT_EQ(target.menuOption, c.menuOption) << c.field;
+    }
+}
+
+class FindingsTest : public ProgramTest {
+protected:
+    // The sample, with material 2's specific gravity 0 and the first print time's month 13.
+    void loadSpoiledSample() {
+        FileStatus status = fileOk;
+        readDataFile(data, KORVAST_FIXTURES "/sample.vrk", status);
+        ASSERT_EQ(status, fileOk);
+        data.materials[2].specificGravity = 0;
+        data.fillSchedule[2].desiccationStartMonth = 13;
+    }
+    ui::ListBox& list() { return app.form(formName::findings)->control<ui::ListBox>("List1"); }
+    // Puts an empty form in place of an entry form the program does not have yet.
+    void standIn(const char* name) {
+        app.registerForm(name, [] { return std::make_unique<ui::Form>("STAND-IN", 2, 2, 10, 40); });
+    }
+};
+
+TEST_F(FindingsTest, F2OnTheMainMenuListsWhatKeepsANewFileFromBeingSaved) {
+    show(formName::mainMenu);
+    EXPECT_NE(screenText().find("F2: what keeps the data from being saved"), std::string::npos);
+    app.form(formName::mainMenu)->element<ui::OptionButton>("Option1", 3).setValue(true);
+    terminal.pushKey(f2);
+    run();
+    ASSERT_EQ(app.activeFormName(), formName::findings);
+    const std::string text = screenText();
+    for (const char* expected : {"17 values keep the data from being saved:",
+                                 "incompressible foundation: unit weight of water is 0, must be greater",
+                                 "Edited in: Incompressible Foundation Material Properties"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+    const auto& items = list().items();
+    ASSERT_EQ(items.size(), 17u);
+    EXPECT_EQ(items[1], "materials: number of dredged fill materials is 0, must be greater than 0");
+    // The writer's refusals come last.
+    EXPECT_EQ(items[items.size() - 2].rfind("problem description: continuation option is not chosen", 0), 0u);
+    EXPECT_EQ(items.back().rfind("execution data: execution option is not chosen", 0), 0u);
+
+    terminal.pushKey(escape);
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+    EXPECT_FALSE(app.isLoaded(formName::findings));
+    // The menu was kept, with its choice.
+    EXPECT_TRUE(app.form(formName::mainMenu)->element<ui::OptionButton>("Option1", 3).value());
+}
+
+TEST_F(FindingsTest, F2OnTheRestartMenuListsTheRestartWritersRefusals) {
+    data.restartMode = restartWork;
+    show(formName::restartMenu);
+    EXPECT_NE(screenText().find("F2: what keeps the data from being saved"), std::string::npos);
+    terminal.pushKey(f2);
+    run();
+    ASSERT_EQ(app.activeFormName(), formName::findings);
+    ASSERT_EQ(list().items().size(), 1u);
+    EXPECT_NE(screenText().find("Edited in: Problem Description"), std::string::npos);
+    terminal.pushKey(escape);
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::restartMenu);
+}
+
+TEST_F(FindingsTest, EnterOpensTheFormAtTheItemConcerned) {
+    loadSpoiledSample();
+    standIn(formName::printTime);
+    show(formName::mainMenu);
+    terminal.pushKey(f2);
+    run();
+    ASSERT_EQ(list().items().size(), 2u);
+    EXPECT_EQ(list().items()[0], "material 2: specific gravity of solids is 0, must be greater than 0");
+    EXPECT_EQ(list().items()[1],
+              "print time 1: month desiccation starts is 13, must be a whole number from 1 to 12");
+    EXPECT_NE(screenText().find("Edited in: Number and Properties of Compressible Foundation"),
+              std::string::npos);
+
+    terminal.pushKey(ui::key::down);
+    run();
+    EXPECT_NE(screenText().find("Edited in: Print Times and New Dredged Fill Layers"), std::string::npos);
+    data.secondaryCompression = 0;
+    data.incompressibleFoundation.secondaryStartPressure =
+        2;  // kept in step only on the way to material forms
+    terminal.pushKey(enter);
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::printTime);
+    EXPECT_EQ(data.currentIndex, 1);
+    EXPECT_EQ(data.secondaryCompression, 0);
+    EXPECT_FALSE(app.isLoaded(formName::findings));
+    EXPECT_FALSE(app.isLoaded(formName::mainMenu));
+}
+
+TEST_F(FindingsTest, TheWayToAMaterialKeepsSecondaryCompressionInStepAsTheMenuDoes) {
+    loadSpoiledSample();
+    standIn(formName::materialProperties);
+    data.secondaryCompression = 0;
+    data.incompressibleFoundation.secondaryStartPressure = 2;
+    show(formName::mainMenu);
+    terminal.pushKey(f2);
+    terminal.pushKey(enter);  // material 2
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::materialProperties);
+    EXPECT_EQ(data.currentIndex, 2);
+    EXPECT_EQ(data.secondaryCompression, 1);
+}
+
+TEST_F(FindingsTest, AFindingNoOneFormHoldsKeepsTheList) {
+    data.restartMode = restartWork;
+    data.continuationOption = 1;
+    data.newFillMaterialCount = 1;
+    data.materials[1] = {3, 2.65f, .04f, .15f, 1};
+    data.propertyTables[1][1] = {8, .005f, INFINITY};
+    show(formName::restartMenu);
+    terminal.pushKey(f2);
+    terminal.pushKey(enter);
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::findings);
+    ASSERT_EQ(list().items().size(), 1u);
+    EXPECT_NE(screenText().find("Not held by one form: look through the data."), std::string::npos);
+}
+
+TEST_F(FindingsTest, ARefusedSaveShowsItsFindingsAfterTheMessage) {
+    ProgramTest::files.statuses["writeData"] = fileUnusable;
+    loadSpoiledSample();
+    data.fileDialogMode = dialogMode::saveData;
+    show(formName::mainMenu);
+    app.hide(formName::mainMenu);
+    show(formName::fileDialog);
+    terminal.pushText("out.vrk");
+    terminal.pushKey(enter);
+    terminal.pushKey(enter);  // OK to the data message
+    run();
+    EXPECT_FALSE(boxTitled("There is Data Incorrect or Missing in the Data File,").empty());
+    ASSERT_EQ(app.activeFormName(), formName::findings);
+    EXPECT_NE(screenText().find("2 values keep the data from being saved:"), std::string::npos);
+}
+
+TEST_F(FindingsTest, DataThatCanBeSavedSayNothingKeepsThem) {
+    FileStatus status = fileOk;
+    readDataFile(data, KORVAST_FIXTURES "/sample.vrk", status);
+    show(formName::mainMenu);
+    terminal.pushKey(f2);
+    terminal.pushKey(enter);  // nothing to open
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::findings);
+    EXPECT_TRUE(list().items().empty());
+    EXPECT_NE(screenText().find("Nothing keeps the data from being saved."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvast
