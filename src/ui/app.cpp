@@ -244,6 +244,14 @@ void App::render() {
         box->draw(screen_);
     }
     screen_.resetClip();
+    // A terminal short of rows shows the part of the screen that matters now.
+    Rect attention{};
+    if (!modals_.empty()) {
+        attention = modals_.back()->bounds();
+    } else if (const Form* active = activeForm(); active != nullptr && active->focused() != nullptr) {
+        attention = active->focused()->screenRect();
+    }
+    screen_.setAttention(attention);
 }
 
 void App::redraw() {
@@ -254,8 +262,7 @@ void App::redraw() {
 void App::routeToTop(const Event& event) {
     Form* target = modals_.empty() ? activeForm() : modals_.back();
     if (target == nullptr) return;
-    const bool mouse = event.kind != EventKind::key;
-    if (mouse && !target->bounds().contains(event.row, event.col)) return;
+    if (event.isMouse() && !target->bounds().contains(event.row, event.col)) return;
     target->handleEvent(event);
 }
 

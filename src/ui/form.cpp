@@ -240,6 +240,12 @@ void Form::handleEvent(const Event& event) {
         if (focused_ != nullptr) focused_->handleKey(event);
         return;
     }
+    if (event.kind == EventKind::paste) {
+        // Only a text box takes text; elsewhere a paste neither types nor presses anything.
+        if (auto* box = dynamic_cast<TextBox*>(focused_); box != nullptr && box->usable())
+            box->paste(event.text);
+        return;
+    }
     if (event.kind == EventKind::mouseUp) return;
     if (event.kind != EventKind::mouseDown && event.kind != EventKind::doubleClick &&
         event.kind != EventKind::wheelUp && event.kind != EventKind::wheelDown) {
