@@ -6,13 +6,9 @@
 
 namespace korvast::ui {
 
-std::optional<Event> mapFunctionKey(int curseKey, int altDownKey) {
-    if (altDownKey != 0 && curseKey == altDownKey) {
-        Event e = Event::keyCode(key::down);
-        e.alt = true;
-        return e;
-    }
-    switch (curseKey) {
+std::optional<Event> mapFunctionKey(int cursesKey, const ExtendedKeys& extended) {
+    if (const auto found = extended.find(cursesKey); found != extended.end()) return found->second;
+    switch (cursesKey) {
         case KEY_LEFT: return Event::keyCode(key::left);
         case KEY_RIGHT: return Event::keyCode(key::right);
         case KEY_UP: return Event::keyCode(key::up);
@@ -43,54 +39,326 @@ Event mapCharacter(char32_t ch) {
         case U'\n': return Event::keyCode(key::enter);
         case 0x08:
         case 0x7F: return Event::keyCode(key::backspace);
+        case replacementCharacter: return Event::keyCode(invalidInputKey);
         default: break;
     }
     if (ch >= 1 && ch <= 26) return Event::ctrlKey(U'a' + ch - 1);
     return Event::character(ch);
 }
 
-std::vector<Event> KeyDecoder::feed(RawKey key, long nowMs) {
-    std::vector<Event> out = idle(nowMs);
-    const bool escape = !key.functionKey && key.value == 27;
-    if (escapeAt_) {
-        escapeAt_.reset();
-        if (escape) {
-            out.push_back(Event::keyCode(key::escape));  // the first of two
-            escapeAt_ = nowMs;
-            return out;
-        }
-        if (key.functionKey) {
-            out.push_back(Event::keyCode(key::escape));
+namespace {
+
+bool isParameter(unsigned char b) { return b >= 0x30 && b <= 0x3F; }
+bool isIntermediate(unsigned char b) { return b >= 0x20 && b <= 0x2F; }
+bool isFinal(unsigned char b) { return b >= 0x40 && b <= 0x7E; }
+constexpr std::size_t kParameterCap = 32;
+constexpr std::size_t kTextCap = 4096;  // an OSC or DCS string longer than this is given up
+
+// The numbers of a parameter string such as "1;5"; missing ones are 0.
+std::vector<int> numbers(const std::string& parameters) {
+    std::vector<int> out(1, 0);
+    for (char c : parameters) {
+        if (c == ';') {
+            out.push_back(0);
+        } else if (c >= '0' && c <= '9') {
+            out.back() = std::min(out.back() * 10 + (c - '0'), 100000);
         } else {
-            Event e = mapCharacter(static_cast<char32_t>(key.value));
-            e.alt = true;
-            out.push_back(e);
-            return out;
+            return {};  // private parameters ('<', '?', ...): not a key
         }
-    } else if (escape) {
-        escapeAt_ = nowMs;
-        return out;
-    }
-    if (key.functionKey) {
-        if (auto mapped = mapFunctionKey(key.value, altDownKey_)) out.push_back(*mapped);
-    } else {
-        out.push_back(mapCharacter(static_cast<char32_t>(key.value)));
     }
     return out;
+}
+
+// A key with the modifiers of xterm's parameter (2 Shift, 3 Alt, 5 Ctrl, ...).
+Event modified(int code, int modifier) {
+    Event e = Event::keyCode(code);
+    const int bits = modifier >= 2 ? modifier - 1 : 0;
+    e.shift = (bits & 1) != 0;
+    e.alt = (bits & 2) != 0 || (bits & 8) != 0;
+    e.ctrl = (bits & 4) != 0;
+    return e;
+}
+
+// The key of a final byte that names a cursor key (A-D, H, F).
+int cursorKey(unsigned char final) {
+    switch (final) {
+        case 'A': return key::up;
+        case 'B': return key::down;
+        case 'C': return key::right;
+        case 'D': return key::left;
+        case 'H': return key::home;
+        case 'F': return key::end;
+        default: return 0;
+    }
+}
+
+// The key of "ESC [ n ~" (VT220 style, as screen, tmux and the Linux console send).
+int tildeKey(int n) {
+    switch (n) {
+        case 1:
+        case 7: return key::home;  // 7 and 8: rxvt
+        case 4:
+        case 8: return key::end;
+        case 2: return key::insert;
+        case 3: return key::del;
+        case 5: return key::pageUp;
+        case 6: return key::pageDown;
+        default: return 0;  // function keys and the rest
+    }
+}
+
+// The character of the numeric keypad in application mode (ESC O p is 0, ...).
+char32_t keypadCharacter(unsigned char final) {
+    if (final >= 'p' && final <= 'y') return U'0' + (final - 'p');
+    switch (final) {
+        case 'j': return U'*';
+        case 'k': return U'+';
+        case 'l': return U',';
+        case 'm': return U'-';
+        case 'n': return U'.';
+        case 'o': return U'/';
+        case 'X': return U'=';
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+std::vector<Event> KeyDecoder::feed(RawKey key, long nowMs) {
+    std::vector<Event> out = idle(nowMs);
+    lastInputAt_ = nowMs;
+    const auto byte = static_cast<unsigned char>(key.value);
+    const bool isByte = !key.functionKey;
+
+    switch (state_) {
+        case State::ground: ground(key, out); return out;
+
+        case State::escape:
+            state_ = State::ground;
+            if (!isByte || byte >= 0x80) {
+                out.push_back(Event::keyCode(key::escape));
+                ground(key, out);
+            } else if (byte == 27) {
+                out.push_back(Event::keyCode(key::escape));  // the first of two
+                state_ = State::escape;
+            } else if (byte == '[') {
+                state_ = State::csi;
+                parameters_.clear();
+                intermediates_ = false;
+            } else if (byte == 'O') {
+                state_ = State::ss3;
+                parameters_.clear();
+            } else if (byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_') {
+                state_ = State::text;
+                textLength_ = 0;
+            } else {
+                character(byte, true, out);
+            }
+            return out;
+
+        case State::csi:
+        case State::ss3:
+            if (isByte && isParameter(byte) && !intermediates_) {
+                if (parameters_.size() < kParameterCap) parameters_.push_back(static_cast<char>(byte));
+            } else if (isByte && isIntermediate(byte) && state_ == State::csi) {
+                intermediates_ = true;
+            } else if (isByte && isFinal(byte)) {
+                const State was = state_;
+                state_ = State::ground;
+                if (was == State::csi)
+                    finishCsi(byte, out);
+                else
+                    finishSs3(byte, out);
+            } else {
+                // Not part of a sequence: what was read is dropped, the key stands.
+                state_ = State::ground;
+                if (isByte && byte == 27)
+                    state_ = State::escape;
+                else
+                    ground(key, out);
+            }
+            return out;
+
+        case State::text:
+            if (isByte && byte == 7) {
+                state_ = State::ground;
+            } else if (isByte && byte == 27) {
+                state_ = State::textEscape;
+            } else if (++textLength_ > kTextCap) {
+                state_ = State::ground;
+            }
+            return out;
+
+        case State::textEscape:
+            if (isByte && byte == '\\') {
+                state_ = State::ground;
+            } else {
+                state_ = State::escape;  // the string ended unterminated; a new sequence begins
+                return feed(key, nowMs);
+            }
+            return out;
+
+        case State::swallowOne:
+        case State::swallowMouse:
+            if (--swallowLeft_ <= 0) state_ = State::ground;
+            return out;
+
+        case State::paste:
+            if (!isByte) return out;  // a key sequence inside the pasted text
+            if (byte == 27) {
+                state_ = State::pasteEnd;
+                pasteEndSeen_.clear();
+            } else {
+                pasteByte(byte);
+            }
+            return out;
+
+        case State::pasteEnd: {
+            if (!isByte) return out;
+            static constexpr std::string_view endMarker = "[201~";
+            pasteEndSeen_.push_back(static_cast<char>(byte));
+            if (endMarker.substr(0, pasteEndSeen_.size()) == pasteEndSeen_) {
+                if (pasteEndSeen_.size() == endMarker.size()) endPaste(out);
+                return out;
+            }
+            // An escape inside the pasted text: it and what followed are text.
+            state_ = State::paste;
+            const std::string seen = pasteEndSeen_;
+            for (char c : seen) feed(RawKey{false, static_cast<unsigned char>(c)}, nowMs);
+            return out;
+        }
+    }
+    return out;
+}
+
+void KeyDecoder::ground(RawKey key, std::vector<Event>& out) {
+    if (key.functionKey) {
+        if (utf8_.pending()) out.push_back(mapCharacter(utf8_.flush().front()));
+        if (auto mapped = mapFunctionKey(key.value, extended_)) out.push_back(*mapped);
+        return;
+    }
+    const auto byte = static_cast<unsigned char>(key.value);
+    if (byte == 27 && !utf8_.pending()) {
+        state_ = State::escape;
+        return;
+    }
+    for (char32_t ch : utf8_.feed(byte)) {
+        if (ch == 27) {
+            state_ = State::escape;  // after the replacement of a character cut short
+            continue;
+        }
+        character(ch, false, out);
+    }
+}
+
+void KeyDecoder::character(char32_t ch, bool alt, std::vector<Event>& out) {
+    Event e = mapCharacter(ch);
+    if (alt) e.alt = true;
+    out.push_back(e);
+}
+
+void KeyDecoder::finishCsi(unsigned char final, std::vector<Event>& out) {
+    if (intermediates_) return;  // no key has intermediates
+    if (parameters_.empty() && final == '[') {
+        state_ = State::swallowOne;  // Linux console F1-F5: ESC [ [ A ... E
+        swallowLeft_ = 1;
+        return;
+    }
+    if (parameters_.empty() && final == 'M') {
+        state_ = State::swallowMouse;  // X10 mouse report: three bytes follow
+        swallowLeft_ = 3;
+        return;
+    }
+    const std::vector<int> n = numbers(parameters_);
+    if (n.empty()) return;  // private parameters: mouse reports, replies
+    const int modifier = n.size() > 1 ? n[1] : 1;
+    if (final == '~') {
+        if (n[0] == 200) {
+            state_ = State::paste;
+            pasted_.clear();
+            return;
+        }
+        if (const int code = tildeKey(n[0])) out.push_back(modified(code, modifier));
+        return;
+    }
+    if (const int code = cursorKey(final)) {
+        out.push_back(modified(code, modifier));
+        return;
+    }
+    if (final >= 'a' && final <= 'd' && parameters_.empty()) {  // rxvt: Shift+arrow
+        out.push_back(modified(cursorKey(static_cast<unsigned char>(final - 'a' + 'A')), 2));
+        return;
+    }
+    if (final == 'Z') out.push_back(Event::keyCode(key::tab, true));
+    // Everything else (focus reports I and O, function keys, replies) is swallowed.
+}
+
+void KeyDecoder::finishSs3(unsigned char final, std::vector<Event>& out) {
+    const std::vector<int> n = numbers(parameters_);
+    if (n.empty()) return;
+    const int modifier = n.back() != 0 ? n.back() : 1;
+    if (const int code = cursorKey(final)) {
+        out.push_back(modified(code, modifier));
+    } else if (final >= 'a' && final <= 'd') {  // rxvt: Ctrl+arrow
+        out.push_back(modified(cursorKey(static_cast<unsigned char>(final - 'a' + 'A')), 5));
+    } else if (final == 'M') {
+        out.push_back(Event::keyCode(key::enter));
+    } else if (const char32_t ch = keypadCharacter(final)) {
+        out.push_back(Event::character(ch));
+    }
+}
+
+void KeyDecoder::pasteByte(unsigned char byte) {
+    for (char32_t ch : pasteUtf8_.feed(byte)) {
+        if (ch == replacementCharacter) continue;  // a bad byte is not pasted
+        if (pasted_.size() < maxPaste) pasted_.push_back(ch);
+    }
+}
+
+void KeyDecoder::endPaste(std::vector<Event>& out) {
+    pasteUtf8_.flush();
+    state_ = State::ground;
+    if (!pasted_.empty()) out.push_back(Event::paste(std::move(pasted_)));
+    pasted_.clear();
+}
+
+long KeyDecoder::dueAt() const {
+    switch (state_) {
+        case State::ground: return lastInputAt_ + sequenceTimeoutMs;  // a character cut short
+        case State::escape: return lastInputAt_ + escapeDelayMs_;
+        case State::csi:
+        case State::ss3:
+            // "ESC [" or "ESC O" alone is Alt+[ or Alt+O, due as Escape is.
+            return lastInputAt_ +
+                   (parameters_.empty() && !intermediates_ ? escapeDelayMs_ : sequenceTimeoutMs);
+        case State::paste:
+        case State::pasteEnd: return lastInputAt_ + pasteTimeoutMs;
+        default: return lastInputAt_ + sequenceTimeoutMs;
+    }
 }
 
 std::vector<Event> KeyDecoder::idle(long nowMs) {
     std::vector<Event> out;
-    if (escapeAt_ && nowMs - *escapeAt_ >= escapeDelayMs_) {
-        escapeAt_.reset();
-        out.push_back(Event::keyCode(key::escape));
+    if (!waiting() || nowMs < dueAt()) return out;
+    switch (state_) {
+        case State::ground: character(utf8_.flush().front(), false, out); break;
+        case State::escape: out.push_back(Event::keyCode(key::escape)); break;
+        case State::csi:
+        case State::ss3:
+            if (parameters_.empty() && !intermediates_)
+                character(state_ == State::csi ? U'[' : U'O', true, out);
+            break;
+        case State::paste:
+        case State::pasteEnd: endPaste(out); break;  // the end marker never came
+        default: break;
     }
+    state_ = State::ground;
     return out;
 }
 
 int KeyDecoder::msUntilDue(long nowMs) const {
-    if (!escapeAt_) return 0;
-    return static_cast<int>(std::max(0L, *escapeAt_ + escapeDelayMs_ - nowMs));
+    if (!waiting()) return 0;
+    return static_cast<int>(std::max(0L, dueAt() - nowMs));
 }
 
 Event ClickTracker::press(int row, int col, long nowMs) {

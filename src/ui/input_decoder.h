@@ -1,44 +1,104 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "ui/event.h"
+#include "ui/text.h"
 
 namespace korvast::ui {
 
-// One result of the terminal's key reader: a character, or a function key
-// number as the curses library reports it (KEY_LEFT, ...).
+// One result of the terminal's key reader: a byte of input, or a function key
+// number as the curses library reports it (KEY_LEFT, ...) for a sequence it
+// found in the terminal description.
 struct RawKey {
     bool functionKey = false;
     int value = 0;
 };
 
+// Keys a terminal description names beyond the curses key codes (Alt+Down,
+// Ctrl+Left, ...), by the number the curses library gave them.
+using ExtendedKeys = std::map<int, Event>;
+
 // Curses function key to event; nullopt for keys the forms do not use.
-// altDownKey is the terminal's code for Alt+Down, 0 if it has none.
-std::optional<Event> mapFunctionKey(int curseKey, int altDownKey = 0);
+std::optional<Event> mapFunctionKey(int cursesKey, const ExtendedKeys& extended = {});
 // A character (control characters included, Escape excluded) to an event.
 Event mapCharacter(char32_t ch);
 
-// Turns raw keys into events. Alt+letter arrives as Escape followed by the
-// letter; an Escape followed by nothing within the delay is Escape itself.
-// Time is passed in, in milliseconds, so the rule is testable.
+// The key event a byte that is not UTF-8 gives: a key no rule accepts and no
+// box inserts, so the bad byte is refused like a refused key.
+inline constexpr int invalidInputKey = 0xFFFD;
+
+// Turns the terminal's input into events; time is passed in, in
+// milliseconds, so every rule is testable.
+//
+// - Bytes are read as UTF-8; a bad byte becomes one invalidInputKey and the
+//   input after it is kept.
+// - Escape followed by nothing within the delay is Escape; followed by a
+//   letter it is Alt+letter.
+// - Control sequences the terminal description did not cover are decoded here
+//   when they are keys (Home and End as screen, tmux and the Linux console
+//   send them, modified arrows as xterm sends them, the keypad's digits) and
+//   swallowed whole otherwise: CSI (ESC [ parameters, intermediates, one final
+//   byte), SS3 (ESC O and one byte), OSC, DCS, SOS, PM and APC strings (to BEL
+//   or ESC \), focus reports and mouse reports. No part of one becomes a key.
+// - A bracketed paste (ESC [200~ ... ESC [201~) becomes one paste event.
 class KeyDecoder {
 public:
-    explicit KeyDecoder(int escapeDelayMs = 25, int altDownKey = 0)
-        : escapeDelayMs_(escapeDelayMs), altDownKey_(altDownKey) {}
+    explicit KeyDecoder(int escapeDelayMs = 25, ExtendedKeys extended = {})
+        : escapeDelayMs_(escapeDelayMs), extended_(std::move(extended)) {}
 
     std::vector<Event> feed(RawKey key, long nowMs);
-    // No input arrived until nowMs: completes a pending Escape once due.
+    // No input arrived until nowMs: completes what is due (a pending Escape,
+    // a sequence or paste cut short).
     std::vector<Event> idle(long nowMs);
-    bool escapePending() const { return escapeAt_.has_value(); }
-    // Milliseconds until a pending Escape is due (0 when none is pending).
+    // Something waits for more input or for time to pass.
+    bool waiting() const { return state_ != State::ground || utf8_.pending(); }
+    // Milliseconds until idle() has something to complete (0 when nothing waits).
     int msUntilDue(long nowMs) const;
 
+    // Longest paste kept, in characters; the rest of a longer one is dropped.
+    static constexpr std::size_t maxPaste = 1 << 20;
+    // How long a sequence, or a paste, may pause before it is given up.
+    static constexpr int sequenceTimeoutMs = 500;
+    static constexpr int pasteTimeoutMs = 2000;
+
 private:
+    enum class State {
+        ground,
+        escape,
+        csi,
+        ss3,
+        text,
+        textEscape,
+        swallowOne,
+        swallowMouse,
+        paste,
+        pasteEnd
+    };
+
+    void ground(RawKey key, std::vector<Event>& out);
+    void character(char32_t ch, bool alt, std::vector<Event>& out);
+    void finishCsi(unsigned char final, std::vector<Event>& out);
+    void finishSs3(unsigned char final, std::vector<Event>& out);
+    void pasteByte(unsigned char byte);
+    void endPaste(std::vector<Event>& out);
+    long dueAt() const;
+
     int escapeDelayMs_;
-    int altDownKey_;
-    std::optional<long> escapeAt_;
+    ExtendedKeys extended_;
+    State state_ = State::ground;
+    long lastInputAt_ = 0;
+    std::string parameters_;  // of the sequence being read (capped)
+    bool intermediates_ = false;
+    int swallowLeft_ = 0;
+    std::size_t textLength_ = 0;
+    Utf8Decoder utf8_;
+    Utf8Decoder pasteUtf8_;
+    std::u32string pasted_;
+    std::string pasteEndSeen_;  // of ESC [201~, after the ESC
 };
 
 // Turns mouse presses into mouseDown or, for a second press on the same cell

@@ -17,6 +17,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -74,10 +75,19 @@ void onFatalSignal(int signalNumber) {
     raise(signalNumber);
 }
 
+// Attributes, cursor and paste mode as the shell expects them; this backend
+// sets them behind the curses library's back, so it undoes them itself.
+std::string gLeaveSequence;
+
 void leaveCursesMode() {
     if (!gInCursesMode || gScreen == nullptr) return;
     set_term(gScreen);
     mousemask(0, nullptr);
+    if (gOutputFd >= 0) {
+        ssize_t ignored = write(gOutputFd, gLeaveSequence.data(), gLeaveSequence.size());
+        (void)ignored;
+    }
+    mvcur(-1, -1, LINES - 1, 0);  // where the library leaves the cursor; it cannot know where it is
     endwin();
     gInCursesMode = false;
 }
@@ -95,6 +105,7 @@ void appendReset(const char* sequence) {
 void buildResetSequence() {
     gResetLength = 0;
     appendReset("\033[?1000l\033[?1002l\033[?1003l\033[?1006l\033[?1015l");  // mouse reporting off
+    appendReset("\033[?2004l");                                              // bracketed paste off
     appendReset(tigetstr(const_cast<char*>("sgr0")));
     appendReset(tigetstr(const_cast<char*>("cnorm")));
     appendReset(tigetstr(const_cast<char*>("rmkx")));
@@ -131,15 +142,6 @@ long nowMs() {
     return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-attr_t attributesOf(const Style& style) {
-    attr_t attributes = A_NORMAL;
-    if (style.bold) attributes |= A_BOLD;
-    if (style.dim) attributes |= A_DIM;
-    if (style.underline) attributes |= A_UNDERLINE;
-    if (style.reverse) attributes |= A_REVERSE;
-    return attributes;
-}
-
 // The line-drawing character for a box glyph on a terminal that is not UTF-8.
 chtype lineDrawing(char32_t ch) {
     switch (ch) {
@@ -163,15 +165,80 @@ chtype lineDrawing(char32_t ch) {
     }
 }
 
+// A string capability of the terminal description, empty when it has none.
+std::string capability(const char* name) {
+    const char* value = tigetstr(const_cast<char*>(name));
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+    return value;
+}
+
+std::string withNumbers(const std::string& format, int first, int second = 0) {
+    if (format.empty()) return {};
+    const char* made = tiparm(format.c_str(), first, second);
+    return made != nullptr ? made : "";
+}
+
+// Keys of the terminal description beyond the curses key codes: the modified
+// cursor keys (kUP5 is Ctrl+Up, kDN3 Alt+Down, kLFT Shift+Left, ...).
+ExtendedKeys extendedKeys() {
+    struct Base {
+        const char* name;
+        int code;
+    };
+    const Base bases[] = {{"kUP", key::up},       {"kDN", key::down},   {"kLFT", key::left},
+                          {"kRIT", key::right},   {"kHOM", key::home},  {"kEND", key::end},
+                          {"kDC", key::del},      {"kIC", key::insert}, {"kPRV", key::pageUp},
+                          {"kNXT", key::pageDown}};
+    ExtendedKeys keys;
+    for (const Base& base : bases) {
+        for (int modifier = 2; modifier <= 8; ++modifier) {
+            const std::string name = std::string(base.name) + (modifier == 2 ? "" : std::to_string(modifier));
+            const std::string sequence = capability(name.c_str());
+            if (sequence.empty()) continue;
+            const int code = key_defined(sequence.c_str());
+            if (code <= 0) continue;
+            Event e = Event::keyCode(base.code);
+            const int bits = modifier - 1;
+            e.shift = (bits & 1) != 0;
+            e.alt = (bits & 2) != 0;
+            e.ctrl = (bits & 4) != 0;
+            keys.emplace(code, e);
+        }
+    }
+    return keys;
+}
+
+void writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return;  // the terminal is gone; nothing more to do
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+    }
+}
+
+constexpr int kMinimumRows = Screen::rows - 1;  // one row short still runs, through a view
+constexpr const char* kShortHint = "The terminal has one row fewer than 25: the view follows the focus.";
+
 }  // namespace
 
+// The terminal's strings, read from its description once.
 struct NcursesBackend::Terminal {
     SCREEN* screen = nullptr;
     FILE* output = nullptr;
     FILE* input = nullptr;
-    std::array<attr_t, kRoleCount> attributes{};
-    std::array<short, kRoleCount> pairs{};
-    bool cursorShown = false;
+    WINDOW* keys = nullptr;                           // read from, never drawn: reading refreshes no window
+    std::array<std::string, kRoleCount> roleStart{};  // attributes and colours of each role
+    std::string moveFormat;
+    std::string clear;
+    std::string showCursor;
+    std::string hideCursor;
+    std::string normal;
+    std::string startLines;  // line-drawing set on and off
+    std::string endLines;
+    std::string pasteOn;
+    std::string pasteOff;
+    bool spareLastCell = false;  // writing the bottom-right cell would scroll
 };
 
 NcursesBackend::NcursesBackend() : NcursesBackend(Options{}) {}
@@ -201,31 +268,64 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
+    // Ctrl+S would freeze the output until Ctrl+Q: no flow control while running.
+    if (struct termios modes{}; tcgetattr(gInputFd, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(gInputFd, TCSANOW, &modes);
+    }
+    def_prog_mode();  // what resume() comes back to
+    terminal_->keys = newpad(1, 1);
+    if (terminal_->keys == nullptr) throw std::runtime_error("cannot start the terminal");
+    keypad(terminal_->keys, TRUE);
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
     mousemask(kMouseEvents, nullptr);
     mouseinterval(0);  // presses and releases as they come; double clicks are timed here
 
-    colours_ = has_colors() && (start_color() == OK) && COLORS >= 8 && COLOR_PAIRS > kRoleCount;
-    if (colours_) use_default_colors();
+    terminal_->moveFormat = capability("cup");
+    if (terminal_->moveFormat.empty()) throw std::runtime_error("the terminal cannot place its cursor");
+    terminal_->clear = capability("clear");
+    if (terminal_->clear.empty())
+        terminal_->clear = withNumbers(terminal_->moveFormat, 0, 0) + capability("ed");
+    terminal_->showCursor = capability("cnorm");
+    terminal_->hideCursor = capability("civis");
+    terminal_->normal = capability("sgr0");
+    terminal_->startLines = capability("smacs");
+    terminal_->endLines = capability("rmacs");
+    terminal_->pasteOn = capability("BE");
+    terminal_->pasteOff = capability("BD");
+    if (terminal_->pasteOn.empty() || terminal_->pasteOff.empty()) {
+        terminal_->pasteOn = "\033[?2004h";  // terminals that do not know it ignore it
+        terminal_->pasteOff = "\033[?2004l";
+    }
+    terminal_->spareLastCell =
+        tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0;
+
+    colours_ = has_colors() && (start_color() == OK) && COLORS >= 8;
+    const std::string foreground = capability("setaf");
+    const std::string background = capability("setab");
+    colours_ = colours_ && !foreground.empty() && !background.empty();
     for (int i = 0; i < kRoleCount; ++i) {
         const Role role = static_cast<Role>(i);
         const Style style = colours_ ? colourStyle(role) : monochromeStyle(role);
-        terminal_->attributes[static_cast<std::size_t>(i)] = attributesOf(style);
+        std::string start = terminal_->normal;
+        if (style.bold) start += capability("bold");
+        if (style.dim) start += capability("dim");
+        if (style.underline) start += capability("smul");
+        if (style.reverse) start += capability("rev");
         if (colours_) {
-            const short pair = static_cast<short>(i + 1);
-            init_pair(pair, static_cast<short>(style.foreground), static_cast<short>(style.background));
-            terminal_->pairs[static_cast<std::size_t>(i)] = pair;
+            start += withNumbers(foreground, static_cast<int>(style.foreground));
+            start += withNumbers(background, static_cast<int>(style.background));
         }
+        terminal_->roleStart[static_cast<std::size_t>(i)] = start;
     }
 
-    int altDown = 0;
-    if (const char* sequence = tigetstr(const_cast<char*>("kDN3"));
-        sequence != nullptr && sequence != reinterpret_cast<const char*>(-1)) {
-        altDown = std::max(0, key_defined(sequence));
-    }
-    decoder_ = KeyDecoder(ESCDELAY, altDown);
+    decoder_ = KeyDecoder(ESCDELAY, extendedKeys());
     buildResetSequence();
+    gLeaveSequence = terminal_->endLines + terminal_->normal + terminal_->showCursor + terminal_->pasteOff;
+    // The curses library's own start-up output (alternate screen, keypad and
+    // mouse modes) goes out before this backend paints by itself.
+    doupdate();
+    writeAll(gOutputFd, terminal_->pasteOn);
     if (options.handleSignals) installSignalHandlers();
 }
 
@@ -251,9 +351,10 @@ std::vector<Event> NcursesBackend::readMouse(long now) {
 }
 
 std::vector<Event> NcursesBackend::mouseEvents(int y, int x, unsigned long buttonState, long now) {
-    const int row = y - offsetRow_;
+    const int row = y - offsetRow_ + viewTop_;
     const int col = x - offsetCol_;
-    const bool onScreen = row >= 0 && row < Screen::rows && col >= 0 && col < Screen::columns;
+    const bool onScreen = y >= offsetRow_ && y < offsetRow_ + viewRows_ && row >= 0 && row < Screen::rows &&
+                          col >= 0 && col < Screen::columns;
     if (buttonState & (BUTTON1_PRESSED | BUTTON1_CLICKED)) {
         buttonDown_ = true;
         if (onScreen) return {clicks_.press(row, col, now)};
@@ -282,30 +383,38 @@ std::optional<Event> NcursesBackend::waitEvent() {
         if (!queued_.empty()) {
             Event next = queued_.front();
             queued_.pop_front();
-            // Nothing acts unseen while the notice hides the forms.
-            if (tooSmall_ && next.kind != EventKind::resize && next.kind != EventKind::terminate) continue;
+            if (next.kind == EventKind::key && next.ctrl && next.ch == U'l') {
+                repaintAll_ = true;  // Ctrl+L: the screen anew, whatever debris is on it
+                if (havePresented_ && !suspended_) paint();
+                continue;
+            }
+            if (tooSmall_) {
+                // The notice offers q as Ctrl+C; nothing else acts unseen behind it.
+                if (next.isCharacter() && !next.alt && !next.ctrl && (next.ch == U'q' || next.ch == U'Q'))
+                    return Event::terminate(SIGINT);
+                if (next.kind != EventKind::resize && next.kind != EventKind::terminate) continue;
+            }
             return next;
         }
         const long before = nowMs();
-        wtimeout(stdscr, decoder_.escapePending() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs);
-        wint_t input = 0;
-        const int result = wget_wch(stdscr, &input);
+        wtimeout(terminal_->keys, decoder_.waiting() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs);
+        const int input = wgetch(terminal_->keys);
         const long now = nowMs();
         std::vector<Event> events;
-        if (result == ERR && inputEnded()) {
+        if (input == ERR && inputEnded()) {
             // The terminal is gone: end as on a hang-up instead of polling a dead input.
             return Event::terminate(SIGHUP);
-        } else if (result == ERR) {
+        } else if (input == ERR) {
             events = decoder_.idle(now);
-        } else if (result == KEY_CODE_YES && input == KEY_RESIZE) {
+        } else if (input == KEY_RESIZE) {
             events = decoder_.idle(now + 1'000'000);  // a pending Escape is Escape
             events.push_back(Event::resize(LINES, COLS));
-        } else if (result == KEY_CODE_YES && input == KEY_MOUSE) {
+        } else if (input == KEY_MOUSE) {
             events = decoder_.idle(now + 1'000'000);
             const auto mouse = readMouse(now);
             events.insert(events.end(), mouse.begin(), mouse.end());
         } else {
-            events = decoder_.feed(RawKey{result == KEY_CODE_YES, static_cast<int>(input)}, now);
+            events = decoder_.feed(RawKey{input >= KEY_MIN, input}, now);
         }
         queued_.insert(queued_.end(), events.begin(), events.end());
     }
@@ -323,65 +432,134 @@ bool NcursesBackend::inputEnded() const {
 }
 
 void NcursesBackend::paintNotice() {
-    werase(stdscr);
     const std::string notice = "KORVAST needs a terminal of 80 x 25; this one is " + std::to_string(COLS) +
-                               " x " + std::to_string(LINES) + ".";
-    mvwaddnstr(stdscr, 0, 0, notice.c_str(), COLS);
-    curs_set(0);
-    terminal_->cursorShown = false;
-    wnoutrefresh(stdscr);
-    doupdate();
+                               " x " + std::to_string(LINES) +
+                               ".\rEnlarge it to go on, or press q or Ctrl+C to leave.";
+    std::string out = terminal_->endLines + terminal_->normal + terminal_->hideCursor + terminal_->clear;
+    const auto lines = wrapWords(fromUtf8(notice), COLS);
+    for (int i = 0; i < LINES && i < static_cast<int>(lines.size()); ++i) {
+        out += withNumbers(terminal_->moveFormat, i, 0);
+        out += utf8_ ? toUtf8(lines[static_cast<std::size_t>(i)])
+                     : plainLines(toUtf8(lines[static_cast<std::size_t>(i)]));
+    }
+    writeAll(gOutputFd, out);
+    atRow_ = atCol_ = -1;
+    roleShown_ = -1;
+    linesOn_ = false;
+    cursorShown_ = false;
+}
+
+void NcursesBackend::moveTo(std::string& out, int row, int col) {
+    if (row == atRow_ && col == atCol_) return;
+    out += withNumbers(terminal_->moveFormat, row, col);
+    atRow_ = row;
+    atCol_ = col;
+}
+
+void NcursesBackend::paintCell(std::string& out, int row, int col, const Cell& cell) {
+    const int terminalRow = offsetRow_ + row - viewTop_;
+    const int terminalCol = offsetCol_ + col;
+    if (terminal_->spareLastCell && terminalRow == LINES - 1 && terminalCol == COLS - 1) return;
+    moveTo(out, terminalRow, terminalCol);
+    const int role = static_cast<int>(cell.role);
+    if (role != roleShown_) {
+        if (linesOn_) out += terminal_->endLines;
+        linesOn_ = false;
+        out += terminal_->roleStart[static_cast<std::size_t>(role)];
+        roleShown_ = role;
+    }
+    const int width = cell.ch != wideTail && displayWidth(cell.ch) == 2 ? 2 : 1;
+    if (utf8_ || cell.ch < 0x80) {
+        if (linesOn_) out += terminal_->endLines;
+        linesOn_ = false;
+        out += toUtf8(cell.ch == wideTail ? U' ' : cell.ch);
+        if (cell.mark != 0 && utf8_) out += toUtf8(cell.mark);
+    } else {
+        // Without UTF-8 a box line comes from the line-drawing set; the rest as ASCII.
+        const chtype drawn = lineDrawing(cell.ch);
+        const bool line = drawn != 0 && (drawn & A_ALTCHARSET) != 0 && !terminal_->startLines.empty();
+        if (line != linesOn_) out += line ? terminal_->startLines : terminal_->endLines;
+        linesOn_ = line;
+        const char shown = drawn != 0 ? static_cast<char>(drawn & A_CHARTEXT) : asciiFallback(cell.ch);
+        out += shown;
+        if (width == 2) out += ' ';  // a wide character keeps its two cells
+    }
+    atCol_ += width;
+    if (atCol_ >= COLS) atRow_ = atCol_ = -1;  // at the margin terminals differ: place it anew
 }
 
 void NcursesBackend::paint() {
-    tooSmall_ = LINES < Screen::rows || COLS < Screen::columns;
+    tooSmall_ = LINES < kMinimumRows || COLS < Screen::columns;
     if (tooSmall_) {
         paintedRows_ = -1;  // repaint fully once it fits again
         paintNotice();
         return;
     }
-    if (LINES != paintedRows_ || COLS != paintedColumns_) {
-        werase(stdscr);  // clears the margins around the centred screen
+    viewRows_ = std::min(LINES, Screen::rows) - (LINES < Screen::rows ? 1 : 0);
+    offsetRow_ = LINES >= Screen::rows ? (LINES - Screen::rows) / 2 : 0;
+    offsetCol_ = (COLS - Screen::columns) / 2;
+    const int top = viewTop(last_.attention(), viewRows_, viewTop_);
+    if (LINES != paintedRows_ || COLS != paintedColumns_ || top != viewTop_) {
         paintedRows_ = LINES;
         paintedColumns_ = COLS;
         repaintAll_ = true;
     }
-    offsetRow_ = (LINES - Screen::rows) / 2;
-    offsetCol_ = (COLS - Screen::columns) / 2;
-    for (int r = 0; r < Screen::rows; ++r) {
+    viewTop_ = top;
+
+    std::string out;
+    if (repaintAll_) {
+        if (linesOn_) out += terminal_->endLines;
+        out += terminal_->normal + terminal_->clear;  // also clears the margins around the screen
+        linesOn_ = false;
+        roleShown_ = -1;
+        atRow_ = atCol_ = 0;
+    }
+    for (int r = viewTop_; r < viewTop_ + viewRows_; ++r) {
+        // A changed cell that is half of a wide character, now or before,
+        // takes the other half along.
+        std::array<bool, Screen::columns + 1> dirty{};
         for (int c = 0; c < Screen::columns; ++c) {
-            const Cell& cell = last_.at(r, c);
-            if (!repaintAll_ && cell == painted_.at(r, c)) continue;
-            const auto role = static_cast<std::size_t>(cell.role);
-            const attr_t attributes = terminal_->attributes[role];
-            const short pair = terminal_->pairs[role];
-            if (utf8_ || cell.ch < 0x80) {
-                const wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
-                cchar_t drawn;
-                setcchar(&drawn, text, attributes, pair, nullptr);
-                mvwadd_wch(stdscr, offsetRow_ + r, offsetCol_ + c, &drawn);
-            } else {
-                const chtype line = lineDrawing(cell.ch);
-                const chtype shown =
-                    line != 0 ? line
-                              : static_cast<chtype>(static_cast<unsigned char>(asciiFallback(cell.ch)));
-                mvwaddch(stdscr, offsetRow_ + r, offsetCol_ + c, shown | attributes | COLOR_PAIR(pair));
-            }
+            const Cell& now = last_.at(r, c);
+            const Cell& before = painted_.at(r, c);
+            if (!repaintAll_ && now == before) continue;
+            dirty[static_cast<std::size_t>(c)] = true;
+            if (c > 0 && (now.ch == wideTail || before.ch == wideTail))
+                dirty[static_cast<std::size_t>(c - 1)] = true;
+            const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||
+                              (before.ch != wideTail && displayWidth(before.ch) == 2);
+            if (wide) dirty[static_cast<std::size_t>(c + 1)] = true;
         }
+        for (int c = 0; c < Screen::columns; ++c) {
+            if (!dirty[static_cast<std::size_t>(c)]) continue;
+            const Cell& cell = last_.at(r, c);
+            const bool tailOfLead = cell.ch == wideTail && c > 0 && last_.at(r, c - 1).ch != wideTail &&
+                                    displayWidth(last_.at(r, c - 1).ch) == 2;
+            if (tailOfLead) continue;  // drawn with its character
+            paintCell(out, r, c, cell);
+        }
+    }
+    if (viewRows_ < Screen::rows && repaintAll_) {
+        moveTo(out, LINES - 1, 0);
+        out += terminal_->roleStart[static_cast<std::size_t>(Role::formCaption)];
+        roleShown_ = static_cast<int>(Role::formCaption);
+        const std::u32string hint = fromUtf8(kShortHint);
+        out += toUtf8(hint.substr(0, static_cast<std::size_t>(std::max(0, COLS - 1))));
+        atRow_ = atCol_ = -1;
     }
     painted_ = last_;
     repaintAll_ = false;
-    if (const auto cursor = last_.cursor()) {
-        if (!terminal_->cursorShown) curs_set(1);
-        terminal_->cursorShown = true;
-        wmove(stdscr, offsetRow_ + cursor->row, offsetCol_ + cursor->col);
-    } else {
-        if (terminal_->cursorShown) curs_set(0);
-        terminal_->cursorShown = false;
-        wmove(stdscr, offsetRow_ + Screen::rows - 1, offsetCol_ + Screen::columns - 1);
+
+    const auto cursor = last_.cursor();
+    const bool inView = cursor && cursor->row >= viewTop_ && cursor->row < viewTop_ + viewRows_;
+    if (inView) {
+        moveTo(out, offsetRow_ + cursor->row - viewTop_, offsetCol_ + cursor->col);
+        if (!cursorShown_) out += terminal_->showCursor;
+        cursorShown_ = true;
+    } else if (cursorShown_) {
+        out += terminal_->hideCursor;
+        cursorShown_ = false;
     }
-    wnoutrefresh(stdscr);
-    doupdate();
+    writeAll(gOutputFd, out);
 }
 
 void NcursesBackend::present(const Screen& screen) {
@@ -394,8 +572,7 @@ void NcursesBackend::suspend() {
     if (suspended_) return;
     mousemask(0, nullptr);
     def_prog_mode();
-    endwin();
-    gInCursesMode = false;
+    leaveCursesMode();
     suspended_ = true;
 }
 
@@ -405,14 +582,13 @@ void NcursesBackend::resume() {
     gInCursesMode = true;
     mousemask(kMouseEvents, nullptr);
     suspended_ = false;
-    clearok(curscr, TRUE);  // the shell has drawn over everything
-    repaintAll_ = true;
-    terminal_->cursorShown = !terminal_->cursorShown;  // force curs_set on the next paint
-    curs_set(terminal_->cursorShown ? 1 : 0);
-    if (havePresented_)
-        paint();
-    else
-        doupdate();
+    clearok(curscr, TRUE);
+    doupdate();  // the library's modes (alternate screen, keypad) come back
+    writeAll(gOutputFd, terminal_->pasteOn);
+    repaintAll_ = true;  // the shell has drawn over everything
+    cursorShown_ = true;
+    writeAll(gOutputFd, terminal_->showCursor);
+    if (havePresented_) paint();
 }
 
 void NcursesBackend::clearText() {

@@ -163,6 +163,17 @@ std::optional<Point> Screen::find(std::string_view utf8) const {
     return std::nullopt;
 }
 
+int viewTop(const Rect& attention, int rows, int previousTop) {
+    const int lowest = Screen::rows - rows;
+    if (lowest <= 0) return 0;
+    int top = std::clamp(previousTop, 0, lowest);
+    if (!attention.empty()) {
+        if (attention.bottom() > top + rows) top = attention.bottom() - rows;
+        if (attention.top < top || attention.height > rows) top = attention.top;
+    }
+    return std::clamp(top, 0, lowest);
+}
+
 ClipScope::ClipScope(Screen& screen, const Rect& area) : screen_(screen), saved_(screen.clip()) {
     screen_.setClip(area.intersect(saved_));
 }

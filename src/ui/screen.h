@@ -162,6 +162,12 @@ private:
     Rect attention_{};
 };
 
+// The first row of a view of `rows` screen rows, for a terminal shorter than
+// the screen: the view stays where it was (`previousTop`) while the attention
+// area is inside it, and otherwise moves just far enough to show it (its top
+// when it is taller than the view).
+int viewTop(const Rect& attention, int rows, int previousTop);
+
 // Restores the clip rectangle it found when it goes out of scope.
 class ClipScope {
 public:

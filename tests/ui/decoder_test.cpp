@@ -39,7 +39,9 @@ TEST(MapFunctionKey, CursesKeysBecomeTheFormKeyCodes) {
         EXPECT_EQ(event->shift, c.shift) << c.curses;
     }
     EXPECT_FALSE(mapFunctionKey(KEY_F(1)).has_value());
-    const auto altDown = mapFunctionKey(600, 600);
+    Event altDownEvent = Event::keyCode(key::down);
+    altDownEvent.alt = true;
+    const auto altDown = mapFunctionKey(600, ExtendedKeys{{600, altDownEvent}});
     ASSERT_TRUE(altDown);
     EXPECT_TRUE(altDown->alt);
     EXPECT_EQ(altDown->code, key::down);
@@ -119,11 +121,11 @@ TEST(KeyDecoder, ReportsWhenAPendingEscapeIsDue) {
     KeyDecoder decoder(25);
     EXPECT_EQ(decoder.msUntilDue(0), 0);
     decoder.feed(RawKey{false, 27}, 100);
-    EXPECT_TRUE(decoder.escapePending());
+    EXPECT_TRUE(decoder.waiting());
     EXPECT_EQ(decoder.msUntilDue(110), 15);
     EXPECT_TRUE(decoder.idle(124).empty());
     EXPECT_EQ(decoder.idle(125).size(), 1u);
-    EXPECT_FALSE(decoder.escapePending());
+    EXPECT_FALSE(decoder.waiting());
 }
 
 TEST(ClickTracker, SecondPressOnTheSameCellSoonIsADoubleClick) {
