@@ -13,7 +13,7 @@ constexpr int kInputPromptWidth = 56;
 
 int longest(const std::vector<std::u32string>& lines) {
     int width = 0;
-    for (const auto& line : lines) width = std::max(width, static_cast<int>(line.size()));
+    for (const auto& line : lines) width = std::max(width, displayWidth(line));
     return width;
 }
 
@@ -52,7 +52,7 @@ public:
         const bool yesNo = buttons == MessageButtons::yesNo;
         const int buttonWidth = yesNo ? 9 : 8;
         const int buttonsWidth = yesNo ? 2 * buttonWidth + 3 : buttonWidth;
-        const int titleWidth = static_cast<int>(fromUtf8(title).size());
+        const int titleWidth = displayWidth(fromUtf8(title));
         const int width = std::max({longest(lines) + 4, titleWidth + 6, buttonsWidth + 6, 24});
         const int height = static_cast<int>(lines.size()) + 6;
         centre(*this, height, width);
@@ -96,7 +96,7 @@ public:
         setCaption(std::string(title));
         setRoles(Role::messageBox, Role::messageTitle);
         const auto lines = wrapLines(prompt, kInputPromptWidth);
-        const int titleWidth = static_cast<int>(fromUtf8(title).size());
+        const int titleWidth = displayWidth(fromUtf8(title));
         const int width = std::max({longest(lines) + 4, titleWidth + 6, 40});
         const int lineCount = static_cast<int>(lines.size());
         centre(*this, lineCount + 8, width);

@@ -21,7 +21,7 @@ void raise(const Handler& handler, Args... args) {
 
 std::u32string fitted(std::u32string_view text, int width) {
     if (width <= 0) return {};
-    return std::u32string(text.substr(0, static_cast<std::size_t>(width)));
+    return std::u32string(text.substr(0, fitting(text, width)));
 }
 
 // Draws a caption whose accelerator letter gets its own role.

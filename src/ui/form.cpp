@@ -287,8 +287,8 @@ void Form::draw(Screen& screen) const {
     screen.box(b, LineStyle::doubled, backgroundRole_ == Role::form ? Role::formFrame : backgroundRole_);
     if (!caption_.empty() && b.width > 4) {
         std::u32string title = blankPadded(caption_);
-        if (static_cast<int>(title.size()) > b.width - 2) title.resize(static_cast<std::size_t>(b.width - 2));
-        screen.put(b.top, b.left + (b.width - static_cast<int>(title.size())) / 2, title, captionRole_);
+        title.resize(fitting(title, b.width - 2));
+        screen.put(b.top, b.left + (b.width - displayWidth(title)) / 2, title, captionRole_);
     }
     const Rect client{b.top + 1, b.left + 1, b.height - 2, b.width - 2};
     for (const auto& control : controls_) {

@@ -94,6 +94,19 @@ int displayWidth(std::u32string_view text) {
     return width;
 }
 
+std::size_t fitting(std::u32string_view text, int cells) {
+    std::size_t at = 0;
+    int used = 0;
+    while (at < text.size()) {
+        const std::size_t next = nextCluster(text, at);
+        const int width = displayWidth(text.substr(at, next - at));
+        if (used + width > cells) break;
+        used += width;
+        at = next;
+    }
+    return at;
+}
+
 std::size_t nextCluster(std::u32string_view text, std::size_t at) {
     if (at >= text.size()) return text.size();
     ++at;
@@ -152,11 +165,15 @@ std::vector<std::u32string> splitLines(std::u32string_view text) {
 
 namespace {
 
-void wrapParagraph(std::u32string_view text, std::size_t width, std::vector<std::u32string>& out) {
+void wrapParagraph(std::u32string_view text, int width, std::vector<std::u32string>& out) {
     std::u32string line;
+    int lineWidth = 0;
     std::size_t i = 0;
     // Leading blanks belong to the first line.
-    while (i < text.size() && text[i] == U' ') line.push_back(text[i++]);
+    while (i < text.size() && text[i] == U' ') {
+        line.push_back(text[i++]);
+        ++lineWidth;
+    }
     while (i < text.size()) {
         std::size_t gapStart = i;
         while (i < text.size() && text[i] == U' ') ++i;
@@ -166,25 +183,40 @@ void wrapParagraph(std::u32string_view text, std::size_t width, std::vector<std:
         std::u32string_view word = text.substr(wordStart, i - wordStart);
         if (word.empty()) break;  // trailing blanks
         const bool lineHasWord = line.find_first_not_of(U' ') != std::u32string::npos;
-        if (lineHasWord && line.size() + gap.size() + word.size() > width) {
+        const int gapWidth = static_cast<int>(gap.size());
+        int wordWidth = displayWidth(word);
+        if (lineHasWord && lineWidth + gapWidth + wordWidth > width) {
             out.push_back(line);
             line.clear();
+            lineWidth = 0;
             gap = {};
         }
         line += gap;
-        while (line.size() + word.size() > width) {
-            const std::size_t room = width > line.size() ? width - line.size() : 0;
-            if (room == 0) {
+        lineWidth += static_cast<int>(gap.size());
+        while (lineWidth + wordWidth > width) {
+            if (lineWidth >= width) {
                 out.push_back(line);
                 line.clear();
+                lineWidth = 0;
                 continue;
             }
-            line += word.substr(0, room);
-            word.remove_prefix(room);
+            const std::size_t cut = lineWidth == 0 ? std::max(nextCluster(word, 0), fitting(word, width))
+                                                   : fitting(word, width - lineWidth);
+            if (cut == 0) {  // not even one character fits after what the line holds
+                out.push_back(line);
+                line.clear();
+                lineWidth = 0;
+                continue;
+            }
+            line += word.substr(0, cut);
+            word.remove_prefix(cut);
+            wordWidth = displayWidth(word);
             out.push_back(line);
             line.clear();
+            lineWidth = 0;
         }
         line += word;
+        lineWidth += wordWidth;
     }
     out.push_back(line);
 }
@@ -195,7 +227,7 @@ std::vector<std::u32string> wrapWords(std::u32string_view text, int width) {
     std::vector<std::u32string> out;
     if (width <= 0) return out;
     for (const auto& paragraph : splitLines(text)) {
-        wrapParagraph(paragraph, static_cast<std::size_t>(width), out);
+        wrapParagraph(paragraph, width, out);
     }
     return out;
 }

@@ -35,6 +35,8 @@ private:
 // shown as one replacement cell).
 int displayWidth(char32_t ch);
 int displayWidth(std::u32string_view text);
+// How many characters of text fit in `cells` cells, marks with their character.
+std::size_t fitting(std::u32string_view text, int cells);
 // Where the character cluster (a character and the marks joining it) that
 // starts at `at` ends, and where the one ending at `at` starts.
 std::size_t nextCluster(std::u32string_view text, std::size_t at);
