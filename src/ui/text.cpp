@@ -211,6 +211,10 @@ void wrapParagraph(std::u32string_view text, int width, std::vector<std::u32stri
             line += word.substr(0, cut);
             word.remove_prefix(cut);
             wordWidth = displayWidth(word);
+            if (word.empty()) {  // a character wider than the line: it stands alone
+                lineWidth = displayWidth(line);
+                break;
+            }
             out.push_back(line);
             line.clear();
             lineWidth = 0;

@@ -1,7 +1,12 @@
 #include <curses.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "ui/input_decoder.h"
+#include "ui/text.h"
 
 namespace korvast::ui {
 namespace {
@@ -126,6 +131,243 @@ TEST(KeyDecoder, ReportsWhenAPendingEscapeIsDue) {
     EXPECT_TRUE(decoder.idle(124).empty());
     EXPECT_EQ(decoder.idle(125).size(), 1u);
     EXPECT_FALSE(decoder.waiting());
+}
+
+// Feeds bytes as a terminal sends them (all within a millisecond), then
+// lets time pass so whatever waits completes.
+std::vector<Event> decodeBytes(KeyDecoder& decoder, std::string_view bytes, long at = 0) {
+    std::vector<Event> out;
+    for (char byte : bytes) {
+        const auto events = decoder.feed(RawKey{false, static_cast<unsigned char>(byte)}, at);
+        out.insert(out.end(), events.begin(), events.end());
+    }
+    const auto rest = decoder.idle(at + 10'000);
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}
+
+std::vector<Event> decodeBytes(std::string_view bytes) {
+    KeyDecoder decoder(25);
+    return decodeBytes(decoder, bytes);
+}
+
+// Keys as "S-C-A-#37" (modifiers, code), characters as themselves, the
+// invalid-input key as "!", pastes as "paste[...]".
+std::string keys(const std::vector<Event>& events) {
+    std::string out;
+    for (const Event& e : events) {
+        if (!out.empty()) out += ' ';
+        if (e.kind == EventKind::paste) {
+            out += "paste[" + toUtf8(e.text) + "]";
+            continue;
+        }
+        if (e.shift && !e.isCharacter()) out += "S-";
+        if (e.ctrl) out += "C-";
+        if (e.alt) out += "A-";
+        if (e.isCharacter())
+            out += toUtf8(e.ch);
+        else if (e.code == invalidInputKey)
+            out += "!";
+        else
+            out += "#" + std::to_string(e.code);
+    }
+    return out;
+}
+
+// What real terminals send for the keys the forms use, and what else they
+// send unasked (replies, focus and mouse reports). Each sequence is followed
+// by "x" to show that nothing of it is typed and the key after it is kept.
+TEST(KeyDecoder, SequencesOfRealTerminalsAreKeysOrNothing) {
+    struct Case {
+        const char* terminal;
+        const char* what;
+        const char* bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"xterm", "Home (normal mode)", "\033[H", "#36"},
+        {"xterm", "End (normal mode)", "\033[F", "#35"},
+        {"xterm", "Home (keypad mode)", "\033OH", "#36"},
+        {"xterm", "End (keypad mode)", "\033OF", "#35"},
+        {"xterm", "Up (keypad mode)", "\033OA", "#38"},
+        {"xterm", "Shift+Up", "\033[1;2A", "S-#38"},
+        {"xterm", "Shift+Down", "\033[1;2B", "S-#40"},
+        {"xterm", "Shift+Right", "\033[1;2C", "S-#39"},
+        {"xterm", "Shift+Left", "\033[1;2D", "S-#37"},
+        {"xterm", "Ctrl+Right", "\033[1;5C", "C-#39"},
+        {"xterm", "Alt+Down", "\033[1;3B", "A-#40"},
+        {"xterm", "Ctrl+Shift+Left", "\033[1;6D", "S-C-#37"},
+        {"xterm", "Shift+Home", "\033[1;2H", "S-#36"},
+        {"xterm", "Shift+End", "\033[1;2F", "S-#35"},
+        {"xterm", "Delete", "\033[3~", "#46"},
+        {"xterm", "Shift+Delete", "\033[3;2~", "S-#46"},
+        {"xterm", "Insert", "\033[2~", "#45"},
+        {"xterm", "Page Up", "\033[5~", "#33"},
+        {"xterm", "Page Down", "\033[6~", "#34"},
+        {"xterm", "Shift+Tab", "\033[Z", "S-#9"},
+        {"xterm", "F1", "\033OP", ""},
+        {"xterm", "F5", "\033[15~", ""},
+        {"xterm", "Ctrl+F5", "\033[15;5~", ""},
+        {"xterm", "keypad 7 (application mode)", "\033Ow", "7"},
+        {"xterm", "keypad point (application mode)", "\033On", "."},
+        {"xterm", "keypad minus (application mode)", "\033Om", "-"},
+        {"xterm", "keypad Enter (application mode)", "\033OM", "#13"},
+        {"xterm", "modifyOtherKeys Ctrl+Shift+A", "\033[27;6;65~", ""},
+        {"xterm", "focus in", "\033[I", ""},
+        {"xterm", "focus out", "\033[O", ""},
+        {"xterm", "SGR mouse press", "\033[<0;12;5M", ""},
+        {"xterm", "SGR mouse release", "\033[<0;12;5m", ""},
+        {"xterm", "X10 mouse report", "\033[M !!", ""},
+        {"xterm", "device attributes reply", "\033[?64;1;2;6;9;15;22c", ""},
+        {"xterm", "cursor position reply", "\033[12;40R", ""},
+        {"xterm", "title reply (OSC, BEL)", "\033]l korvast\007", ""},
+        {"xterm", "colour reply (OSC, ST)", "\033]11;rgb:0000/0000/0000\033\\", ""},
+        {"xterm", "DCS reply", "\033P1$r0m\033\\", ""},
+        {"xterm", "APC string", "\033_private\033\\", ""},
+        {"screen", "Home", "\033[1~", "#36"},
+        {"screen", "End", "\033[4~", "#35"},
+        {"screen", "Up (keypad mode)", "\033OA", "#38"},
+        {"screen", "Delete", "\033[3~", "#46"},
+        {"tmux", "Home", "\033[1~", "#36"},
+        {"tmux", "End", "\033[4~", "#35"},
+        {"tmux", "Shift+Up", "\033[1;2A", "S-#38"},
+        {"tmux", "Ctrl+Left", "\033[1;5D", "C-#37"},
+        {"tmux", "Shift+Home", "\033[1;2H", "S-#36"},
+        {"tmux", "focus in", "\033[I", ""},
+        {"tmux", "bracketed paste", "\033[200~a b\033[201~", "paste[a b]"},
+        {"tmux", "stray paste end", "\033[201~", ""},
+        {"linux", "Home", "\033[1~", "#36"},
+        {"linux", "End", "\033[4~", "#35"},
+        {"linux", "Up", "\033[A", "#38"},
+        {"linux", "Insert", "\033[2~", "#45"},
+        {"linux", "F1", "\033[[A", ""},
+        {"linux", "F5", "\033[[E", ""},
+        {"rxvt", "Home", "\033[7~", "#36"},
+        {"rxvt", "End", "\033[8~", "#35"},
+        {"rxvt", "Shift+Up", "\033[a", "S-#38"},
+        {"rxvt", "Ctrl+Right", "\033Oc", "C-#39"},
+    };
+    for (const Case& c : cases) {
+        const std::string expected = std::string(c.expected) + (*c.expected != '\0' ? " x" : "x");
+        EXPECT_EQ(keys(decodeBytes(std::string(c.bytes) + "x")), expected) << c.terminal << ": " << c.what;
+    }
+}
+
+TEST(KeyDecoder, CharactersControlKeysAndAlt) {
+    struct Case {
+        const char* what;
+        const char* bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"letters and digits", "a1Z", "a 1 Z"},
+        {"UTF-8 characters", "\u03B1\u20AC\u4E00", "\u03B1 \u20AC \u4E00"},
+        {"Enter, Tab, Backspace", "\r\t\177", "#13 #9 #8"},
+        {"Ctrl+L and Ctrl+S", "\014\023", "C-l C-s"},
+        {"Alt+letter", "\033c", "A-c"},
+        {"Alt+[ alone", "\033[", "A-["},
+        {"Alt+O alone", "\033O", "A-O"},
+        {"Escape alone", "\033", "#27"},
+        {"Escape, Escape", "\033\033", "#27 #27"},
+        {"Escape before a UTF-8 character", "\033\u03B1", "#27 \u03B1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keys(decodeBytes(c.bytes)), c.expected) << c.what;
+}
+
+TEST(KeyDecoder, ABadByteIsOneRefusedKeyAndTheInputAfterItIsKept) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"byte UTF-8 never uses",
+         "a\xFF"
+         "b",
+         "a ! b"},
+        {"stray continuation byte",
+         "\x80"
+         "ab",
+         "! a b"},
+        {"lead byte cut short by ASCII", "\xC3(", "! ("},
+        {"three-byte character cut short", "\xE2\x82x\u20AC", "! x \u20AC"},
+        {"overlong encoding", "\xC0\xAFz", "! ! z"},
+        {"surrogate", "\xED\xA0\x80z", "! z"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80z", "! z"},
+        {"cut short by Escape", "\xC3\033[1~", "! #36"},
+        {"cut short at the end of the input", "ab\xE2\x82", "a b !"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keys(decodeBytes(c.bytes)), c.expected) << c.what;
+}
+
+TEST(KeyDecoder, APasteIsOneEventWhateverItHolds) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::u32string pasted;
+    };
+    const Case cases[] = {
+        {"lines and tabs as they came", "\033[200~one\r\ntwo\tthree\n\033[201~", U"one\r\ntwo\tthree\n"},
+        {"UTF-8", "\033[200~\u03B1\u4E00\033[201~", U"\u03B1\u4E00"},
+        {"a bad byte left out",
+         "\033[200~a\xFF"
+         "b\033[201~",
+         U"ab"},
+        {"escape sequences inside are text", "\033[200~a\033[2b\033[201~", U"a[2b"},
+        {"keys look-alikes inside are text", "\033[200~\033[1~\033[201~", U"[1~"},
+    };
+    for (const Case& c : cases) {
+        const auto events = decodeBytes(c.bytes);
+        ASSERT_EQ(events.size(), 1u) << c.what;
+        EXPECT_EQ(events[0].kind, EventKind::paste) << c.what;
+        EXPECT_EQ(events[0].text, c.pasted) << c.what;
+    }
+    EXPECT_TRUE(decodeBytes("\033[200~\033[201~").empty());  // nothing pasted, nothing to do
+}
+
+TEST(KeyDecoder, APasteArrivingInPartsWaitsForItsEnd) {
+    KeyDecoder decoder(25);
+    std::vector<Event> events;
+    for (const auto& [bytes, at] : std::vector<std::pair<std::string, long>>{
+             {"\033[200~first ", 0}, {"second", 300}, {"\033[20", 900}, {"1~z", 1400}}) {
+        for (char byte : bytes) {
+            const auto more = decoder.feed(RawKey{false, static_cast<unsigned char>(byte)}, at);
+            events.insert(events.end(), more.begin(), more.end());
+        }
+    }
+    EXPECT_EQ(keys(events), "paste[first second] z");
+}
+
+TEST(KeyDecoder, SequencesCutShortAreGivenUpWithoutTypingThem) {
+    // The end marker never comes: the paste is taken as it stands.
+    EXPECT_EQ(keys(decodeBytes("\033[200~lost end")), "paste[lost end]");
+    KeyDecoder fresh(25);
+    std::vector<Event> events;
+    for (char byte : std::string("\033[1;")) {
+        const auto more = fresh.feed(RawKey{false, static_cast<unsigned char>(byte)}, 0);
+        events.insert(events.end(), more.begin(), more.end());
+    }
+    EXPECT_TRUE(fresh.waiting());
+    EXPECT_EQ(fresh.msUntilDue(100), KeyDecoder::sequenceTimeoutMs - 100);
+    EXPECT_TRUE(fresh.idle(KeyDecoder::sequenceTimeoutMs).empty());  // dropped, not typed
+    EXPECT_FALSE(fresh.waiting());
+    const auto after = fresh.feed(RawKey{false, 'y'}, KeyDecoder::sequenceTimeoutMs + 1);
+    EXPECT_EQ(keys(after), "y");
+    // An OSC string that never ends is given up after a while too.
+    KeyDecoder osc(25);
+    osc.feed(RawKey{false, 27}, 0);
+    osc.feed(RawKey{false, ']'}, 0);
+    for (int i = 0; i < 5000; ++i) osc.feed(RawKey{false, 'a'}, 0);
+    EXPECT_EQ(keys(osc.feed(RawKey{false, 'b'}, 0)), "b");
+}
+
+TEST(KeyDecoder, FunctionKeysFromTheTerminalDescriptionInterruptASequence) {
+    KeyDecoder decoder(25);
+    decoder.feed(RawKey{false, 27}, 0);
+    decoder.feed(RawKey{false, '['}, 0);
+    decoder.feed(RawKey{false, '1'}, 0);
+    EXPECT_EQ(keys(decoder.feed(RawKey{true, KEY_LEFT}, 1)), "#37");
+    EXPECT_EQ(keys(decoder.feed(RawKey{false, 'x'}, 2)), "x");
 }
 
 TEST(ClickTracker, SecondPressOnTheSameCellSoonIsADoubleClick) {
