@@ -75,25 +75,6 @@ void onFatalSignal(int signalNumber) {
     raise(signalNumber);
 }
 
-// Attributes, cursor and paste mode as the shell expects them; this backend
-// sets them behind the curses library's back, so it undoes them itself.
-std::string gLeaveSequence;
-
-void leaveCursesMode() {
-    if (!gInCursesMode || gScreen == nullptr) return;
-    set_term(gScreen);
-    mousemask(0, nullptr);
-    if (gOutputFd >= 0) {
-        ssize_t ignored = write(gOutputFd, gLeaveSequence.data(), gLeaveSequence.size());
-        (void)ignored;
-    }
-    mvcur(-1, -1, LINES - 1, 0);  // where the library leaves the cursor; it cannot know where it is
-    endwin();
-    gInCursesMode = false;
-}
-
-void restoreAtExit() { leaveCursesMode(); }
-
 void appendReset(const char* sequence) {
     if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) return;
     const std::size_t length = std::strlen(sequence);
@@ -217,6 +198,23 @@ void writeAll(int fd, std::string_view bytes) {
     }
 }
 
+// Attributes, cursor and paste mode as the shell expects them; this backend
+// sets them behind the curses library's back, so it undoes them itself.
+std::string gLeaveSequence;
+
+void leaveCursesMode() {
+    if (!gInCursesMode || gScreen == nullptr) return;
+    set_term(gScreen);
+    mousemask(0, nullptr);
+    // The cursor goes to the last row, where the shell goes on, as the library
+    // would put it if it knew where this backend left it.
+    if (gOutputFd >= 0) writeAll(gOutputFd, gLeaveSequence + withNumbers(capability("cup"), LINES - 1, 0));
+    endwin();
+    gInCursesMode = false;
+}
+
+void restoreAtExit() { leaveCursesMode(); }
+
 constexpr int kMinimumRows = Screen::rows - 1;  // one row short still runs, through a view
 constexpr const char* kShortHint = "The terminal has one row fewer than 25: the view follows the focus.";
 
@@ -227,8 +225,14 @@ struct NcursesBackend::Terminal {
     SCREEN* screen = nullptr;
     FILE* output = nullptr;
     FILE* input = nullptr;
-    WINDOW* keys = nullptr;                           // read from, never drawn: reading refreshes no window
-    std::array<std::string, kRoleCount> roleStart{};  // attributes and colours of each role
+    WINDOW* keys = nullptr;  // read from, never drawn: reading refreshes no window
+    std::array<Style, kRoleCount> styles{};
+    std::string bold;
+    std::string dim;
+    std::string underline;
+    std::string reverse;
+    std::array<std::string, 8> foregrounds{};
+    std::array<std::string, 8> backgrounds{};
     std::string moveFormat;
     std::string clear;
     std::string showCursor;
@@ -277,6 +281,7 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     terminal_->keys = newpad(1, 1);
     if (terminal_->keys == nullptr) throw std::runtime_error("cannot start the terminal");
     keypad(terminal_->keys, TRUE);
+    meta(terminal_->keys, TRUE);  // all eight bits of every byte: UTF-8 needs them
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
     mousemask(kMouseEvents, nullptr);
     mouseinterval(0);  // presses and releases as they come; double clicks are timed here
@@ -306,17 +311,15 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     colours_ = colours_ && !foreground.empty() && !background.empty();
     for (int i = 0; i < kRoleCount; ++i) {
         const Role role = static_cast<Role>(i);
-        const Style style = colours_ ? colourStyle(role) : monochromeStyle(role);
-        std::string start = terminal_->normal;
-        if (style.bold) start += capability("bold");
-        if (style.dim) start += capability("dim");
-        if (style.underline) start += capability("smul");
-        if (style.reverse) start += capability("rev");
-        if (colours_) {
-            start += withNumbers(foreground, static_cast<int>(style.foreground));
-            start += withNumbers(background, static_cast<int>(style.background));
-        }
-        terminal_->roleStart[static_cast<std::size_t>(i)] = start;
+        terminal_->styles[static_cast<std::size_t>(i)] = colours_ ? colourStyle(role) : monochromeStyle(role);
+    }
+    terminal_->bold = capability("bold");
+    terminal_->dim = capability("dim");
+    terminal_->underline = capability("smul");
+    terminal_->reverse = capability("rev");
+    for (int colour = 0; colour < 8 && colours_; ++colour) {
+        terminal_->foregrounds[static_cast<std::size_t>(colour)] = withNumbers(foreground, colour);
+        terminal_->backgrounds[static_cast<std::size_t>(colour)] = withNumbers(background, colour);
     }
 
     decoder_ = KeyDecoder(ESCDELAY, extendedKeys());
@@ -456,18 +459,42 @@ void NcursesBackend::moveTo(std::string& out, int row, int col) {
     atCol_ = col;
 }
 
+void NcursesBackend::switchRole(std::string& out, int role) {
+    if (role == roleShown_) return;
+    const Style& to = terminal_->styles[static_cast<std::size_t>(role)];
+    bool reset = roleShown_ < 0;
+    std::optional<Style> from;
+    if (!reset) {
+        from = terminal_->styles[static_cast<std::size_t>(roleShown_)];
+        // Attributes cannot be turned off one by one: those cases start from normal.
+        reset = (from->bold && !to.bold) || (from->dim && !to.dim) || (from->underline && !to.underline) ||
+                (from->reverse && !to.reverse);
+    }
+    if (reset) {
+        if (linesOn_) out += terminal_->endLines;
+        linesOn_ = false;
+        out += terminal_->normal;
+        from.reset();
+    }
+    if (to.bold && !(from && from->bold)) out += terminal_->bold;
+    if (to.dim && !(from && from->dim)) out += terminal_->dim;
+    if (to.underline && !(from && from->underline)) out += terminal_->underline;
+    if (to.reverse && !(from && from->reverse)) out += terminal_->reverse;
+    if (colours_) {
+        if (!from || from->foreground != to.foreground)
+            out += terminal_->foregrounds[static_cast<std::size_t>(to.foreground)];
+        if (!from || from->background != to.background)
+            out += terminal_->backgrounds[static_cast<std::size_t>(to.background)];
+    }
+    roleShown_ = role;
+}
+
 void NcursesBackend::paintCell(std::string& out, int row, int col, const Cell& cell) {
     const int terminalRow = offsetRow_ + row - viewTop_;
     const int terminalCol = offsetCol_ + col;
     if (terminal_->spareLastCell && terminalRow == LINES - 1 && terminalCol == COLS - 1) return;
     moveTo(out, terminalRow, terminalCol);
-    const int role = static_cast<int>(cell.role);
-    if (role != roleShown_) {
-        if (linesOn_) out += terminal_->endLines;
-        linesOn_ = false;
-        out += terminal_->roleStart[static_cast<std::size_t>(role)];
-        roleShown_ = role;
-    }
+    switchRole(out, static_cast<int>(cell.role));
     const int width = cell.ch != wideTail && displayWidth(cell.ch) == 2 ? 2 : 1;
     if (utf8_ || cell.ch < 0x80) {
         if (linesOn_) out += terminal_->endLines;
@@ -540,8 +567,7 @@ void NcursesBackend::paint() {
     }
     if (viewRows_ < Screen::rows && repaintAll_) {
         moveTo(out, LINES - 1, 0);
-        out += terminal_->roleStart[static_cast<std::size_t>(Role::formCaption)];
-        roleShown_ = static_cast<int>(Role::formCaption);
+        switchRole(out, static_cast<int>(Role::formCaption));
         const std::u32string hint = fromUtf8(kShortHint);
         out += toUtf8(hint.substr(0, static_cast<std::size_t>(std::max(0, COLS - 1))));
         atRow_ = atCol_ = -1;

@@ -54,6 +54,8 @@ private:
     bool inputEnded() const;
     void paintNotice();
     void moveTo(std::string& out, int row, int col);
+    // Sends what turns the attributes shown into those of the role.
+    void switchRole(std::string& out, int role);
     void paintCell(std::string& out, int row, int col, const Cell& cell);
     std::vector<Event> readMouse(long nowMs);
     // One mouse report (screen cell of the terminal, button state) as events.
