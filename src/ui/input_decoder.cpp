@@ -1,36 +1,8 @@
 #include "ui/input_decoder.h"
 
-#include <curses.h>
-
 #include <algorithm>
 
 namespace korvast::ui {
-
-std::optional<Event> mapFunctionKey(int cursesKey, const ExtendedKeys& extended) {
-    if (const auto found = extended.find(cursesKey); found != extended.end()) return found->second;
-    switch (cursesKey) {
-        case KEY_LEFT: return Event::keyCode(key::left);
-        case KEY_RIGHT: return Event::keyCode(key::right);
-        case KEY_UP: return Event::keyCode(key::up);
-        case KEY_DOWN: return Event::keyCode(key::down);
-        case KEY_SLEFT: return Event::keyCode(key::left, true);
-        case KEY_SRIGHT: return Event::keyCode(key::right, true);
-        case KEY_SR: return Event::keyCode(key::up, true);
-        case KEY_SF: return Event::keyCode(key::down, true);
-        case KEY_HOME: return Event::keyCode(key::home);
-        case KEY_END: return Event::keyCode(key::end);
-        case KEY_SHOME: return Event::keyCode(key::home, true);
-        case KEY_SEND: return Event::keyCode(key::end, true);
-        case KEY_PPAGE: return Event::keyCode(key::pageUp);
-        case KEY_NPAGE: return Event::keyCode(key::pageDown);
-        case KEY_IC: return Event::keyCode(key::insert);
-        case KEY_DC: return Event::keyCode(key::del);
-        case KEY_BACKSPACE: return Event::keyCode(key::backspace);
-        case KEY_ENTER: return Event::keyCode(key::enter);
-        case KEY_BTAB: return Event::keyCode(key::tab, true);
-        default: return std::nullopt;
-    }
-}
 
 Event mapCharacter(char32_t ch) {
     switch (ch) {
@@ -124,20 +96,33 @@ char32_t keypadCharacter(unsigned char final) {
 
 }  // namespace
 
-std::vector<Event> KeyDecoder::feed(RawKey key, long nowMs) {
+std::vector<Event> KeyDecoder::feed(std::string_view bytes, long nowMs) {
+    std::vector<Event> out;
+    for (char byte : bytes) {
+        auto more = feed(static_cast<unsigned char>(byte), nowMs);
+        if (out.empty())
+            out = std::move(more);
+        else
+            out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+std::vector<Event> KeyDecoder::feed(unsigned char byte, long nowMs) {
     std::vector<Event> out = idle(nowMs);
     lastInputAt_ = nowMs;
-    const auto byte = static_cast<unsigned char>(key.value);
-    const bool isByte = !key.functionKey;
+    if (state_ != State::ground && state_ != State::paste && sequence_.size() < kParameterCap)
+        sequence_.push_back(static_cast<char>(byte));
 
     switch (state_) {
-        case State::ground: ground(key, out); return out;
+        case State::ground: ground(byte, out); return out;
 
         case State::escape:
             state_ = State::ground;
-            if (!isByte || byte >= 0x80) {
+            sequence_.assign(1, static_cast<char>(byte));
+            if (byte >= 0x80) {
                 out.push_back(Event::keyCode(key::escape));
-                ground(key, out);
+                ground(byte, out);
             } else if (byte == 27) {
                 out.push_back(Event::keyCode(key::escape));  // the first of two
                 state_ = State::escape;
@@ -158,13 +143,14 @@ std::vector<Event> KeyDecoder::feed(RawKey key, long nowMs) {
 
         case State::csi:
         case State::ss3:
-            if (isByte && isParameter(byte) && !intermediates_) {
+            if (isParameter(byte) && !intermediates_) {
                 if (parameters_.size() < kParameterCap) parameters_.push_back(static_cast<char>(byte));
-            } else if (isByte && isIntermediate(byte) && state_ == State::csi) {
+            } else if (isIntermediate(byte) && state_ == State::csi) {
                 intermediates_ = true;
-            } else if (isByte && isFinal(byte)) {
+            } else if (isFinal(byte)) {
                 const State was = state_;
                 state_ = State::ground;
+                if (described(out)) return out;
                 if (was == State::csi)
                     finishCsi(byte, out);
                 else
@@ -172,17 +158,17 @@ std::vector<Event> KeyDecoder::feed(RawKey key, long nowMs) {
             } else {
                 // Not part of a sequence: what was read is dropped, the key stands.
                 state_ = State::ground;
-                if (isByte && byte == 27)
+                if (byte == 27)
                     state_ = State::escape;
                 else
-                    ground(key, out);
+                    ground(byte, out);
             }
             return out;
 
         case State::text:
-            if (isByte && byte == 7) {
+            if (byte == 7) {
                 state_ = State::ground;
-            } else if (isByte && byte == 27) {
+            } else if (byte == 27) {
                 state_ = State::textEscape;
             } else if (++textLength_ > kTextCap) {
                 state_ = State::ground;
@@ -190,21 +176,33 @@ std::vector<Event> KeyDecoder::feed(RawKey key, long nowMs) {
             return out;
 
         case State::textEscape:
-            if (isByte && byte == '\\') {
+            if (byte == '\\') {
                 state_ = State::ground;
-            } else {
-                state_ = State::escape;  // the string ended unterminated; a new sequence begins
-                return feed(key, nowMs);
+                return out;
+            }
+            state_ = State::escape;  // the string ended unterminated; a new sequence begins
+            {
+                auto more = feed(byte, nowMs);
+                out.insert(out.end(), more.begin(), more.end());
             }
             return out;
 
-        case State::swallowOne:
-        case State::swallowMouse:
-            if (--swallowLeft_ <= 0) state_ = State::ground;
+        case State::swallowOne: state_ = State::ground; return out;
+
+        case State::x10Mouse:
+            if (--swallowLeft_ > 0) return out;
+            state_ = State::ground;
+            {
+                const std::size_t n = sequence_.size();  // "[M" and three bytes: button, column, row + 32
+                if (n >= 5) {
+                    const int button = static_cast<unsigned char>(sequence_[n - 3]) - 32;
+                    mouseReport(button, (button & 3) == 3, static_cast<unsigned char>(sequence_[n - 1]) - 33,
+                                static_cast<unsigned char>(sequence_[n - 2]) - 33, out);
+                }
+            }
             return out;
 
         case State::paste:
-            if (!isByte) return out;  // a key sequence inside the pasted text
             if (byte == 27) {
                 state_ = State::pasteEnd;
                 pasteEndSeen_.clear();
@@ -214,7 +212,6 @@ std::vector<Event> KeyDecoder::feed(RawKey key, long nowMs) {
             return out;
 
         case State::pasteEnd: {
-            if (!isByte) return out;
             static constexpr std::string_view endMarker = "[201~";
             pasteEndSeen_.push_back(static_cast<char>(byte));
             if (endMarker.substr(0, pasteEndSeen_.size()) == pasteEndSeen_) {
@@ -224,20 +221,17 @@ std::vector<Event> KeyDecoder::feed(RawKey key, long nowMs) {
             // An escape inside the pasted text: it and what followed are text.
             state_ = State::paste;
             const std::string seen = pasteEndSeen_;
-            for (char c : seen) feed(RawKey{false, static_cast<unsigned char>(c)}, nowMs);
+            for (char c : seen) {
+                auto more = feed(static_cast<unsigned char>(c), nowMs);
+                out.insert(out.end(), more.begin(), more.end());
+            }
             return out;
         }
     }
     return out;
 }
 
-void KeyDecoder::ground(RawKey key, std::vector<Event>& out) {
-    if (key.functionKey) {
-        if (utf8_.pending()) out.push_back(mapCharacter(utf8_.flush().front()));
-        if (auto mapped = mapFunctionKey(key.value, extended_)) out.push_back(*mapped);
-        return;
-    }
-    const auto byte = static_cast<unsigned char>(key.value);
+void KeyDecoder::ground(unsigned char byte, std::vector<Event>& out) {
     if (byte == 27 && !utf8_.pending()) {
         state_ = State::escape;
         return;
@@ -251,6 +245,32 @@ void KeyDecoder::ground(RawKey key, std::vector<Event>& out) {
     }
 }
 
+bool KeyDecoder::described(std::vector<Event>& out) const {
+    if (described_.empty()) return false;
+    const auto found = described_.find(std::string("\033") + sequence_);
+    if (found == described_.end()) return false;
+    out.push_back(found->second);
+    return true;
+}
+
+void KeyDecoder::mouseReport(int button, bool release, int row, int col, std::vector<Event>& out) {
+    if ((button & 32) != 0) return;  // motion
+    Event e;
+    e.row = row;
+    e.col = col;
+    if ((button & 64) != 0) {
+        if ((button & 3) > 1) return;  // wheel left and right
+        e.kind = (button & 3) == 0 ? EventKind::wheelUp : EventKind::wheelDown;
+    } else if (release) {
+        e.kind = EventKind::mouseUp;  // X10 does not say which button; only the left one is reported
+    } else if ((button & 3) == 0) {
+        e.kind = EventKind::mouseDown;
+    } else {
+        return;  // the middle and right buttons do nothing here
+    }
+    out.push_back(e);
+}
+
 void KeyDecoder::character(char32_t ch, bool alt, std::vector<Event>& out) {
     Event e = mapCharacter(ch);
     if (alt) e.alt = true;
@@ -261,16 +281,21 @@ void KeyDecoder::finishCsi(unsigned char final, std::vector<Event>& out) {
     if (intermediates_) return;  // no key has intermediates
     if (parameters_.empty() && final == '[') {
         state_ = State::swallowOne;  // Linux console F1-F5: ESC [ [ A ... E
-        swallowLeft_ = 1;
         return;
     }
     if (parameters_.empty() && final == 'M') {
-        state_ = State::swallowMouse;  // X10 mouse report: three bytes follow
+        state_ = State::x10Mouse;  // three bytes follow
         swallowLeft_ = 3;
         return;
     }
+    if (!parameters_.empty() && parameters_[0] == '<' && (final == 'M' || final == 'm')) {
+        const std::vector<int> report = numbers(parameters_.substr(1));  // SGR: button; column; row
+        if (report.size() == 3 && report[1] > 0 && report[2] > 0)
+            mouseReport(report[0], final == 'm', report[2] - 1, report[1] - 1, out);
+        return;
+    }
     const std::vector<int> n = numbers(parameters_);
-    if (n.empty()) return;  // private parameters: mouse reports, replies
+    if (n.empty()) return;  // other private parameters: replies
     const int modifier = n.size() > 1 ? n[1] : 1;
     if (final == '~') {
         if (n[0] == 200) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/event.h"
@@ -10,20 +11,10 @@
 
 namespace korvast::ui {
 
-// One result of the terminal's key reader: a byte of input, or a function key
-// number as the curses library reports it (KEY_LEFT, ...) for a sequence it
-// found in the terminal description.
-struct RawKey {
-    bool functionKey = false;
-    int value = 0;
-};
+// The key sequences a terminal description names, by their bytes
+// ("\033OH" is Home on an xterm in keypad mode).
+using KeySequences = std::map<std::string, Event, std::less<>>;
 
-// Keys a terminal description names beyond the curses key codes (Alt+Down,
-// Ctrl+Left, ...), by the number the curses library gave them.
-using ExtendedKeys = std::map<int, Event>;
-
-// Curses function key to event; nullopt for keys the forms do not use.
-std::optional<Event> mapFunctionKey(int cursesKey, const ExtendedKeys& extended = {});
 // A character (control characters included, Escape excluded) to an event.
 Event mapCharacter(char32_t ch);
 
@@ -31,26 +22,29 @@ Event mapCharacter(char32_t ch);
 // box inserts, so the bad byte is refused like a refused key.
 inline constexpr int invalidInputKey = 0xFFFD;
 
-// Turns the terminal's input into events; time is passed in, in
+// Turns the terminal's input bytes into events; time is passed in, in
 // milliseconds, so every rule is testable.
 //
 // - Bytes are read as UTF-8; a bad byte becomes one invalidInputKey and the
 //   input after it is kept.
 // - Escape followed by nothing within the delay is Escape; followed by a
 //   letter it is Alt+letter.
-// - Control sequences the terminal description did not cover are decoded here
-//   when they are keys (Home and End as screen, tmux and the Linux console
-//   send them, modified arrows as xterm sends them, the keypad's digits) and
-//   swallowed whole otherwise: CSI (ESC [ parameters, intermediates, one final
+// - A control sequence is the key the terminal description names for it, or
+//   else the key of the common variants (Home and End as screen, tmux and the
+//   Linux console send them, modified arrows as xterm sends them, the
+//   keypad's digits), or a mouse report (SGR or X10: presses, releases and
+//   wheel of the left button, at the terminal's cell, 0-based); every other
+//   one is swallowed whole: CSI (ESC [ parameters, intermediates, one final
 //   byte), SS3 (ESC O and one byte), OSC, DCS, SOS, PM and APC strings (to BEL
-//   or ESC \), focus reports and mouse reports. No part of one becomes a key.
+//   or ESC \), focus reports. No part of one becomes a key.
 // - A bracketed paste (ESC [200~ ... ESC [201~) becomes one paste event.
 class KeyDecoder {
 public:
-    explicit KeyDecoder(int escapeDelayMs = 25, ExtendedKeys extended = {})
-        : escapeDelayMs_(escapeDelayMs), extended_(std::move(extended)) {}
+    explicit KeyDecoder(int escapeDelayMs = 25, KeySequences described = {})
+        : escapeDelayMs_(escapeDelayMs), described_(std::move(described)) {}
 
-    std::vector<Event> feed(RawKey key, long nowMs);
+    std::vector<Event> feed(unsigned char byte, long nowMs);
+    std::vector<Event> feed(std::string_view bytes, long nowMs);
     // No input arrived until nowMs: completes what is due (a pending Escape,
     // a sequence or paste cut short).
     std::vector<Event> idle(long nowMs);
@@ -66,32 +60,26 @@ public:
     static constexpr int pasteTimeoutMs = 2000;
 
 private:
-    enum class State {
-        ground,
-        escape,
-        csi,
-        ss3,
-        text,
-        textEscape,
-        swallowOne,
-        swallowMouse,
-        paste,
-        pasteEnd
-    };
+    enum class State { ground, escape, csi, ss3, text, textEscape, swallowOne, x10Mouse, paste, pasteEnd };
 
-    void ground(RawKey key, std::vector<Event>& out);
+    void ground(unsigned char byte, std::vector<Event>& out);
     void character(char32_t ch, bool alt, std::vector<Event>& out);
     void finishCsi(unsigned char final, std::vector<Event>& out);
     void finishSs3(unsigned char final, std::vector<Event>& out);
+    // The key the terminal description names for the sequence just read.
+    bool described(std::vector<Event>& out) const;
+    // A mouse report (button byte as the terminal encodes it, 0-based cell).
+    static void mouseReport(int button, bool release, int row, int col, std::vector<Event>& out);
     void pasteByte(unsigned char byte);
     void endPaste(std::vector<Event>& out);
     long dueAt() const;
 
     int escapeDelayMs_;
-    ExtendedKeys extended_;
+    KeySequences described_;
     State state_ = State::ground;
     long lastInputAt_ = 0;
-    std::string parameters_;  // of the sequence being read (capped)
+    std::string sequence_;    // the bytes of the sequence being read, after ESC (capped)
+    std::string parameters_;  // its parameter bytes (capped)
     bool intermediates_ = false;
     int swallowLeft_ = 0;
     std::size_t textLength_ = 0;

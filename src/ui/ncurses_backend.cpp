@@ -7,6 +7,7 @@
 #include <term.h>
 #undef lines  // term.h defines names that clash with ordinary words
 #undef columns
+#undef tab
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -38,7 +39,7 @@ namespace korvast::ui {
 namespace {
 
 constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED;
-constexpr int kPollMs = 250;  // how often a blocked read looks at the signal flag
+constexpr int kPollMs = 250;  // how often a blocked read looks at the signal flags
 
 // State the signal and exit handlers reach; one terminal at a time.
 volatile std::sig_atomic_t gPendingSignal = 0;
@@ -63,6 +64,12 @@ std::array<struct sigaction, kFatalSignals.size()> gOldFatal{};
 bool gSignalsInstalled = false;
 
 void onTerminationSignal(int signalNumber) { gPendingSignal = signalNumber; }
+
+// The terminal changed size; the event loop asks it for the new one.
+volatile std::sig_atomic_t gResized = 0;
+struct sigaction gOldResize {};
+
+void onResize(int) { gResized = 1; }
 
 // Async-signal-safe: only write() and tcsetattr().
 void onFatalSignal(int signalNumber) {
@@ -159,9 +166,29 @@ std::string withNumbers(const std::string& format, int first, int second = 0) {
     return made != nullptr ? made : "";
 }
 
-// Keys of the terminal description beyond the curses key codes: the modified
-// cursor keys (kUP5 is Ctrl+Up, kDN3 Alt+Down, kLFT Shift+Left, ...).
-ExtendedKeys extendedKeys() {
+// The keys the terminal description names, by the sequences it gives for
+// them (those of keypad mode, which this backend turns on): the cursor and
+// editing keys, and their modified forms (kUP5 is Ctrl+Up, kDN3 Alt+Down,
+// kLFT Shift+Left, ...).
+KeySequences describedKeys() {
+    KeySequences keys;
+    auto add = [&keys](const std::string& name, Event e) {
+        const std::string sequence = capability(name.c_str());
+        if (sequence.size() > 1 && sequence[0] == '\033') keys.emplace(sequence, e);
+    };
+    struct Plain {
+        const char* name;
+        int code;
+        bool shift;
+    };
+    const Plain plain[] = {
+        {"kcuu1", key::up, false},   {"kcud1", key::down, false},   {"kcuf1", key::right, false},
+        {"kcub1", key::left, false}, {"khome", key::home, false},   {"kend", key::end, false},
+        {"kpp", key::pageUp, false}, {"knp", key::pageDown, false}, {"kich1", key::insert, false},
+        {"kdch1", key::del, false},  {"kent", key::enter, false},   {"kcbt", key::tab, true},
+        {"kri", key::up, true},      {"kind", key::down, true},     {"kLFT", key::left, true},
+        {"kRIT", key::right, true},  {"kHOM", key::home, true},     {"kEND", key::end, true}};
+    for (const Plain& k : plain) add(k.name, Event::keyCode(k.code, k.shift));
     struct Base {
         const char* name;
         int code;
@@ -170,20 +197,14 @@ ExtendedKeys extendedKeys() {
                           {"kRIT", key::right},   {"kHOM", key::home},  {"kEND", key::end},
                           {"kDC", key::del},      {"kIC", key::insert}, {"kPRV", key::pageUp},
                           {"kNXT", key::pageDown}};
-    ExtendedKeys keys;
     for (const Base& base : bases) {
-        for (int modifier = 2; modifier <= 8; ++modifier) {
-            const std::string name = std::string(base.name) + (modifier == 2 ? "" : std::to_string(modifier));
-            const std::string sequence = capability(name.c_str());
-            if (sequence.empty()) continue;
-            const int code = key_defined(sequence.c_str());
-            if (code <= 0) continue;
+        for (int modifier = 3; modifier <= 8; ++modifier) {
             Event e = Event::keyCode(base.code);
             const int bits = modifier - 1;
             e.shift = (bits & 1) != 0;
             e.alt = (bits & 2) != 0;
             e.ctrl = (bits & 4) != 0;
-            keys.emplace(code, e);
+            add(std::string(base.name) + std::to_string(modifier), e);
         }
     }
     return keys;
@@ -225,7 +246,6 @@ struct NcursesBackend::Terminal {
     SCREEN* screen = nullptr;
     FILE* output = nullptr;
     FILE* input = nullptr;
-    WINDOW* keys = nullptr;  // read from, never drawn: reading refreshes no window
     std::array<Style, kRoleCount> styles{};
     std::string bold;
     std::string dim;
@@ -240,6 +260,8 @@ struct NcursesBackend::Terminal {
     std::string normal;
     std::string startLines;  // line-drawing set on and off
     std::string endLines;
+    std::string keypadOn;
+    std::string keypadOff;
     std::string pasteOn;
     std::string pasteOff;
     bool spareLastCell = false;  // writing the bottom-right cell would scroll
@@ -278,13 +300,8 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
         tcsetattr(gInputFd, TCSANOW, &modes);
     }
     def_prog_mode();  // what resume() comes back to
-    terminal_->keys = newpad(1, 1);
-    if (terminal_->keys == nullptr) throw std::runtime_error("cannot start the terminal");
-    keypad(terminal_->keys, TRUE);
-    meta(terminal_->keys, TRUE);  // all eight bits of every byte: UTF-8 needs them
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
-    mousemask(kMouseEvents, nullptr);
-    mouseinterval(0);  // presses and releases as they come; double clicks are timed here
+    mousemask(kMouseEvents, nullptr);  // the library turns the terminal's reports on and off
 
     terminal_->moveFormat = capability("cup");
     if (terminal_->moveFormat.empty()) throw std::runtime_error("the terminal cannot place its cursor");
@@ -296,6 +313,8 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     terminal_->normal = capability("sgr0");
     terminal_->startLines = capability("smacs");
     terminal_->endLines = capability("rmacs");
+    terminal_->keypadOn = capability("smkx");
+    terminal_->keypadOff = capability("rmkx");
     terminal_->pasteOn = capability("BE");
     terminal_->pasteOff = capability("BD");
     if (terminal_->pasteOn.empty() || terminal_->pasteOff.empty()) {
@@ -322,61 +341,63 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
         terminal_->backgrounds[static_cast<std::size_t>(colour)] = withNumbers(background, colour);
     }
 
-    decoder_ = KeyDecoder(ESCDELAY, extendedKeys());
+    decoder_ = KeyDecoder(ESCDELAY, describedKeys());
     buildResetSequence();
-    gLeaveSequence = terminal_->endLines + terminal_->normal + terminal_->showCursor + terminal_->pasteOff;
+    gLeaveSequence = terminal_->endLines + terminal_->normal + terminal_->showCursor + terminal_->pasteOff +
+                     terminal_->keypadOff;
     // The curses library's own start-up output (alternate screen, keypad and
     // mouse modes) goes out before this backend paints by itself.
     doupdate();
-    writeAll(gOutputFd, terminal_->pasteOn);
+    writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
+    struct sigaction resize {};
+    sigemptyset(&resize.sa_mask);
+    resize.sa_handler = onResize;
+    sigaction(SIGWINCH, &resize, &gOldResize);
     if (options.handleSignals) installSignalHandlers();
 }
 
 NcursesBackend::~NcursesBackend() {
     leaveCursesMode();
     restoreSignalHandlers();
+    sigaction(SIGWINCH, &gOldResize, nullptr);
     if (terminal_->screen != nullptr) delscreen(terminal_->screen);
     gScreen = nullptr;
 }
 
-std::vector<Event> NcursesBackend::readMouse(long now) {
-    // Reports read together are all queued; getmouse hands them out newest first.
-    std::vector<MEVENT> reports;
-    MEVENT report{};
-    while (getmouse(&report) == OK) reports.push_back(report);
-    std::vector<Event> events;
-    if (tooSmall_) return events;
-    for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
-        const auto more = mouseEvents(it->y, it->x, it->bstate, now);
-        events.insert(events.end(), more.begin(), more.end());
+std::vector<Event> NcursesBackend::mouseEvents(const Event& report, long now) {
+    const int row = report.row - offsetRow_ + viewTop_;
+    const int col = report.col - offsetCol_;
+    const bool onScreen = report.row >= offsetRow_ && report.row < offsetRow_ + viewRows_ && row >= 0 &&
+                          row < Screen::rows && col >= 0 && col < Screen::columns;
+    switch (report.kind) {
+        case EventKind::mouseDown:
+            buttonDown_ = true;
+            if (onScreen) return {clicks_.press(row, col, now)};
+            return {};
+        case EventKind::mouseUp: {
+            // A release without its press stands for a whole click.
+            const bool pressSeen = buttonDown_;
+            buttonDown_ = false;
+            if (!onScreen) return {};
+            if (!pressSeen) return {clicks_.press(row, col, now), Event::release(row, col)};
+            return {Event::release(row, col)};
+        }
+        case EventKind::wheelUp:
+        case EventKind::wheelDown:
+            if (onScreen) return {Event::wheel(row, col, report.kind == EventKind::wheelUp)};
+            return {};
+        default: return {};
     }
-    return events;
 }
 
-std::vector<Event> NcursesBackend::mouseEvents(int y, int x, unsigned long buttonState, long now) {
-    const int row = y - offsetRow_ + viewTop_;
-    const int col = x - offsetCol_;
-    const bool onScreen = y >= offsetRow_ && y < offsetRow_ + viewRows_ && row >= 0 && row < Screen::rows &&
-                          col >= 0 && col < Screen::columns;
-    if (buttonState & (BUTTON1_PRESSED | BUTTON1_CLICKED)) {
-        buttonDown_ = true;
-        if (onScreen) return {clicks_.press(row, col, now)};
-    } else if (buttonState & BUTTON1_RELEASED) {
-        // A release without its press stands for a whole click.
-        const bool pressSeen = buttonDown_;
-        buttonDown_ = false;
-        if (!onScreen) return {};
-        if (!pressSeen) return {clicks_.press(row, col, now), Event::release(row, col)};
-        return {Event::release(row, col)};
-    } else if (onScreen && (buttonState & BUTTON4_PRESSED)) {
-        return {Event::wheel(row, col, true)};
-    } else if (onScreen && (buttonState & BUTTON5_PRESSED)) {
-        return {Event::wheel(row, col, false)};
-    }
-    return {};
+void NcursesBackend::takeNewSize() {
+    struct winsize size {};
+    if (::ioctl(gOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resizeterm(size.ws_row, size.ws_col);  // sets LINES and COLS
 }
 
 std::optional<Event> NcursesBackend::waitEvent() {
+    const int fd = fileno(terminal_->input);
     for (;;) {
         if (gPendingSignal != 0) {
             const int signalNumber = gPendingSignal;
@@ -399,39 +420,38 @@ std::optional<Event> NcursesBackend::waitEvent() {
             }
             return next;
         }
-        const long before = nowMs();
-        wtimeout(terminal_->keys, decoder_.waiting() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs);
-        const int input = wgetch(terminal_->keys);
-        const long now = nowMs();
-        std::vector<Event> events;
-        if (input == ERR && inputEnded()) {
-            // The terminal is gone: end as on a hang-up instead of polling a dead input.
-            return Event::terminate(SIGHUP);
-        } else if (input == ERR) {
-            events = decoder_.idle(now);
-        } else if (input == KEY_RESIZE) {
-            events = decoder_.idle(now + 1'000'000);  // a pending Escape is Escape
-            events.push_back(Event::resize(LINES, COLS));
-        } else if (input == KEY_MOUSE) {
-            events = decoder_.idle(now + 1'000'000);
-            const auto mouse = readMouse(now);
-            events.insert(events.end(), mouse.begin(), mouse.end());
-        } else {
-            events = decoder_.feed(RawKey{input >= KEY_MIN, input}, now);
+        if (gResized != 0) {
+            gResized = 0;
+            takeNewSize();
+            queued_.push_back(Event::resize(LINES, COLS));
+            continue;
         }
-        queued_.insert(queued_.end(), events.begin(), events.end());
+        const long before = nowMs();
+        pollfd ready{fd, POLLIN, 0};
+        const int polled =
+            ::poll(&ready, 1, decoder_.waiting() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs);
+        const long now = nowMs();
+        if (polled < 0 && errno == EINTR) continue;  // a signal: its flag is looked at above
+        std::vector<Event> events;
+        if (polled <= 0) {
+            events = decoder_.idle(now);
+        } else {
+            // Everything waiting at once: a paste of any length is a few reads.
+            std::array<char, 65536> bytes;
+            const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+            if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            // The terminal is gone: end as on a hang-up instead of polling a dead input.
+            if (got <= 0) return Event::terminate(SIGHUP);
+            events = decoder_.feed(std::string_view(bytes.data(), static_cast<std::size_t>(got)), now);
+        }
+        for (Event& event : events) {
+            if (!event.isMouse()) {
+                queued_.push_back(std::move(event));
+            } else if (!tooSmall_) {
+                for (const Event& cell : mouseEvents(event, now)) queued_.push_back(cell);
+            }
+        }
     }
-}
-
-bool NcursesBackend::inputEnded() const {
-    // No key came: the input has ended when it hung up, or when it reads as
-    // ready but holds no bytes (a key that arrived just now leaves bytes waiting).
-    const int fd = fileno(terminal_->input);
-    pollfd input{fd, POLLIN, 0};
-    if (::poll(&input, 1, 0) != 1) return false;
-    if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
-    int waiting = 0;
-    return (input.revents & POLLIN) != 0 && (::ioctl(fd, FIONREAD, &waiting) != 0 || waiting == 0);
 }
 
 void NcursesBackend::paintNotice() {
@@ -609,8 +629,8 @@ void NcursesBackend::resume() {
     mousemask(kMouseEvents, nullptr);
     suspended_ = false;
     clearok(curscr, TRUE);
-    doupdate();  // the library's modes (alternate screen, keypad) come back
-    writeAll(gOutputFd, terminal_->pasteOn);
+    doupdate();  // the library's modes (alternate screen, mouse) come back
+    writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
     repaintAll_ = true;  // the shell has drawn over everything
     cursorShown_ = true;
     writeAll(gOutputFd, terminal_->showCursor);

@@ -51,15 +51,14 @@ public:
 private:
     struct Terminal;
     void paint();
-    bool inputEnded() const;
+    void takeNewSize();
     void paintNotice();
     void moveTo(std::string& out, int row, int col);
     // Sends what turns the attributes shown into those of the role.
     void switchRole(std::string& out, int role);
     void paintCell(std::string& out, int row, int col, const Cell& cell);
-    std::vector<Event> readMouse(long nowMs);
-    // One mouse report (screen cell of the terminal, button state) as events.
-    std::vector<Event> mouseEvents(int y, int x, unsigned long buttonState, long nowMs);
+    // A mouse report at a cell of the terminal as events at cells of the screen.
+    std::vector<Event> mouseEvents(const Event& report, long nowMs);
 
     std::unique_ptr<Terminal> terminal_;
     Screen last_;

@@ -11,47 +11,6 @@
 namespace korvast::ui {
 namespace {
 
-TEST(MapFunctionKey, CursesKeysBecomeTheFormKeyCodes) {
-    struct Case {
-        int curses;
-        int code;
-        bool shift;
-    };
-    const Case cases[] = {
-        {KEY_LEFT, key::left, false},
-        {KEY_RIGHT, key::right, false},
-        {KEY_UP, key::up, false},
-        {KEY_DOWN, key::down, false},
-        {KEY_HOME, key::home, false},
-        {KEY_END, key::end, false},
-        {KEY_PPAGE, key::pageUp, false},
-        {KEY_NPAGE, key::pageDown, false},
-        {KEY_IC, key::insert, false},
-        {KEY_DC, key::del, false},
-        {KEY_BACKSPACE, key::backspace, false},
-        {KEY_ENTER, key::enter, false},
-        {KEY_BTAB, key::tab, true},
-        {KEY_SLEFT, key::left, true},
-        {KEY_SRIGHT, key::right, true},
-        {KEY_SHOME, key::home, true},
-        {KEY_SEND, key::end, true},
-    };
-    for (const Case& c : cases) {
-        const auto event = mapFunctionKey(c.curses);
-        ASSERT_TRUE(event.has_value()) << c.curses;
-        EXPECT_EQ(event->code, c.code) << c.curses;
-        EXPECT_EQ(event->ch, 0u) << c.curses;
-        EXPECT_EQ(event->shift, c.shift) << c.curses;
-    }
-    EXPECT_FALSE(mapFunctionKey(KEY_F(1)).has_value());
-    Event altDownEvent = Event::keyCode(key::down);
-    altDownEvent.alt = true;
-    const auto altDown = mapFunctionKey(600, ExtendedKeys{{600, altDownEvent}});
-    ASSERT_TRUE(altDown);
-    EXPECT_TRUE(altDown->alt);
-    EXPECT_EQ(altDown->code, key::down);
-}
-
 TEST(MapCharacter, ControlCharactersBecomeKeysAndOthersStayCharacters) {
     EXPECT_TRUE(mapCharacter(U'\t').isKey(key::tab));
     EXPECT_TRUE(mapCharacter(U'\r').isKey(key::enter));
@@ -70,8 +29,7 @@ TEST(MapCharacter, ControlCharactersBecomeKeysAndOthersStayCharacters) {
 }
 
 struct Timed {
-    bool functionKey;
-    int value;
+    unsigned char byte;
     long at;
 };
 
@@ -79,7 +37,7 @@ std::vector<Event> decode(const std::vector<Timed>& inputs, long idleAt) {
     KeyDecoder decoder(25);
     std::vector<Event> out;
     for (const Timed& t : inputs) {
-        const auto events = decoder.feed(RawKey{t.functionKey, t.value}, t.at);
+        const auto events = decoder.feed(t.byte, t.at);
         out.insert(out.end(), events.begin(), events.end());
     }
     const auto rest = decoder.idle(idleAt);
@@ -108,14 +66,13 @@ TEST(KeyDecoder, EscapeTimingTellsEscapeFromAlt) {
         const char* expected;
     };
     const Case cases[] = {
-        {"escapeAloneAfterTheDelay", {{false, 27, 0}}, 30, "#27"},
-        {"escapeNotYetDue", {{false, 27, 0}}, 10, ""},
-        {"altLetter", {{false, 27, 0}, {false, 'c', 1}}, 100, "alt+c"},
-        {"escapeThenLateLetter", {{false, 27, 0}, {false, 'c', 60}}, 100, "#27 c"},
-        {"escapeEscape", {{false, 27, 0}, {false, 27, 1}}, 100, "#27 #27"},
-        {"escapeThenFunctionKey", {{false, 27, 0}, {true, KEY_LEFT, 1}}, 100, "#27 #37"},
-        {"plainKeys", {{false, 'x', 0}, {true, KEY_DC, 1}}, 100, "x #46"},
-        {"altShiftLetter", {{false, 27, 0}, {false, 'L', 2}}, 100, "alt+L"},
+        {"escapeAloneAfterTheDelay", {{27, 0}}, 30, "#27"},
+        {"escapeNotYetDue", {{27, 0}}, 10, ""},
+        {"altLetter", {{27, 0}, {'c', 1}}, 100, "alt+c"},
+        {"escapeThenLateLetter", {{27, 0}, {'c', 60}}, 100, "#27 c"},
+        {"escapeThenLateBracket", {{27, 0}, {'[', 60}, {'A', 61}}, 100, "#27 [ A"},
+        {"escapeEscape", {{27, 0}, {27, 1}}, 100, "#27 #27"},
+        {"altShiftLetter", {{27, 0}, {'L', 2}}, 100, "alt+L"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(describe(decode(c.inputs, c.idleAt)), c.expected) << c.name;
@@ -125,7 +82,7 @@ TEST(KeyDecoder, EscapeTimingTellsEscapeFromAlt) {
 TEST(KeyDecoder, ReportsWhenAPendingEscapeIsDue) {
     KeyDecoder decoder(25);
     EXPECT_EQ(decoder.msUntilDue(0), 0);
-    decoder.feed(RawKey{false, 27}, 100);
+    decoder.feed(27, 100);
     EXPECT_TRUE(decoder.waiting());
     EXPECT_EQ(decoder.msUntilDue(110), 15);
     EXPECT_TRUE(decoder.idle(124).empty());
@@ -136,11 +93,7 @@ TEST(KeyDecoder, ReportsWhenAPendingEscapeIsDue) {
 // Feeds bytes as a terminal sends them (all within a millisecond), then
 // lets time pass so whatever waits completes.
 std::vector<Event> decodeBytes(KeyDecoder& decoder, std::string_view bytes, long at = 0) {
-    std::vector<Event> out;
-    for (char byte : bytes) {
-        const auto events = decoder.feed(RawKey{false, static_cast<unsigned char>(byte)}, at);
-        out.insert(out.end(), events.begin(), events.end());
-    }
+    std::vector<Event> out = decoder.feed(bytes, at);
     const auto rest = decoder.idle(at + 10'000);
     out.insert(out.end(), rest.begin(), rest.end());
     return out;
@@ -159,6 +112,12 @@ std::string keys(const std::vector<Event>& events) {
         if (!out.empty()) out += ' ';
         if (e.kind == EventKind::paste) {
             out += "paste[" + toUtf8(e.text) + "]";
+            continue;
+        }
+        if (e.isMouse()) {
+            const char* kinds[] = {"", "down", "up", "double", "wheelUp", "wheelDown"};
+            out += std::string(kinds[static_cast<int>(e.kind)]) + "(" + std::to_string(e.row) + "," +
+                   std::to_string(e.col) + ")";
             continue;
         }
         if (e.shift && !e.isCharacter()) out += "S-";
@@ -215,9 +174,11 @@ TEST(KeyDecoder, SequencesOfRealTerminalsAreKeysOrNothing) {
         {"xterm", "modifyOtherKeys Ctrl+Shift+A", "\033[27;6;65~", ""},
         {"xterm", "focus in", "\033[I", ""},
         {"xterm", "focus out", "\033[O", ""},
-        {"xterm", "SGR mouse press", "\033[<0;12;5M", ""},
-        {"xterm", "SGR mouse release", "\033[<0;12;5m", ""},
-        {"xterm", "X10 mouse report", "\033[M !!", ""},
+        {"xterm", "SGR mouse press", "\033[<0;12;5M", "down(4,11)"},
+        {"xterm", "SGR mouse release", "\033[<0;12;5m", "up(4,11)"},
+        {"xterm", "SGR wheel", "\033[<64;1;1M\033[<65;80;25M", "wheelUp(0,0) wheelDown(24,79)"},
+        {"xterm", "SGR right button and motion", "\033[<2;3;3M\033[<32;4;4M", ""},
+        {"screen", "X10 mouse press and release", "\033[M !!\033[M#+*", "down(0,0) up(9,10)"},
         {"xterm", "device attributes reply", "\033[?64;1;2;6;9;15;22c", ""},
         {"xterm", "cursor position reply", "\033[12;40R", ""},
         {"xterm", "title reply (OSC, BEL)", "\033]l korvast\007", ""},
@@ -331,7 +292,7 @@ TEST(KeyDecoder, APasteArrivingInPartsWaitsForItsEnd) {
     for (const auto& [bytes, at] : std::vector<std::pair<std::string, long>>{
              {"\033[200~first ", 0}, {"second", 300}, {"\033[20", 900}, {"1~z", 1400}}) {
         for (char byte : bytes) {
-            const auto more = decoder.feed(RawKey{false, static_cast<unsigned char>(byte)}, at);
+            const auto more = decoder.feed(static_cast<unsigned char>(byte), at);
             events.insert(events.end(), more.begin(), more.end());
         }
     }
@@ -344,30 +305,27 @@ TEST(KeyDecoder, SequencesCutShortAreGivenUpWithoutTypingThem) {
     KeyDecoder fresh(25);
     std::vector<Event> events;
     for (char byte : std::string("\033[1;")) {
-        const auto more = fresh.feed(RawKey{false, static_cast<unsigned char>(byte)}, 0);
+        const auto more = fresh.feed(static_cast<unsigned char>(byte), 0);
         events.insert(events.end(), more.begin(), more.end());
     }
     EXPECT_TRUE(fresh.waiting());
     EXPECT_EQ(fresh.msUntilDue(100), KeyDecoder::sequenceTimeoutMs - 100);
     EXPECT_TRUE(fresh.idle(KeyDecoder::sequenceTimeoutMs).empty());  // dropped, not typed
     EXPECT_FALSE(fresh.waiting());
-    const auto after = fresh.feed(RawKey{false, 'y'}, KeyDecoder::sequenceTimeoutMs + 1);
+    const auto after = fresh.feed('y', KeyDecoder::sequenceTimeoutMs + 1);
     EXPECT_EQ(keys(after), "y");
     // An OSC string that never ends is given up after a while too.
     KeyDecoder osc(25);
-    osc.feed(RawKey{false, 27}, 0);
-    osc.feed(RawKey{false, ']'}, 0);
-    for (int i = 0; i < 5000; ++i) osc.feed(RawKey{false, 'a'}, 0);
-    EXPECT_EQ(keys(osc.feed(RawKey{false, 'b'}, 0)), "b");
+    osc.feed("\033]", 0);
+    for (int i = 0; i < 5000; ++i) osc.feed('a', 0);
+    EXPECT_EQ(keys(osc.feed('b', 0)), "b");
 }
 
-TEST(KeyDecoder, FunctionKeysFromTheTerminalDescriptionInterruptASequence) {
-    KeyDecoder decoder(25);
-    decoder.feed(RawKey{false, 27}, 0);
-    decoder.feed(RawKey{false, '['}, 0);
-    decoder.feed(RawKey{false, '1'}, 0);
-    EXPECT_EQ(keys(decoder.feed(RawKey{true, KEY_LEFT}, 1)), "#37");
-    EXPECT_EQ(keys(decoder.feed(RawKey{false, 'x'}, 2)), "x");
+TEST(KeyDecoder, TheTerminalDescriptionNamesKeysFirst) {
+    KeySequences described{{"\033[25~", Event::keyCode(key::del)}, {"\033OH", Event::keyCode(key::end)}};
+    KeyDecoder decoder(25, described);
+    EXPECT_EQ(keys(decodeBytes(decoder, "\033[25~x\033OH\033[1~")), "#46 x #35 #36");
+    EXPECT_EQ(keys(decodeBytes("\033[25~x")), "x");  // unknown to anyone: swallowed
 }
 
 TEST(ClickTracker, SecondPressOnTheSameCellSoonIsADoubleClick) {
