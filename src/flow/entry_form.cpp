@@ -1,12 +1,27 @@
 #include "flow/entry_form.h"
 
+#include <cmath>
+#include <limits>
+
+#include "flow/navigation.h"
 #include "flow/number_text.h"
 
 namespace korvast {
 
-void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule) {
-    box.onKeyDown([&box, &data, rule](int code, bool) { rule(data, code, box.text()); });
-    box.onKeyUp([&box, &data](int, bool) {
+namespace {
+
+constexpr double largestIdentification = 9999999;
+constexpr const char* tooLargeMessage =
+    "This Number is too Large to be Kept\rin its Field, Please try again.";
+
+}  // namespace
+
+void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule, KeyAction first) {
+    box.onKeyDown([&box, &data, rule, first](const ui::Event& key) {
+        if (first) first(key);
+        rule(data, KeyStroke{key.code, key.isCharacter()}, box.text());
+    });
+    box.onKeyUp([&box, &data](const ui::Event&) {
         if (data.keyFilterStatus != keyAccepted) box.setText(data.keyFilterStatus);
     });
 }
@@ -15,13 +30,72 @@ double boxValue(const ui::TextBox& box) { return readNumber(box.text()); }
 
 void showNumber(ui::TextBox& box, double value) { box.setText(formatGeneral(value)); }
 
-void showNumberUnlessZero(ui::TextBox& box, double value) {
-    if (value != 0) showNumber(box, value);
+std::string formatNumber(double value, NumberFormat format) {
+    switch (format) {
+        case NumberFormat::fixed2: return formatFixed2(value);
+        case NumberFormat::scientific3: return formatScientific3(value);
+        case NumberFormat::general: break;
+    }
+    return formatGeneral(value);
 }
 
-FieldChecks& FieldChecks::require(bool passes, std::string_view message) {
+bool fieldCanHold(FieldKind kind, double value) {
+    if (!std::isfinite(value)) return false;
+    switch (kind) {
+        case FieldKind::single: return std::fabs(value) <= std::numeric_limits<float>::max();
+        case FieldKind::count: {
+            double rounded = std::nearbyint(value);
+            return rounded >= std::numeric_limits<std::int16_t>::min() &&
+                   rounded <= std::numeric_limits<std::int16_t>::max();
+        }
+        case FieldKind::identification: return std::fabs(value) <= largestIdentification;
+    }
+    return false;
+}
+
+BoxBinding bindSingle(ui::TextBox& box, std::function<float&()> field, NumberFormat format) {
+    BoxBinding binding;
+    binding.box = &box;
+    binding.format = format;
+    binding.stored = [field] { return static_cast<double>(field()); };
+    binding.store = [field](double v) { field() = static_cast<float>(v); };
+    return binding;
+}
+
+BoxBinding bindIdentification(ui::TextBox& box, std::function<float&()> field) {
+    BoxBinding binding = bindSingle(box, std::move(field));
+    binding.kind = FieldKind::identification;
+    return binding;
+}
+
+BoxBinding bindCount(ui::TextBox& box, std::function<std::int16_t&()> field) {
+    BoxBinding binding;
+    binding.box = &box;
+    binding.kind = FieldKind::count;
+    binding.stored = [field] { return static_cast<double>(field()); };
+    binding.store = [field](double v) { field() = storeCount(v); };
+    return binding;
+}
+
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<float&()> field) {
+    OptionBinding binding;
+    binding.buttons = std::move(buttons);
+    binding.stored = [field] { return static_cast<double>(field()); };
+    binding.store = [field](double v) { field() = static_cast<float>(v); };
+    return binding;
+}
+
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<std::int16_t&()> field) {
+    OptionBinding binding;
+    binding.buttons = std::move(buttons);
+    binding.stored = [field] { return static_cast<double>(field()); };
+    binding.store = [field](double v) { field() = storeCount(v); };
+    return binding;
+}
+
+FieldChecks& FieldChecks::require(bool passes, std::string_view message, bool replacesEarlier) {
     if (passes) return *this;
-    if (!failed_ || keep_ == Keep::last) message_ = message;
+    if (!failed_ || keep_ == Keep::last || replacesEarlier) message_ = message;
     failed_ = true;
     return *this;
 }
@@ -38,6 +112,152 @@ LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks) {
     return app.messageBox(question, ui::MessageButtons::yesNo, errorTitle) == ui::MessageResult::yes
                ? LeaveDecision::leaveWithoutStoring
                : LeaveDecision::stay;
+}
+
+// ---------------------------------------------------------------- EntryForm
+
+EntryForm::EntryForm(ProjectData& projectData, std::string caption, int top, int left, int height, int width)
+    : Form(caption, top, left, height, width), data(projectData), fixedCaption_(std::move(caption)) {
+    onLoad([this] { load(); });
+}
+
+ui::Label& EntryForm::label(std::string name, int top, int left, int height, int width, std::string caption,
+                            ui::Frame* frame) {
+    auto& made = add<ui::Label>(std::move(name), top, left, height, width, frame);
+    made.setCaption(std::move(caption));
+    return made;
+}
+
+ui::TextBox& EntryForm::numberBox(std::string name, int top, int left, int height, int width) {
+    auto& box = add<ui::TextBox>(std::move(name), top, left, height, width);
+    guardTextBox(box, data);
+    return box;
+}
+
+ui::OptionButton& EntryForm::option(std::string name, int index, int top, int left, int width,
+                                    std::string caption, ui::Frame* frame) {
+    auto& made = addElement<ui::OptionButton>(std::move(name), index, top, left, 1, width, frame);
+    made.setCaption(std::move(caption));
+    return made;
+}
+
+ui::CommandButton& EntryForm::button(EntryButton kind, std::string name, int top, int left, int width) {
+    auto& made = add<ui::CommandButton>(std::move(name), top, left, 3, width);
+    switch (kind) {
+        case EntryButton::continueButton:
+            made.setCaption("&Continue");
+            made.onClick([this] { continuePressed(); });
+            setDefaultButton(&made);
+            break;
+        case EntryButton::mainMenu:
+            made.setCaption("&Main Menu");
+            made.onClick([this] { mainMenuPressed(); });
+            setCancelButton(&made);
+            break;
+        case EntryButton::undo:
+            made.setCaption("&Undo");
+            made.onClick([this] { undo(); });
+            break;
+        case EntryButton::database:
+            made.setCaption("&Database");
+            // The form's values come back through Load; what was typed is given up.
+            made.onClick([this] { leaveFor(database_); });
+            break;
+    }
+    return made;
+}
+
+void EntryForm::bind(std::vector<BoxBinding> boxes, std::vector<OptionBinding> options) {
+    boxes_ = std::move(boxes);
+    options_ = std::move(options);
+}
+
+void EntryForm::fill(BoxBinding& binding) {
+    binding.filledValue = binding.stored();
+    binding.filledText = formatNumber(binding.filledValue, binding.format);
+    binding.filled = true;
+    binding.box->setText(binding.filledText);
+}
+
+void EntryForm::fillOptions(const OptionBinding& binding) {
+    double stored = binding.stored();
+    for (std::size_t i = 0; i < binding.buttons.size(); ++i)
+        if (stored == static_cast<double>(i + 1)) binding.buttons[i]->setValue(true);
+}
+
+double EntryForm::value(const ui::TextBox& box) const {
+    for (const BoxBinding& binding : boxes_)
+        if (binding.box == &box && binding.filled && box.text() == binding.filledText)
+            return binding.filledValue;
+    return boxValue(box);
+}
+
+void EntryForm::load() {
+    setCaption(loadedCaption());
+    const bool fillAll = storedValuesPresent_ && storedValuesPresent_();
+    for (BoxBinding& binding : boxes_)
+        if (fillAll || (!storedValuesPresent_ && binding.stored() != 0)) fill(binding);
+    for (const OptionBinding& binding : options_) fillOptions(binding);
+}
+
+void EntryForm::undo() {
+    for (BoxBinding& binding : boxes_) fill(binding);
+    for (const OptionBinding& binding : options_) fillOptions(binding);
+}
+
+void EntryForm::store() {
+    for (const BoxBinding& binding : boxes_) binding.store(value(*binding.box));
+    for (const OptionBinding& binding : options_) {
+        for (std::size_t i = 0; i < binding.buttons.size(); ++i)
+            if (binding.buttons[i]->value()) binding.store(static_cast<double>(i + 1));
+    }
+}
+
+void EntryForm::storeAndCount() {
+    store();
+    ++data.editCount;
+}
+
+void EntryForm::leaveFor(const char* next) {
+    if (next != nullptr) goTo(app(), name().c_str(), next);
+}
+
+void EntryForm::proceed() { leaveFor(next_); }
+
+void EntryForm::toMenu(bool) {
+    if (resetIndexOnMenu_) data.currentIndex = 1;
+    leaveFor(menuFor(data));
+}
+
+FieldChecks EntryForm::runChecks(bool forMainMenu) {
+    FieldChecks result(forMainMenu ? mainMenuKeeps() : FieldChecks::Keep::first);
+    for (const BoxBinding& binding : boxes_) {
+        if (!fieldCanHold(binding.kind, value(*binding.box))) {
+            result.require(false, tooLargeMessage);
+            break;
+        }
+    }
+    for (const FormCheck& check : checks())
+        result.require(check.passes(), check.message, forMainMenu && check.replacesEarlier);
+    return result;
+}
+
+void EntryForm::continuePressed() {
+    if (!checksPassOrReport(app(), runChecks(false)) || !beforeStoring()) return;
+    storeAndCount();
+    proceed();
+}
+
+void EntryForm::mainMenuPressed() {
+    switch (decideLeaving(app(), runChecks(true))) {
+        case LeaveDecision::store:
+            if (!beforeStoring()) return;
+            storeAndCount();
+            toMenu(true);
+            break;
+        case LeaveDecision::leaveWithoutStoring: toMenu(false); break;
+        case LeaveDecision::stay: break;
+    }
 }
 
 }  // namespace korvast

@@ -2,31 +2,74 @@
 // Continue, Main Menu and Undo patterns with their two message boxes.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/project_data.h"
 #include "flow/key_filter.h"
 #include "ui/app.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 
 namespace korvast {
 
 inline constexpr const char* errorTitle = "ERROR!!";
 inline constexpr const char* exitAnywayQuestion = "Data is incorrect, 'Exit' anyway?.";
 
-using KeyRule = void (*)(ProjectData& data, int keyCode, const std::string& textBefore);
+using KeyRule = void (*)(ProjectData& data, KeyStroke key, const std::string& textBefore);
+// Runs on key-down before the rule (a table's arrow keys move the focus first).
+using KeyAction = std::function<void(const ui::Event& key)>;
 
 // Key-down copies the text and lets the rule decide; key-up puts the copy back
 // when the key was refused.
-void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule = numericKeyFilter);
+void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule = numericKeyFilter, KeyAction first = {});
 
 // The number a box's text reads as (0 for an empty box).
 double boxValue(const ui::TextBox& box);
 // Puts a number in the general format into a box.
 void showNumber(ui::TextBox& box, double value);
-// As Load fills boxes: a stored zero leaves the box empty.
-void showNumberUnlessZero(ui::TextBox& box, double value);
+
+enum class NumberFormat { general, fixed2, scientific3 };
+std::string formatNumber(double value, NumberFormat format);
+
+// What a field can hold. A value beyond it is refused before anything is stored:
+// a count is a 16-bit integer, a single has its range, and an identification
+// number has the seven digits the data file keeps apart from its neighbours.
+enum class FieldKind { single, count, identification };
+bool fieldCanHold(FieldKind kind, double value);
+
+// One text box bound to one field of the project data. The field is reached
+// through a function because which field it is may depend on currentIndex.
+struct BoxBinding {
+    ui::TextBox* box = nullptr;
+    FieldKind kind = FieldKind::single;
+    NumberFormat format = NumberFormat::general;
+    std::function<double()> stored;
+    std::function<void(double)> store;
+    // What the form last put into the box, so that an unedited box keeps the
+    // stored value instead of the rounded one its format shows.
+    bool filled = false;
+    std::string filledText;
+    double filledValue = 0;
+};
+
+BoxBinding bindSingle(ui::TextBox& box, std::function<float&()> field,
+                      NumberFormat format = NumberFormat::general);
+BoxBinding bindIdentification(ui::TextBox& box, std::function<float&()> field);
+BoxBinding bindCount(ui::TextBox& box, std::function<std::int16_t&()> field);
+
+// A group of option buttons that stores the number (1, 2, ...) of the one selected.
+struct OptionBinding {
+    std::vector<ui::OptionButton*> buttons;
+    std::function<double()> stored;
+    std::function<void(double)> store;
+};
+
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<float&()> field);
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<std::int16_t&()> field);
 
 // The failures of a form's checks. Continue stops at the first failure; some
 // forms' Main Menu runs every check and keeps the message of the last failure.
@@ -35,8 +78,9 @@ public:
     enum class Keep { first, last };
     explicit FieldChecks(Keep keep = Keep::first) : keep_(keep) {}
 
-    // Records `message` when the check fails.
-    FieldChecks& require(bool passes, std::string_view message);
+    // Records `message` when the check fails; one that replaces earlier
+    // failures takes their place whichever message is kept.
+    FieldChecks& require(bool passes, std::string_view message, bool replacesEarlier = false);
     bool failed() const { return failed_; }
     const std::string& message() const { return message_; }
 
@@ -52,5 +96,85 @@ bool checksPassOrReport(ui::App& app, const FieldChecks& checks);
 enum class LeaveDecision { store, leaveWithoutStoring, stay };
 // Main Menu: store when all passed; otherwise ask whether to leave anyway.
 LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks);
+
+// One check of a form, in the order the form makes them.
+struct FormCheck {
+    std::function<bool()> passes;
+    std::string message;  // lines joined by '\r'
+    // On Main Menu its message takes the place of any failure found before.
+    bool replacesEarlier = false;
+};
+
+enum class EntryButton { continueButton, mainMenu, undo, database };
+
+// An entry form: a declaration of its controls, one table binding boxes to
+// fields and one table of checks. The base writes Load, Undo, Continue and
+// Main Menu once; a form overrides a step only where it departs from them.
+class EntryForm : public ui::Form {
+public:
+    EntryForm(ProjectData& data, std::string caption, int top, int left, int height, int width);
+
+protected:
+    // --- declaring the form ---
+    ui::Label& label(std::string name, int top, int left, int height, int width, std::string caption,
+                     ui::Frame* frame = nullptr);
+    // A text box guarded by the numeric key filter.
+    ui::TextBox& numberBox(std::string name, int top, int left, int height, int width);
+    ui::OptionButton& option(std::string name, int index, int top, int left, int width, std::string caption,
+                             ui::Frame* frame);
+    // Continue is the default button and Main Menu the cancel button.
+    ui::CommandButton& button(EntryButton kind, std::string name, int top, int left, int width = 12);
+    void bind(std::vector<BoxBinding> boxes, std::vector<OptionBinding> options = {});
+    // Load fills every box when this holds, zeros included, and none otherwise;
+    // without it each box is filled unless its stored value is 0.
+    void fillWhen(std::function<bool()> storedValuesPresent) {
+        storedValuesPresent_ = std::move(storedValuesPresent);
+    }
+    // Leaving for the menu sets currentIndex back to 1 (the forms of a loop).
+    void resetIndexOnMenu() { resetIndexOnMenu_ = true; }
+    // The next form after Continue, and the database form of the Database button.
+    void continueTo(const char* next) { next_ = next; }
+    void databaseIs(const char* database) { database_ = database; }
+
+    // --- the steps ---
+    virtual std::vector<FormCheck> checks() { return {}; }
+    virtual FieldChecks::Keep mainMenuKeeps() const { return FieldChecks::Keep::first; }
+    virtual std::string loadedCaption() const { return fixedCaption_; }
+    virtual void load();
+    virtual void undo();
+    // Runs when the checks passed, before storing; false keeps the form with nothing stored.
+    virtual bool beforeStoring() { return true; }
+    virtual void store();
+    // After Continue has stored.
+    virtual void proceed();
+    // After Main Menu, with or without storing.
+    virtual void toMenu(bool stored);
+
+    // --- for the steps ---
+    // The number a box stands for: the stored value while the box shows what
+    // the form put there, else the number its text reads as.
+    double value(const ui::TextBox& box) const;
+    void fill(BoxBinding& binding);
+    void fillOptions(const OptionBinding& binding);
+    std::vector<BoxBinding>& boxBindings() { return boxes_; }
+    void leaveFor(const char* next);
+    void storeAndCount();
+
+    ProjectData& data;
+
+private:
+    void continuePressed();
+    void mainMenuPressed();
+    // The values that their fields cannot hold first, then the form's checks.
+    FieldChecks runChecks(bool forMainMenu);
+
+    std::string fixedCaption_;
+    std::vector<BoxBinding> boxes_;
+    std::vector<OptionBinding> options_;
+    std::function<bool()> storedValuesPresent_;
+    bool resetIndexOnMenu_ = false;
+    const char* next_ = nullptr;
+    const char* database_ = nullptr;
+};
 
 }  // namespace korvast

@@ -4,12 +4,16 @@ namespace korvast {
 
 namespace {
 
-bool isNumericKey(int code) {
-    return (code >= 48 && code <= 57)     // digits
-           || (code >= 37 && code <= 40)  // arrows
-           || code == 127 || code == 45 || code == 46 || code == 16 || code == 27 || code == 8 ||
-           (code >= 33 && code <= 35)  // Page Up, Page Down, End
-           || code == 18;
+bool isMovingKeyCode(int code) {
+    return (code >= 33 && code <= 35)      // Page Up, Page Down, End
+           || (code >= 37 && code <= 40);  // arrows
+}
+
+bool isNumericKey(KeyStroke key) {
+    const int code = key.code;
+    if (isMovingKeyCode(code)) return !key.typedCharacter;
+    return (code >= 48 && code <= 57)  // digits
+           || code == 127 || code == 45 || code == 46 || code == 16 || code == 27 || code == 8 || code == 18;
 }
 
 void decide(ProjectData& data, bool accepted, const std::string& textBefore) {
@@ -18,12 +22,17 @@ void decide(ProjectData& data, bool accepted, const std::string& textBefore) {
 
 }  // namespace
 
-void numericKeyFilter(ProjectData& data, int keyCode, const std::string& textBefore) {
-    decide(data, isNumericKey(keyCode), textBefore);
+void numericKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore) {
+    decide(data, isNumericKey(key), textBefore);
 }
 
-void fileNameKeyFilter(ProjectData& data, int keyCode, const std::string& textBefore) {
-    decide(data, keyCode != 42 && keyCode != 63 && keyCode != 58 && keyCode != 32, textBefore);
+void titleKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore) {
+    decide(data, !(key.typedCharacter && key.code == '\''), textBefore);
+}
+
+void fileNameKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore) {
+    const int code = key.code;
+    decide(data, code != 42 && code != 63 && code != 58 && code != 32, textBefore);
 }
 
 }  // namespace korvast

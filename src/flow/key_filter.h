@@ -9,11 +9,23 @@ namespace korvast {
 
 inline constexpr const char* keyAccepted = "NO ERROR";
 
-// Decides on one key of a numeric box by its code alone: keyFilterStatus becomes
-// "NO ERROR", or the text the box held before a refused key.
-void numericKeyFilter(ProjectData& data, int keyCode, const std::string& textBefore);
+// A key as the rules see it. Some typed characters report the code of a key
+// ("%" that of Left, "'" that of Right), so the rules are also told which it was.
+struct KeyStroke {
+    int code = 0;
+    bool typedCharacter = false;
+};
+
+// Decides on one key of a numeric box: keyFilterStatus becomes "NO ERROR", or
+// the text the box held before a refused key. Digits, "-", "." and the editing
+// and moving keys pass; the characters that merely share a moving key's code
+// ("!", the double quote, "#", "%", "&", "'", "(") are refused.
+void numericKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore);
+
+// The problem description refuses the apostrophe, which would end the title in the file.
+void titleKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore);
 
 // The file-name box refuses "*", "?", ":" and space and accepts every other key.
-void fileNameKeyFilter(ProjectData& data, int keyCode, const std::string& textBefore);
+void fileNameKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore);
 
 }  // namespace korvast

@@ -56,8 +56,8 @@ double readNumber(std::string_view text) {
     std::size_t length = numericPrefixLength(rest);
     if (length == 0) return 0;
     std::string prefix(rest.substr(0, length));
-    double value = std::strtod(prefix.c_str(), nullptr);  // overflow gives +-HUGE_VAL
-    return std::isfinite(value) ? value : 0;
+    // Too many digits give an infinity, which no field can hold, so the forms refuse it.
+    return std::strtod(prefix.c_str(), nullptr);
 }
 
 std::int16_t storeCount(double value) {

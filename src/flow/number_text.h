@@ -8,7 +8,8 @@
 namespace korvast {
 
 // Reads the longest decimal prefix after leading blanks (sign, digits, point,
-// exponent) and ignores the rest; a text without one reads as 0.
+// exponent) and ignores the rest; a text without one reads as 0, one beyond the
+// range of a double as an infinity.
 double readNumber(std::string_view text);
 
 // Value of a count field: nearest whole number, halves to the even neighbour,

@@ -12,7 +12,7 @@ namespace {
 
 // Calls a copy, so a handler that replaces itself stays alive while it runs.
 template <class Handler, class... Args>
-void raise(const Handler& handler, Args... args) {
+void raise(const Handler& handler, const Args&... args) {
     if (handler) {
         Handler copy = handler;
         copy(args...);
@@ -235,9 +235,9 @@ bool TextBox::handleKey(const Event& event) {
     preKeyText_ = text_;
     preKeyCaret_ = caret_;
     preKeyAnchor_ = anchor_;
-    raise(keyDown_, event.code, event.shift);
+    raise(keyDown_, event);
     applyKey(event);
-    raise(keyUp_, event.code, event.shift);
+    raise(keyUp_, event);
     return true;
 }
 

@@ -116,7 +116,8 @@ public:
 // fewer: the line alone.
 class TextBox : public Control {
 public:
-    using KeyHandler = std::function<void(int code, bool shift)>;
+    // Gets the whole key: a typed "%" and the Left arrow share a code.
+    using KeyHandler = std::function<void(const Event& key)>;
     // Decides whether one pasted character may enter the box, as the box's
     // key rule decides on a typed one.
     using CharacterFilter = std::function<bool(const Event& character)>;

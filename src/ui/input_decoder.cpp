@@ -66,6 +66,9 @@ int cursorKey(unsigned char final) {
 
 // The key of "ESC [ n ~" (VT220 style, as screen, tmux and the Linux console send).
 int tildeKey(int n) {
+    if (n >= 11 && n <= 15) return key::f1 + n - 11;  // F1 to F5
+    if (n >= 17 && n <= 21) return key::f1 + 5 + n - 17;
+    if (n == 23 || n == 24) return key::f1 + 10 + n - 23;
     switch (n) {
         case 1:
         case 7: return key::home;  // 7 and 8: rxvt
@@ -75,9 +78,12 @@ int tildeKey(int n) {
         case 3: return key::del;
         case 5: return key::pageUp;
         case 6: return key::pageDown;
-        default: return 0;  // function keys and the rest
+        default: return 0;
     }
 }
+
+// F1 to F4 as "ESC O P" to "ESC O S" (or CSI with a modifier: "ESC [ 1 ; 2 P").
+int functionKey(unsigned char final) { return final >= 'P' && final <= 'S' ? key::f1 + (final - 'P') : 0; }
 
 // The character of the numeric keypad in application mode (ESC O p is 0, ...).
 char32_t keypadCharacter(unsigned char final) {
@@ -187,7 +193,10 @@ std::vector<Event> KeyDecoder::feed(unsigned char byte, long nowMs) {
             }
             return out;
 
-        case State::swallowOne: state_ = State::ground; return out;
+        case State::linuxFunction:
+            state_ = State::ground;
+            if (byte >= 'A' && byte <= 'E') out.push_back(Event::keyCode(key::f1 + (byte - 'A')));
+            return out;
 
         case State::x10Mouse:
             if (--swallowLeft_ > 0) return out;
@@ -280,7 +289,7 @@ void KeyDecoder::character(char32_t ch, bool alt, std::vector<Event>& out) {
 void KeyDecoder::finishCsi(unsigned char final, std::vector<Event>& out) {
     if (intermediates_) return;  // no key has intermediates
     if (parameters_.empty() && final == '[') {
-        state_ = State::swallowOne;  // Linux console F1-F5: ESC [ [ A ... E
+        state_ = State::linuxFunction;  // F1 to F5 of the Linux console: ESC [ [ A to E
         return;
     }
     if (parameters_.empty() && final == 'M') {
@@ -310,6 +319,11 @@ void KeyDecoder::finishCsi(unsigned char final, std::vector<Event>& out) {
         out.push_back(modified(code, modifier));
         return;
     }
+    // A modified F1 to F4 is "ESC [ 1 ; m P"; a cursor position reply "ESC [ row ; col R" is not a key.
+    if (const int code = functionKey(final); code != 0 && n.size() == 2 && n[0] == 1 && modifier <= 16) {
+        out.push_back(modified(code, modifier));
+        return;
+    }
     if (final >= 'a' && final <= 'd' && parameters_.empty()) {  // rxvt: Shift+arrow
         out.push_back(modified(cursorKey(static_cast<unsigned char>(final - 'a' + 'A')), 2));
         return;
@@ -322,7 +336,7 @@ void KeyDecoder::finishSs3(unsigned char final, std::vector<Event>& out) {
     const std::vector<int> n = numbers(parameters_);
     if (n.empty()) return;
     const int modifier = n.back() != 0 ? n.back() : 1;
-    if (const int code = cursorKey(final)) {
+    if (const int code = cursorKey(final) ? cursorKey(final) : functionKey(final)) {
         out.push_back(modified(code, modifier));
     } else if (final >= 'a' && final <= 'd') {  // rxvt: Ctrl+arrow
         out.push_back(modified(cursorKey(static_cast<unsigned char>(final - 'a' + 'A')), 5));

@@ -31,8 +31,8 @@ inline constexpr int invalidInputKey = 0xFFFD;
 //   letter it is Alt+letter.
 // - A control sequence is the key the terminal description names for it, or
 //   else the key of the common variants (Home and End as screen, tmux and the
-//   Linux console send them, modified arrows as xterm sends them, the
-//   keypad's digits), or a mouse report (SGR or X10: presses, releases and
+//   Linux console send them, modified arrows and function keys F1 to F12 as
+//   xterm sends them, the keypad's digits), or a mouse report (SGR or X10: presses, releases and
 //   wheel of the left button, at the terminal's cell, 0-based); every other
 //   one is swallowed whole: CSI (ESC [ parameters, intermediates, one final
 //   byte), SS3 (ESC O and one byte), OSC, DCS, SOS, PM and APC strings (to BEL
@@ -60,7 +60,7 @@ public:
     static constexpr int pasteTimeoutMs = 2000;
 
 private:
-    enum class State { ground, escape, csi, ss3, text, textEscape, swallowOne, x10Mouse, paste, pasteEnd };
+    enum class State { ground, escape, csi, ss3, text, textEscape, linuxFunction, x10Mouse, paste, pasteEnd };
 
     void ground(unsigned char byte, std::vector<Event>& out);
     void character(char32_t ch, bool alt, std::vector<Event>& out);

@@ -189,6 +189,7 @@ KeySequences describedKeys() {
         {"kri", key::up, true},      {"kind", key::down, true},     {"kLFT", key::left, true},
         {"kRIT", key::right, true},  {"kHOM", key::home, true},     {"kEND", key::end, true}};
     for (const Plain& k : plain) add(k.name, Event::keyCode(k.code, k.shift));
+    for (int n = 1; n <= 12; ++n) add("kf" + std::to_string(n), Event::keyCode(key::f1 + n - 1));
     struct Base {
         const char* name;
         int code;

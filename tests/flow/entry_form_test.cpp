@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "flow/number_text.h"
@@ -14,61 +15,34 @@ namespace {
 using ui::key::enter;
 using ui::key::escape;
 
-// A small entry form with two numeric boxes built from the shared conventions.
-class TwoFieldForm : public ui::Form {
+// A small entry form declared on the shared pattern: a single shown in "0.00",
+// a count, and two checks; Main Menu keeps the last failure.
+class TwoFieldForm : public EntryForm {
 public:
-    explicit TwoFieldForm(ProjectData& data) : Form("TEST", 2, 2, 12, 60), data_(data) {
-        auto& first = add<ui::TextBox>("Text1", 1, 2, 3, 12);
-        auto& second = add<ui::TextBox>("Text2", 1, 20, 3, 12);
-        guardTextBox(first, data_);
-        guardTextBox(second, data_);
-        auto& next = add<ui::CommandButton>("Command1", 6, 2, 3, 12);
-        next.setCaption("&Continue");
-        auto& menu = add<ui::CommandButton>("Command2", 6, 20, 3, 14);
-        menu.setCaption("&Main Menu");
-        auto& undo = add<ui::CommandButton>("Command3", 6, 40, 3, 12);
-        undo.setCaption("&Undo");
-        setDefaultButton(&next);
-        setCancelButton(&menu);
-        next.onClick([this] {
-            if (!checksPassOrReport(app(), checks(FieldChecks::Keep::first))) return;
-            store();
-            app().unload("Test");
-            app().show(formName::mainMenu);
-        });
-        menu.onClick([this] {
-            switch (decideLeaving(app(), checks(FieldChecks::Keep::last))) {
-                case LeaveDecision::store: store(); [[fallthrough]];
-                case LeaveDecision::leaveWithoutStoring:
-                    app().unload("Test");
-                    app().show(menuFor(data_));
-                    break;
-                case LeaveDecision::stay: break;
-            }
-        });
-        undo.onClick([this] {
-            showNumber(box(1), data_.desiccationLimit);
-            showNumber(box(2), data_.fillMaterialCount);
-        });
-        onLoad([this] {
-            showNumberUnlessZero(box(1), data_.desiccationLimit);
-            showNumberUnlessZero(box(2), data_.fillMaterialCount);
-        });
+    explicit TwoFieldForm(ProjectData& data)
+        : EntryForm(data, "TEST", 2, 2, 12, 60),
+          limit_(numberBox("Text1", 1, 2, 3, 12)),
+          count_(numberBox("Text2", 1, 20, 3, 12)) {
+        button(EntryButton::continueButton, "Command1", 6, 2);
+        button(EntryButton::mainMenu, "Command2", 6, 20, 14);
+        button(EntryButton::undo, "Command3", 6, 40);
+        bind({bindSingle(
+                  limit_, [&data]() -> float& { return data.desiccationLimit; }, NumberFormat::fixed2),
+              bindCount(count_, [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
+        continueTo(formName::mainMenu);
     }
 
 private:
-    ui::TextBox& box(int n) { return control<ui::TextBox>("Text" + std::to_string(n)); }
-    FieldChecks checks(FieldChecks::Keep keep) {
-        FieldChecks result(keep);
-        result.require(boxValue(box(1)) > 0, "first\rmust be Greater than Zero.");
-        result.require(isPositiveWhole(boxValue(box(2))), "second\rmust be an Integer.");
-        return result;
+    std::vector<FormCheck> checks() override {
+        const double limit = value(limit_);
+        const double count = value(count_);
+        return {{[limit] { return limit > 0; }, "first\rmust be Greater than Zero."},
+                {[count] { return count >= 1; }, "second\rmust be One or More."}};
     }
-    void store() {
-        data_.desiccationLimit = static_cast<float>(boxValue(box(1)));
-        data_.fillMaterialCount = storeCount(boxValue(box(2)));
-    }
-    ProjectData& data_;
+    FieldChecks::Keep mainMenuKeeps() const override { return FieldChecks::Keep::last; }
+
+    ui::TextBox& limit_;
+    ui::TextBox& count_;
 };
 
 class EntryFormTest : public ProgramTest {
@@ -96,8 +70,15 @@ TEST_F(EntryFormTest, LoadLeavesZerosEmptyAndUndoWritesThem) {
     EXPECT_EQ(box(2).text(), "");
     terminal.push(ui::Event::altKey(U'u'));
     run();
-    EXPECT_EQ(box(1).text(), "0");
+    EXPECT_EQ(box(1).text(), "0.00");
     EXPECT_EQ(box(2).text(), "0");
+
+    // Each box on its own: a stored count shows while the zero stays empty.
+    app.unload("Test");
+    data.fillMaterialCount = 6;
+    show("Test");
+    EXPECT_EQ(box(1).text(), "");
+    EXPECT_EQ(box(2).text(), "6");
 }
 
 TEST_F(EntryFormTest, ContinueNamesOnlyTheFirstFailingField) {
@@ -116,12 +97,88 @@ TEST_F(EntryFormTest, ContinueStoresWithCountsRoundedHalfToEven) {
     show("Test");
     terminal.pushText("4.5");
     terminal.pushKey(ui::key::tab);
-    terminal.pushText("2");
+    terminal.pushText("2.5");
     terminal.pushKey(enter);
     run();
     EXPECT_FLOAT_EQ(data.desiccationLimit, 4.5f);
     EXPECT_EQ(data.fillMaterialCount, 2);
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+    EXPECT_EQ(data.editCount, 1u);
+
+    show("Test");
+    box(2).setText("3.5");
+    terminal.pushKey(enter);
+    run();
+    EXPECT_EQ(data.fillMaterialCount, 4);
+    EXPECT_EQ(data.editCount, 2u);
+}
+
+TEST_F(EntryFormTest, AnUneditedFormattedBoxKeepsTheStoredValue) {
+    data.desiccationLimit = 0.456f;
+    data.fillMaterialCount = 2;
+    show("Test");
+    EXPECT_EQ(box(1).text(), "0.46");
+    terminal.pushKey(enter);
+    run();
+    EXPECT_FLOAT_EQ(data.desiccationLimit, 0.456f);
+
+    show("Test");
+    box(1).setText("0.4");  // edited, then typed back to the shown text: the shown value again
+    box(1).setText("0.46");
+    terminal.pushKey(enter);
+    run();
+    EXPECT_FLOAT_EQ(data.desiccationLimit, 0.456f);
+
+    show("Test");
+    box(1).setText("0.45");
+    terminal.pushKey(enter);
+    run();
+    EXPECT_FLOAT_EQ(data.desiccationLimit, 0.45f);
+}
+
+struct TooLarge {
+    std::string limit;
+    std::string count;
+};
+
+class ValuesBeyondTheirFields : public EntryFormTest, public ::testing::WithParamInterface<TooLarge> {};
+
+TEST_P(ValuesBeyondTheirFields, AreRefusedBeforeAnythingIsStored) {
+    data.desiccationLimit = 7;
+    data.fillMaterialCount = 3;
+    show("Test");
+    box(1).setText(GetParam().limit);
+    box(2).setText(GetParam().count);
+    terminal.pushKey(enter);
+    terminal.pushKey(enter);  // OK
+    run();
+    EXPECT_NE(boxTitled("ERROR!!").find("This Number is too Large to be Kept"), std::string::npos);
+    EXPECT_EQ(app.activeFormName(), "Test");
+    EXPECT_FLOAT_EQ(data.desiccationLimit, 7);
+    EXPECT_EQ(data.fillMaterialCount, 3);
+    // Main Menu asks, and Yes leaves with nothing stored.
+    terminal.pushKey(escape);
+    terminal.push(ui::Event::character(U'y'));
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+    EXPECT_FLOAT_EQ(data.desiccationLimit, 7);
+    EXPECT_EQ(data.fillMaterialCount, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, ValuesBeyondTheirFields,
+                         ::testing::Values(TooLarge{"1", "32768"}, TooLarge{"1", "-32769"},
+                                           TooLarge{"340282400000000000000000000000000000000", "1"},
+                                           TooLarge{std::string(400, '9'), "1"}));
+
+TEST(FieldCapacity, EachKindHoldsWhatItsFileFieldCan) {
+    EXPECT_TRUE(fieldCanHold(FieldKind::count, 32767.4));
+    EXPECT_FALSE(fieldCanHold(FieldKind::count, 32767.6));
+    EXPECT_TRUE(fieldCanHold(FieldKind::count, -32768));
+    EXPECT_TRUE(fieldCanHold(FieldKind::identification, 9999999));
+    EXPECT_FALSE(fieldCanHold(FieldKind::identification, 10000000));
+    EXPECT_TRUE(fieldCanHold(FieldKind::single, 3.4e38));
+    EXPECT_FALSE(fieldCanHold(FieldKind::single, 3.5e38));
+    EXPECT_FALSE(fieldCanHold(FieldKind::single, std::numeric_limits<double>::infinity()));
 }
 
 TEST_F(EntryFormTest, MainMenuKeepsTheLastFailureAndAsks) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace korvast {
 namespace {
@@ -24,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadNumber,
                                            ReadCase{"  -4.5", -4.5}, ReadCase{"-", 0}, ReadCase{".", 0},
                                            ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"1e", 1},
                                            ReadCase{"1e+", 1}, ReadCase{"3E-2", 0.03}, ReadCase{"--1", 0},
-                                           ReadCase{"+7", 7}, ReadCase{"1-2", 1}, ReadCase{"1e999", 0}));
+                                           ReadCase{"+7", 7}, ReadCase{"1-2", 1}, ReadCase{"1e999", std::numeric_limits<double>::infinity()}));
 
 TEST(StoreCount, RoundsHalvesToEven) {
     EXPECT_EQ(storeCount(2.5), 2);

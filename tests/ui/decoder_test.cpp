@@ -1,4 +1,3 @@
-#include <curses.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -164,9 +163,16 @@ TEST(KeyDecoder, SequencesOfRealTerminalsAreKeysOrNothing) {
         {"xterm", "Page Up", "\033[5~", "#33"},
         {"xterm", "Page Down", "\033[6~", "#34"},
         {"xterm", "Shift+Tab", "\033[Z", "S-#9"},
-        {"xterm", "F1", "\033OP", ""},
-        {"xterm", "F5", "\033[15~", ""},
-        {"xterm", "Ctrl+F5", "\033[15;5~", ""},
+        {"xterm", "F1", "\033OP", "#112"},
+        {"xterm", "F4", "\033OS", "#115"},
+        {"xterm", "Shift+F1", "\033[1;2P", "S-#112"},
+        {"xterm", "F5", "\033[15~", "#116"},
+        {"xterm", "F6", "\033[17~", "#117"},
+        {"xterm", "F10", "\033[21~", "#121"},
+        {"xterm", "F11", "\033[23~", "#122"},
+        {"xterm", "F12", "\033[24~", "#123"},
+        {"xterm", "Ctrl+F5", "\033[15;5~", "C-#116"},
+        {"xterm", "F13", "\033[25~", ""},
         {"xterm", "keypad 7 (application mode)", "\033Ow", "7"},
         {"xterm", "keypad point (application mode)", "\033On", "."},
         {"xterm", "keypad minus (application mode)", "\033Om", "-"},
@@ -201,8 +207,11 @@ TEST(KeyDecoder, SequencesOfRealTerminalsAreKeysOrNothing) {
         {"linux", "End", "\033[4~", "#35"},
         {"linux", "Up", "\033[A", "#38"},
         {"linux", "Insert", "\033[2~", "#45"},
-        {"linux", "F1", "\033[[A", ""},
-        {"linux", "F5", "\033[[E", ""},
+        {"linux", "F1", "\033[[A", "#112"},
+        {"linux", "F5", "\033[[E", "#116"},
+        {"linux", "F6", "\033[17~", "#117"},
+        {"rxvt", "F1", "\033[11~", "#112"},
+        {"rxvt", "F4", "\033[14~", "#115"},
         {"rxvt", "Home", "\033[7~", "#36"},
         {"rxvt", "End", "\033[8~", "#35"},
         {"rxvt", "Shift+Up", "\033[a", "S-#38"},

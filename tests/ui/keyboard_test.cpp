@@ -31,8 +31,8 @@ protected:
             }
             f.add<TextBox>("Text2", 5, 30, 1, 10);
             auto& text1 = f.add<TextBox>("Text1", 5, 2, 1, 10);
-            text1.onKeyDown([this](int code, bool) { keyDowns.push_back(code); });
-            text1.onKeyUp([this](int code, bool) { keyUps.push_back(code); });
+            text1.onKeyDown([this](const Event& key) { keyDowns.push_back(key.code); });
+            text1.onKeyUp([this](const Event& key) { keyUps.push_back(key.code); });
             f.add<ListBox>("List1", 7, 2, 3, 20);
             auto& go = f.add<CommandButton>("Command1", 11, 2, 3, 12);
             go.setCaption("&Continue");

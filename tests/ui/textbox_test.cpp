@@ -106,11 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextBoxes, EveryKeyGoesThroughKeyDownEffectKeyUpInThatOrder) {
     std::vector<std::string> log;
-    box->onKeyDown([&](int code, bool shift) {
-        log.push_back("down " + std::to_string(code) + (shift ? "S" : "") + " [" + box->text() + "]");
+    box->onKeyDown([&](const Event& key) {
+        log.push_back("down " + std::to_string(key.code) + (key.shift ? "S" : "") + " [" + box->text() + "]");
     });
-    box->onKeyUp([&](int code, bool shift) {
-        log.push_back("up " + std::to_string(code) + (shift ? "S" : "") + " [" + box->text() + "]");
+    box->onKeyUp([&](const Event& key) {
+        log.push_back("up " + std::to_string(key.code) + (key.shift ? "S" : "") + " [" + box->text() + "]");
     });
     box->onChange([&] { log.push_back("change [" + box->text() + "]"); });
     box->setFocus();
@@ -128,12 +128,13 @@ TEST_F(TextBoxes, EveryKeyGoesThroughKeyDownEffectKeyUpInThatOrder) {
 TEST_F(TextBoxes, KeyUpHandlerRestoringTheTextRefusesAKey) {
     std::string verdict;
     int changes = 0;
-    box->onKeyDown([&](int code, bool) {
+    box->onKeyDown([&](const Event& key) {
+        const int code = key.code;
         const bool accepted = (code >= '0' && code <= '9') || code == key::backspace || code == key::left ||
                               code == key::right || code == '.' || code == '-';
         verdict = accepted ? "NO ERROR" : box->text();
     });
-    box->onKeyUp([&](int, bool) {
+    box->onKeyUp([&](const Event&) {
         if (verdict != "NO ERROR") box->setText(verdict);
     });
     box->onChange([&] { ++changes; });
@@ -312,8 +313,9 @@ TEST_F(TextBoxes, APasteIsFilteredLikeTypedKeys) {
         target.setCharacterFilter(
             rule.filter ? TextBox::CharacterFilter([&](const Event& e) { return accepted(e.code); })
                         : nullptr);
-        target.onKeyDown([&](int code, bool) { verdict = accepted(code) ? "NO ERROR" : target.text(); });
-        target.onKeyUp([&](int, bool) {
+        target.onKeyDown(
+            [&](const Event& key) { verdict = accepted(key.code) ? "NO ERROR" : target.text(); });
+        target.onKeyUp([&](const Event&) {
             if (verdict != "NO ERROR") target.setText(verdict);
         });
         int changes = 0;

@@ -1,0 +1,45 @@
+#include "flow/box_grid.h"
+
+#include "flow/entry_form.h"
+
+namespace korvast {
+
+BoxGrid::BoxGrid(ui::Form& form, ProjectData& data, GridLayout layout)
+    : form_(form), layout_(std::move(layout)) {
+    const int columns = static_cast<int>(layout_.columns.size());
+    cells_.resize(static_cast<std::size_t>(columns));
+    const int perBlock = layout_.columnsPerBlock;
+    for (int c = 0; c < columns; ++c) {
+        const GridColumn& column = layout_.columns[static_cast<std::size_t>(c)];
+        for (int r = 0; r < layout_.rows; ++r) {
+            ui::TextBox& box =
+                r == 0
+                    ? form.addElement<ui::TextBox>(column.name, 0, layout_.top, column.left, 1, layout_.width)
+                    : form.addElement<ui::TextBox>(column.name, r, layout_.top + r, column.left);
+            const int block = c / perBlock;
+            box.setTabIndex((block * layout_.rows + r) * perBlock + c % perBlock);
+            KeyAction arrows;
+            if (layout_.arrowKeys) arrows = [this, c, r](const ui::Event& key) { moveFocus(c, r, key); };
+            guardTextBox(box, data, numericKeyFilter, std::move(arrows));
+            cells_[static_cast<std::size_t>(c)].push_back(&box);
+        }
+    }
+}
+
+void BoxGrid::moveFocus(int column, int row, const ui::Event& key) {
+    const int columns = columnCount();
+    const int rows = rowCount();
+    if (key.isKey(ui::key::left))
+        column = (column + columns - 1) % columns;
+    else if (key.isKey(ui::key::right))
+        column = (column + 1) % columns;
+    else if (key.isKey(ui::key::up))
+        row = (row + rows - 1) % rows;
+    else if (key.isKey(ui::key::down))
+        row = (row + 1) % rows;
+    else
+        return;
+    form_.setFocus(cell(column, row));
+}
+
+}  // namespace korvast

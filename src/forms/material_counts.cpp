@@ -1,0 +1,153 @@
+#include "forms/material_counts.h"
+
+#include <algorithm>
+
+#include "flow/form_names.h"
+#include "flow/number_text.h"
+
+namespace korvast {
+
+namespace {
+
+constexpr const char* eraseTitle = "ENTER MATERIAL TO ERASE";
+constexpr const char* foundationPrompt =
+    "Please Enter the Compressible Foundation Material Identification Number for the Material No.";
+constexpr const char* fillPrompt =
+    "Please enter the Dredged Fill Material Identification Number for the Material No.";
+
+void clearPlace(ProjectData& data, int place) {
+    data.materials[place] = Material{};
+    data.propertyTables[place] = {};
+}
+
+void copyPlace(ProjectData& data, int to, int from) {
+    data.materials[to] = data.materials[from];
+    data.propertyTables[to] = data.propertyTables[from];
+}
+
+}  // namespace
+
+MaterialCountsForm::MaterialCountsForm(ProjectData& data)
+    : EntryForm(data, "NUMBER OF COMPRESSIBLE FOUNDATION AND DREDGED FILL MATERIALS", 3, 4, 15, 70),
+      foundationCount_(numberBox("Text1", 2, 54, 3, 12)),
+      fillCount_(numberBox("Text2", 6, 54, 3, 12)) {
+    label("Label1", 3, 2, 1, 51, "No. of Different Compressible Foundation Materials:");
+    label("Label2", 7, 2, 1, 51, "Number of Different Dredged Fill Materials:");
+    button(EntryButton::continueButton, "Command1", 10, 7);
+    button(EntryButton::mainMenu, "Command2", 10, 27, 13);
+    button(EntryButton::undo, "Command3", 10, 47);
+    bind({bindCount(foundationCount_, [&data]() -> std::int16_t& { return data.foundationMaterialCount; }),
+          bindCount(fillCount_, [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
+    fillWhen([&data] { return data.fillMaterialCount != 0; });
+    continueTo(formName::materialProperties);
+}
+
+std::vector<FormCheck> MaterialCountsForm::checks() {
+    const double f = value(foundationCount_);
+    const double d = value(fillCount_);
+    return {
+        {[d] { return d > 0; }, "The Number of Different Dredged Fill\rLayers can't be Equal to Zero"},
+        {[f] { return f >= 0 && isWhole(f); },
+         "The Number of Different Compressible Foundation Layers\rmust be an Integer Greater or Equal to "
+         "Zero."},
+        {[d] { return isWhole(d); },
+         "The Number of Different Dredged Fill Layers\rmust be an Integer Greater than Zero."},
+        // The list has 30 places for both kinds together.
+        {[f, d] { return f + d <= maxMaterials; },
+         "The Total Number of Materials can't be\rGreater than Thirty (30)."},
+    };
+}
+
+void MaterialCountsForm::undo() {
+    showNumber(foundationCount_, data.foundationMaterialCount);
+    if (data.fillMaterialCount != 0) showNumber(fillCount_, data.fillMaterialCount);
+}
+
+void MaterialCountsForm::removePlace(int place) {
+    for (int p = place; p < usedPlaces_; ++p) copyPlace(data, p, p + 1);
+    clearPlace(data, usedPlaces_);
+    --usedPlaces_;
+}
+
+bool MaterialCountsForm::eraseMaterials(const char* prompt, int first, int present, int requests, bool ask) {
+    for (int k = 1; k <= requests; ++k) {
+        // Without a question the place to erase is the first one.
+        if (!ask) {
+            removePlace(first + 1);
+            continue;
+        }
+        for (;;) {
+            std::string question = std::string(prompt) + " " + formatGeneral(k) + " that you want to erase.";
+            const double answer = readNumber(app().inputBox(question, eraseTitle));
+            const int remaining = present - (k - 1);
+            int found = 0;
+            for (int p = first + 1; p <= first + remaining; ++p) {
+                if (data.materials[p].materialId == static_cast<float>(answer)) {
+                    found = p;
+                    break;
+                }
+            }
+            if (found != 0) {
+                removePlace(found);
+                break;
+            }
+            if (answer == 0) return false;
+            app().messageBox("This Material Identification Number is not\rDefined, Please try again.",
+                             ui::MessageButtons::ok, errorTitle);
+        }
+    }
+    return true;
+}
+
+void MaterialCountsForm::insertFoundationPlaces(int foundationCount, int fillCount, int inserts) {
+    for (int k = 1; k <= inserts; ++k) {
+        const int firstFill = foundationCount + k;
+        for (int p = firstFill + fillCount - 1; p >= firstFill; --p) copyPlace(data, p + 1, p);
+        clearPlace(data, firstFill);
+    }
+}
+
+bool MaterialCountsForm::beforeStoring() {
+    const int oldFoundation = data.foundationMaterialCount;
+    const int oldFill = data.fillMaterialCount;
+    const int newFoundation = storeCount(value(foundationCount_));
+    const int newFill = storeCount(value(fillCount_));
+    usedPlaces_ = std::min(oldFoundation + oldFill, maxMaterials);
+
+    // Stopping an erase puts back what this click removed, so the list keeps matching the counts.
+    const auto savedMaterials = data.materials;
+    const auto savedTables = data.propertyTables;
+    auto stop = [&] {
+        data.materials = savedMaterials;
+        data.propertyTables = savedTables;
+        app().setVisible(name(), true);
+        return false;
+    };
+
+    if (newFoundation < oldFoundation) {
+        app().hide(name());
+        if (!eraseMaterials(foundationPrompt, 0, oldFoundation, oldFoundation - newFoundation,
+                            newFoundation > 0))
+            return stop();
+    }
+    const int foundationLeft = std::min(oldFoundation, newFoundation);
+    if (newFill < oldFill) {
+        app().hide(name());
+        if (!eraseMaterials(fillPrompt, foundationLeft, oldFill, oldFill - newFill, true)) return stop();
+    }
+    if (newFoundation > oldFoundation)
+        insertFoundationPlaces(oldFoundation, std::min(oldFill, newFill), newFoundation - oldFoundation);
+    return true;
+}
+
+void MaterialCountsForm::store() {
+    EntryForm::store();
+    if (data.foundationMaterialCount == 0) data.foundationLayerCount = 0;
+}
+
+void MaterialCountsForm::proceed() {
+    data.currentIndex = 1;
+    EntryForm::proceed();
+}
+
+}  // namespace korvast

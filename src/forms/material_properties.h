@@ -1,0 +1,28 @@
+// A material's identification number, specific gravity and compression ratios.
+#pragma once
+
+#include "flow/entry_form.h"
+
+namespace korvast {
+
+class MaterialPropertiesForm : public EntryForm {
+public:
+    explicit MaterialPropertiesForm(ProjectData& data);
+
+private:
+    std::vector<FormCheck> checks() override;
+    FieldChecks::Keep mainMenuKeeps() const override { return FieldChecks::Keep::last; }
+    std::string loadedCaption() const override;
+    void load() override;
+    void undo() override;
+    Material& material() const;
+    // Without secondary compression the ratios are the defaults, shown but not typed.
+    bool ratiosEntered() const;
+
+    ui::TextBox& materialId_;
+    ui::TextBox& specificGravity_;
+    ui::TextBox& alphaRatio_;
+    ui::TextBox& recompressionRatio_;
+};
+
+}  // namespace korvast
