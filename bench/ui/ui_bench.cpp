@@ -147,6 +147,35 @@ void BM_Paste100KB_Headless(benchmark::State& state) {
 }
 BENCHMARK(BM_Paste100KB_Headless)->Unit(benchmark::kMillisecond);
 
+// The same paste into a box whose key handlers note the text before each key
+// and put it back after a refused one, as numeric boxes do, and that has no
+// character filter: the paste runs the handlers for every character up to the
+// box's length limit.
+void BM_Paste100KB_GuardedBox(benchmark::State& state) {
+    const std::string bytes = pasteBytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        HeadlessBackend backend;
+        App app(backend);
+        app.registerForm("Page", tablePage);
+        Form& page = app.show("Page");
+        TextBox& box = page.element<TextBox>("Text1", 7);
+        std::string before;
+        box.onKeyDown(
+            [&box, &before](const Event& key) { before = key.ch == U'5' ? box.text() : "NO ERROR"; });
+        box.onKeyUp([&box, &before](const Event&) {
+            if (before != "NO ERROR") box.setText(before);
+        });
+        box.setFocus();
+        KeyDecoder decoder;
+        state.ResumeTiming();
+        for (const Event& e : decoder.feed(bytes, 0)) app.dispatch(e);
+        app.redraw();
+        benchmark::DoNotOptimize(box.text().size());
+    }
+}
+BENCHMARK(BM_Paste100KB_GuardedBox)->Unit(benchmark::kMillisecond);
+
 // The same paste read from the terminal by the ncurses backend.
 void BM_Paste100KB_Terminal(benchmark::State& state) {
     setenv("LINES", "25", 1);

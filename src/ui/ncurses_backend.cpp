@@ -153,17 +153,31 @@ chtype lineDrawing(char32_t ch) {
     }
 }
 
+// A capability without its padding ("$<5>"): delays no terminal of today needs.
+std::string withoutPadding(std::string text) {
+    for (std::size_t at = text.find("$<"); at != std::string::npos; at = text.find("$<", at)) {
+        const std::size_t end = text.find('>', at);
+        const bool padding = end != std::string::npos &&
+                             text.find_first_not_of("0123456789.*/", at + 2) == end && end > at + 2;
+        if (padding)
+            text.erase(at, end - at + 1);
+        else
+            at += 2;
+    }
+    return text;
+}
+
 // A string capability of the terminal description, empty when it has none.
 std::string capability(const char* name) {
     const char* value = tigetstr(const_cast<char*>(name));
     if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-    return value;
+    return withoutPadding(value);
 }
 
 std::string withNumbers(const std::string& format, int first, int second = 0) {
     if (format.empty()) return {};
     const char* made = tiparm(format.c_str(), first, second);
-    return made != nullptr ? made : "";
+    return made != nullptr ? withoutPadding(made) : "";
 }
 
 // The keys the terminal description names, by the sequences it gives for
@@ -282,6 +296,11 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     terminal_->screen = newterm(options.terminalType, terminal_->output, terminal_->input);
     if (terminal_->screen == nullptr) throw std::runtime_error("cannot start the terminal (is TERM set?)");
     set_term(terminal_->screen);
+    if (capability("cup").empty()) {
+        endwin();
+        delscreen(terminal_->screen);
+        throw std::runtime_error("the terminal cannot place its cursor");
+    }
     gScreen = terminal_->screen;
     gInCursesMode = true;
     if (!gAtExitRegistered) {
@@ -305,7 +324,6 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     mousemask(kMouseEvents, nullptr);  // the library turns the terminal's reports on and off
 
     terminal_->moveFormat = capability("cup");
-    if (terminal_->moveFormat.empty()) throw std::runtime_error("the terminal cannot place its cursor");
     terminal_->clear = capability("clear");
     if (terminal_->clear.empty())
         terminal_->clear = withNumbers(terminal_->moveFormat, 0, 0) + capability("ed");

@@ -16,12 +16,13 @@ namespace korvast::ui {
 // The terminal backend. Paints the screen centred in the terminal, sending
 // only the cells that changed and no attribute or cursor move the terminal
 // already has; a terminal one row short shows the rows around the focused
-// control or open message box with a hint in the last line, a smaller one a
-// notice. Turns keys, pastes and mouse into events (Ctrl+L repaints all),
-// keeps flow control off, and restores the terminal on every way out: destruction, exit(),
-// SIGINT/SIGTERM/SIGHUP (which end the event loop through a terminate event)
-// and fatal signals (restored with async-signal-safe writes, then re-raised).
-// Only one may exist at a time.
+// control or open message box with a hint in its last line, a smaller one a
+// notice that q or Ctrl+C leaves. Reads the terminal's input in bulk and
+// decodes it (keys, bracketed pastes, mouse reports; Ctrl+L repaints all),
+// keeps flow control off, and restores the terminal on every way out:
+// destruction, exit(), SIGINT/SIGTERM/SIGHUP (which end the event loop
+// through a terminate event) and fatal signals (restored with
+// async-signal-safe writes, then re-raised). Only one may exist at a time.
 class NcursesBackend : public Backend {
 public:
     struct Options {
