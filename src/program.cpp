@@ -5,8 +5,13 @@
 #include "flow/form_names.h"
 #include "flow/menus.h"
 #include "flow/start_form.h"
+#include "forms/first_fill.h"
+#include "forms/foundation_layers.h"
+#include "forms/incompressible_foundation.h"
 #include "forms/material_counts.h"
 #include "forms/material_properties.h"
+#include "forms/new_fill_layer.h"
+#include "forms/print_times.h"
 #include "forms/problem_description.h"
 #include "forms/property_table.h"
 
@@ -26,6 +31,19 @@ void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines
                      [&data] { return std::make_unique<MaterialPropertiesForm>(data); });
     app.registerForm(formName::propertyTablePage1, [&data] { return std::make_unique<PropertyTablePage>(data, 1); });
     app.registerForm(formName::propertyTablePage2, [&data] { return std::make_unique<PropertyTablePage>(data, 2); });
+    app.registerForm(formName::foundationLayerCount,
+                     [&data] { return std::make_unique<FoundationLayerCountForm>(data); });
+    app.registerForm(formName::foundationLayer,
+                     [&data] { return std::make_unique<FoundationLayerForm>(data); });
+    app.registerForm(formName::incompressibleFoundation,
+                     [&data] { return std::make_unique<IncompressibleFoundationForm>(data); });
+    app.registerForm(formName::firstFill, [&data] { return std::make_unique<FirstFillForm>(data); });
+    app.registerForm(formName::firstFillMaterial,
+                     [&data] { return std::make_unique<FirstFillMaterialForm>(data); });
+    app.registerForm(formName::printTimeCount,
+                     [&data] { return std::make_unique<PrintTimeCountForm>(data); });
+    app.registerForm(formName::printTime, [&data] { return std::make_unique<PrintTimeForm>(data); });
+    app.registerForm(formName::newFillLayer, [&data] { return std::make_unique<NewFillLayerForm>(data); });
 }
 
 }  // namespace korvast
