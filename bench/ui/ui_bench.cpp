@@ -1,13 +1,17 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "ui/app.h"
 #include "ui/backend.h"
+#include "ui/input_decoder.h"
 #include "ui/ncurses_backend.h"
 
 namespace korvast::ui {
@@ -112,6 +116,131 @@ void BM_TerminalBytesPerTypedCharacter(benchmark::State& state) {
     std::fclose(input);
 }
 BENCHMARK(BM_TerminalBytesPerTypedCharacter);
+
+// A 100 KB bracketed paste as the terminal sends it, into the focused box of
+// the table page: decoded, inserted, repainted once.
+std::string pasteBytes() {
+    std::string bytes = "\033[200~";
+    for (int i = 0; bytes.size() < 100 * 1024; ++i)
+        bytes += (i % 64 == 63) ? '\n' : static_cast<char>('0' + i % 10);
+    return bytes + "\033[201~";
+}
+
+void BM_Paste100KB_Headless(benchmark::State& state) {
+    const std::string bytes = pasteBytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        HeadlessBackend backend;
+        App app(backend);
+        app.registerForm("Page", tablePage);
+        Form& page = app.show("Page");
+        TextBox& box = page.element<TextBox>("Text1", 7);
+        box.setFocus();
+        box.setMaxLength(200 * 1024);  // the whole paste goes in
+        KeyDecoder decoder;
+        state.ResumeTiming();
+        for (const Event& e : decoder.feed(bytes, 0)) app.dispatch(e);
+        app.redraw();
+        benchmark::DoNotOptimize(box.text().size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()) * state.iterations());
+}
+BENCHMARK(BM_Paste100KB_Headless)->Unit(benchmark::kMillisecond);
+
+// The same paste into a box whose key handlers note the text before each key
+// and put it back after a refused one, as numeric boxes do, and that has no
+// character filter: the paste runs the handlers for every character up to the
+// box's length limit.
+void BM_Paste100KB_GuardedBox(benchmark::State& state) {
+    const std::string bytes = pasteBytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        HeadlessBackend backend;
+        App app(backend);
+        app.registerForm("Page", tablePage);
+        Form& page = app.show("Page");
+        TextBox& box = page.element<TextBox>("Text1", 7);
+        std::string before;
+        box.onKeyDown(
+            [&box, &before](const Event& key) { before = key.ch == U'5' ? box.text() : "NO ERROR"; });
+        box.onKeyUp([&box, &before](const Event&) {
+            if (before != "NO ERROR") box.setText(before);
+        });
+        box.setFocus();
+        KeyDecoder decoder;
+        state.ResumeTiming();
+        for (const Event& e : decoder.feed(bytes, 0)) app.dispatch(e);
+        app.redraw();
+        benchmark::DoNotOptimize(box.text().size());
+    }
+}
+BENCHMARK(BM_Paste100KB_GuardedBox)->Unit(benchmark::kMillisecond);
+
+// The same paste read from the terminal by the ncurses backend.
+void BM_Paste100KB_Terminal(benchmark::State& state) {
+    setenv("LINES", "25", 1);
+    setenv("COLUMNS", "80", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    const std::string bytes = pasteBytes();
+    FILE* sink = std::fopen("/dev/null", "w");
+    for (auto _ : state) {
+        state.PauseTiming();
+        int keys[2];
+        if (pipe(keys) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        FILE* input = fdopen(keys[0], "r");
+        std::unique_ptr<NcursesBackend> terminal;
+        try {
+            NcursesBackend::Options options;
+            options.output = sink;
+            options.input = input;
+            options.terminalType = "xterm-256color";
+            options.handleSignals = false;
+            terminal = std::make_unique<NcursesBackend>(options);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+        HeadlessBackend headless;
+        App app(headless);
+        app.registerForm("Page", tablePage);
+        Form& page = app.show("Page");
+        TextBox& box = page.element<TextBox>("Text1", 7);
+        box.setFocus();
+        box.setMaxLength(200 * 1024);
+        app.redraw();
+        terminal->present(app.screen());
+        std::thread writer([&] {
+            std::size_t done = 0;
+            while (done < bytes.size()) {
+                const ssize_t n = write(keys[1], bytes.data() + done, bytes.size() - done);
+                if (n <= 0) break;
+                done += static_cast<std::size_t>(n);
+            }
+        });
+        state.ResumeTiming();
+        for (;;) {
+            const auto event = terminal->waitEvent();
+            if (!event) break;
+            app.dispatch(*event);
+            if (event->kind == EventKind::paste) break;
+        }
+        app.redraw();
+        terminal->present(app.screen());
+        state.PauseTiming();
+        writer.join();
+        benchmark::DoNotOptimize(box.text().size());
+        terminal.reset();
+        close(keys[1]);
+        std::fclose(input);
+        state.ResumeTiming();
+    }
+    std::fclose(sink);
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()) * state.iterations());
+}
+BENCHMARK(BM_Paste100KB_Terminal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvast::ui

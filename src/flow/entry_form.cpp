@@ -24,6 +24,11 @@ void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule, KeyAction f
     box.onKeyUp([&box, &data](const ui::Event&) {
         if (data.keyFilterStatus != keyAccepted) box.setText(data.keyFilterStatus);
     });
+    // A paste is judged character by character by the same rule, in one insertion.
+    box.setCharacterFilter([&box, &data, rule](const ui::Event& typed) {
+        rule(data, KeyStroke{typed.code, true}, box.text());
+        return data.keyFilterStatus == keyAccepted;
+    });
 }
 
 double boxValue(const ui::TextBox& box) { return readNumber(box.text()); }

@@ -1,5 +1,7 @@
 #include "flow/file_dialog.h"
 
+#include <climits>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -109,6 +111,7 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
         control->setTabIndex(position++);
 
     guardTextBox(fileName, data_, fileNameKeyFilter);
+    fileName.setMaxLength(PATH_MAX - 1);  // the longest name the system takes, without its terminating zero
     fileName.onChange([this] { dirHighlighted_ = 0; });
     files.onClick([this, &files, &fileName] {
         dirHighlighted_ = 0;

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float defaultAlphaRatio = 0.04f;
 constexpr float defaultRecompressionRatio = 0.15f;
+// The title line then fits a card of 80 columns.
+constexpr int longestTitle = 67;
 
 }  // namespace
 
@@ -27,6 +29,7 @@ ProblemDescriptionForm::ProblemDescriptionForm(ProjectData& data)
     label("Label1", 2, 10, 1, 21, "File for Restart", &continuationFrame_);
     label("Label2", 5, 10, 1, 21, "for Restart", &continuationFrame_);
     guardTextBox(title_, data, titleKeyFilter);
+    title_.setMaxLength(longestTitle);
     doNotSimulate_.setValue(true);
     doNotSave_.setValue(true);
     button(EntryButton::continueButton, "Command1", 4, 61);

@@ -13,7 +13,7 @@ constexpr int kInputPromptWidth = 56;
 
 int longest(const std::vector<std::u32string>& lines) {
     int width = 0;
-    for (const auto& line : lines) width = std::max(width, static_cast<int>(line.size()));
+    for (const auto& line : lines) width = std::max(width, displayWidth(line));
     return width;
 }
 
@@ -54,7 +54,7 @@ public:
         const bool yesNo = buttons == MessageButtons::yesNo;
         const int buttonWidth = yesNo ? 9 : 8;
         const int buttonsWidth = yesNo ? 2 * buttonWidth + 3 : buttonWidth;
-        const int titleWidth = static_cast<int>(fromUtf8(caption()).size());
+        const int titleWidth = displayWidth(fromUtf8(caption()));
         const int width = std::max({longest(lines) + 4, titleWidth + 6, buttonsWidth + 6, 24});
         const int height = static_cast<int>(lines.size()) + 6;
         centre(*this, height, width);
@@ -99,7 +99,7 @@ public:
         setCaption(escapeUnprintable(title));
         setRoles(Role::messageBox, Role::messageTitle);
         const auto lines = wrapLines(escapeUnprintable(prompt, true), kInputPromptWidth);
-        const int titleWidth = static_cast<int>(fromUtf8(caption()).size());
+        const int titleWidth = displayWidth(fromUtf8(caption()));
         const int width = std::max({longest(lines) + 4, titleWidth + 6, 40});
         const int lineCount = static_cast<int>(lines.size());
         centre(*this, lineCount + 8, width);
@@ -247,6 +247,14 @@ void App::render() {
         box->draw(screen_);
     }
     screen_.resetClip();
+    // A terminal short of rows shows the part of the screen that matters now.
+    Rect attention{};
+    if (!modals_.empty()) {
+        attention = modals_.back()->bounds();
+    } else if (const Form* active = activeForm(); active != nullptr && active->focused() != nullptr) {
+        attention = active->focused()->screenRect();
+    }
+    screen_.setAttention(attention);
 }
 
 void App::redraw() {
@@ -257,8 +265,7 @@ void App::redraw() {
 void App::routeToTop(const Event& event) {
     Form* target = modals_.empty() ? activeForm() : modals_.back();
     if (target == nullptr) return;
-    const bool mouse = event.kind != EventKind::key;
-    if (mouse && !target->bounds().contains(event.row, event.col)) return;
+    if (event.isMouse() && !target->bounds().contains(event.row, event.col)) return;
     target->handleEvent(event);
 }
 

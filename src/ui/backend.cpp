@@ -20,13 +20,9 @@ void HeadlessBackend::present(const Screen& screen) {
     ++presents_;
 }
 
-void HeadlessBackend::suspend() {
-    suspended_ = true;
-}
+void HeadlessBackend::suspend() { suspended_ = true; }
 
-void HeadlessBackend::resume() {
-    suspended_ = false;
-}
+void HeadlessBackend::resume() { suspended_ = false; }
 
 int HeadlessBackend::runInteractiveShell() {
     ++shellRuns_;

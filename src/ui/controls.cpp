@@ -21,7 +21,7 @@ void raise(const Handler& handler, const Args&... args) {
 
 std::u32string fitted(std::u32string_view text, int width) {
     if (width <= 0) return {};
-    return std::u32string(text.substr(0, static_cast<std::size_t>(width)));
+    return std::u32string(text.substr(0, fitting(text, width)));
 }
 
 // Draws a caption whose accelerator letter gets its own role.
@@ -85,7 +85,9 @@ Rect TextBox::fieldRect() const {
     return Rect{r.top, r.left, 1, r.width};
 }
 
-void TextBox::raiseChange() { raise(change_); }
+void TextBox::raiseChange() {
+    if (!changeHeld_) raise(change_);
+}
 
 void TextBox::setText(std::string_view utf8) {
     std::u32string next = fromUtf8(utf8);
@@ -116,13 +118,43 @@ void TextBox::selectAll() {
     keepCaretVisible();
 }
 
+int TextBox::nextStop(int at) const {
+    return static_cast<int>(nextCluster(text_, static_cast<std::size_t>(at)));
+}
+
+int TextBox::previousStop(int at) const {
+    return static_cast<int>(previousCluster(text_, static_cast<std::size_t>(at)));
+}
+
 void TextBox::keepCaretVisible() {
     const int width = std::max(1, fieldRect().width);
     const int size = static_cast<int>(text_.size());
-    // The caret needs a cell of its own after the last character.
-    scroll_ = std::clamp(scroll_, 0, std::max(0, size + 1 - width));
-    if (caret_ < scroll_) scroll_ = caret_;
-    if (caret_ >= scroll_ + width) scroll_ = caret_ - width + 1;
+    scroll_ = std::clamp(scroll_, 0, size);
+    if (scroll_ > 0 && displayWidth(text_[static_cast<std::size_t>(scroll_)]) == 0)
+        scroll_ = previousStop(scroll_);  // never start inside a character
+    // Scroll back while the rest of the text and the caret's cell after it fit.
+    int restWidth = displayWidth(std::u32string_view(text_).substr(static_cast<std::size_t>(scroll_)));
+    while (scroll_ > 0) {
+        const int back = previousStop(scroll_);
+        const int backWidth = displayWidth(std::u32string_view(text_).substr(
+            static_cast<std::size_t>(back), static_cast<std::size_t>(scroll_ - back)));
+        if (restWidth + backWidth + 1 > width) break;
+        restWidth += backWidth;
+        scroll_ = back;
+    }
+    if (caret_ < scroll_) {
+        scroll_ = caret_;
+        return;
+    }
+    // The caret needs a cell of its own after the characters before it.
+    int before = displayWidth(std::u32string_view(text_).substr(static_cast<std::size_t>(scroll_),
+                                                                static_cast<std::size_t>(caret_ - scroll_)));
+    while (before + 1 > width && scroll_ < caret_) {
+        const int on = nextStop(scroll_);
+        before -= displayWidth(std::u32string_view(text_).substr(static_cast<std::size_t>(scroll_),
+                                                                 static_cast<std::size_t>(on - scroll_)));
+        scroll_ = on;
+    }
 }
 
 void TextBox::edit(std::u32string next, int caret) {
@@ -148,7 +180,9 @@ void TextBox::moveCaret(int to, bool extend) {
 
 void TextBox::applyKey(const Event& event) {
     if (event.isCharacter()) {
-        if (event.ch >= U' ' && event.ch != 0x7F) replaceSelection(std::u32string(1, event.ch));
+        const bool printable = event.ch >= U' ' && event.ch != 0x7F && !(event.ch >= 0x80 && event.ch < 0xA0);
+        const bool room = static_cast<int>(text_.size()) - selLength() < maxLength_;
+        if (printable && room) replaceSelection(std::u32string(1, event.ch));
         return;
     }
     const bool selection = selLength() > 0;
@@ -157,9 +191,10 @@ void TextBox::applyKey(const Event& event) {
             if (selection) {
                 replaceSelection({});
             } else if (caret_ > 0) {
+                const int from = previousStop(caret_);
                 std::u32string next = text_;
-                next.erase(static_cast<std::size_t>(caret_ - 1), 1);
-                edit(std::move(next), caret_ - 1);
+                next.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(caret_ - from));
+                edit(std::move(next), from);
             }
             break;
         case key::del:
@@ -167,7 +202,8 @@ void TextBox::applyKey(const Event& event) {
                 replaceSelection({});
             } else if (caret_ < static_cast<int>(text_.size())) {
                 std::u32string next = text_;
-                next.erase(static_cast<std::size_t>(caret_), 1);
+                next.erase(static_cast<std::size_t>(caret_),
+                           static_cast<std::size_t>(nextStop(caret_) - caret_));
                 edit(std::move(next), caret_);
             }
             break;
@@ -175,13 +211,13 @@ void TextBox::applyKey(const Event& event) {
             if (selection && !event.shift)
                 moveCaret(selStart(), false);
             else
-                moveCaret(caret_ - 1, event.shift);
+                moveCaret(previousStop(caret_), event.shift);
             break;
         case key::right:
             if (selection && !event.shift)
                 moveCaret(selStart() + selLength(), false);
             else
-                moveCaret(caret_ + 1, event.shift);
+                moveCaret(nextStop(caret_), event.shift);
             break;
         case key::home: moveCaret(0, event.shift); break;
         case key::end: moveCaret(static_cast<int>(text_.size()), event.shift); break;
@@ -205,13 +241,72 @@ bool TextBox::handleKey(const Event& event) {
     return true;
 }
 
+namespace {
+
+// A paste as a single line: breaks and tabs as blanks, no control characters.
+std::u32string pastedLine(std::u32string_view pasted) {
+    while (!pasted.empty() && (pasted.back() == U'\n' || pasted.back() == U'\r')) pasted.remove_suffix(1);
+    std::u32string line;
+    line.reserve(pasted.size());
+    for (std::size_t i = 0; i < pasted.size(); ++i) {
+        const char32_t ch = pasted[i];
+        if (ch == U'\r' && i + 1 < pasted.size() && pasted[i + 1] == U'\n') continue;  // "\r\n" is one break
+        if (ch == U'\r' || ch == U'\n' || ch == U'\t')
+            line.push_back(U' ');
+        else if (ch >= U' ' && ch != 0x7F && !(ch >= 0x80 && ch < 0xA0))
+            line.push_back(ch);
+    }
+    return line;
+}
+
+}  // namespace
+
+void TextBox::paste(std::u32string_view pasted) {
+    const std::u32string line = pastedLine(pasted);
+    const std::u32string before = text_;
+    struct HoldChange {
+        bool& held;
+        ~HoldChange() { held = false; }
+    } hold{changeHeld_};
+    changeHeld_ = true;
+    if (filter_ || (!keyDown_ && !keyUp_)) {
+        const std::size_t room = static_cast<std::size_t>(
+            std::max(0, maxLength_ - (static_cast<int>(text_.size()) - selLength())));
+        std::u32string accepted;
+        for (char32_t ch : line) {
+            if (accepted.size() >= room) break;
+            if (!filter_ || filter_(Event::character(ch))) accepted.push_back(ch);
+        }
+        if (!accepted.empty()) replaceSelection(accepted);
+    } else {
+        for (char32_t ch : line) {
+            if (static_cast<int>(text_.size()) - selLength() >= maxLength_) break;
+            handleKey(Event::character(ch));
+        }
+    }
+    changeHeld_ = false;
+    if (text_ != before) raiseChange();
+}
+
 void TextBox::handleMouse(const Event& event) {
     if (event.kind == EventKind::doubleClick) {
         selectAll();
         return;
     }
     if (event.kind != EventKind::mouseDown) return;
-    moveCaret(scroll_ + (event.col - fieldRect().left), false);
+    // The character under the pointer; the right half of a wide one counts as it.
+    const int column = event.col - fieldRect().left;
+    int at = scroll_;
+    int width = 0;
+    while (at < static_cast<int>(text_.size())) {
+        const int next = nextStop(at);
+        const int cells = displayWidth(std::u32string_view(text_).substr(
+            static_cast<std::size_t>(at), static_cast<std::size_t>(next - at)));
+        if (width + cells > column) break;
+        width += cells;
+        at = next;
+    }
+    moveCaret(at, false);
 }
 
 void TextBox::focusGained(bool fromClick) {
@@ -228,14 +323,22 @@ void TextBox::draw(Screen& screen) const {
     }
     const Rect field = fieldRect();
     screen.fill(field, U' ', role);
-    const int size = static_cast<int>(text_.size());
-    for (int i = 0; i < field.width && scroll_ + i < size; ++i) {
-        const int at = scroll_ + i;
+    ClipScope inside(screen, field);
+    const std::u32string_view all(text_);
+    int column = 0;
+    int caretColumn = 0;
+    for (int at = scroll_; at < static_cast<int>(text_.size()) && column < field.width;) {
+        const int next = nextStop(at);
+        const std::u32string_view cluster =
+            all.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(next - at));
         const bool selected = focused && at >= selStart() && at < selStart() + selLength();
-        screen.set(field.top, field.left + i, text_[static_cast<std::size_t>(at)],
-                   selected ? Role::selection : role);
+        if (at == caret_) caretColumn = column;
+        column += screen.put(field.top, field.left + column, cluster, selected ? Role::selection : role);
+        at = next;
+        if (at == caret_) caretColumn = column;
     }
-    if (focused) screen.setCursor(field.top, field.left + caret_ - scroll_);
+    if (focused)
+        screen.setCursor(field.top, field.left + std::min(caretColumn, std::max(0, field.width - 1)));
 }
 
 // ---------------------------------------------------------------- CommandButton

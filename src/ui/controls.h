@@ -110,19 +110,28 @@ public:
     void draw(Screen& screen) const override;
 };
 
-// A single line of editable text. Three rows or more: a one-cell border
-// around the line; fewer: the line alone.
+// A single line of editable text, laid out by display width (a wide
+// character takes two cells, a combining mark moves and is deleted with the
+// character it joins). Three rows or more: a one-cell border around the line;
+// fewer: the line alone.
 class TextBox : public Control {
 public:
     // Gets the whole key: a typed "%" and the Left arrow share a code.
     using KeyHandler = std::function<void(const Event& key)>;
+    // Decides whether one pasted character may enter the box, as the box's
+    // key rule decides on a typed one.
+    using CharacterFilter = std::function<bool(const Event& character)>;
+
+    // Characters a box holds unless told otherwise: far beyond any line.
+    static constexpr int defaultMaxLength = 4096;
 
     using Control::Control;
 
     std::string text() const;
     // Raises Change when the text differs. Setting, from a key-up handler,
     // the text the box had before that key restores the caret of that moment;
-    // otherwise the caret stays where it was (within the new text).
+    // otherwise the caret stays where it was (within the new text). The
+    // length limit binds the user's typing and pasting only, not this.
     void setText(std::string_view utf8);
 
     // Selection in characters; selLength 0 is a plain caret at selStart.
@@ -132,9 +141,24 @@ public:
     void setSelection(int start, int length);
     void selectAll();
 
+    // The most characters typing and pasting may leave in the box; a typed
+    // character beyond it has no effect, and a paste is cut there.
+    void setMaxLength(int characters) { maxLength_ = characters < 0 ? 0 : characters; }
+    int maxLength() const { return maxLength_; }
+
     void onKeyDown(KeyHandler handler) { keyDown_ = std::move(handler); }
     void onKeyUp(KeyHandler handler) { keyUp_ = std::move(handler); }
     void onChange(std::function<void()> handler) { change_ = std::move(handler); }
+    void setCharacterFilter(CharacterFilter filter) { filter_ = std::move(filter); }
+
+    // Takes pasted text as the user pastes it: line breaks and tabs become
+    // blanks (trailing line breaks are dropped), other control characters
+    // are left out, and what remains replaces the selection as one insertion
+    // with one Change. Each character is offered to the character filter;
+    // a box with key handlers but no filter runs its key-down and key-up
+    // handlers for each character instead, as if it were typed. Characters
+    // refused, and those beyond the length limit, are left out.
+    void paste(std::u32string_view pasted);
 
     // First character shown (horizontal scroll).
     int scrollOffset() const { return scroll_; }
@@ -153,18 +177,23 @@ private:
     void moveCaret(int to, bool extend);
     void keepCaretVisible();
     void raiseChange();
+    int nextStop(int at) const;      // the caret position one character on
+    int previousStop(int at) const;  // and one character back
 
     std::u32string text_;
     int caret_ = 0;   // the end of the selection that moves
     int anchor_ = 0;  // the end that stays
     int scroll_ = 0;
+    int maxLength_ = defaultMaxLength;
     bool inKey_ = false;
+    bool changeHeld_ = false;  // a paste raises one Change at its end
     std::u32string preKeyText_;
     int preKeyCaret_ = 0;
     int preKeyAnchor_ = 0;
     KeyHandler keyDown_;
     KeyHandler keyUp_;
     std::function<void()> change_;
+    CharacterFilter filter_;
 };
 
 // A push button; its caption marks the accelerator with '&'.

@@ -49,6 +49,13 @@ Event Event::wheel(int row, int col, bool up) {
     return mouse(up ? EventKind::wheelUp : EventKind::wheelDown, row, col);
 }
 
+Event Event::paste(std::u32string text) {
+    Event e;
+    e.kind = EventKind::paste;
+    e.text = std::move(text);
+    return e;
+}
+
 Event Event::resize(int terminalRows, int terminalColumns) {
     Event e;
     e.kind = EventKind::resize;

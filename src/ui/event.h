@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace korvast::ui {
 
 // Key codes delivered to key handlers. A character key reports its own
@@ -36,6 +38,7 @@ enum class EventKind {
     doubleClick,  // the second press of a double click (the first came as mouseDown)
     wheelUp,
     wheelDown,
+    paste,      // text pasted in the terminal, held in text
     resize,     // the terminal changed size
     terminate,  // a termination signal arrived; code holds its number
 };
@@ -54,12 +57,19 @@ struct Event {
     int row = -1;
     int col = -1;
 
+    // Paste: the pasted text as it came, line breaks and all.
+    std::u32string text;
+
     // Resize: the terminal's new size.
     int terminalRows = 0;
     int terminalColumns = 0;
 
     bool isCharacter() const { return kind == EventKind::key && ch != 0; }
     bool isKey(int keyCode) const { return kind == EventKind::key && ch == 0 && code == keyCode; }
+    bool isMouse() const {
+        return kind == EventKind::mouseDown || kind == EventKind::mouseUp || kind == EventKind::doubleClick ||
+               kind == EventKind::wheelUp || kind == EventKind::wheelDown;
+    }
 
     // A typed character; shift is set for the letters A to Z.
     static Event character(char32_t c);
@@ -72,6 +82,7 @@ struct Event {
     static Event release(int row, int col);
     static Event doubleClick(int row, int col);
     static Event wheel(int row, int col, bool up);
+    static Event paste(std::u32string text);
     static Event resize(int terminalRows, int terminalColumns);
     static Event terminate(int signalNumber);
 };

@@ -241,6 +241,12 @@ void Form::handleEvent(const Event& event) {
         if (focused_ != nullptr) focused_->handleKey(event);
         return;
     }
+    if (event.kind == EventKind::paste) {
+        // Only a text box takes text; elsewhere a paste neither types nor presses anything.
+        if (auto* box = dynamic_cast<TextBox*>(focused_); box != nullptr && box->usable())
+            box->paste(event.text);
+        return;
+    }
     if (event.kind == EventKind::mouseUp) return;
     if (event.kind != EventKind::mouseDown && event.kind != EventKind::doubleClick &&
         event.kind != EventKind::wheelUp && event.kind != EventKind::wheelDown) {
@@ -282,8 +288,8 @@ void Form::draw(Screen& screen) const {
     screen.box(b, LineStyle::doubled, backgroundRole_ == Role::form ? Role::formFrame : backgroundRole_);
     if (!caption_.empty() && b.width > 4) {
         std::u32string title = blankPadded(caption_);
-        if (static_cast<int>(title.size()) > b.width - 2) title.resize(static_cast<std::size_t>(b.width - 2));
-        screen.put(b.top, b.left + (b.width - static_cast<int>(title.size())) / 2, title, captionRole_);
+        title.resize(fitting(title, b.width - 2));
+        screen.put(b.top, b.left + (b.width - displayWidth(title)) / 2, title, captionRole_);
     }
     const Rect client{b.top + 1, b.left + 1, b.height - 2, b.width - 2};
     for (const auto& control : controls_) {

@@ -1,44 +1,92 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/event.h"
+#include "ui/text.h"
 
 namespace korvast::ui {
 
-// One result of the terminal's key reader: a character, or a function key
-// number as the curses library reports it (KEY_LEFT, ...).
-struct RawKey {
-    bool functionKey = false;
-    int value = 0;
-};
+// The key sequences a terminal description names, by their bytes
+// ("\033OH" is Home on an xterm in keypad mode).
+using KeySequences = std::map<std::string, Event, std::less<>>;
 
-// Curses function key to event; nullopt for keys the forms do not use.
-// altDownKey is the terminal's code for Alt+Down, 0 if it has none.
-std::optional<Event> mapFunctionKey(int curseKey, int altDownKey = 0);
 // A character (control characters included, Escape excluded) to an event.
 Event mapCharacter(char32_t ch);
 
-// Turns raw keys into events. Alt+letter arrives as Escape followed by the
-// letter; an Escape followed by nothing within the delay is Escape itself.
-// Time is passed in, in milliseconds, so the rule is testable.
+// The key event a byte that is not UTF-8 gives: a key no rule accepts and no
+// box inserts, so the bad byte is refused like a refused key.
+inline constexpr int invalidInputKey = 0xFFFD;
+
+// Turns the terminal's input bytes into events; time is passed in, in
+// milliseconds, so every rule is testable.
+//
+// - Bytes are read as UTF-8; a bad byte becomes one invalidInputKey and the
+//   input after it is kept.
+// - Escape followed by nothing within the delay is Escape; followed by a
+//   letter it is Alt+letter.
+// - A control sequence is the key the terminal description names for it, or
+//   else the key of the common variants (Home and End as screen, tmux and the
+//   Linux console send them, modified arrows and function keys F1 to F12 as
+//   xterm sends them, the keypad's digits), or a mouse report (SGR or X10: presses, releases and
+//   wheel of the left button, at the terminal's cell, 0-based); every other
+//   one is swallowed whole: CSI (ESC [ parameters, intermediates, one final
+//   byte), SS3 (ESC O and one byte), OSC, DCS, SOS, PM and APC strings (to BEL
+//   or ESC \), focus reports. No part of one becomes a key.
+// - A bracketed paste (ESC [200~ ... ESC [201~) becomes one paste event.
 class KeyDecoder {
 public:
-    explicit KeyDecoder(int escapeDelayMs = 25, int altDownKey = 0)
-        : escapeDelayMs_(escapeDelayMs), altDownKey_(altDownKey) {}
+    explicit KeyDecoder(int escapeDelayMs = 25, KeySequences described = {})
+        : escapeDelayMs_(escapeDelayMs), described_(std::move(described)) {}
 
-    std::vector<Event> feed(RawKey key, long nowMs);
-    // No input arrived until nowMs: completes a pending Escape once due.
+    std::vector<Event> feed(unsigned char byte, long nowMs);
+    std::vector<Event> feed(std::string_view bytes, long nowMs);
+    // No input arrived until nowMs: completes what is due (a pending Escape,
+    // a sequence or paste cut short).
     std::vector<Event> idle(long nowMs);
-    bool escapePending() const { return escapeAt_.has_value(); }
-    // Milliseconds until a pending Escape is due (0 when none is pending).
+    // Something waits for more input or for time to pass.
+    bool waiting() const { return state_ != State::ground || utf8_.pending(); }
+    // Milliseconds until idle() has something to complete (0 when nothing waits).
     int msUntilDue(long nowMs) const;
 
+    // Longest paste kept, in characters; the rest of a longer one is dropped.
+    static constexpr std::size_t maxPaste = 1 << 20;
+    // How long a sequence, or a paste, may pause before it is given up.
+    static constexpr int sequenceTimeoutMs = 500;
+    static constexpr int pasteTimeoutMs = 2000;
+
 private:
+    enum class State { ground, escape, csi, ss3, text, textEscape, linuxFunction, x10Mouse, paste, pasteEnd };
+
+    void ground(unsigned char byte, std::vector<Event>& out);
+    void character(char32_t ch, bool alt, std::vector<Event>& out);
+    void finishCsi(unsigned char final, std::vector<Event>& out);
+    void finishSs3(unsigned char final, std::vector<Event>& out);
+    // The key the terminal description names for the sequence just read.
+    bool described(std::vector<Event>& out) const;
+    // A mouse report (button byte as the terminal encodes it, 0-based cell).
+    static void mouseReport(int button, bool release, int row, int col, std::vector<Event>& out);
+    void pasteByte(unsigned char byte);
+    void endPaste(std::vector<Event>& out);
+    long dueAt() const;
+
     int escapeDelayMs_;
-    int altDownKey_;
-    std::optional<long> escapeAt_;
+    KeySequences described_;
+    State state_ = State::ground;
+    long lastInputAt_ = 0;
+    std::string sequence_;    // the bytes of the sequence being read, after ESC (capped)
+    std::string parameters_;  // its parameter bytes (capped)
+    bool intermediates_ = false;
+    int swallowLeft_ = 0;
+    std::size_t textLength_ = 0;
+    Utf8Decoder utf8_;
+    Utf8Decoder pasteUtf8_;
+    std::u32string pasted_;
+    std::string pasteEndSeen_;  // of ESC [201~, after the ESC
 };
 
 // Turns mouse presses into mouseDown or, for a second press on the same cell

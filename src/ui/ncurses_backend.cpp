@@ -7,6 +7,7 @@
 #include <term.h>
 #undef lines  // term.h defines names that clash with ordinary words
 #undef columns
+#undef tab
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -17,6 +18,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -37,7 +39,7 @@ namespace korvast::ui {
 namespace {
 
 constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED;
-constexpr int kPollMs = 250;  // how often a blocked read looks at the signal flag
+constexpr int kPollMs = 250;  // how often a blocked read looks at the signal flags
 
 // State the signal and exit handlers reach; one terminal at a time.
 volatile std::sig_atomic_t gPendingSignal = 0;
@@ -63,6 +65,12 @@ bool gSignalsInstalled = false;
 
 void onTerminationSignal(int signalNumber) { gPendingSignal = signalNumber; }
 
+// The terminal changed size; the event loop asks it for the new one.
+volatile std::sig_atomic_t gResized = 0;
+struct sigaction gOldResize {};
+
+void onResize(int) { gResized = 1; }
+
 // Async-signal-safe: only write() and tcsetattr().
 void onFatalSignal(int signalNumber) {
     if (gInCursesMode && gOutputFd >= 0) {
@@ -73,16 +81,6 @@ void onFatalSignal(int signalNumber) {
     // SA_RESETHAND has put the default action back.
     raise(signalNumber);
 }
-
-void leaveCursesMode() {
-    if (!gInCursesMode || gScreen == nullptr) return;
-    set_term(gScreen);
-    mousemask(0, nullptr);
-    endwin();
-    gInCursesMode = false;
-}
-
-void restoreAtExit() { leaveCursesMode(); }
 
 void appendReset(const char* sequence) {
     if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) return;
@@ -95,6 +93,7 @@ void appendReset(const char* sequence) {
 void buildResetSequence() {
     gResetLength = 0;
     appendReset("\033[?1000l\033[?1002l\033[?1003l\033[?1006l\033[?1015l");  // mouse reporting off
+    appendReset("\033[?2004l");                                              // bracketed paste off
     appendReset(tigetstr(const_cast<char*>("sgr0")));
     appendReset(tigetstr(const_cast<char*>("cnorm")));
     appendReset(tigetstr(const_cast<char*>("rmkx")));
@@ -131,15 +130,6 @@ long nowMs() {
     return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-attr_t attributesOf(const Style& style) {
-    attr_t attributes = A_NORMAL;
-    if (style.bold) attributes |= A_BOLD;
-    if (style.dim) attributes |= A_DIM;
-    if (style.underline) attributes |= A_UNDERLINE;
-    if (style.reverse) attributes |= A_REVERSE;
-    return attributes;
-}
-
 // The line-drawing character for a box glyph on a terminal that is not UTF-8.
 chtype lineDrawing(char32_t ch) {
     switch (ch) {
@@ -163,15 +153,133 @@ chtype lineDrawing(char32_t ch) {
     }
 }
 
+// A capability without its padding ("$<5>"): delays no terminal of today needs.
+std::string withoutPadding(std::string text) {
+    for (std::size_t at = text.find("$<"); at != std::string::npos; at = text.find("$<", at)) {
+        const std::size_t end = text.find('>', at);
+        const bool padding = end != std::string::npos &&
+                             text.find_first_not_of("0123456789.*/", at + 2) == end && end > at + 2;
+        if (padding)
+            text.erase(at, end - at + 1);
+        else
+            at += 2;
+    }
+    return text;
+}
+
+// A string capability of the terminal description, empty when it has none.
+std::string capability(const char* name) {
+    const char* value = tigetstr(const_cast<char*>(name));
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+    return withoutPadding(value);
+}
+
+std::string withNumbers(const std::string& format, int first, int second = 0) {
+    if (format.empty()) return {};
+    const char* made = tiparm(format.c_str(), first, second);
+    return made != nullptr ? withoutPadding(made) : "";
+}
+
+// The keys the terminal description names, by the sequences it gives for
+// them (those of keypad mode, which this backend turns on): the cursor and
+// editing keys, and their modified forms (kUP5 is Ctrl+Up, kDN3 Alt+Down,
+// kLFT Shift+Left, ...).
+KeySequences describedKeys() {
+    KeySequences keys;
+    auto add = [&keys](const std::string& name, Event e) {
+        const std::string sequence = capability(name.c_str());
+        if (sequence.size() > 1 && sequence[0] == '\033') keys.emplace(sequence, e);
+    };
+    struct Plain {
+        const char* name;
+        int code;
+        bool shift;
+    };
+    const Plain plain[] = {
+        {"kcuu1", key::up, false},   {"kcud1", key::down, false},   {"kcuf1", key::right, false},
+        {"kcub1", key::left, false}, {"khome", key::home, false},   {"kend", key::end, false},
+        {"kpp", key::pageUp, false}, {"knp", key::pageDown, false}, {"kich1", key::insert, false},
+        {"kdch1", key::del, false},  {"kent", key::enter, false},   {"kcbt", key::tab, true},
+        {"kri", key::up, true},      {"kind", key::down, true},     {"kLFT", key::left, true},
+        {"kRIT", key::right, true},  {"kHOM", key::home, true},     {"kEND", key::end, true}};
+    for (const Plain& k : plain) add(k.name, Event::keyCode(k.code, k.shift));
+    for (int n = 1; n <= 12; ++n) add("kf" + std::to_string(n), Event::keyCode(key::f1 + n - 1));
+    struct Base {
+        const char* name;
+        int code;
+    };
+    const Base bases[] = {{"kUP", key::up},       {"kDN", key::down},   {"kLFT", key::left},
+                          {"kRIT", key::right},   {"kHOM", key::home},  {"kEND", key::end},
+                          {"kDC", key::del},      {"kIC", key::insert}, {"kPRV", key::pageUp},
+                          {"kNXT", key::pageDown}};
+    for (const Base& base : bases) {
+        for (int modifier = 3; modifier <= 8; ++modifier) {
+            Event e = Event::keyCode(base.code);
+            const int bits = modifier - 1;
+            e.shift = (bits & 1) != 0;
+            e.alt = (bits & 2) != 0;
+            e.ctrl = (bits & 4) != 0;
+            add(std::string(base.name) + std::to_string(modifier), e);
+        }
+    }
+    return keys;
+}
+
+void writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return;  // the terminal is gone; nothing more to do
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+    }
+}
+
+// Attributes, cursor and paste mode as the shell expects them; this backend
+// sets them behind the curses library's back, so it undoes them itself.
+std::string gLeaveSequence;
+
+void leaveCursesMode() {
+    if (!gInCursesMode || gScreen == nullptr) return;
+    set_term(gScreen);
+    mousemask(0, nullptr);
+    // The cursor goes to the last row, where the shell goes on, as the library
+    // would put it if it knew where this backend left it.
+    if (gOutputFd >= 0) writeAll(gOutputFd, gLeaveSequence + withNumbers(capability("cup"), LINES - 1, 0));
+    endwin();
+    gInCursesMode = false;
+}
+
+void restoreAtExit() { leaveCursesMode(); }
+
+constexpr int kMinimumRows = Screen::rows - 1;  // one row short still runs, through a view
+constexpr const char* kShortHint = "The terminal has one row fewer than 25: the view follows the focus.";
+
 }  // namespace
 
+// The terminal's strings, read from its description once.
 struct NcursesBackend::Terminal {
     SCREEN* screen = nullptr;
     FILE* output = nullptr;
     FILE* input = nullptr;
-    std::array<attr_t, kRoleCount> attributes{};
-    std::array<short, kRoleCount> pairs{};
-    bool cursorShown = false;
+    std::array<Style, kRoleCount> styles{};
+    std::string bold;
+    std::string dim;
+    std::string underline;
+    std::string reverse;
+    std::array<std::string, 8> foregrounds{};
+    std::array<std::string, 8> backgrounds{};
+    std::string moveFormat;
+    std::string clear;
+    std::string showCursor;
+    std::string hideCursor;
+    std::string normal;
+    std::string startLines;  // line-drawing set on and off
+    std::string endLines;
+    std::string keypadOn;
+    std::string keypadOff;
+    std::string pasteOn;
+    std::string pasteOff;
+    bool spareLastCell = false;  // writing the bottom-right cell would scroll
 };
 
 NcursesBackend::NcursesBackend() : NcursesBackend(Options{}) {}
@@ -188,6 +296,11 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     terminal_->screen = newterm(options.terminalType, terminal_->output, terminal_->input);
     if (terminal_->screen == nullptr) throw std::runtime_error("cannot start the terminal (is TERM set?)");
     set_term(terminal_->screen);
+    if (capability("cup").empty()) {
+        endwin();
+        delscreen(terminal_->screen);
+        throw std::runtime_error("the terminal cannot place its cursor");
+    }
     gScreen = terminal_->screen;
     gInCursesMode = true;
     if (!gAtExitRegistered) {
@@ -201,78 +314,109 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
+    // Ctrl+S would freeze the output until Ctrl+Q: no flow control while running.
+    if (struct termios modes{}; tcgetattr(gInputFd, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        tcsetattr(gInputFd, TCSANOW, &modes);
+    }
+    def_prog_mode();  // what resume() comes back to
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
-    mousemask(kMouseEvents, nullptr);
-    mouseinterval(0);  // presses and releases as they come; double clicks are timed here
+    mousemask(kMouseEvents, nullptr);  // the library turns the terminal's reports on and off
 
-    colours_ = has_colors() && (start_color() == OK) && COLORS >= 8 && COLOR_PAIRS > kRoleCount;
-    if (colours_) use_default_colors();
+    terminal_->moveFormat = capability("cup");
+    terminal_->clear = capability("clear");
+    if (terminal_->clear.empty())
+        terminal_->clear = withNumbers(terminal_->moveFormat, 0, 0) + capability("ed");
+    terminal_->showCursor = capability("cnorm");
+    terminal_->hideCursor = capability("civis");
+    terminal_->normal = capability("sgr0");
+    terminal_->startLines = capability("smacs");
+    terminal_->endLines = capability("rmacs");
+    terminal_->keypadOn = capability("smkx");
+    terminal_->keypadOff = capability("rmkx");
+    terminal_->pasteOn = capability("BE");
+    terminal_->pasteOff = capability("BD");
+    if (terminal_->pasteOn.empty() || terminal_->pasteOff.empty()) {
+        terminal_->pasteOn = "\033[?2004h";  // terminals that do not know it ignore it
+        terminal_->pasteOff = "\033[?2004l";
+    }
+    terminal_->spareLastCell =
+        tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0;
+
+    colours_ = has_colors() && (start_color() == OK) && COLORS >= 8;
+    const std::string foreground = capability("setaf");
+    const std::string background = capability("setab");
+    colours_ = colours_ && !foreground.empty() && !background.empty();
     for (int i = 0; i < kRoleCount; ++i) {
         const Role role = static_cast<Role>(i);
-        const Style style = colours_ ? colourStyle(role) : monochromeStyle(role);
-        terminal_->attributes[static_cast<std::size_t>(i)] = attributesOf(style);
-        if (colours_) {
-            const short pair = static_cast<short>(i + 1);
-            init_pair(pair, static_cast<short>(style.foreground), static_cast<short>(style.background));
-            terminal_->pairs[static_cast<std::size_t>(i)] = pair;
-        }
+        terminal_->styles[static_cast<std::size_t>(i)] = colours_ ? colourStyle(role) : monochromeStyle(role);
+    }
+    terminal_->bold = capability("bold");
+    terminal_->dim = capability("dim");
+    terminal_->underline = capability("smul");
+    terminal_->reverse = capability("rev");
+    for (int colour = 0; colour < 8 && colours_; ++colour) {
+        terminal_->foregrounds[static_cast<std::size_t>(colour)] = withNumbers(foreground, colour);
+        terminal_->backgrounds[static_cast<std::size_t>(colour)] = withNumbers(background, colour);
     }
 
-    int altDown = 0;
-    if (const char* sequence = tigetstr(const_cast<char*>("kDN3"));
-        sequence != nullptr && sequence != reinterpret_cast<const char*>(-1)) {
-        altDown = std::max(0, key_defined(sequence));
-    }
-    decoder_ = KeyDecoder(ESCDELAY, altDown);
+    decoder_ = KeyDecoder(ESCDELAY, describedKeys());
     buildResetSequence();
+    gLeaveSequence = terminal_->endLines + terminal_->normal + terminal_->showCursor + terminal_->pasteOff +
+                     terminal_->keypadOff;
+    // The curses library's own start-up output (alternate screen, keypad and
+    // mouse modes) goes out before this backend paints by itself.
+    doupdate();
+    writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
+    struct sigaction resize {};
+    sigemptyset(&resize.sa_mask);
+    resize.sa_handler = onResize;
+    sigaction(SIGWINCH, &resize, &gOldResize);
     if (options.handleSignals) installSignalHandlers();
 }
 
 NcursesBackend::~NcursesBackend() {
     leaveCursesMode();
     restoreSignalHandlers();
+    sigaction(SIGWINCH, &gOldResize, nullptr);
     if (terminal_->screen != nullptr) delscreen(terminal_->screen);
     gScreen = nullptr;
 }
 
-std::vector<Event> NcursesBackend::readMouse(long now) {
-    // Reports read together are all queued; getmouse hands them out newest first.
-    std::vector<MEVENT> reports;
-    MEVENT report{};
-    while (getmouse(&report) == OK) reports.push_back(report);
-    std::vector<Event> events;
-    if (tooSmall_) return events;
-    for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
-        const auto more = mouseEvents(it->y, it->x, it->bstate, now);
-        events.insert(events.end(), more.begin(), more.end());
+std::vector<Event> NcursesBackend::mouseEvents(const Event& report, long now) {
+    const int row = report.row - offsetRow_ + viewTop_;
+    const int col = report.col - offsetCol_;
+    const bool onScreen = report.row >= offsetRow_ && report.row < offsetRow_ + viewRows_ && row >= 0 &&
+                          row < Screen::rows && col >= 0 && col < Screen::columns;
+    switch (report.kind) {
+        case EventKind::mouseDown:
+            buttonDown_ = true;
+            if (onScreen) return {clicks_.press(row, col, now)};
+            return {};
+        case EventKind::mouseUp: {
+            // A release without its press stands for a whole click.
+            const bool pressSeen = buttonDown_;
+            buttonDown_ = false;
+            if (!onScreen) return {};
+            if (!pressSeen) return {clicks_.press(row, col, now), Event::release(row, col)};
+            return {Event::release(row, col)};
+        }
+        case EventKind::wheelUp:
+        case EventKind::wheelDown:
+            if (onScreen) return {Event::wheel(row, col, report.kind == EventKind::wheelUp)};
+            return {};
+        default: return {};
     }
-    return events;
 }
 
-std::vector<Event> NcursesBackend::mouseEvents(int y, int x, unsigned long buttonState, long now) {
-    const int row = y - offsetRow_;
-    const int col = x - offsetCol_;
-    const bool onScreen = row >= 0 && row < Screen::rows && col >= 0 && col < Screen::columns;
-    if (buttonState & (BUTTON1_PRESSED | BUTTON1_CLICKED)) {
-        buttonDown_ = true;
-        if (onScreen) return {clicks_.press(row, col, now)};
-    } else if (buttonState & BUTTON1_RELEASED) {
-        // A release without its press stands for a whole click.
-        const bool pressSeen = buttonDown_;
-        buttonDown_ = false;
-        if (!onScreen) return {};
-        if (!pressSeen) return {clicks_.press(row, col, now), Event::release(row, col)};
-        return {Event::release(row, col)};
-    } else if (onScreen && (buttonState & BUTTON4_PRESSED)) {
-        return {Event::wheel(row, col, true)};
-    } else if (onScreen && (buttonState & BUTTON5_PRESSED)) {
-        return {Event::wheel(row, col, false)};
-    }
-    return {};
+void NcursesBackend::takeNewSize() {
+    struct winsize size {};
+    if (::ioctl(gOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resizeterm(size.ws_row, size.ws_col);  // sets LINES and COLS
 }
 
 std::optional<Event> NcursesBackend::waitEvent() {
+    const int fd = fileno(terminal_->input);
     for (;;) {
         if (gPendingSignal != 0) {
             const int signalNumber = gPendingSignal;
@@ -282,106 +426,205 @@ std::optional<Event> NcursesBackend::waitEvent() {
         if (!queued_.empty()) {
             Event next = queued_.front();
             queued_.pop_front();
-            // Nothing acts unseen while the notice hides the forms.
-            if (tooSmall_ && next.kind != EventKind::resize && next.kind != EventKind::terminate) continue;
+            if (next.kind == EventKind::key && next.ctrl && next.ch == U'l') {
+                repaintAll_ = true;  // Ctrl+L: the screen anew, whatever debris is on it
+                if (havePresented_ && !suspended_) paint();
+                continue;
+            }
+            if (tooSmall_) {
+                // The notice offers q as Ctrl+C; nothing else acts unseen behind it.
+                if (next.isCharacter() && !next.alt && !next.ctrl && (next.ch == U'q' || next.ch == U'Q'))
+                    return Event::terminate(SIGINT);
+                if (next.kind != EventKind::resize && next.kind != EventKind::terminate) continue;
+            }
             return next;
         }
-        const long before = nowMs();
-        wtimeout(stdscr, decoder_.escapePending() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs);
-        wint_t input = 0;
-        const int result = wget_wch(stdscr, &input);
-        const long now = nowMs();
-        std::vector<Event> events;
-        if (result == ERR && inputEnded()) {
-            // The terminal is gone: end as on a hang-up instead of polling a dead input.
-            return Event::terminate(SIGHUP);
-        } else if (result == ERR) {
-            events = decoder_.idle(now);
-        } else if (result == KEY_CODE_YES && input == KEY_RESIZE) {
-            events = decoder_.idle(now + 1'000'000);  // a pending Escape is Escape
-            events.push_back(Event::resize(LINES, COLS));
-        } else if (result == KEY_CODE_YES && input == KEY_MOUSE) {
-            events = decoder_.idle(now + 1'000'000);
-            const auto mouse = readMouse(now);
-            events.insert(events.end(), mouse.begin(), mouse.end());
-        } else {
-            events = decoder_.feed(RawKey{result == KEY_CODE_YES, static_cast<int>(input)}, now);
+        if (gResized != 0) {
+            gResized = 0;
+            takeNewSize();
+            queued_.push_back(Event::resize(LINES, COLS));
+            continue;
         }
-        queued_.insert(queued_.end(), events.begin(), events.end());
+        const long before = nowMs();
+        pollfd ready{fd, POLLIN, 0};
+        const int polled =
+            ::poll(&ready, 1, decoder_.waiting() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs);
+        const long now = nowMs();
+        if (polled < 0 && errno == EINTR) continue;  // a signal: its flag is looked at above
+        std::vector<Event> events;
+        if (polled <= 0) {
+            events = decoder_.idle(now);
+        } else {
+            // Everything waiting at once: a paste of any length is a few reads.
+            std::array<char, 65536> bytes;
+            const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+            if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            // The terminal is gone: end as on a hang-up instead of polling a dead input.
+            if (got <= 0) return Event::terminate(SIGHUP);
+            events = decoder_.feed(std::string_view(bytes.data(), static_cast<std::size_t>(got)), now);
+        }
+        for (Event& event : events) {
+            if (!event.isMouse()) {
+                queued_.push_back(std::move(event));
+            } else if (!tooSmall_) {
+                for (const Event& cell : mouseEvents(event, now)) queued_.push_back(cell);
+            }
+        }
     }
 }
 
-bool NcursesBackend::inputEnded() const {
-    // No key came: the input has ended when it hung up, or when it reads as
-    // ready but holds no bytes (a key that arrived just now leaves bytes waiting).
-    const int fd = fileno(terminal_->input);
-    pollfd input{fd, POLLIN, 0};
-    if (::poll(&input, 1, 0) != 1) return false;
-    if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
-    int waiting = 0;
-    return (input.revents & POLLIN) != 0 && (::ioctl(fd, FIONREAD, &waiting) != 0 || waiting == 0);
+void NcursesBackend::paintNotice() {
+    const std::string notice = "KORVAST needs a terminal of 80 x 25; this one is " + std::to_string(COLS) +
+                               " x " + std::to_string(LINES) +
+                               ".\rEnlarge it to go on, or press q or Ctrl+C to leave.";
+    std::string out = terminal_->endLines + terminal_->normal + terminal_->hideCursor + terminal_->clear;
+    const auto lines = wrapWords(fromUtf8(notice), COLS);
+    for (int i = 0; i < LINES && i < static_cast<int>(lines.size()); ++i) {
+        out += withNumbers(terminal_->moveFormat, i, 0);
+        out += utf8_ ? toUtf8(lines[static_cast<std::size_t>(i)])
+                     : plainLines(toUtf8(lines[static_cast<std::size_t>(i)]));
+    }
+    writeAll(gOutputFd, out);
+    atRow_ = atCol_ = -1;
+    roleShown_ = -1;
+    linesOn_ = false;
+    cursorShown_ = false;
 }
 
-void NcursesBackend::paintNotice() {
-    werase(stdscr);
-    const std::string notice = "KORVAST needs a terminal of 80 x 25; this one is " + std::to_string(COLS) +
-                               " x " + std::to_string(LINES) + ".";
-    mvwaddnstr(stdscr, 0, 0, notice.c_str(), COLS);
-    curs_set(0);
-    terminal_->cursorShown = false;
-    wnoutrefresh(stdscr);
-    doupdate();
+void NcursesBackend::moveTo(std::string& out, int row, int col) {
+    if (row == atRow_ && col == atCol_) return;
+    out += withNumbers(terminal_->moveFormat, row, col);
+    atRow_ = row;
+    atCol_ = col;
+}
+
+void NcursesBackend::switchRole(std::string& out, int role) {
+    if (role == roleShown_) return;
+    const Style& to = terminal_->styles[static_cast<std::size_t>(role)];
+    bool reset = roleShown_ < 0;
+    std::optional<Style> from;
+    if (!reset) {
+        from = terminal_->styles[static_cast<std::size_t>(roleShown_)];
+        // Attributes cannot be turned off one by one: those cases start from normal.
+        reset = (from->bold && !to.bold) || (from->dim && !to.dim) || (from->underline && !to.underline) ||
+                (from->reverse && !to.reverse);
+    }
+    if (reset) {
+        if (linesOn_) out += terminal_->endLines;
+        linesOn_ = false;
+        out += terminal_->normal;
+        from.reset();
+    }
+    if (to.bold && !(from && from->bold)) out += terminal_->bold;
+    if (to.dim && !(from && from->dim)) out += terminal_->dim;
+    if (to.underline && !(from && from->underline)) out += terminal_->underline;
+    if (to.reverse && !(from && from->reverse)) out += terminal_->reverse;
+    if (colours_) {
+        if (!from || from->foreground != to.foreground)
+            out += terminal_->foregrounds[static_cast<std::size_t>(to.foreground)];
+        if (!from || from->background != to.background)
+            out += terminal_->backgrounds[static_cast<std::size_t>(to.background)];
+    }
+    roleShown_ = role;
+}
+
+void NcursesBackend::paintCell(std::string& out, int row, int col, const Cell& cell) {
+    const int terminalRow = offsetRow_ + row - viewTop_;
+    const int terminalCol = offsetCol_ + col;
+    if (terminal_->spareLastCell && terminalRow == LINES - 1 && terminalCol == COLS - 1) return;
+    moveTo(out, terminalRow, terminalCol);
+    switchRole(out, static_cast<int>(cell.role));
+    const int width = cell.ch != wideTail && displayWidth(cell.ch) == 2 ? 2 : 1;
+    if (utf8_ || cell.ch < 0x80) {
+        if (linesOn_) out += terminal_->endLines;
+        linesOn_ = false;
+        out += toUtf8(cell.ch == wideTail ? U' ' : cell.ch);
+        if (cell.mark != 0 && utf8_) out += toUtf8(cell.mark);
+    } else {
+        // Without UTF-8 a box line comes from the line-drawing set; the rest as ASCII.
+        const chtype drawn = lineDrawing(cell.ch);
+        const bool line = drawn != 0 && (drawn & A_ALTCHARSET) != 0 && !terminal_->startLines.empty();
+        if (line != linesOn_) out += line ? terminal_->startLines : terminal_->endLines;
+        linesOn_ = line;
+        const char shown = drawn != 0 ? static_cast<char>(drawn & A_CHARTEXT) : asciiFallback(cell.ch);
+        out += shown;
+        if (width == 2) out += ' ';  // a wide character keeps its two cells
+    }
+    atCol_ += width;
+    if (atCol_ >= COLS) atRow_ = atCol_ = -1;  // at the margin terminals differ: place it anew
 }
 
 void NcursesBackend::paint() {
-    tooSmall_ = LINES < Screen::rows || COLS < Screen::columns;
+    tooSmall_ = LINES < kMinimumRows || COLS < Screen::columns;
     if (tooSmall_) {
         paintedRows_ = -1;  // repaint fully once it fits again
         paintNotice();
         return;
     }
-    if (LINES != paintedRows_ || COLS != paintedColumns_) {
-        werase(stdscr);  // clears the margins around the centred screen
+    viewRows_ = std::min(LINES, Screen::rows) - (LINES < Screen::rows ? 1 : 0);
+    offsetRow_ = LINES >= Screen::rows ? (LINES - Screen::rows) / 2 : 0;
+    offsetCol_ = (COLS - Screen::columns) / 2;
+    const int top = viewTop(last_.attention(), viewRows_, viewTop_);
+    if (LINES != paintedRows_ || COLS != paintedColumns_ || top != viewTop_) {
         paintedRows_ = LINES;
         paintedColumns_ = COLS;
         repaintAll_ = true;
     }
-    offsetRow_ = (LINES - Screen::rows) / 2;
-    offsetCol_ = (COLS - Screen::columns) / 2;
-    for (int r = 0; r < Screen::rows; ++r) {
+    viewTop_ = top;
+
+    std::string out;
+    if (repaintAll_) {
+        if (linesOn_) out += terminal_->endLines;
+        out += terminal_->normal + terminal_->clear;  // also clears the margins around the screen
+        linesOn_ = false;
+        roleShown_ = -1;
+        atRow_ = atCol_ = 0;
+    }
+    for (int r = viewTop_; r < viewTop_ + viewRows_; ++r) {
+        // A changed cell that is half of a wide character, now or before,
+        // takes the other half along.
+        std::array<bool, Screen::columns + 1> dirty{};
         for (int c = 0; c < Screen::columns; ++c) {
-            const Cell& cell = last_.at(r, c);
-            if (!repaintAll_ && cell == painted_.at(r, c)) continue;
-            const auto role = static_cast<std::size_t>(cell.role);
-            const attr_t attributes = terminal_->attributes[role];
-            const short pair = terminal_->pairs[role];
-            if (utf8_ || cell.ch < 0x80) {
-                const wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
-                cchar_t drawn;
-                setcchar(&drawn, text, attributes, pair, nullptr);
-                mvwadd_wch(stdscr, offsetRow_ + r, offsetCol_ + c, &drawn);
-            } else {
-                const chtype line = lineDrawing(cell.ch);
-                const chtype shown =
-                    line != 0 ? line
-                              : static_cast<chtype>(static_cast<unsigned char>(asciiFallback(cell.ch)));
-                mvwaddch(stdscr, offsetRow_ + r, offsetCol_ + c, shown | attributes | COLOR_PAIR(pair));
-            }
+            const Cell& now = last_.at(r, c);
+            const Cell& before = painted_.at(r, c);
+            if (!repaintAll_ && now == before) continue;
+            dirty[static_cast<std::size_t>(c)] = true;
+            if (c > 0 && (now.ch == wideTail || before.ch == wideTail))
+                dirty[static_cast<std::size_t>(c - 1)] = true;
+            const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||
+                              (before.ch != wideTail && displayWidth(before.ch) == 2);
+            if (wide) dirty[static_cast<std::size_t>(c + 1)] = true;
         }
+        for (int c = 0; c < Screen::columns; ++c) {
+            if (!dirty[static_cast<std::size_t>(c)]) continue;
+            const Cell& cell = last_.at(r, c);
+            const bool tailOfLead = cell.ch == wideTail && c > 0 && last_.at(r, c - 1).ch != wideTail &&
+                                    displayWidth(last_.at(r, c - 1).ch) == 2;
+            if (tailOfLead) continue;  // drawn with its character
+            paintCell(out, r, c, cell);
+        }
+    }
+    if (viewRows_ < Screen::rows && repaintAll_) {
+        moveTo(out, LINES - 1, 0);
+        switchRole(out, static_cast<int>(Role::formCaption));
+        const std::u32string hint = fromUtf8(kShortHint);
+        out += toUtf8(hint.substr(0, static_cast<std::size_t>(std::max(0, COLS - 1))));
+        atRow_ = atCol_ = -1;
     }
     painted_ = last_;
     repaintAll_ = false;
-    if (const auto cursor = last_.cursor()) {
-        if (!terminal_->cursorShown) curs_set(1);
-        terminal_->cursorShown = true;
-        wmove(stdscr, offsetRow_ + cursor->row, offsetCol_ + cursor->col);
-    } else {
-        if (terminal_->cursorShown) curs_set(0);
-        terminal_->cursorShown = false;
-        wmove(stdscr, offsetRow_ + Screen::rows - 1, offsetCol_ + Screen::columns - 1);
+
+    const auto cursor = last_.cursor();
+    const bool inView = cursor && cursor->row >= viewTop_ && cursor->row < viewTop_ + viewRows_;
+    if (inView) {
+        moveTo(out, offsetRow_ + cursor->row - viewTop_, offsetCol_ + cursor->col);
+        if (!cursorShown_) out += terminal_->showCursor;
+        cursorShown_ = true;
+    } else if (cursorShown_) {
+        out += terminal_->hideCursor;
+        cursorShown_ = false;
     }
-    wnoutrefresh(stdscr);
-    doupdate();
+    writeAll(gOutputFd, out);
 }
 
 void NcursesBackend::present(const Screen& screen) {
@@ -394,8 +637,7 @@ void NcursesBackend::suspend() {
     if (suspended_) return;
     mousemask(0, nullptr);
     def_prog_mode();
-    endwin();
-    gInCursesMode = false;
+    leaveCursesMode();
     suspended_ = true;
 }
 
@@ -405,14 +647,13 @@ void NcursesBackend::resume() {
     gInCursesMode = true;
     mousemask(kMouseEvents, nullptr);
     suspended_ = false;
-    clearok(curscr, TRUE);  // the shell has drawn over everything
-    repaintAll_ = true;
-    terminal_->cursorShown = !terminal_->cursorShown;  // force curs_set on the next paint
-    curs_set(terminal_->cursorShown ? 1 : 0);
-    if (havePresented_)
-        paint();
-    else
-        doupdate();
+    clearok(curscr, TRUE);
+    doupdate();  // the library's modes (alternate screen, mouse) come back
+    writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
+    repaintAll_ = true;  // the shell has drawn over everything
+    cursorShown_ = true;
+    writeAll(gOutputFd, terminal_->showCursor);
+    if (havePresented_) paint();
 }
 
 void NcursesBackend::clearText() {

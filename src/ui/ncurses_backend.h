@@ -13,12 +13,16 @@
 
 namespace korvast::ui {
 
-// The terminal backend. Paints the screen centred in the terminal (a short
-// notice while the terminal is smaller than 80x25), turns keys and mouse into
-// events, and restores the terminal on every way out: destruction, exit(),
-// SIGINT/SIGTERM/SIGHUP (which end the event loop through a terminate event)
-// and fatal signals (restored with async-signal-safe writes, then re-raised).
-// Only one may exist at a time.
+// The terminal backend. Paints the screen centred in the terminal, sending
+// only the cells that changed and no attribute or cursor move the terminal
+// already has; a terminal one row short shows the rows around the focused
+// control or open message box with a hint in its last line, a smaller one a
+// notice that q or Ctrl+C leaves. Reads the terminal's input in bulk and
+// decodes it (keys, bracketed pastes, mouse reports; Ctrl+L repaints all),
+// keeps flow control off, and restores the terminal on every way out:
+// destruction, exit(), SIGINT/SIGTERM/SIGHUP (which end the event loop
+// through a terminate event) and fatal signals (restored with
+// async-signal-safe writes, then re-raised). Only one may exist at a time.
 class NcursesBackend : public Backend {
 public:
     struct Options {
@@ -48,15 +52,18 @@ public:
 private:
     struct Terminal;
     void paint();
-    bool inputEnded() const;
+    void takeNewSize();
     void paintNotice();
-    std::vector<Event> readMouse(long nowMs);
-    // One mouse report (screen cell of the terminal, button state) as events.
-    std::vector<Event> mouseEvents(int y, int x, unsigned long buttonState, long nowMs);
+    void moveTo(std::string& out, int row, int col);
+    // Sends what turns the attributes shown into those of the role.
+    void switchRole(std::string& out, int role);
+    void paintCell(std::string& out, int row, int col, const Cell& cell);
+    // A mouse report at a cell of the terminal as events at cells of the screen.
+    std::vector<Event> mouseEvents(const Event& report, long nowMs);
 
     std::unique_ptr<Terminal> terminal_;
     Screen last_;
-    Screen painted_;          // what the curses library holds now
+    Screen painted_;          // what the terminal shows now
     bool repaintAll_ = true;  // painted_ is not to be trusted
     bool havePresented_ = false;
     bool suspended_ = false;
@@ -65,6 +72,15 @@ private:
     KeyDecoder decoder_;
     ClickTracker clicks_;
     std::deque<Event> queued_;
+    // What the terminal is in now, so unchanged state is not sent again
+    // (-1: not known).
+    int atRow_ = -1;
+    int atCol_ = -1;
+    int roleShown_ = -1;
+    bool linesOn_ = false;
+    bool cursorShown_ = true;
+    int viewTop_ = 0;  // first screen row shown
+    int viewRows_ = Screen::rows;
     int offsetRow_ = 0;
     int offsetCol_ = 0;
     int paintedRows_ = -1;

@@ -29,14 +29,61 @@ const Cell& Screen::at(int row, int col) const {
     return cells_[static_cast<std::size_t>(row * columns + col)];
 }
 
+void Screen::place(int row, int col, const Cell& value) {
+    Cell& target = cell(row, col);
+    if (target.ch == wideTail && col > 0) {
+        Cell& lead = cell(row, col - 1);
+        lead = Cell{U' ', lead.role};
+    }
+    if (target.ch != wideTail && displayWidth(target.ch) == 2 && col + 1 < columns &&
+        !(value.ch != wideTail && displayWidth(value.ch) == 2)) {
+        Cell& tail = cell(row, col + 1);
+        if (tail.ch == wideTail) tail = Cell{U' ', tail.role};
+    }
+    target = value;
+}
+
 void Screen::set(int row, int col, char32_t ch, Role role) {
-    if (!clip_.contains(row, col)) return;
-    cells_[static_cast<std::size_t>(row * columns + col)] = Cell{ch, role};
+    const int width = displayWidth(ch);
+    if (width == 0) {
+        if (clip_.contains(row, col)) place(row, col, Cell{U' ', role, ch});
+        return;
+    }
+    if (width == 2) {
+        const bool leadShown = clip_.contains(row, col);
+        const bool tailShown = clip_.contains(row, col + 1);
+        if (leadShown && tailShown) {
+            // A wide character already in the tail's place loses its own tail first.
+            place(row, col + 1, Cell{U' ', role});
+            place(row, col, Cell{ch, role});
+            cell(row, col + 1) = Cell{wideTail, role};
+        } else if (leadShown) {
+            place(row, col, Cell{U' ', role});
+        } else if (tailShown) {
+            place(row, col + 1, Cell{U' ', role});
+        }
+        return;
+    }
+    if (clip_.contains(row, col)) place(row, col, Cell{ch, role});
 }
 
 int Screen::put(int row, int col, std::u32string_view text, Role role) {
-    for (std::size_t i = 0; i < text.size(); ++i) set(row, col + static_cast<int>(i), text[i], role);
-    return static_cast<int>(text.size());
+    int at = col;
+    int lastCol = -1;  // where the last character went, for the marks that follow it
+    for (char32_t ch : text) {
+        const int width = displayWidth(ch);
+        if (width == 0 && lastCol >= 0) {
+            if (clip_.contains(row, lastCol)) {
+                Cell& base = cell(row, lastCol);
+                if (base.ch != wideTail && base.mark == 0) base.mark = ch;
+            }
+            continue;
+        }
+        set(row, at, ch, role);
+        lastCol = at;
+        at += std::max(width, 1);
+    }
+    return at - col;
 }
 
 int Screen::put(int row, int col, std::string_view utf8, Role role) {
@@ -46,9 +93,7 @@ int Screen::put(int row, int col, std::string_view utf8, Role role) {
 void Screen::fill(const Rect& area, char32_t ch, Role role) {
     const Rect visible = area.intersect(clip_);
     for (int r = visible.top; r < visible.bottom(); ++r) {
-        for (int c = visible.left; c < visible.right(); ++c) {
-            cells_[static_cast<std::size_t>(r * columns + c)] = Cell{ch, role};
-        }
+        for (int c = visible.left; c < visible.right(); ++c) place(r, c, Cell{ch, role});
     }
 }
 
@@ -77,12 +122,23 @@ void Screen::setClip(const Rect& area) { clip_ = area.intersect(Rect{0, 0, rows,
 
 void Screen::resetClip() { clip_ = Rect{0, 0, rows, columns}; }
 
-std::string Screen::row(int r) const {
+std::u32string Screen::rowText(int r, std::vector<int>* columnsOut) const {
     std::u32string line;
     line.reserve(columns);
-    for (int c = 0; c < columns; ++c) line.push_back(at(r, c).ch);
-    return toUtf8(line);
+    for (int c = 0; c < columns; ++c) {
+        const Cell& shown = at(r, c);
+        if (shown.ch == wideTail) continue;
+        line.push_back(shown.ch);
+        if (columnsOut != nullptr) columnsOut->push_back(c);
+        if (shown.mark != 0) {
+            line.push_back(shown.mark);
+            if (columnsOut != nullptr) columnsOut->push_back(c);
+        }
+    }
+    return line;
 }
+
+std::string Screen::row(int r) const { return toUtf8(rowText(r)); }
 
 std::string Screen::text() const {
     std::string out;
@@ -99,12 +155,23 @@ std::optional<Point> Screen::find(std::string_view utf8) const {
     const std::u32string needle = fromUtf8(utf8);
     if (needle.empty()) return std::nullopt;
     for (int r = 0; r < rows; ++r) {
-        std::u32string line;
-        for (int c = 0; c < columns; ++c) line.push_back(at(r, c).ch);
+        std::vector<int> at;
+        const std::u32string line = rowText(r, &at);
         const auto pos = line.find(needle);
-        if (pos != std::u32string::npos) return Point{r, static_cast<int>(pos)};
+        if (pos != std::u32string::npos) return Point{r, at[pos]};
     }
     return std::nullopt;
+}
+
+int viewTop(const Rect& attention, int rows, int previousTop) {
+    const int lowest = Screen::rows - rows;
+    if (lowest <= 0) return 0;
+    int top = std::clamp(previousTop, 0, lowest);
+    if (!attention.empty()) {
+        if (attention.bottom() > top + rows) top = attention.bottom() - rows;
+        if (attention.top < top || attention.height > rows) top = attention.top;
+    }
+    return std::clamp(top, 0, lowest);
 }
 
 ClipScope::ClipScope(Screen& screen, const Rect& area) : screen_(screen), saved_(screen.clip()) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvast::ui {
 
@@ -43,8 +44,12 @@ inline constexpr int kRoleCount = static_cast<int>(Role::count_);
 struct Cell {
     char32_t ch = U' ';
     Role role = Role::desktop;
+    char32_t mark = 0;  // a combining mark drawn on ch, 0 for none
     bool operator==(const Cell&) const = default;
 };
+
+// The second cell of a wide character holds this instead of a character.
+inline constexpr char32_t wideTail = 0;
 
 struct Point {
     int row = 0;
@@ -91,7 +96,10 @@ inline constexpr char32_t block = U'\u2588';              // █
 }  // namespace glyph
 
 // The 80 by 25 character screen that forms draw into. It knows nothing of
-// the terminal; every write is clipped to the current clip rectangle.
+// the terminal; every write is clipped to the current clip rectangle. Text is
+// laid out by display width: a wide character covers two cells, a combining
+// mark joins the cell before it, and a write over half of a wide character
+// blanks the other half, so no half is ever left on screen.
 class Screen {
 public:
     static constexpr int rows = 25;
@@ -105,9 +113,11 @@ public:
     char32_t charAt(int row, int col) const { return at(row, col).ch; }
     Role roleAt(int row, int col) const { return at(row, col).role; }
 
+    // One character (two cells when it is wide; a mark alone sits on a blank).
     void set(int row, int col, char32_t ch, Role role);
     // Writes text from (row, col) to the right; returns the number of cells
-    // the text covers (clipped cells included).
+    // the text covers (clipped cells included). A wide character cut by the
+    // clip edge shows as a blank.
     int put(int row, int col, std::u32string_view text, Role role);
     int put(int row, int col, std::string_view utf8, Role role);
     void fill(const Rect& area, char32_t ch, Role role);
@@ -123,6 +133,11 @@ public:
     void hideCursor() { cursor_.reset(); }
     std::optional<Point> cursor() const { return cursor_; }
 
+    // What must stay in view when the terminal shows only part of the screen:
+    // the focused control, or the open message box. Empty for none.
+    void setAttention(const Rect& area) { attention_ = area; }
+    Rect attention() const { return attention_; }
+
     // The 25 rows as UTF-8, joined by '\n' without a final one, each with its
     // trailing blanks removed.
     std::string text() const;
@@ -134,10 +149,24 @@ public:
     bool operator==(const Screen&) const = default;
 
 private:
+    Cell& cell(int row, int col) { return cells_[static_cast<std::size_t>(row * columns + col)]; }
+    // Writes one cell, blanking the other half of any wide character it splits.
+    void place(int row, int col, const Cell& value);
+    // Cells of a row as text (tails left out, marks after their character);
+    // columns, when given, gets the column of each character.
+    std::u32string rowText(int r, std::vector<int>* columns = nullptr) const;
+
     std::array<Cell, rows * columns> cells_{};
     Rect clip_{0, 0, rows, columns};
     std::optional<Point> cursor_;
+    Rect attention_{};
 };
+
+// The first row of a view of `rows` screen rows, for a terminal shorter than
+// the screen: the view stays where it was (`previousTop`) while the attention
+// area is inside it, and otherwise moves just far enough to show it (its top
+// when it is taller than the view).
+int viewTop(const Rect& attention, int rows, int previousTop);
 
 // Restores the clip rectangle it found when it goes out of scope.
 class ClipScope {

@@ -1,5 +1,10 @@
 #include "ui/text.h"
 
+#include <locale.h>
+#include <wchar.h>
+
+#include <algorithm>
+
 namespace korvast::ui {
 
 namespace {
@@ -70,52 +75,121 @@ std::string escapeUnprintable(std::string_view utf8, bool keepLineBreaks) {
     return out;
 }
 
+std::u32string Utf8Decoder::feed(unsigned char byte) {
+    std::u32string out;
+    if (needed_ > 0) {
+        if ((byte & 0xC0) == 0x80) {
+            value_ = (value_ << 6) | (byte & 0x3F);
+            if (--needed_ > 0) return out;
+            const bool valid =
+                value_ >= minimum_ && value_ <= 0x10FFFF && (value_ < 0xD800 || value_ > 0xDFFF);
+            out.push_back(valid ? value_ : replacementCharacter);
+            return out;
+        }
+        needed_ = 0;
+        out.push_back(replacementCharacter);  // cut short; the byte starts anew
+    }
+    if (byte < 0x80) {
+        out.push_back(byte);
+    } else if (byte >= 0xC2 && byte <= 0xDF) {
+        needed_ = 1;
+        value_ = byte & 0x1F;
+        minimum_ = 0x80;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+        needed_ = 2;
+        value_ = byte & 0x0F;
+        minimum_ = 0x800;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+        needed_ = 3;
+        value_ = byte & 0x07;
+        minimum_ = 0x10000;
+    } else {
+        out.push_back(replacementCharacter);  // a stray continuation or a byte UTF-8 never uses
+    }
+    return out;
+}
+
+std::u32string Utf8Decoder::flush() {
+    if (needed_ == 0) return {};
+    needed_ = 0;
+    return std::u32string(1, replacementCharacter);
+}
+
 std::u32string fromUtf8(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = lead & 0x07;
-        } else {
-            out.push_back(U'\uFFFD');
-            ++i;
+    Utf8Decoder decoder;
+    for (char byte : utf8) {
+        const auto bits = static_cast<unsigned char>(byte);
+        if (bits < 0x80 && !decoder.pending()) {
+            out.push_back(bits);  // the common case without the detour
             continue;
         }
-        if (i + static_cast<std::size_t>(extra) >= utf8.size()) {  // cut short
-            out.push_back(U'\uFFFD');
-            break;
-        }
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += extra + 1;
+        out += decoder.feed(bits);
     }
+    out += decoder.flush();
     return out;
+}
+
+namespace {
+
+// wcwidth answers for the current locale; the widths wanted are those of a
+// UTF-8 terminal whatever locale the program runs in.
+locale_t utf8Locale() {
+    static const locale_t locale = [] {
+        locale_t made = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+        if (made == static_cast<locale_t>(nullptr))
+            made = newlocale(LC_CTYPE_MASK, "en_US.UTF-8", static_cast<locale_t>(nullptr));
+        return made;
+    }();
+    return locale;
+}
+
+}  // namespace
+
+int displayWidth(char32_t ch) {
+    // ASCII (control characters are never drawn as such), Latin letters and the
+    // box lines need no look-up.
+    if (ch < 0x7F || (ch >= 0xA0 && ch < 0x300) || (ch >= 0x2500 && ch < 0x2600)) return 1;
+    const locale_t locale = utf8Locale();
+    const locale_t previous = locale != static_cast<locale_t>(nullptr) ? uselocale(locale) : nullptr;
+    const int width = wcwidth(static_cast<wchar_t>(ch));
+    if (previous != static_cast<locale_t>(nullptr)) uselocale(previous);
+    return width == 0 || width == 2 ? width : 1;
+}
+
+int displayWidth(std::u32string_view text) {
+    int width = 0;
+    for (char32_t ch : text) width += displayWidth(ch);
+    return width;
+}
+
+std::size_t fitting(std::u32string_view text, int cells) {
+    std::size_t at = 0;
+    int used = 0;
+    while (at < text.size()) {
+        const std::size_t next = nextCluster(text, at);
+        const int width = displayWidth(text.substr(at, next - at));
+        if (used + width > cells) break;
+        used += width;
+        at = next;
+    }
+    return at;
+}
+
+std::size_t nextCluster(std::u32string_view text, std::size_t at) {
+    if (at >= text.size()) return text.size();
+    ++at;
+    while (at < text.size() && displayWidth(text[at]) == 0) ++at;
+    return at;
+}
+
+std::size_t previousCluster(std::u32string_view text, std::size_t at) {
+    at = std::min(at, text.size());
+    if (at == 0) return 0;
+    --at;
+    while (at > 0 && displayWidth(text[at]) == 0) --at;
+    return at;
 }
 
 std::string toUtf8(char32_t ch) {
@@ -161,11 +235,15 @@ std::vector<std::u32string> splitLines(std::u32string_view text) {
 
 namespace {
 
-void wrapParagraph(std::u32string_view text, std::size_t width, std::vector<std::u32string>& out) {
+void wrapParagraph(std::u32string_view text, int width, std::vector<std::u32string>& out) {
     std::u32string line;
+    int lineWidth = 0;
     std::size_t i = 0;
     // Leading blanks belong to the first line.
-    while (i < text.size() && text[i] == U' ') line.push_back(text[i++]);
+    while (i < text.size() && text[i] == U' ') {
+        line.push_back(text[i++]);
+        ++lineWidth;
+    }
     while (i < text.size()) {
         std::size_t gapStart = i;
         while (i < text.size() && text[i] == U' ') ++i;
@@ -175,25 +253,44 @@ void wrapParagraph(std::u32string_view text, std::size_t width, std::vector<std:
         std::u32string_view word = text.substr(wordStart, i - wordStart);
         if (word.empty()) break;  // trailing blanks
         const bool lineHasWord = line.find_first_not_of(U' ') != std::u32string::npos;
-        if (lineHasWord && line.size() + gap.size() + word.size() > width) {
+        const int gapWidth = static_cast<int>(gap.size());
+        int wordWidth = displayWidth(word);
+        if (lineHasWord && lineWidth + gapWidth + wordWidth > width) {
             out.push_back(line);
             line.clear();
+            lineWidth = 0;
             gap = {};
         }
         line += gap;
-        while (line.size() + word.size() > width) {
-            const std::size_t room = width > line.size() ? width - line.size() : 0;
-            if (room == 0) {
+        lineWidth += static_cast<int>(gap.size());
+        while (lineWidth + wordWidth > width) {
+            if (lineWidth >= width) {
                 out.push_back(line);
                 line.clear();
+                lineWidth = 0;
                 continue;
             }
-            line += word.substr(0, room);
-            word.remove_prefix(room);
+            const std::size_t cut = lineWidth == 0 ? std::max(nextCluster(word, 0), fitting(word, width))
+                                                   : fitting(word, width - lineWidth);
+            if (cut == 0) {  // not even one character fits after what the line holds
+                out.push_back(line);
+                line.clear();
+                lineWidth = 0;
+                continue;
+            }
+            line += word.substr(0, cut);
+            word.remove_prefix(cut);
+            wordWidth = displayWidth(word);
+            if (word.empty()) {  // a character wider than the line: it stands alone
+                lineWidth = displayWidth(line);
+                break;
+            }
             out.push_back(line);
             line.clear();
+            lineWidth = 0;
         }
         line += word;
+        lineWidth += wordWidth;
     }
     out.push_back(line);
 }
@@ -204,7 +301,7 @@ std::vector<std::u32string> wrapWords(std::u32string_view text, int width) {
     std::vector<std::u32string> out;
     if (width <= 0) return out;
     for (const auto& paragraph : splitLines(text)) {
-        wrapParagraph(paragraph, static_cast<std::size_t>(width), out);
+        wrapParagraph(paragraph, width, out);
     }
     return out;
 }

@@ -15,6 +15,38 @@ std::string escapeUnprintable(std::string_view utf8, bool keepLineBreaks = false
 std::string toUtf8(std::u32string_view text);
 std::string toUtf8(char32_t ch);
 
+inline constexpr char32_t replacementCharacter = U'\uFFFD';
+
+// Decodes UTF-8 that arrives byte by byte. A byte that cannot continue the
+// character being read gives U+FFFD and is then read afresh, so one bad byte
+// costs one replacement and the valid input after it is kept.
+class Utf8Decoder {
+public:
+    // The characters this byte completes (none, one, or a replacement and one).
+    std::u32string feed(unsigned char byte);
+    // Ends a character cut short: U+FFFD when one was pending.
+    std::u32string flush();
+    bool pending() const { return needed_ > 0; }
+
+private:
+    char32_t value_ = 0;
+    int needed_ = 0;        // continuation bytes still to come
+    char32_t minimum_ = 0;  // smallest value the sequence may encode (no overlong forms)
+};
+
+// Cells a character takes on the terminal, as wcwidth tells in a UTF-8
+// locale: 0 for a combining mark (it joins the character before it), 2 for a
+// wide character, 1 for the rest (a character the terminal cannot print is
+// shown as one replacement cell).
+int displayWidth(char32_t ch);
+int displayWidth(std::u32string_view text);
+// How many characters of text fit in `cells` cells, marks with their character.
+std::size_t fitting(std::u32string_view text, int cells);
+// Where the character cluster (a character and the marks joining it) that
+// starts at `at` ends, and where the one ending at `at` starts.
+std::size_t nextCluster(std::u32string_view text, std::size_t at);
+std::size_t previousCluster(std::u32string_view text, std::size_t at);
+
 // Breaks text into lines of at most `width` cells, word by word; a word longer
 // than the width is cut. Leading blanks of the text are kept, blanks at a
 // break are dropped; '\r' and '\n' ('\r\n' counts once) force a break.

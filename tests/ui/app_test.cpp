@@ -318,3 +318,33 @@ TEST_F(ModalBoxes, TerminationWhileABoxWaitsAnswersNoAndEndsTheLoop) {
 
 }  // namespace
 }  // namespace korvast::ui
+
+namespace korvast::ui {
+namespace {
+
+// What a terminal one row short must keep in view: the focused control, or
+// the open message box over everything.
+TEST_F(ModalBoxes, TheFocusedControlOrTheOpenBoxIsWhatNeedsAttention) {
+    Form& form = open(
+        [](Form& f) {
+            f.add<TextBox>("Top", 0, 1, 1, 10);
+            f.add<TextBox>("Bottom", 21, 1, 1, 10);
+        },
+        Rect{0, 0, 25, 80});
+    form.control<TextBox>("Bottom").setFocus();
+    app.redraw();
+    EXPECT_EQ(app.screen().attention(), form.control<TextBox>("Bottom").screenRect());
+    EXPECT_EQ(app.screen().attention().top, 22);
+    form.control<TextBox>("Top").setFocus();
+    app.redraw();
+    EXPECT_EQ(app.screen().attention().top, 1);
+    // With no answer queued the box stays open when the input runs out.
+    EXPECT_THROW(app.messageBox("Saved.", MessageButtons::ok, "NOTE"), InputExhausted);
+    const auto title = backend.screen().find(" NOTE ");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(backend.screen().attention().top, title->row);
+    EXPECT_GT(backend.screen().attention().height, 3);
+}
+
+}  // namespace
+}  // namespace korvast::ui

@@ -1,52 +1,14 @@
-#include <curses.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "ui/input_decoder.h"
+#include "ui/text.h"
 
 namespace korvast::ui {
 namespace {
-
-TEST(MapFunctionKey, CursesKeysBecomeTheFormKeyCodes) {
-    struct Case {
-        int curses;
-        int code;
-        bool shift;
-    };
-    const Case cases[] = {
-        {KEY_LEFT, key::left, false},
-        {KEY_RIGHT, key::right, false},
-        {KEY_UP, key::up, false},
-        {KEY_DOWN, key::down, false},
-        {KEY_HOME, key::home, false},
-        {KEY_END, key::end, false},
-        {KEY_PPAGE, key::pageUp, false},
-        {KEY_NPAGE, key::pageDown, false},
-        {KEY_IC, key::insert, false},
-        {KEY_DC, key::del, false},
-        {KEY_BACKSPACE, key::backspace, false},
-        {KEY_ENTER, key::enter, false},
-        {KEY_BTAB, key::tab, true},
-        {KEY_SLEFT, key::left, true},
-        {KEY_SRIGHT, key::right, true},
-        {KEY_SHOME, key::home, true},
-        {KEY_SEND, key::end, true},
-        {KEY_F(1), key::f1, false},
-        {KEY_F(4), key::f1 + 3, false},
-        {KEY_F(12), key::f12, false},
-    };
-    for (const Case& c : cases) {
-        const auto event = mapFunctionKey(c.curses);
-        ASSERT_TRUE(event.has_value()) << c.curses;
-        EXPECT_EQ(event->code, c.code) << c.curses;
-        EXPECT_EQ(event->ch, 0u) << c.curses;
-        EXPECT_EQ(event->shift, c.shift) << c.curses;
-    }
-    EXPECT_FALSE(mapFunctionKey(KEY_F(13)).has_value());
-    const auto altDown = mapFunctionKey(600, 600);
-    ASSERT_TRUE(altDown);
-    EXPECT_TRUE(altDown->alt);
-    EXPECT_EQ(altDown->code, key::down);
-}
 
 TEST(MapCharacter, ControlCharactersBecomeKeysAndOthersStayCharacters) {
     EXPECT_TRUE(mapCharacter(U'\t').isKey(key::tab));
@@ -66,8 +28,7 @@ TEST(MapCharacter, ControlCharactersBecomeKeysAndOthersStayCharacters) {
 }
 
 struct Timed {
-    bool functionKey;
-    int value;
+    unsigned char byte;
     long at;
 };
 
@@ -75,7 +36,7 @@ std::vector<Event> decode(const std::vector<Timed>& inputs, long idleAt) {
     KeyDecoder decoder(25);
     std::vector<Event> out;
     for (const Timed& t : inputs) {
-        const auto events = decoder.feed(RawKey{t.functionKey, t.value}, t.at);
+        const auto events = decoder.feed(t.byte, t.at);
         out.insert(out.end(), events.begin(), events.end());
     }
     const auto rest = decoder.idle(idleAt);
@@ -104,14 +65,13 @@ TEST(KeyDecoder, EscapeTimingTellsEscapeFromAlt) {
         const char* expected;
     };
     const Case cases[] = {
-        {"escapeAloneAfterTheDelay", {{false, 27, 0}}, 30, "#27"},
-        {"escapeNotYetDue", {{false, 27, 0}}, 10, ""},
-        {"altLetter", {{false, 27, 0}, {false, 'c', 1}}, 100, "alt+c"},
-        {"escapeThenLateLetter", {{false, 27, 0}, {false, 'c', 60}}, 100, "#27 c"},
-        {"escapeEscape", {{false, 27, 0}, {false, 27, 1}}, 100, "#27 #27"},
-        {"escapeThenFunctionKey", {{false, 27, 0}, {true, KEY_LEFT, 1}}, 100, "#27 #37"},
-        {"plainKeys", {{false, 'x', 0}, {true, KEY_DC, 1}}, 100, "x #46"},
-        {"altShiftLetter", {{false, 27, 0}, {false, 'L', 2}}, 100, "alt+L"},
+        {"escapeAloneAfterTheDelay", {{27, 0}}, 30, "#27"},
+        {"escapeNotYetDue", {{27, 0}}, 10, ""},
+        {"altLetter", {{27, 0}, {'c', 1}}, 100, "alt+c"},
+        {"escapeThenLateLetter", {{27, 0}, {'c', 60}}, 100, "#27 c"},
+        {"escapeThenLateBracket", {{27, 0}, {'[', 60}, {'A', 61}}, 100, "#27 [ A"},
+        {"escapeEscape", {{27, 0}, {27, 1}}, 100, "#27 #27"},
+        {"altShiftLetter", {{27, 0}, {'L', 2}}, 100, "alt+L"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(describe(decode(c.inputs, c.idleAt)), c.expected) << c.name;
@@ -121,12 +81,260 @@ TEST(KeyDecoder, EscapeTimingTellsEscapeFromAlt) {
 TEST(KeyDecoder, ReportsWhenAPendingEscapeIsDue) {
     KeyDecoder decoder(25);
     EXPECT_EQ(decoder.msUntilDue(0), 0);
-    decoder.feed(RawKey{false, 27}, 100);
-    EXPECT_TRUE(decoder.escapePending());
+    decoder.feed(27, 100);
+    EXPECT_TRUE(decoder.waiting());
     EXPECT_EQ(decoder.msUntilDue(110), 15);
     EXPECT_TRUE(decoder.idle(124).empty());
     EXPECT_EQ(decoder.idle(125).size(), 1u);
-    EXPECT_FALSE(decoder.escapePending());
+    EXPECT_FALSE(decoder.waiting());
+}
+
+// Feeds bytes as a terminal sends them (all within a millisecond), then
+// lets time pass so whatever waits completes.
+std::vector<Event> decodeBytes(KeyDecoder& decoder, std::string_view bytes, long at = 0) {
+    std::vector<Event> out = decoder.feed(bytes, at);
+    const auto rest = decoder.idle(at + 10'000);
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}
+
+std::vector<Event> decodeBytes(std::string_view bytes) {
+    KeyDecoder decoder(25);
+    return decodeBytes(decoder, bytes);
+}
+
+// Keys as "S-C-A-#37" (modifiers, code), characters as themselves, the
+// invalid-input key as "!", pastes as "paste[...]".
+std::string keys(const std::vector<Event>& events) {
+    std::string out;
+    for (const Event& e : events) {
+        if (!out.empty()) out += ' ';
+        if (e.kind == EventKind::paste) {
+            out += "paste[" + toUtf8(e.text) + "]";
+            continue;
+        }
+        if (e.isMouse()) {
+            const char* kinds[] = {"", "down", "up", "double", "wheelUp", "wheelDown"};
+            out += std::string(kinds[static_cast<int>(e.kind)]) + "(" + std::to_string(e.row) + "," +
+                   std::to_string(e.col) + ")";
+            continue;
+        }
+        if (e.shift && !e.isCharacter()) out += "S-";
+        if (e.ctrl) out += "C-";
+        if (e.alt) out += "A-";
+        if (e.isCharacter())
+            out += toUtf8(e.ch);
+        else if (e.code == invalidInputKey)
+            out += "!";
+        else
+            out += "#" + std::to_string(e.code);
+    }
+    return out;
+}
+
+// What real terminals send for the keys the forms use, and what else they
+// send unasked (replies, focus and mouse reports). Each sequence is followed
+// by "x" to show that nothing of it is typed and the key after it is kept.
+TEST(KeyDecoder, SequencesOfRealTerminalsAreKeysOrNothing) {
+    struct Case {
+        const char* terminal;
+        const char* what;
+        const char* bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"xterm", "Home (normal mode)", "\033[H", "#36"},
+        {"xterm", "End (normal mode)", "\033[F", "#35"},
+        {"xterm", "Home (keypad mode)", "\033OH", "#36"},
+        {"xterm", "End (keypad mode)", "\033OF", "#35"},
+        {"xterm", "Up (keypad mode)", "\033OA", "#38"},
+        {"xterm", "Shift+Up", "\033[1;2A", "S-#38"},
+        {"xterm", "Shift+Down", "\033[1;2B", "S-#40"},
+        {"xterm", "Shift+Right", "\033[1;2C", "S-#39"},
+        {"xterm", "Shift+Left", "\033[1;2D", "S-#37"},
+        {"xterm", "Ctrl+Right", "\033[1;5C", "C-#39"},
+        {"xterm", "Alt+Down", "\033[1;3B", "A-#40"},
+        {"xterm", "Ctrl+Shift+Left", "\033[1;6D", "S-C-#37"},
+        {"xterm", "Shift+Home", "\033[1;2H", "S-#36"},
+        {"xterm", "Shift+End", "\033[1;2F", "S-#35"},
+        {"xterm", "Delete", "\033[3~", "#46"},
+        {"xterm", "Shift+Delete", "\033[3;2~", "S-#46"},
+        {"xterm", "Insert", "\033[2~", "#45"},
+        {"xterm", "Page Up", "\033[5~", "#33"},
+        {"xterm", "Page Down", "\033[6~", "#34"},
+        {"xterm", "Shift+Tab", "\033[Z", "S-#9"},
+        {"xterm", "F1", "\033OP", "#112"},
+        {"xterm", "F4", "\033OS", "#115"},
+        {"xterm", "Shift+F1", "\033[1;2P", "S-#112"},
+        {"xterm", "F5", "\033[15~", "#116"},
+        {"xterm", "F6", "\033[17~", "#117"},
+        {"xterm", "F10", "\033[21~", "#121"},
+        {"xterm", "F11", "\033[23~", "#122"},
+        {"xterm", "F12", "\033[24~", "#123"},
+        {"xterm", "Ctrl+F5", "\033[15;5~", "C-#116"},
+        {"xterm", "F13", "\033[25~", ""},
+        {"xterm", "keypad 7 (application mode)", "\033Ow", "7"},
+        {"xterm", "keypad point (application mode)", "\033On", "."},
+        {"xterm", "keypad minus (application mode)", "\033Om", "-"},
+        {"xterm", "keypad Enter (application mode)", "\033OM", "#13"},
+        {"xterm", "modifyOtherKeys Ctrl+Shift+A", "\033[27;6;65~", ""},
+        {"xterm", "focus in", "\033[I", ""},
+        {"xterm", "focus out", "\033[O", ""},
+        {"xterm", "SGR mouse press", "\033[<0;12;5M", "down(4,11)"},
+        {"xterm", "SGR mouse release", "\033[<0;12;5m", "up(4,11)"},
+        {"xterm", "SGR wheel", "\033[<64;1;1M\033[<65;80;25M", "wheelUp(0,0) wheelDown(24,79)"},
+        {"xterm", "SGR right button and motion", "\033[<2;3;3M\033[<32;4;4M", ""},
+        {"screen", "X10 mouse press and release", "\033[M !!\033[M#+*", "down(0,0) up(9,10)"},
+        {"xterm", "device attributes reply", "\033[?64;1;2;6;9;15;22c", ""},
+        {"xterm", "cursor position reply", "\033[12;40R", ""},
+        {"xterm", "title reply (OSC, BEL)", "\033]l korvast\007", ""},
+        {"xterm", "colour reply (OSC, ST)", "\033]11;rgb:0000/0000/0000\033\\", ""},
+        {"xterm", "DCS reply", "\033P1$r0m\033\\", ""},
+        {"xterm", "APC string", "\033_private\033\\", ""},
+        {"screen", "Home", "\033[1~", "#36"},
+        {"screen", "End", "\033[4~", "#35"},
+        {"screen", "Up (keypad mode)", "\033OA", "#38"},
+        {"screen", "Delete", "\033[3~", "#46"},
+        {"tmux", "Home", "\033[1~", "#36"},
+        {"tmux", "End", "\033[4~", "#35"},
+        {"tmux", "Shift+Up", "\033[1;2A", "S-#38"},
+        {"tmux", "Ctrl+Left", "\033[1;5D", "C-#37"},
+        {"tmux", "Shift+Home", "\033[1;2H", "S-#36"},
+        {"tmux", "focus in", "\033[I", ""},
+        {"tmux", "bracketed paste", "\033[200~a b\033[201~", "paste[a b]"},
+        {"tmux", "stray paste end", "\033[201~", ""},
+        {"linux", "Home", "\033[1~", "#36"},
+        {"linux", "End", "\033[4~", "#35"},
+        {"linux", "Up", "\033[A", "#38"},
+        {"linux", "Insert", "\033[2~", "#45"},
+        {"linux", "F1", "\033[[A", "#112"},
+        {"linux", "F5", "\033[[E", "#116"},
+        {"linux", "F6", "\033[17~", "#117"},
+        {"rxvt", "F1", "\033[11~", "#112"},
+        {"rxvt", "F4", "\033[14~", "#115"},
+        {"rxvt", "Home", "\033[7~", "#36"},
+        {"rxvt", "End", "\033[8~", "#35"},
+        {"rxvt", "Shift+Up", "\033[a", "S-#38"},
+        {"rxvt", "Ctrl+Right", "\033Oc", "C-#39"},
+    };
+    for (const Case& c : cases) {
+        const std::string expected = std::string(c.expected) + (*c.expected != '\0' ? " x" : "x");
+        EXPECT_EQ(keys(decodeBytes(std::string(c.bytes) + "x")), expected) << c.terminal << ": " << c.what;
+    }
+}
+
+TEST(KeyDecoder, CharactersControlKeysAndAlt) {
+    struct Case {
+        const char* what;
+        const char* bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"letters and digits", "a1Z", "a 1 Z"},
+        {"UTF-8 characters", "\u03B1\u20AC\u4E00", "\u03B1 \u20AC \u4E00"},
+        {"Enter, Tab, Backspace", "\r\t\177", "#13 #9 #8"},
+        {"Ctrl+L and Ctrl+S", "\014\023", "C-l C-s"},
+        {"Alt+letter", "\033c", "A-c"},
+        {"Alt+[ alone", "\033[", "A-["},
+        {"Alt+O alone", "\033O", "A-O"},
+        {"Escape alone", "\033", "#27"},
+        {"Escape, Escape", "\033\033", "#27 #27"},
+        {"Escape before a UTF-8 character", "\033\u03B1", "#27 \u03B1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keys(decodeBytes(c.bytes)), c.expected) << c.what;
+}
+
+TEST(KeyDecoder, ABadByteIsOneRefusedKeyAndTheInputAfterItIsKept) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"byte UTF-8 never uses",
+         "a\xFF"
+         "b",
+         "a ! b"},
+        {"stray continuation byte",
+         "\x80"
+         "ab",
+         "! a b"},
+        {"lead byte cut short by ASCII", "\xC3(", "! ("},
+        {"three-byte character cut short", "\xE2\x82x\u20AC", "! x \u20AC"},
+        {"overlong encoding", "\xC0\xAFz", "! ! z"},
+        {"surrogate", "\xED\xA0\x80z", "! z"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80z", "! z"},
+        {"cut short by Escape", "\xC3\033[1~", "! #36"},
+        {"cut short at the end of the input", "ab\xE2\x82", "a b !"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keys(decodeBytes(c.bytes)), c.expected) << c.what;
+}
+
+TEST(KeyDecoder, APasteIsOneEventWhateverItHolds) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::u32string pasted;
+    };
+    const Case cases[] = {
+        {"lines and tabs as they came", "\033[200~one\r\ntwo\tthree\n\033[201~", U"one\r\ntwo\tthree\n"},
+        {"UTF-8", "\033[200~\u03B1\u4E00\033[201~", U"\u03B1\u4E00"},
+        {"a bad byte left out",
+         "\033[200~a\xFF"
+         "b\033[201~",
+         U"ab"},
+        {"escape sequences inside are text", "\033[200~a\033[2b\033[201~", U"a[2b"},
+        {"keys look-alikes inside are text", "\033[200~\033[1~\033[201~", U"[1~"},
+    };
+    for (const Case& c : cases) {
+        const auto events = decodeBytes(c.bytes);
+        ASSERT_EQ(events.size(), 1u) << c.what;
+        EXPECT_EQ(events[0].kind, EventKind::paste) << c.what;
+        EXPECT_EQ(events[0].text, c.pasted) << c.what;
+    }
+    EXPECT_TRUE(decodeBytes("\033[200~\033[201~").empty());  // nothing pasted, nothing to do
+}
+
+TEST(KeyDecoder, APasteArrivingInPartsWaitsForItsEnd) {
+    KeyDecoder decoder(25);
+    std::vector<Event> events;
+    for (const auto& [bytes, at] : std::vector<std::pair<std::string, long>>{
+             {"\033[200~first ", 0}, {"second", 300}, {"\033[20", 900}, {"1~z", 1400}}) {
+        for (char byte : bytes) {
+            const auto more = decoder.feed(static_cast<unsigned char>(byte), at);
+            events.insert(events.end(), more.begin(), more.end());
+        }
+    }
+    EXPECT_EQ(keys(events), "paste[first second] z");
+}
+
+TEST(KeyDecoder, SequencesCutShortAreGivenUpWithoutTypingThem) {
+    // The end marker never comes: the paste is taken as it stands.
+    EXPECT_EQ(keys(decodeBytes("\033[200~lost end")), "paste[lost end]");
+    KeyDecoder fresh(25);
+    std::vector<Event> events;
+    for (char byte : std::string("\033[1;")) {
+        const auto more = fresh.feed(static_cast<unsigned char>(byte), 0);
+        events.insert(events.end(), more.begin(), more.end());
+    }
+    EXPECT_TRUE(fresh.waiting());
+    EXPECT_EQ(fresh.msUntilDue(100), KeyDecoder::sequenceTimeoutMs - 100);
+    EXPECT_TRUE(fresh.idle(KeyDecoder::sequenceTimeoutMs).empty());  // dropped, not typed
+    EXPECT_FALSE(fresh.waiting());
+    const auto after = fresh.feed('y', KeyDecoder::sequenceTimeoutMs + 1);
+    EXPECT_EQ(keys(after), "y");
+    // An OSC string that never ends is given up after a while too.
+    KeyDecoder osc(25);
+    osc.feed("\033]", 0);
+    for (int i = 0; i < 5000; ++i) osc.feed('a', 0);
+    EXPECT_EQ(keys(osc.feed('b', 0)), "b");
+}
+
+TEST(KeyDecoder, TheTerminalDescriptionNamesKeysFirst) {
+    KeySequences described{{"\033[25~", Event::keyCode(key::del)}, {"\033OH", Event::keyCode(key::end)}};
+    KeyDecoder decoder(25, described);
+    EXPECT_EQ(keys(decodeBytes(decoder, "\033[25~x\033OH\033[1~")), "#46 x #35 #36");
+    EXPECT_EQ(keys(decodeBytes("\033[25~x")), "x");  // unknown to anyone: swallowed
 }
 
 TEST(ClickTracker, SecondPressOnTheSameCellSoonIsADoubleClick) {

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "ui/ncurses_backend.h"
+#include "ui/text.h"
 
 namespace korvast::ui {
 namespace {
@@ -139,6 +141,108 @@ TEST_F(TerminalBackend, SuspendGivesTheTerminalBackAndResumeRepaints) {
     EXPECT_NE(written().find("MARKER", beforeResume), std::string::npos);
 }
 
+TEST_F(TerminalBackend, SequencesTheTerminalDescriptionLacksAreDecodedOrSwallowed) {
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    // Home and End as tmux sends them, Shift+Up, focus reports, a bracketed
+    // paste, and an OSC reply; this terminal's description knows none of them.
+    typeBytes(std::string("\033[1~") + "\033[4~" + "\033[1;2A" + "\033[I\033[O" +
+              "\033[200~pasted\r\n\033[201~" + "\033]11;rgb:0/0/0\007" + "\xFFz");
+    std::vector<Event> events;
+    for (int i = 0; i < 6; ++i) events.push_back(*backend->waitEvent());
+    EXPECT_TRUE(events[0].isKey(key::home));
+    EXPECT_TRUE(events[1].isKey(key::end));
+    EXPECT_TRUE(events[2].isKey(key::up));
+    EXPECT_TRUE(events[2].shift);
+    EXPECT_EQ(events[3].kind, EventKind::paste);
+    EXPECT_EQ(events[3].text, U"pasted\r\n");
+    EXPECT_TRUE(events[4].isKey(invalidInputKey));
+    EXPECT_EQ(events[5].ch, U'z');
+}
+
+TEST_F(TerminalBackend, BracketedPasteIsOnWhileRunningAndOffAfterwards) {
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    EXPECT_NE(written().find("\033[?2004h"), std::string::npos);
+    const std::size_t before = written().size();
+    backend.reset();
+    EXPECT_NE(written().find("\033[?2004l", before), std::string::npos);
+}
+
+// The bytes one typed character costs: the cell, and nothing the terminal
+// already has (its attributes, the cursor already in place).
+TEST_F(TerminalBackend, ATypedCharacterSendsOnlyWhatChanged) {
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    Screen screen;
+    screen.fill(Rect{5, 10, 1, 20}, U' ', Role::textBoxFocused);
+    screen.put(5, 10, "12", Role::textBoxFocused);
+    screen.setCursor(5, 12);
+    backend->present(screen);
+    bool first = true;
+    for (char32_t typed : {U'3', U'4', U'\u4E00', U'5'}) {
+        const std::size_t before = written().size();
+        const int at = screen.cursor()->col;
+        screen.set(5, at, typed, Role::textBoxFocused);
+        screen.setCursor(5, at + displayWidth(typed));
+        backend->present(screen);
+        const std::string sent = written().substr(before);
+        EXPECT_LE(sent.size(), 16u) << toUtf8(typed);
+        // The first takes the box's attributes (only those it lacks); then the character alone.
+        if (first)
+            EXPECT_EQ(sent.substr(sent.size() - 1), "3");
+        else
+            EXPECT_EQ(sent, toUtf8(typed));
+        first = false;
+    }
+    // Nothing changed: nothing sent.
+    const std::size_t before = written().size();
+    backend->present(screen);
+    EXPECT_EQ(written().size(), before);
+}
+
+TEST_F(TerminalBackend, CtrlLRepaintsTheWholeScreen) {
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    Screen screen;
+    screen.put(2, 3, "FIRST", Role::label);
+    screen.put(20, 3, "SECOND", Role::label);
+    backend->present(screen);
+    const std::size_t before = written().size();
+    typeBytes("\014a");  // Ctrl+L is the backend's; the key after it comes through
+    const auto event = backend->waitEvent();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->ch, U'a');
+    const std::string repainted = written().substr(before);
+    EXPECT_NE(repainted.find("\033[H\033[2J"), std::string::npos);
+    EXPECT_NE(repainted.find("FIRST"), std::string::npos);
+    EXPECT_NE(repainted.find("SECOND"), std::string::npos);
+}
+
+TEST_F(TerminalBackend, OneRowShortShowsAViewThatFollowsTheAttentionWithAHint) {
+    setenv("LINES", "24", 1);
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    Screen screen;
+    screen.put(0, 0, "TOP ROW", Role::label);
+    screen.put(24, 0, "BOTTOM ROW", Role::label);
+    screen.setAttention(Rect{24, 0, 1, 10});
+    screen.setCursor(24, 3);
+    backend->present(screen);
+    const std::string painted = written();
+    EXPECT_NE(painted.find("BOTTOM ROW"), std::string::npos);
+    EXPECT_EQ(painted.find("TOP ROW"), std::string::npos);
+    EXPECT_NE(painted.find("one row fewer than 25"), std::string::npos);
+    EXPECT_NE(painted.find("\033[23;4H"), std::string::npos);  // the caret: screen row 24 on terminal row 23
+    // The view shows screen rows 2 to 24: a click on the terminal's row 23 is on row 24.
+    typeBytes("\033[<0;5;23M");
+    const auto click = backend->waitEvent();
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->kind, EventKind::mouseDown);
+    EXPECT_EQ(click->row, 24);
+    EXPECT_EQ(click->col, 4);
+    // Attention back at the top: the view goes back too.
+    screen.setAttention(Rect{0, 0, 1, 10});
+    const std::size_t before = written().size();
+    backend->present(screen);
+    EXPECT_NE(written().find("TOP ROW", before), std::string::npos);
+}
+
 TEST_F(TerminalBackend, TooSmallTerminalShowsANotice) {
     setenv("LINES", "20", 1);
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
@@ -150,12 +254,36 @@ TEST_F(TerminalBackend, TooSmallTerminalShowsANotice) {
     EXPECT_EQ(painted.find("FORM TEXT"), std::string::npos);
 
     // Keys typed meanwhile act on nothing unseen.
-    typeBytes("\r");
+    typeBytes("\rx");
     close(keys[1]);
     keys[1] = -1;
     const auto event = backend->waitEvent();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->kind, EventKind::terminate);
+}
+
+TEST_F(TerminalBackend, TheTooSmallNoticeIsWrappedAndSaysHowToLeave) {
+    setenv("COLUMNS", "30", 1);
+    setenv("LINES", "12", 1);
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    backend->present(Screen{});
+    const std::string painted = written();
+    EXPECT_NE(painted.find("30 x 12"), std::string::npos);
+    EXPECT_NE(painted.find("q or Ctrl+C"), std::string::npos);
+    // Each line goes to the start of its own row, none longer than the terminal.
+    const std::regex row("\033\\[(\\d+);1H([^\033]*)");
+    int lines = 0;
+    for (auto it = std::sregex_iterator(painted.begin(), painted.end(), row); it != std::sregex_iterator();
+         ++it) {
+        EXPECT_LE((*it)[2].length(), 30) << (*it)[2];
+        EXPECT_EQ(std::stoi((*it)[1]), ++lines);
+    }
+    EXPECT_GE(lines, 3);
+    typeBytes("q");
+    const auto event = backend->waitEvent();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->kind, EventKind::terminate);
+    EXPECT_EQ(event->code, SIGINT);
 }
 
 TEST_F(TerminalBackend, TerminationSignalBecomesATerminateEvent) {

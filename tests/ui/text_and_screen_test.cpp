@@ -31,7 +31,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"abcdefghij", 4, {"abcd", "efgh", "ij"}},
                       WrapCase{"fits exactly", 12, {"fits exactly"}},
                       WrapCase{"two\rlines", 20, {"two", "lines"}}, WrapCase{"a\r\nb", 20, {"a", "b"}},
-                      WrapCase{"", 5, {""}}));
+                      WrapCase{"", 5, {""}},
+                      // By display width: a wide character takes two cells, a mark none.
+                      WrapCase{"\u4E00\u4E8C \u4E09\u56DB", 4, {"\u4E00\u4E8C", "\u4E09\u56DB"}},
+                      WrapCase{"\u4E00\u4E8C\u4E09", 5, {"\u4E00\u4E8C", "\u4E09"}},
+                      WrapCase{"e\u0301e\u0301e\u0301 ab", 3, {"e\u0301e\u0301e\u0301", "ab"}},
+                      WrapCase{"\u4E00", 1, {"\u4E00"}}));  // too wide to fit: still shown, not lost
 
 TEST(SplitLines, BreaksAtCarriageReturnNewlineOrBoth) {
     const auto lines = splitLines(U"first\rsecond\r\nthird\nfourth");
@@ -98,6 +103,34 @@ TEST(EscapeUnprintable, WritesEveryUnprintableByteAsHex) {
         EXPECT_EQ(escapeUnprintable(c.text, c.keepLineBreaks), c.escaped) << c.escaped;
 }
 
+TEST(Utf8Decoder, ReplacesEachBadByteAndKeepsWhatFollows) {
+    Utf8Decoder decoder;
+    std::u32string out;
+    for (char byte : std::string("a\xE2\x82"
+                                 "b\xE2\x82\xAC\xFF\xC3"))
+        out += decoder.feed(static_cast<unsigned char>(byte));
+    EXPECT_TRUE(decoder.pending());
+    out += decoder.flush();
+    EXPECT_EQ(out, U"a\uFFFDb\u20AC\uFFFD\uFFFD");
+    EXPECT_FALSE(decoder.pending());
+}
+
+TEST(DisplayWidth, FollowsWcwidthWhateverTheLocale) {
+    struct Case {
+        char32_t ch;
+        int width;
+    };
+    const Case cases[] = {{U'a', 1},          {U'\u03B1', 1}, {U'\u2554', 1}, {U'\u4E00', 2}, {U'\uFF21', 2},
+                          {U'\U0001F600', 2}, {U'\u0301', 0}, {U'\u200B', 0}, {0x85, 1}};
+    for (const Case& c : cases) EXPECT_EQ(displayWidth(c.ch), c.width) << std::hex << static_cast<int>(c.ch);
+    EXPECT_EQ(displayWidth(U"a\u4E00e\u0301"), 4);
+    const std::u32string text = U"ae\u0301\u0302\u4E00";
+    EXPECT_EQ(nextCluster(text, 1), 4u);  // e and its two marks
+    EXPECT_EQ(previousCluster(text, 4), 1u);
+    EXPECT_EQ(fitting(text, 3), 4u);  // the wide character needs two more cells
+    EXPECT_EQ(fitting(text, 4), 5u);
+}
+
 TEST(PlainLines, DrawsBoxLinesInAscii) {
     EXPECT_EQ(plainLines("╔══╗ ║ok║ ╚══╝"), "+==+ |ok| +==+");
     EXPECT_EQ(plainLines("┌─┐│└┘ Cα"), "+-+|++ C?");
@@ -139,6 +172,78 @@ TEST(Screen, FindReportsTheFirstOccurrence) {
     screen.put(7, 1, "Continue", Role::button);
     EXPECT_EQ(screen.find("Continue"), (Point{3, 10}));
     EXPECT_FALSE(screen.find("Absent").has_value());
+}
+
+TEST(Screen, WideCharactersTakeTwoCellsAndMarksJoinTheirCharacter) {
+    Screen screen;
+    EXPECT_EQ(screen.put(0, 0, U"a\u4E00b", Role::label), 4);
+    EXPECT_EQ(screen.charAt(0, 1), U'\u4E00');
+    EXPECT_EQ(screen.charAt(0, 2), wideTail);
+    EXPECT_EQ(screen.charAt(0, 3), U'b');
+    EXPECT_EQ(screen.put(1, 0, U"e\u0301x", Role::label), 2);
+    EXPECT_EQ(screen.at(1, 0).mark, U'\u0301');
+    EXPECT_EQ(screen.charAt(1, 1), U'x');
+    EXPECT_EQ(screen.text().substr(0, screen.text().find('\n', screen.text().find('\n') + 1)),
+              "a\u4E00b\ne\u0301x");
+    EXPECT_EQ(screen.find("b"), (Point{0, 3}));  // found by column, the wide character counted twice
+    EXPECT_EQ(screen.find("x"), (Point{1, 1}));
+}
+
+TEST(Screen, NoHalfOfAWideCharacterIsLeftBehind) {
+    struct Case {
+        const char* what;
+        int col;         // where the overwrite goes
+        const char* by;  // what is written there
+        const char* row;
+    };
+    // Each starts from "a一b" (一 in columns 1 and 2).
+    const Case cases[] = {
+        {"over the left half", 1, "x", "ax b"},
+        {"over the right half", 2, "x", "a xb"},
+        {"a wide one over the right half", 2, "\u4E8C", "a \u4E8C"},
+        {"a wide one shifted left", 0, "\u4E8C", "\u4E8C b"},
+    };
+    for (const Case& c : cases) {
+        Screen screen;
+        screen.put(0, 0, U"a\u4E00b", Role::label);
+        screen.put(0, c.col, c.by, Role::label);
+        EXPECT_EQ(screen.row(0).substr(0, std::string(c.row).size()), c.row) << c.what;
+    }
+    Screen filled;
+    filled.put(0, 0, U"\u4E00\u4E8C", Role::label);
+    filled.fill(Rect{0, 1, 1, 2}, U'.', Role::form);  // from the right half of one to the left of the next
+    EXPECT_EQ(filled.row(0).substr(0, 4), " .. ");
+}
+
+TEST(Screen, AWideCharacterCutByTheClipShowsAsABlank) {
+    Screen screen;
+    {
+        ClipScope scope(screen, Rect{0, 1, 1, 3});
+        screen.put(0, 0, U"\u4E00\u4E8C\u4E09", Role::label);
+    }
+    // 一 needs column 0, outside: its visible half is a blank; 三 is wholly outside.
+    EXPECT_EQ(screen.row(0).substr(0, std::string("  \u4E8C ").size()), "  \u4E8C ");
+    EXPECT_EQ(screen.charAt(0, 1), U' ');
+    EXPECT_EQ(screen.charAt(0, 3), wideTail);
+}
+
+TEST(ViewTop, AShortViewFollowsWhatNeedsAttention) {
+    struct Case {
+        const char* what;
+        Rect attention;
+        int previous;
+        int top;
+    };
+    const Case cases[] = {
+        {"nothing to follow: stays", Rect{}, 1, 1},
+        {"inside the view: stays", Rect{5, 0, 1, 10}, 2, 2},
+        {"below the view: just far enough", Rect{24, 0, 1, 10}, 0, 2},
+        {"above the view: to its top", Rect{0, 0, 1, 10}, 2, 0},
+        {"a box taller than the view: its top", Rect{1, 0, 25, 10}, 0, 1},
+        {"the view never runs past the screen", Rect{3, 0, 1, 10}, 9, 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(viewTop(c.attention, 23, c.previous), c.top) << c.what;
+    EXPECT_EQ(viewTop(Rect{24, 0, 1, 1}, 25, 0), 0);  // the whole screen shown
 }
 
 TEST(Screen, BoxDrawsSingleAndDoubleLines) {

@@ -27,10 +27,15 @@ protected:
     TextBox* box = nullptr;
 };
 
-// The cells of one row as UTF-8.
+// The cells of one row as UTF-8 (a wide character once, marks after their character).
 std::string cells(const Screen& s, int row, int col, int count) {
     std::u32string out;
-    for (int i = 0; i < count; ++i) out.push_back(s.charAt(row, col + i));
+    for (int i = 0; i < count; ++i) {
+        const Cell& cell = s.at(row, col + i);
+        if (cell.ch == wideTail) continue;
+        out.push_back(cell.ch);
+        if (cell.mark != 0) out.push_back(cell.mark);
+    }
     return toUtf8(out);
 }
 
@@ -216,6 +221,128 @@ TEST_F(TextBoxes, BorderedBoxEditsItsInnerLine) {
     EXPECT_EQ(bordered.scrollOffset(), 2);  // five cells inside the border
     EXPECT_EQ(backend.screen().cursor(), (Point{r.top + 1, r.left + 5}));
     EXPECT_EQ(backend.screen().charAt(r.top + 1, r.left + 1), U'3');
+}
+
+TEST_F(TextBoxes, WideCharactersAndMarksAreLaidOutByWidth) {
+    auto& narrow = form->control<TextBox>("Narrow");  // five cells
+    narrow.setFocus();
+    type({c(U'\u4E00'), c(U'\u4E8C'), c(U'e'), c(U'\u0301')});
+    app.redraw();
+    const Rect r = narrow.screenRect();
+    // 一二 take four cells, é the fifth; the caret needs a cell of its own, so
+    // the view starts at 二.
+    EXPECT_EQ(narrow.scrollOffset(), 1);
+    EXPECT_EQ(cells(backend.screen(), r.top, r.left, 3), "\u4E8Ce\u0301");
+    EXPECT_EQ(backend.screen().cursor(), (Point{r.top, r.left + 3}));
+    // Left steps over é with its mark; Backspace takes a wide character whole.
+    type({k(key::left), k(key::backspace)});
+    EXPECT_EQ(narrow.text(), "\u4E00e\u0301");
+    EXPECT_EQ(narrow.caret(), 1);
+    type({k(key::right)});
+    EXPECT_EQ(narrow.caret(), 3);
+    type({k(key::home), k(key::del)});
+    EXPECT_EQ(narrow.text(), "e\u0301");
+    // A click on the right half of a wide character puts the caret before it.
+    narrow.setText("\u4E00\u4E8C");
+    type({Event::click(r.top, r.left + 3), c('x')});
+    EXPECT_EQ(narrow.text(), "\u4E00x\u4E8C");
+}
+
+TEST_F(TextBoxes, AWideCharacterThatDoesNotFitLeavesNoHalfBehind) {
+    auto& narrow = form->control<TextBox>("Narrow");
+    narrow.setText("abcd\u4E00");
+    app.redraw();
+    const Rect r = narrow.screenRect();
+    // Not focused: shown from the start; the wide character would need cells 5 and 6.
+    EXPECT_EQ(cells(backend.screen(), r.top, r.left, 5), "abcd ");
+    EXPECT_NE(backend.screen().charAt(r.top, r.right()), U'\u4E00');
+}
+
+TEST_F(TextBoxes, TypingStopsAtTheLengthLimit) {
+    box->setMaxLength(3);
+    box->setFocus();
+    type({c('1'), c('2'), c('3'), c('4')});
+    EXPECT_EQ(box->text(), "123");
+    // Replacing a selection needs no room.
+    type({k(key::left, true), c('9')});
+    EXPECT_EQ(box->text(), "129");
+}
+
+TEST_F(TextBoxes, APasteIsOneInsertionWithOneChange) {
+    int changes = 0;
+    box->onChange([&] { ++changes; });
+    box->setText("ab");
+    changes = 0;
+    box->setFocus();
+    type({k(key::end), k(key::left)});
+    app.dispatch(Event::paste(U"one\r\ntwo\tthree\x01\x7F\x9B\n\n"));
+    EXPECT_EQ(box->text(), "aone two threeb");
+    EXPECT_EQ(box->caret(), 14);
+    EXPECT_EQ(changes, 1);
+    // Into a selection: replaces it.
+    box->selectAll();
+    app.dispatch(Event::paste(U"new"));
+    EXPECT_EQ(box->text(), "new");
+    EXPECT_EQ(changes, 2);
+    // A paste of nothing printable changes nothing.
+    app.dispatch(Event::paste(U"\r\n"));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(TextBoxes, APasteIsCutAtTheLengthLimit) {
+    box->setMaxLength(5);
+    box->setText("ab");
+    box->setFocus();
+    type({k(key::end)});
+    app.dispatch(Event::paste(std::u32string(100000, U'7')));
+    EXPECT_EQ(box->text(), "ab777");
+}
+
+// A paste goes through the box's rule character by character: through its
+// character filter, or, without one, through its key handlers as typed keys.
+TEST_F(TextBoxes, APasteIsFilteredLikeTypedKeys) {
+    struct Case {
+        const char* what;
+        bool filter;
+    };
+    for (const Case& rule : {Case{"character filter", true}, Case{"key handlers", false}}) {
+        auto& target = form->control<TextBox>("Narrow");
+        target.setMaxLength(TextBox::defaultMaxLength);
+        std::string verdict = "NO ERROR";
+        auto accepted = [](int code) { return (code >= '0' && code <= '9') || code == '.'; };
+        target.setCharacterFilter(
+            rule.filter ? TextBox::CharacterFilter([&](const Event& e) { return accepted(e.code); })
+                        : nullptr);
+        target.onKeyDown(
+            [&](const Event& key) { verdict = accepted(key.code) ? "NO ERROR" : target.text(); });
+        target.onKeyUp([&](const Event&) {
+            if (verdict != "NO ERROR") target.setText(verdict);
+        });
+        int changes = 0;
+        target.onChange([&] { ++changes; });
+        target.setText("");
+        changes = 0;
+        target.setFocus();
+        app.dispatch(Event::paste(U"1.5e3 x2"));
+        EXPECT_EQ(target.text(), "1.532") << rule.what;
+        EXPECT_EQ(changes, 1) << rule.what;
+        target.setMaxLength(6);
+        app.dispatch(Event::paste(U"9a8b7"));
+        EXPECT_EQ(target.text(), "1.5329") << rule.what;  // the rest is beyond the limit
+    }
+}
+
+TEST_F(TextBoxes, APasteReachesOnlyATextBox) {
+    bool pressed = false;
+    form->control<CommandButton>("Command1").onClick([&] { pressed = true; });
+    form->control<CommandButton>("Command1").setFocus();
+    app.dispatch(Event::paste(U" \r"));
+    EXPECT_FALSE(pressed);
+    EXPECT_EQ(box->text(), "");
+    // The input box takes it.
+    backend.push(Event::paste(U"pasted"));
+    backend.pushKey(key::enter);
+    EXPECT_EQ(app.inputBox("Name?"), "pasted");
 }
 
 TEST_F(TextBoxes, DisabledBoxTakesNoFocusAndNoKeys) {
