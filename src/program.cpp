@@ -2,13 +2,20 @@
 
 #include <memory>
 
+#include "databases/climate_database.h"
+#include "databases/database_files.h"
+#include "databases/desiccation_database.h"
+#include "databases/material_database.h"
 #include "flow/form_names.h"
 #include "flow/menus.h"
 #include "flow/start_form.h"
+#include "forms/climate.h"
+#include "forms/desiccation.h"
 #include "forms/material_counts.h"
 #include "forms/material_properties.h"
 #include "forms/problem_description.h"
 #include "forms/property_table.h"
+#include "forms/restart_counts.h"
 
 namespace korvast {
 
@@ -21,11 +28,28 @@ void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines
     app.registerForm(formName::problemDescription,
                      [&data] { return std::make_unique<ProblemDescriptionForm>(data); });
     app.registerForm(formName::executionData, [&data] { return std::make_unique<ExecutionDataForm>(data); });
-    app.registerForm(formName::materialCounts, [&data] { return std::make_unique<MaterialCountsForm>(data); });
+    app.registerForm(formName::materialCounts,
+                     [&data] { return std::make_unique<MaterialCountsForm>(data); });
     app.registerForm(formName::materialProperties,
                      [&data] { return std::make_unique<MaterialPropertiesForm>(data); });
-    app.registerForm(formName::propertyTablePage1, [&data] { return std::make_unique<PropertyTablePage>(data, 1); });
-    app.registerForm(formName::propertyTablePage2, [&data] { return std::make_unique<PropertyTablePage>(data, 2); });
+    app.registerForm(formName::propertyTablePage1,
+                     [&data] { return std::make_unique<PropertyTablePage>(data, 1); });
+    app.registerForm(formName::propertyTablePage2,
+                     [&data] { return std::make_unique<PropertyTablePage>(data, 2); });
+    app.registerForm(formName::desiccation, [&data] { return std::make_unique<DesiccationForm>(data); });
+    app.registerForm(formName::climate, [&data] { return std::make_unique<ClimateForm>(data); });
+    app.registerForm(formName::placementArea, [&data] { return std::make_unique<PlacementAreaForm>(data); });
+    app.registerForm(formName::newFillMaterialCount,
+                     [&data] { return std::make_unique<NewFillMaterialCountForm>(data); });
+    app.registerForm(formName::newFillLayerCount,
+                     [&data] { return std::make_unique<NewFillLayerCountForm>(data); });
+    app.registerForm(formName::materialDatabase,
+                     [&data] { return std::make_unique<MaterialDatabaseForm>(data, databaseDirectories()); });
+    app.registerForm(formName::climateDatabase,
+                     [&data] { return std::make_unique<ClimateDatabaseForm>(data, databaseDirectories()); });
+    app.registerForm(formName::desiccationDatabase, [&data] {
+        return std::make_unique<DesiccationDatabaseForm>(data, databaseDirectories());
+    });
 }
 
 }  // namespace korvast

@@ -11,7 +11,8 @@ namespace korvast {
 namespace {
 
 constexpr double largestIdentification = 9999999;
-constexpr const char* tooLargeMessage = "This Number is too Large to be Kept\rin its Field, Please try again.";
+constexpr const char* tooLargeMessage =
+    "This Number is too Large to be Kept\rin its Field, Please try again.";
 
 }  // namespace
 
@@ -133,8 +134,8 @@ ui::TextBox& EntryForm::numberBox(std::string name, int top, int left, int heigh
     return box;
 }
 
-ui::OptionButton& EntryForm::option(std::string name, int index, int top, int left, int width, std::string caption,
-                                    ui::Frame* frame) {
+ui::OptionButton& EntryForm::option(std::string name, int index, int top, int left, int width,
+                                    std::string caption, ui::Frame* frame) {
     auto& made = addElement<ui::OptionButton>(std::move(name), index, top, left, 1, width, frame);
     made.setCaption(std::move(caption));
     return made;
@@ -171,9 +172,9 @@ void EntryForm::bind(std::vector<BoxBinding> boxes, std::vector<OptionBinding> o
     options_ = std::move(options);
 }
 
-void EntryForm::fill(BoxBinding& binding) {
+void EntryForm::fill(BoxBinding& binding, NumberFormat format) {
     binding.filledValue = binding.stored();
-    binding.filledText = formatNumber(binding.filledValue, binding.format);
+    binding.filledText = formatNumber(binding.filledValue, format);
     binding.filled = true;
     binding.box->setText(binding.filledText);
 }
@@ -186,7 +187,8 @@ void EntryForm::fillOptions(const OptionBinding& binding) {
 
 double EntryForm::value(const ui::TextBox& box) const {
     for (const BoxBinding& binding : boxes_)
-        if (binding.box == &box && binding.filled && box.text() == binding.filledText) return binding.filledValue;
+        if (binding.box == &box && binding.filled && box.text() == binding.filledText)
+            return binding.filledValue;
     return boxValue(box);
 }
 

@@ -56,7 +56,8 @@ struct BoxBinding {
     double filledValue = 0;
 };
 
-BoxBinding bindSingle(ui::TextBox& box, std::function<float&()> field, NumberFormat format = NumberFormat::general);
+BoxBinding bindSingle(ui::TextBox& box, std::function<float&()> field,
+                      NumberFormat format = NumberFormat::general);
 BoxBinding bindIdentification(ui::TextBox& box, std::function<float&()> field);
 BoxBinding bindCount(ui::TextBox& box, std::function<std::int16_t&()> field);
 
@@ -126,7 +127,9 @@ protected:
     void bind(std::vector<BoxBinding> boxes, std::vector<OptionBinding> options = {});
     // Load fills every box when this holds, zeros included, and none otherwise;
     // without it each box is filled unless its stored value is 0.
-    void fillWhen(std::function<bool()> storedValuesPresent) { storedValuesPresent_ = std::move(storedValuesPresent); }
+    void fillWhen(std::function<bool()> storedValuesPresent) {
+        storedValuesPresent_ = std::move(storedValuesPresent);
+    }
     // Leaving for the menu sets currentIndex back to 1 (the forms of a loop).
     void resetIndexOnMenu() { resetIndexOnMenu_ = true; }
     // The next form after Continue, and the database form of the Database button.
@@ -151,7 +154,10 @@ protected:
     // The number a box stands for: the stored value while the box shows what
     // the form put there, else the number its text reads as.
     double value(const ui::TextBox& box) const;
-    void fill(BoxBinding& binding);
+    void fill(BoxBinding& binding) { fill(binding, binding.format); }
+    // Puts the stored value in another format than the box's own (an Undo that
+    // shows the general format where Load shows "0.00").
+    void fill(BoxBinding& binding, NumberFormat format);
     void fillOptions(const OptionBinding& binding);
     std::vector<BoxBinding>& boxBindings() { return boxes_; }
     void leaveFor(const char* next);
