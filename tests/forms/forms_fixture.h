@@ -1,0 +1,124 @@
+// Drives the program's forms by keys, with the databases read from a test's own directory.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "databases/climate_database.h"
+#include "databases/desiccation_database.h"
+#include "databases/material_database.h"
+#include "program_fixture.h"
+
+namespace korvast {
+
+// A directory of its own for each test, removed afterwards.
+class TempDirectory {
+public:
+    TempDirectory() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = std::filesystem::temp_directory_path() / ("korvast-forms-" + std::to_string(::getpid()) +
+                                                          "-" + test->test_suite_name() + "-" + test->name());
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path_ / name, std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// One row of a form's table of cases: what is typed into its boxes in tab
+// order, the button pressed and the answer given, then what is shown, which
+// form is active and what the project data hold.
+struct EntryCase {
+    const char* name;
+    std::vector<const char*> typed;
+    char32_t button;      // accelerator letter
+    char32_t answer;      // see FormsTest::press
+    const char* message;  // in the message box; nullptr for none
+    const char* absent;   // not in the message box
+    const char* next;     // the active form afterwards
+    std::vector<float> stored;
+};
+
+inline std::string caseName(const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; }
+
+class FormsTest : public ProgramTest {
+protected:
+    FormsTest() {
+        const std::vector<std::filesystem::path> directories{databases.path()};
+        app.registerForm(formName::materialDatabase, [this, directories] {
+            return std::make_unique<MaterialDatabaseForm>(data, directories);
+        });
+        app.registerForm(formName::climateDatabase, [this, directories] {
+            return std::make_unique<ClimateDatabaseForm>(data, directories);
+        });
+        app.registerForm(formName::desiccationDatabase, [this, directories] {
+            return std::make_unique<DesiccationDatabaseForm>(data, directories);
+        });
+    }
+
+    // Types each text into the next box in tab order (the box's text is
+    // selected when the focus arrives, so typing replaces it); an empty text
+    // clears the box, a null one leaves it as it is.
+    void typeInto(const std::vector<const char*>& texts) {
+        for (const char* text : texts) {
+            if (text != nullptr) {
+                if (*text == '\0')
+                    terminal.pushKey(ui::key::backspace);
+                else
+                    terminal.pushText(text);
+            }
+            terminal.pushKey(ui::key::tab);
+        }
+    }
+
+    // Presses the button by its accelerator, then answers a message box:
+    // 'y' or 'n' a question, '\r' (Enter) an OK box, 0 none expected.
+    void press(char32_t accelerator, char32_t answer = 0) {
+        terminal.push(ui::Event::altKey(accelerator));
+        if (answer == U'\r')
+            terminal.pushKey(ui::key::enter);
+        else if (answer != 0)
+            terminal.push(ui::Event::character(answer));
+        run();
+    }
+
+    // Runs a case on the form shown; `stored` reads back the values the case checks.
+    void runCase(const EntryCase& c, const std::function<std::vector<float>()>& stored) {
+        typeInto(c.typed);
+        press(c.button, c.answer);
+        if (c.message != nullptr)
+            EXPECT_TRUE(errorShown(c.message)) << boxTitled("ERROR!!");
+        else
+            EXPECT_EQ(boxTitled("ERROR!!"), "");
+        if (c.absent != nullptr) {
+            EXPECT_FALSE(errorShown(c.absent));
+        }
+        EXPECT_EQ(app.activeFormName(), c.next);
+        EXPECT_EQ(stored(), c.stored);
+    }
+
+    bool errorShown(const std::string& text) { return boxTitled("ERROR!!").find(text) != std::string::npos; }
+
+    ui::TextBox& box(const char* form, const char* name) {
+        return app.form(form)->control<ui::TextBox>(name);
+    }
+
+    TempDirectory databases;
+};
+
+}  // namespace korvast
