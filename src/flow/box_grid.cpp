@@ -4,16 +4,18 @@
 
 namespace korvast {
 
-BoxGrid::BoxGrid(ui::Form& form, ProjectData& data, GridLayout layout) : form_(form), layout_(std::move(layout)) {
+BoxGrid::BoxGrid(ui::Form& form, ProjectData& data, GridLayout layout)
+    : form_(form), layout_(std::move(layout)) {
     const int columns = static_cast<int>(layout_.columns.size());
     cells_.resize(static_cast<std::size_t>(columns));
     const int perBlock = layout_.columnsPerBlock;
     for (int c = 0; c < columns; ++c) {
         const GridColumn& column = layout_.columns[static_cast<std::size_t>(c)];
         for (int r = 0; r < layout_.rows; ++r) {
-            ui::TextBox& box = r == 0 ? form.addElement<ui::TextBox>(column.name, 0, layout_.top, column.left, 1,
-                                                                     layout_.width)
-                                      : form.addElement<ui::TextBox>(column.name, r, layout_.top + r, column.left);
+            ui::TextBox& box =
+                r == 0
+                    ? form.addElement<ui::TextBox>(column.name, 0, layout_.top, column.left, 1, layout_.width)
+                    : form.addElement<ui::TextBox>(column.name, r, layout_.top + r, column.left);
             const int block = c / perBlock;
             box.setTabIndex((block * layout_.rows + r) * perBlock + c % perBlock);
             KeyAction arrows;

@@ -5,7 +5,7 @@ namespace korvast {
 namespace {
 
 bool isMovingKeyCode(int code) {
-    return (code >= 33 && code <= 35)     // Page Up, Page Down, End
+    return (code >= 33 && code <= 35)      // Page Up, Page Down, End
            || (code >= 37 && code <= 40);  // arrows
 }
 

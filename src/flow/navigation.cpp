@@ -18,8 +18,8 @@ const char* menuFor(const ProjectData& data) {
 }
 
 void askToQuit(ui::App& app, const char* menu) {
-    if (app.messageBox("Are you sure you want to quit?.\r(Did you save your data?)", ui::MessageButtons::yesNo,
-                       errorTitle) != ui::MessageResult::yes)
+    if (app.messageBox("Are you sure you want to quit?.\r(Did you save your data?)",
+                       ui::MessageButtons::yesNo, errorTitle) != ui::MessageResult::yes)
         return;
     app.unload(menu);
     shellOrExitScreen(app, true);

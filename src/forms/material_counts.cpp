@@ -48,8 +48,10 @@ std::vector<FormCheck> MaterialCountsForm::checks() {
     return {
         {[d] { return d > 0; }, "The Number of Different Dredged Fill\rLayers can't be Equal to Zero"},
         {[f] { return f >= 0 && isWhole(f); },
-         "The Number of Different Compressible Foundation Layers\rmust be an Integer Greater or Equal to Zero."},
-        {[d] { return isWhole(d); }, "The Number of Different Dredged Fill Layers\rmust be an Integer Greater than Zero."},
+         "The Number of Different Compressible Foundation Layers\rmust be an Integer Greater or Equal to "
+         "Zero."},
+        {[d] { return isWhole(d); },
+         "The Number of Different Dredged Fill Layers\rmust be an Integer Greater than Zero."},
         // The list has 30 places for both kinds together.
         {[f, d] { return f + d <= maxMaterials; },
          "The Total Number of Materials can't be\rGreater than Thirty (30)."},
@@ -124,7 +126,8 @@ bool MaterialCountsForm::beforeStoring() {
 
     if (newFoundation < oldFoundation) {
         app().hide(name());
-        if (!eraseMaterials(foundationPrompt, 0, oldFoundation, oldFoundation - newFoundation, newFoundation > 0))
+        if (!eraseMaterials(foundationPrompt, 0, oldFoundation, oldFoundation - newFoundation,
+                            newFoundation > 0))
             return stop();
     }
     const int foundationLeft = std::min(oldFoundation, newFoundation);

@@ -28,7 +28,8 @@ const char* nextAfterMaterial(ProjectData& data) {
         return formName::materialProperties;
     }
     if (data.inRestartWork()) return formName::newFillLayerCount;
-    return data.foundationMaterialCount == 0 ? formName::incompressibleFoundation : formName::foundationLayerCount;
+    return data.foundationMaterialCount == 0 ? formName::incompressibleFoundation
+                                             : formName::foundationLayerCount;
 }
 
 }  // namespace korvast

@@ -32,7 +32,9 @@ MaterialPropertiesForm::MaterialPropertiesForm(ProjectData& data)
 
 Material& MaterialPropertiesForm::material() const { return data.materials[currentMaterial(data)]; }
 
-bool MaterialPropertiesForm::ratiosEntered() const { return data.secondaryCompression != 0 || data.inRestartWork(); }
+bool MaterialPropertiesForm::ratiosEntered() const {
+    return data.secondaryCompression != 0 || data.inRestartWork();
+}
 
 std::string MaterialPropertiesForm::loadedCaption() const { return materialCaption(data); }
 
@@ -73,8 +75,10 @@ std::vector<FormCheck> MaterialPropertiesForm::checks() {
         return true;
     };
     return {
-        {[id] { return isPositiveWhole(id); }, "The Material Identification Number\rmust be an Integer Greater than Zero."},
-        {unique, "This Material Identification Number has already been\rused to Define a Different Material."},
+        {[id] { return isPositiveWhole(id); },
+         "The Material Identification Number\rmust be an Integer Greater than Zero."},
+        {unique,
+         "This Material Identification Number has already been\rused to Define a Different Material."},
         {[specificGravity] { return specificGravity > 0; },
          "The Specific Gravity of the Material\rmust be Greater than Zero."},
     };

@@ -16,7 +16,8 @@ ProblemDescriptionForm::ProblemDescriptionForm(ProjectData& data)
       descriptionLabel_(label("Label3", 1, 4, 1, 20, "Problem Description:")),
       title_(add<ui::TextBox>("Text1", 0, 24, 3, 49)),
       secondaryFrame_(add<ui::Frame>("Frame1", 4, 4, 7, 52)),
-      doNotSimulate_(option("Option1", 0, 1, 6, 43, "Do not Simulate Secondary Compression", &secondaryFrame_)),
+      doNotSimulate_(
+          option("Option1", 0, 1, 6, 43, "Do not Simulate Secondary Compression", &secondaryFrame_)),
       simulate_(option("Option1", 1, 3, 6, 43, "Simulate Secondary Compression", &secondaryFrame_)),
       continuationFrame_(add<ui::Frame>("Frame2", 12, 4, 9, 52)),
       doNotSave_(option("Option2", 0, 1, 6, 44, "Do Not Save Output in Continuation ", &continuationFrame_)),
@@ -86,7 +87,8 @@ ExecutionDataForm::ExecutionDataForm(ProjectData& data)
     : EntryForm(data, "PROGRAM EXECUTION DATA", 1, 6, 20, 69),
       frame_(add<ui::Frame>("Frame1", 1, 4, 12, 57)),
       complete_(option("Option1", 0, 1, 3, 50, "Complete execution and printing of soil data,", &frame_)),
-      currentOnly_(option("Option1", 1, 5, 3, 52, "Complete execution and printing of only current", &frame_)),
+      currentOnly_(
+          option("Option1", 1, 5, 3, 52, "Complete execution and printing of only current", &frame_)),
       terminate_(option("Option1", 2, 8, 3, 52, "Terminate execution after printing soil data", &frame_)) {
     frame_.setCaption("Select Desired Option");
     label("Label3", 2, 7, 1, 46, "initial conditions, and current condition for", &frame_);
@@ -97,9 +99,8 @@ ExecutionDataForm::ExecutionDataForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 15, 6);
     button(EntryButton::mainMenu, "Command2", 15, 26, 13);
     button(EntryButton::undo, "Command3", 15, 46);
-    bind({}, {bindOptions({&complete_, &currentOnly_, &terminate_}, [&data]() -> std::int16_t& {
-             return data.executionOption;
-         })});
+    bind({}, {bindOptions({&complete_, &currentOnly_, &terminate_},
+                          [&data]() -> std::int16_t& { return data.executionOption; })});
     continueTo(formName::materialCounts);
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 GridLayout tableLayout() {
     GridLayout layout;
-    layout.columns = {{"Text1", 4}, {"Text2", 15}, {"Text3", 26}, {"Text4", 43}, {"Text5", 54}, {"Text6", 65}};
+    layout.columns = {{"Text1", 4},  {"Text2", 15}, {"Text3", 26},
+                      {"Text4", 43}, {"Text5", 54}, {"Text6", 65}};
     layout.columnsPerBlock = 3;
     layout.rows = PropertyTablePage::rowsPerBlock;
     layout.top = 4;
@@ -20,9 +21,12 @@ GridLayout tableLayout() {
     return layout;
 }
 
-constexpr NumberFormat columnFormats[] = {NumberFormat::fixed2, NumberFormat::general, NumberFormat::scientific3};
+constexpr NumberFormat columnFormats[] = {NumberFormat::fixed2, NumberFormat::general,
+                                          NumberFormat::scientific3};
 
-bool isEmpty(const TableRow& row) { return row.voidRatio == 0 && row.effectiveStress == 0 && row.permeability == 0; }
+bool isEmpty(const TableRow& row) {
+    return row.voidRatio == 0 && row.effectiveStress == 0 && row.permeability == 0;
+}
 
 }  // namespace
 

@@ -23,6 +23,9 @@ inline constexpr int right = 39;
 inline constexpr int down = 40;
 inline constexpr int insert = 45;
 inline constexpr int del = 46;
+// Function keys F1 to F12: f1 + n - 1.
+inline constexpr int f1 = 112;
+inline constexpr int f12 = 123;
 }  // namespace key
 
 enum class EventKind {

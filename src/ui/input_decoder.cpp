@@ -32,8 +32,10 @@ std::optional<Event> mapFunctionKey(int curseKey, int altDownKey) {
         case KEY_BACKSPACE: return Event::keyCode(key::backspace);
         case KEY_ENTER: return Event::keyCode(key::enter);
         case KEY_BTAB: return Event::keyCode(key::tab, true);
-        default: return std::nullopt;
+        default: break;
     }
+    if (curseKey >= KEY_F(1) && curseKey <= KEY_F(12)) return Event::keyCode(key::f1 + curseKey - KEY_F(1));
+    return std::nullopt;
 }
 
 Event mapCharacter(char32_t ch) {

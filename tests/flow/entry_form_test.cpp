@@ -26,7 +26,8 @@ public:
         button(EntryButton::continueButton, "Command1", 6, 2);
         button(EntryButton::mainMenu, "Command2", 6, 20, 14);
         button(EntryButton::undo, "Command3", 6, 40);
-        bind({bindSingle(limit_, [&data]() -> float& { return data.desiccationLimit; }, NumberFormat::fixed2),
+        bind({bindSingle(
+                  limit_, [&data]() -> float& { return data.desiccationLimit; }, NumberFormat::fixed2),
               bindCount(count_, [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
         continueTo(formName::mainMenu);
     }
@@ -164,11 +165,10 @@ TEST_P(ValuesBeyondTheirFields, AreRefusedBeforeAnythingIsStored) {
     EXPECT_EQ(data.fillMaterialCount, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, ValuesBeyondTheirFields,
-    ::testing::Values(TooLarge{"1", "32768"}, TooLarge{"1", "-32769"},
-                      TooLarge{"340282400000000000000000000000000000000", "1"},
-                      TooLarge{std::string(400, '9'), "1"}));
+INSTANTIATE_TEST_SUITE_P(Fields, ValuesBeyondTheirFields,
+                         ::testing::Values(TooLarge{"1", "32768"}, TooLarge{"1", "-32769"},
+                                           TooLarge{"340282400000000000000000000000000000000", "1"},
+                                           TooLarge{std::string(400, '9'), "1"}));
 
 TEST(FieldCapacity, EachKindHoldsWhatItsFileFieldCan) {
     EXPECT_TRUE(fieldCanHold(FieldKind::count, 32767.4));

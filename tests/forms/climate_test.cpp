@@ -45,7 +45,7 @@ const std::vector<float> before = months(1.5f, 0.25f);
 constexpr const char* evaporationMessage = "The Class A Pan Evaporation Potencial can't be a";
 constexpr const char* rainfallMessage = "The Rainfall Expected can't be a";
 
-class ClimateCases : public FormsTest, public ::testing::WithParamInterface<EntryCase> {};
+class ClimateCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(ClimateCases, CheckStoreAndLeave) {
     for (int m = 1; m <= monthCount; ++m) {
@@ -75,14 +75,14 @@ INSTANTIATE_TEST_SUITE_P(Anpreeva, ClimateCases,
                                        nullptr, formName::climate, before}),
                          caseName);
 
-TEST_F(FormsTest, AnpreevaOpensEmptyUntilAValueIsStoredThenShowsAllIn0_00) {
+TEST_F(FormCaseTest, AnpreevaOpensEmptyUntilAValueIsStoredThenShowsAllIn0_00) {
     show(formName::climate);
     auto* form = app.form<ClimateForm>(formName::climate);
     for (int m = 1; m <= monthCount; ++m) {
         EXPECT_EQ(form->cell(m, 0).text(), "");
         EXPECT_EQ(form->cell(m, 1).text(), "");
     }
-    typeInto({nullptr, nullptr, nullptr, "5"});  // February's rainfall
+    typeInOrder({nullptr, nullptr, nullptr, "5"});  // February's rainfall
     terminal.pushKey(ui::key::escape);
     run();
     ASSERT_EQ(app.activeFormName(), formName::mainMenu);
@@ -99,12 +99,12 @@ TEST_F(FormsTest, AnpreevaOpensEmptyUntilAValueIsStoredThenShowsAllIn0_00) {
     EXPECT_EQ(form->cell(1, 0).text(), "0");
 }
 
-TEST_F(FormsTest, AnpreevaUnchangedBoxesKeepTheStoredValueNotTheShownOne) {
+TEST_F(FormCaseTest, AnpreevaUnchangedBoxesKeepTheStoredValueNotTheShownOne) {
     data.monthlyClimate.evaporation[1] = 0.456f;
     data.monthlyClimate.rainfall[7] = 3.14159f;
     show(formName::climate);
     EXPECT_EQ(app.form<ClimateForm>(formName::climate)->cell(1, 0).text(), "0.46");
-    typeInto({nullptr, "1"});
+    typeInOrder({nullptr, "1"});
     terminal.pushKey(ui::key::enter);
     run();
     EXPECT_EQ(app.activeFormName(), formName::placementArea);
@@ -113,7 +113,7 @@ TEST_F(FormsTest, AnpreevaUnchangedBoxesKeepTheStoredValueNotTheShownOne) {
     EXPECT_FLOAT_EQ(data.monthlyClimate.rainfall[7], 3.14159f);
 }
 
-TEST_F(FormsTest, AnpreevaArrowKeysDoNotMoveBetweenBoxes) {
+TEST_F(FormCaseTest, AnpreevaArrowKeysDoNotMoveBetweenBoxes) {
     show(formName::climate);
     auto* form = app.form<ClimateForm>(formName::climate);
     ASSERT_TRUE(form->cell(1, 0).hasFocus());
@@ -123,7 +123,7 @@ TEST_F(FormsTest, AnpreevaArrowKeysDoNotMoveBetweenBoxes) {
     EXPECT_TRUE(form->cell(1, 0).hasFocus());
 }
 
-TEST_F(FormsTest, AnpreevaReturnsToTheMainMenuAlsoInRestartWork) {
+TEST_F(FormCaseTest, AnpreevaReturnsToTheMainMenuAlsoInRestartWork) {
     data.restartMode = restartWork;
     show(formName::climate);
     terminal.pushKey(ui::key::escape);

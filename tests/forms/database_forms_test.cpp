@@ -37,7 +37,7 @@ struct MaterialCase {
     int rows;
 };
 
-class MaterialDatabaseCases : public FormsTest, public ::testing::WithParamInterface<MaterialCase> {};
+class MaterialDatabaseCases : public FormCaseTest, public ::testing::WithParamInterface<MaterialCase> {};
 
 TEST_P(MaterialDatabaseCases, CopyOrKeepTheTable) {
     const MaterialCase& c = GetParam();
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                      1, U'c', U'\r', "could not be Read at Line 27", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FormsTest, PropertyListShowsItsFourColumnsAtTheirWidths) {
+TEST_F(FormCaseTest, PropertyListShowsItsFourColumnsAtTheirWidths) {
     databases.write("Maproper.dat",
                     materialRecord(1, "EXAMPLE SITE WITH A VERY LONG NAME", "CH", 45, 12.345f, 8) +
                         materialRecord(2, "EXAMPLE", "OH", -3.5f, 123.45f, 8) +
@@ -114,7 +114,7 @@ TEST_F(FormsTest, PropertyListShowsItsFourColumnsAtTheirWidths) {
     EXPECT_EQ(app.form<MaterialDatabaseForm>(formName::materialDatabase)->list().listIndex(), 0);
 }
 
-TEST_F(FormsTest, ThirtyFiveCopiedPointsLeadFromTheFullFirstPageToTheSecond) {
+TEST_F(FormCaseTest, ThirtyFiveCopiedPointsLeadFromTheFullFirstPageToTheSecond) {
     databases.write("Maproper.dat", materialRecord(1, "EXAMPLE", "CL", 20, 4, 35));
     data.fillMaterialCount = 1;
     data.materials[1].materialId = 1;
@@ -129,14 +129,14 @@ TEST_F(FormsTest, ThirtyFiveCopiedPointsLeadFromTheFullFirstPageToTheSecond) {
     EXPECT_FLOAT_EQ(data.materials[1].tableRows, 35);
 }
 
-TEST_F(FormsTest, TypedButUnstoredPointsAreGivenUpForTheDatabase) {
+TEST_F(FormCaseTest, TypedButUnstoredPointsAreGivenUpForTheDatabase) {
     databases.write("Maproper.dat", twoMaterials);
     data.fillMaterialCount = 1;
     data.materials[1].materialId = 1;
     data.currentIndex = 1;
     data.propertyTables[1][1] = TableRow{2.5f, 1, 0.001f};
     show(formName::propertyTablePage1);
-    typeInto({"7"});
+    typeInOrder({"7"});
     press(U'd');
     press(U'l');
     EXPECT_EQ(app.form<PropertyTablePage>(formName::propertyTablePage1)->cell(1, 1).text(), "2.50");
@@ -152,7 +152,7 @@ std::string climateRecord(int number, const std::string& site, float scale) {
 }
 
 // Stored: January's and December's evaporation and rainfall.
-class ClimateDatabaseCases : public FormsTest, public ::testing::WithParamInterface<EntryCase> {};
+class ClimateDatabaseCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(ClimateDatabaseCases, CopyOrKeepTheClimate) {
     databases.write("EVAPRECI.DAT",
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {0.5f, 0, 0, 0}}),
     caseName);
 
-TEST_F(FormsTest, ClimateListCutsSitesAndTheCopyShowsIn0_00) {
+TEST_F(FormCaseTest, ClimateListCutsSitesAndTheCopyShowsIn0_00) {
     databases.write("evapreci.dat", climateRecord(1, "EXAMPLE SITE WITH A VERY LONG NAME", 1.5f));
     show(formName::climate);
     press(U'd');
@@ -224,7 +224,7 @@ std::string desiccationRecords() {
 }
 
 // Stored: desiccation limit, shrinkage limit, second-stage depth.
-class DesiccationDatabaseCases : public FormsTest, public ::testing::WithParamInterface<EntryCase> {};
+class DesiccationDatabaseCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(DesiccationDatabaseCases, CopyOrKeepTheParameters) {
     const EntryCase& c = GetParam();
@@ -234,7 +234,7 @@ TEST_P(DesiccationDatabaseCases, CopyOrKeepTheParameters) {
     data.shrinkageLimit = 8;
     data.secondStageDepth = 9;
     show(formName::desiccation);
-    typeInto({"1", "1", "1"});  // given up for the database
+    typeInOrder({"1", "1", "1"});  // given up for the database
     terminal.push(ui::Event::altKey(U'd'));
     for (const char* key : c.typed)
         terminal.pushKey(std::string(key) == "down" ? ui::key::down : ui::key::up);
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Fdesload, DesiccationDatabaseCases,
                                                      {7, 8, 9}}),
                          caseName);
 
-TEST_F(FormsTest, DesiccationListLinesUpThePlasticityIndexes) {
+TEST_F(FormCaseTest, DesiccationListLinesUpThePlasticityIndexes) {
     databases.write("FDESICAT.DAT", desiccationRecords());
     show(formName::desiccationDatabase);
     const auto& items = app.form<DesiccationDatabaseForm>(formName::desiccationDatabase)->list().items();

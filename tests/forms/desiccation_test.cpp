@@ -12,7 +12,7 @@ std::vector<float> desiccationValues(const ProjectData& data) {
     return {data.desiccationLimit, data.shrinkageLimit, data.secondStageDepth};
 }
 
-class DesiccationCases : public FormsTest, public ::testing::WithParamInterface<EntryCase> {};
+class DesiccationCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(DesiccationCases, CheckStoreAndLeave) {
     data.desiccationLimit = 7;
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {7, 8, 9}}),
     caseName);
 
-TEST_F(FormsTest, DesicationLoadFillsEachStoredValueAloneAndUndoWritesThemAll) {
+TEST_F(FormCaseTest, DesicationLoadFillsEachStoredValueAloneAndUndoWritesThemAll) {
     data.shrinkageLimit = 2.2f;
     show(formName::desiccation);
     EXPECT_EQ(box(formName::desiccation, "Text1").text(), "");
@@ -96,10 +96,10 @@ TEST_F(FormsTest, DesicationLoadFillsEachStoredValueAloneAndUndoWritesThemAll) {
     EXPECT_EQ(box(formName::desiccation, "Text3").text(), "0");
 }
 
-TEST_F(FormsTest, DesicationEnterIsContinue) {
+TEST_F(FormCaseTest, DesicationEnterIsContinue) {
     data.shrinkageLimit = 2.2f;
     show(formName::desiccation);
-    typeInto({"4", nullptr, "1"});
+    typeInOrder({"4", nullptr, "1"});
     terminal.pushKey(enter);
     run();
     EXPECT_EQ(app.activeFormName(), formName::climate);
@@ -111,7 +111,7 @@ std::vector<float> placementValues(const ProjectData& data) {
             static_cast<float>(data.periodsPerMonth), data.drainageEfficiency};
 }
 
-class PlacementAreaCases : public FormsTest, public ::testing::WithParamInterface<EntryCase> {};
+class PlacementAreaCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(PlacementAreaCases, CheckStoreAndLeave) {
     data.evaporationEfficiency = 0.8f;
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(FDesication, PlacementAreaCases,
                                                      placementBefore}),
                          caseName);
 
-TEST_F(FormsTest, FDesicationFillsNothingWithoutAnEvaporationEfficiencyAndEnterLeavesForTheMenu) {
+TEST_F(FormCaseTest, FDesicationFillsNothingWithoutAnEvaporationEfficiencyAndEnterLeavesForTheMenu) {
     data.saturationAtDesiccationLimit = 0.9f;
     data.periodsPerMonth = 30;
     data.drainageEfficiency = 1;
@@ -187,14 +187,14 @@ TEST_F(FormsTest, FDesicationFillsNothingWithoutAnEvaporationEfficiencyAndEnterL
     terminal.pushKey(escape);
     run();
     EXPECT_EQ(app.activeFormName(), placementArea);
-    typeInto({"1", "0.5", "28", "0.75"});
+    typeInOrder({"1", "0.5", "28", "0.75"});
     terminal.pushKey(enter);
     run();
     EXPECT_EQ(app.activeFormName(), mainMenu);
     EXPECT_EQ(placementValues(data), (std::vector<float>{1, 0.5f, 28, 0.75f}));
 }
 
-TEST_F(FormsTest, FDesicationUndoWritesAllFourWhateverTheirValues) {
+TEST_F(FormCaseTest, FDesicationUndoWritesAllFourWhateverTheirValues) {
     data.periodsPerMonth = 30;
     show(formName::placementArea);
     press(U'u');

@@ -1,5 +1,7 @@
-// Drives the program's forms by keys, with the databases read from a test's own directory.
+// Drives the entry forms headless: keys in, screen text and project data out.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <unistd.h>
 
@@ -10,12 +12,52 @@
 #include <string>
 #include <vector>
 
+#include "data/data_file.h"
+#include "data/test_support.h"
 #include "databases/climate_database.h"
 #include "databases/desiccation_database.h"
 #include "databases/material_database.h"
-#include "program_fixture.h"
+#include "flow/form_names.h"
+#include "flow/program_fixture.h"
+#include "ui/controls.h"
 
 namespace korvast {
+
+class FormTest : public ProgramTest {
+protected:
+    ui::TextBox& box(const char* form, const std::string& name, int index = -1) {
+        return app.form(form)->element<ui::TextBox>(name, index);
+    }
+    ui::OptionButton& option(const char* form, const std::string& name, int index) {
+        return app.form(form)->element<ui::OptionButton>(name, index);
+    }
+    // Focuses a box as Tab does (its text selected) and types over it.
+    void typeInto(ui::TextBox& box, std::string_view text) {
+        box.setFocus();
+        terminal.pushKey(ui::key::del);
+        terminal.pushText(text);
+        run();
+    }
+    void pressContinue() { terminal.pushKey(ui::key::enter); }
+    void pressMainMenu() { terminal.push(ui::Event::altKey(U'm')); }
+    void pressUndo() { terminal.push(ui::Event::altKey(U'u')); }
+    void answer(char32_t yesOrNo) { terminal.push(ui::Event::character(yesOrNo)); }
+    void acknowledge() { terminal.pushKey(ui::key::enter); }
+
+    // A plain form under the name, for a hand-over to a form this test does not drive.
+    void standIn(const char* name) {
+        if (!app.isRegistered(name)) app.registerForm(name, [] { return std::make_unique<ui::Form>(); });
+    }
+
+    std::string savedBytes() {
+        ProjectData copy = data;
+        FileStatus status = fileOk;
+        return renderDataFile(copy, status);
+    }
+
+    // The text of the last message box with this first line; empty when none was shown.
+    std::string messageShown(std::string_view firstLine) { return terminal.screenWith(firstLine); }
+};
 
 // A directory of its own for each test, removed afterwards.
 class TempDirectory {
@@ -56,9 +98,10 @@ struct EntryCase {
 
 inline std::string caseName(const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; }
 
-class FormsTest : public ProgramTest {
+// Forms driven by tables of cases, with the databases read from the test's own directory.
+class FormCaseTest : public FormTest {
 protected:
-    FormsTest() {
+    FormCaseTest() {
         const std::vector<std::filesystem::path> directories{databases.path()};
         app.registerForm(formName::materialDatabase, [this, directories] {
             return std::make_unique<MaterialDatabaseForm>(data, directories);
@@ -74,7 +117,7 @@ protected:
     // Types each text into the next box in tab order (the box's text is
     // selected when the focus arrives, so typing replaces it); an empty text
     // clears the box, a null one leaves it as it is.
-    void typeInto(const std::vector<const char*>& texts) {
+    void typeInOrder(const std::vector<const char*>& texts) {
         for (const char* text : texts) {
             if (text != nullptr) {
                 if (*text == '\0')
@@ -99,7 +142,7 @@ protected:
 
     // Runs a case on the form shown; `stored` reads back the values the case checks.
     void runCase(const EntryCase& c, const std::function<std::vector<float>()>& stored) {
-        typeInto(c.typed);
+        typeInOrder(c.typed);
         press(c.button, c.answer);
         if (c.message != nullptr)
             EXPECT_TRUE(errorShown(c.message)) << boxTitled("ERROR!!");
@@ -113,10 +156,6 @@ protected:
     }
 
     bool errorShown(const std::string& text) { return boxTitled("ERROR!!").find(text) != std::string::npos; }
-
-    ui::TextBox& box(const char* form, const char* name) {
-        return app.form(form)->control<ui::TextBox>(name);
-    }
 
     TempDirectory databases;
 };

@@ -6,7 +6,7 @@ namespace korvast {
 namespace {
 
 // Stored: the count, then currentIndex.
-class NewFillMaterialCountCases : public FormsTest, public ::testing::WithParamInterface<EntryCase> {};
+class NewFillMaterialCountCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(NewFillMaterialCountCases, CheckStoreAndLeave) {
     data.restartMode = restartWork;
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 // Stored: the count, then currentIndex.
-class NewFillLayerCountCases : public FormsTest, public ::testing::WithParamInterface<EntryCase> {};
+class NewFillLayerCountCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(NewFillLayerCountCases, CheckStoreAndLeave) {
     data.restartMode = restartWork;
@@ -145,11 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"MainMenuNoStays", {"150"}, U'm', U'n', layersAtMost, nullptr, layers, {4, 3}}),
     caseName);
 
-TEST_F(FormsTest, NndflayeContinueStoresAndStartsThePrintTimesAtTheFirstLayer) {
+TEST_F(FormCaseTest, NndflayeContinueStoresAndStartsThePrintTimesAtTheFirstLayer) {
     data.restartMode = restartWork;
     data.currentIndex = 3;
     show(formName::newFillLayerCount);
-    typeInto({"99"});
+    typeInOrder({"99"});
     press(U'c');
     EXPECT_EQ(data.newFillLayerCount, 99);
     EXPECT_EQ(data.currentIndex, 1);
@@ -158,7 +158,7 @@ TEST_F(FormsTest, NndflayeContinueStoresAndStartsThePrintTimesAtTheFirstLayer) {
     }
 }
 
-TEST_F(FormsTest, RestartCountsLoadEmptyForZeroAndUndoWritesIt) {
+TEST_F(FormCaseTest, RestartCountsLoadEmptyForZeroAndUndoWritesIt) {
     show(formName::newFillMaterialCount);
     EXPECT_EQ(box(formName::newFillMaterialCount, "Text1").text(), "");
     press(U'u');

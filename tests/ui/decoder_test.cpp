@@ -30,6 +30,9 @@ TEST(MapFunctionKey, CursesKeysBecomeTheFormKeyCodes) {
         {KEY_SRIGHT, key::right, true},
         {KEY_SHOME, key::home, true},
         {KEY_SEND, key::end, true},
+        {KEY_F(1), key::f1, false},
+        {KEY_F(4), key::f1 + 3, false},
+        {KEY_F(12), key::f12, false},
     };
     for (const Case& c : cases) {
         const auto event = mapFunctionKey(c.curses);
@@ -38,7 +41,7 @@ TEST(MapFunctionKey, CursesKeysBecomeTheFormKeyCodes) {
         EXPECT_EQ(event->ch, 0u) << c.curses;
         EXPECT_EQ(event->shift, c.shift) << c.curses;
     }
-    EXPECT_FALSE(mapFunctionKey(KEY_F(1)).has_value());
+    EXPECT_FALSE(mapFunctionKey(KEY_F(13)).has_value());
     const auto altDown = mapFunctionKey(600, 600);
     ASSERT_TRUE(altDown);
     EXPECT_TRUE(altDown->alt);

@@ -1,0 +1,62 @@
+// The entry forms through the whole program: a full property-table page
+// loaded and drawn, and a key typed into one of its cells with the repaint.
+#include <benchmark/benchmark.h>
+
+#include "data/project_data.h"
+#include "flow/form_names.h"
+#include "program.h"
+#include "ui/app.h"
+#include "ui/backend.h"
+
+namespace korvast {
+namespace {
+
+ProjectData& fullTable(ProjectData& data) {
+    data.foundationMaterialCount = 1;
+    data.fillMaterialCount = 1;
+    data.materials[1].materialId = 1;
+    data.materials[1].tableRows = 30;
+    for (int r = 1; r <= 30; ++r)
+        data.propertyTables[1][r] = TableRow{3.0f - 0.07f * r, 0.25f * r, 2.5e-7f / r};
+    data.currentIndex = 1;
+    return data;
+}
+
+void BM_PropertyPageLoadAndFirstDraw(benchmark::State& state) {
+    ui::HeadlessBackend backend;
+    ui::App app(backend);
+    auto data = std::make_unique<ProjectData>();
+    registerProgramForms(app, fullTable(*data));
+    for (auto _ : state) {
+        app.show(formName::propertyTablePage1);
+        app.redraw();
+        app.unload(formName::propertyTablePage1);
+    }
+}
+BENCHMARK(BM_PropertyPageLoadAndFirstDraw);
+
+void BM_PropertyPageKeyAndRepaint(benchmark::State& state) {
+    ui::HeadlessBackend backend;
+    ui::App app(backend);
+    auto data = std::make_unique<ProjectData>();
+    registerProgramForms(app, fullTable(*data));
+    ui::Form& page = app.show(formName::propertyTablePage1);
+    page.element<ui::TextBox>("Text2", 7).setFocus();
+    app.dispatch(ui::Event::keyCode(ui::key::end));
+    // A digit, then Backspace, so the cell keeps its length.
+    const ui::Event digit = ui::Event::character(U'7');
+    const ui::Event erase = ui::Event::keyCode(ui::key::backspace);
+    for (auto _ : state) {
+        app.dispatch(digit);
+        app.redraw();
+        app.dispatch(erase);
+        app.redraw();
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_PropertyPageKeyAndRepaint);
+
+}  // namespace
+}  // namespace korvast
+
+BENCHMARK_MAIN();

@@ -1,0 +1,195 @@
+#include "forms/material_properties.h"
+
+#include "forms_fixture.h"
+
+namespace korvast {
+namespace {
+
+constexpr const char* maproper = formName::materialProperties;
+
+class MaterialProperties : public FormTest {
+protected:
+    MaterialProperties() {
+        data.foundationMaterialCount = 2;
+        data.fillMaterialCount = 2;
+        for (int m = 1; m <= 4; ++m) {
+            data.materials[m].materialId = static_cast<float>(10 * m);
+            data.materials[m].specificGravity = 2.5f + 0.1f * static_cast<float>(m);
+            data.materials[m].alphaRatio = 0.05f;
+            data.materials[m].recompressionRatio = 0.2f;
+        }
+        data.currentIndex = 1;
+    }
+    std::string text(int n) { return box(maproper, "Text" + std::to_string(n)).text(); }
+    void type(int n, std::string_view value) { typeInto(box(maproper, "Text" + std::to_string(n)), value); }
+    Material& material() { return data.materials[data.currentIndex]; }
+};
+
+TEST_F(MaterialProperties, CaptionsNumberFoundationAndDredgedFillMaterialsApart) {
+    for (auto [index, caption] : {std::pair{1, "PROPERTIES OF COMPRESSIBLE FOUNDATION MATERIAL No.1"},
+                                  std::pair{2, "PROPERTIES OF COMPRESSIBLE FOUNDATION MATERIAL No.2"},
+                                  std::pair{3, "PROPERTIES OF DREDGED FILL MATERIAL No.1"},
+                                  std::pair{4, "PROPERTIES OF DREDGED FILL MATERIAL No.2"}}) {
+        data.currentIndex = static_cast<std::int16_t>(index);
+        show(maproper);
+        EXPECT_NE(screenText().find(caption), std::string::npos) << index;
+        app.unload(maproper);
+    }
+    show(maproper);
+    std::string screen = screenText();
+    for (const char* text : {"A.", "Material Identification Number:", "B.",
+                             "Specific Gravity of Solids:", "C.", "C\u03b1/Cc:", "D.", "Cr/Cc:"})
+        EXPECT_NE(screen.find(text), std::string::npos) << text;
+    EXPECT_TRUE(box(maproper, "Text1").hasFocus());
+}
+
+TEST_F(MaterialProperties, WithoutSecondaryCompressionTheDefaultRatiosAreShownAndStored) {
+    material() = Material{};
+    material().alphaRatio = 0.07f;  // a stored value other than the default is not shown
+    show(maproper);
+    EXPECT_EQ(text(1), "");
+    EXPECT_EQ(text(2), "");
+    EXPECT_EQ(text(3), "0.04");
+    EXPECT_EQ(text(4), "0.15");
+    EXPECT_FALSE(box(maproper, "Text3").enabled());
+    EXPECT_FALSE(box(maproper, "Text4").enabled());
+    type(1, "7");
+    type(2, "2.65");
+    pressContinue();
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::propertyTablePage1);
+    EXPECT_FLOAT_EQ(material().materialId, 7);
+    EXPECT_FLOAT_EQ(material().specificGravity, 2.65f);
+    EXPECT_FLOAT_EQ(material().alphaRatio, 0.04f);
+    EXPECT_FLOAT_EQ(material().recompressionRatio, 0.15f);
+}
+
+TEST_F(MaterialProperties, UndoShowsTheStoredRatiosInTheDisabledBoxesAndContinueStoresThem) {
+    material() = Material{};
+    show(maproper);
+    pressUndo();
+    run();
+    EXPECT_EQ(text(1), "");
+    EXPECT_EQ(text(3), "0");
+    EXPECT_EQ(text(4), "0");
+    type(1, "7");
+    type(2, "2.6");
+    pressContinue();
+    run();
+    EXPECT_FLOAT_EQ(material().alphaRatio, 0);
+    EXPECT_FLOAT_EQ(material().recompressionRatio, 0);
+}
+
+TEST_F(MaterialProperties, WithSecondaryCompressionEveryValueIsTyped) {
+    data.secondaryCompression = 1;
+    show(maproper);
+    EXPECT_EQ(text(1), "10");
+    EXPECT_EQ(text(2), "2.6");
+    EXPECT_EQ(text(3), "0.05");
+    EXPECT_EQ(text(4), "0.2");
+    app.unload(maproper);
+    material() = Material{};
+    show(maproper);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(text(n), "") << n;
+    type(1, "8");
+    type(2, "2.7");
+    pressContinue();
+    run();
+    EXPECT_FLOAT_EQ(material().alphaRatio, 0);
+    EXPECT_FLOAT_EQ(material().recompressionRatio, 0);
+}
+
+struct MaterialCheck {
+    const char* id;
+    const char* specificGravity;
+    const char* firstLine;
+    const char* secondLine;
+};
+
+class MaterialChecks : public MaterialProperties, public ::testing::WithParamInterface<MaterialCheck> {};
+
+TEST_P(MaterialChecks, RefuseOnContinueWithNothingStored) {
+    data.currentIndex = 3;
+    show(maproper);
+    type(1, GetParam().id);
+    type(2, GetParam().specificGravity);
+    pressContinue();
+    acknowledge();
+    run();
+    std::string shown = messageShown(GetParam().firstLine);
+    EXPECT_NE(shown.find(GetParam().secondLine), std::string::npos) << shown;
+    EXPECT_EQ(app.activeFormName(), maproper);
+    EXPECT_FLOAT_EQ(material().materialId, 30);
+    EXPECT_FLOAT_EQ(material().specificGravity, 2.8f);
+}
+
+constexpr const char* idLine1 = "The Material Identification Number";
+constexpr const char* idLine2 = "must be an Integer Greater than Zero.";
+constexpr const char* usedLine1 = "This Material Identification Number has already been";
+constexpr const char* usedLine2 = "used to Define a Different Material.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MaterialChecks,
+    ::testing::Values(
+        MaterialCheck{"2.5", "2.6", idLine1, idLine2}, MaterialCheck{"0", "2.6", idLine1, idLine2},
+        MaterialCheck{"-3", "2.6", idLine1, idLine2}, MaterialCheck{"", "2.6", idLine1, idLine2},
+        MaterialCheck{"10", "2.6", usedLine1, usedLine2},  // a foundation material's number
+        MaterialCheck{"40", "2.6", usedLine1, usedLine2},  // another dredged fill material's
+        MaterialCheck{"31", "0", "The Specific Gravity of the Material", "must be Greater than Zero."},
+        MaterialCheck{"10000000", "2.6", "This Number is too Large to be Kept",
+                      "in its Field, Please try again."}));
+
+TEST_F(MaterialProperties, AMaterialKeepsItsOwnNumber) {
+    data.currentIndex = 2;
+    show(maproper);
+    pressContinue();
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::propertyTablePage1);
+}
+
+TEST_F(MaterialProperties, MainMenuReportsTheLastFailingCheck) {
+    data.materials[4].materialId = 0;  // an empty identification box matches it
+    data.currentIndex = 3;
+    show(maproper);
+    type(1, "");
+    type(2, "2.6");
+    pressMainMenu();
+    answer(U'n');
+    run();
+    std::string shown = messageShown(usedLine1);
+    EXPECT_NE(shown.find("Data is incorrect, 'Exit' anyway?."), std::string::npos) << shown;
+    EXPECT_EQ(messageShown(idLine1), "");
+    EXPECT_EQ(app.activeFormName(), maproper);
+    pressMainMenu();
+    answer(U'y');
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+    EXPECT_FLOAT_EQ(material().materialId, 30);
+    EXPECT_EQ(data.currentIndex, 3);
+}
+
+TEST_F(MaterialProperties, RestartWorkChecksTheNewMaterialsForDuplicates) {
+    data.reset();
+    data.restartMode = restartWork;
+    data.newFillMaterialCount = 2;
+    data.materials[1].materialId = 5;
+    data.materials[1].specificGravity = 2.6f;
+    data.currentIndex = 2;
+    show(maproper);
+    EXPECT_NE(screenText().find("PROPERTIES OF DREDGED FILL MATERIAL No.2"), std::string::npos);
+    EXPECT_TRUE(box(maproper, "Text3").enabled());  // restart work types the ratios
+    type(1, "5");
+    type(2, "2.7");
+    pressContinue();
+    acknowledge();
+    run();
+    EXPECT_NE(messageShown(usedLine1), "");
+    EXPECT_FLOAT_EQ(material().materialId, 0);
+    pressMainMenu();
+    answer(U'y');
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::restartMenu);
+}
+
+}  // namespace
+}  // namespace korvast
