@@ -49,11 +49,7 @@ TEST_P(MaterialDatabaseCases, CopyOrKeepTheTable) {
     const auto before = data.propertyTables[1];
     const auto edits = data.editCount;
     show(formName::propertyTablePage1);
-    terminal.push(ui::Event::altKey(U'd'));
-    for (int i = 0; i < c.downs; ++i) terminal.pushKey(ui::key::down);
-    terminal.push(ui::Event::altKey(c.button));
-    if (c.answer != 0) terminal.pushKey(ui::key::enter);
-    run();
+    chooseFromDatabase(static_cast<std::size_t>(c.downs), c.button, c.answer != 0);
     if (c.message != nullptr) {
         EXPECT_NE(terminal.screenWith(c.message), "") << "no box with: " << c.message << boxTitled("ERROR!!");
     }
@@ -151,7 +147,8 @@ std::string climateRecord(int number, const std::string& site, float scale) {
     return text;
 }
 
-// Stored: January's and December's evaporation and rainfall.
+// Typed: one element for each entry moved down the list. Stored: January's and
+// December's evaporation and rainfall.
 class ClimateDatabaseCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(ClimateDatabaseCases, CopyOrKeepTheClimate) {
@@ -165,12 +162,7 @@ TEST_P(ClimateDatabaseCases, CopyOrKeepTheClimate) {
     data.monthlyClimate.evaporation[1] = 0.5f;
     show(formName::climate);
     const EntryCase& c = GetParam();
-    terminal.push(ui::Event::altKey(U'd'));
-    for (const char* key : c.typed)
-        terminal.pushKey(std::string(key) == "down" ? ui::key::down : ui::key::up);
-    terminal.push(ui::Event::altKey(c.button));
-    if (c.answer != 0) terminal.pushKey(ui::key::enter);
-    run();
+    chooseFromDatabase(c.typed.size(), c.button, c.answer != 0);
     if (c.message != nullptr) {
         EXPECT_NE(terminal.screenWith(c.message), "") << c.message;
     }
@@ -223,7 +215,8 @@ std::string desiccationRecords() {
            "3\nEXAMPLE THIRD\n3 30\n3 4 2 1\n";
 }
 
-// Stored: desiccation limit, shrinkage limit, second-stage depth.
+// Typed: one element for each entry moved down the list. Stored: desiccation
+// limit, shrinkage limit, second-stage depth.
 class DesiccationDatabaseCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(DesiccationDatabaseCases, CopyOrKeepTheParameters) {
@@ -235,12 +228,7 @@ TEST_P(DesiccationDatabaseCases, CopyOrKeepTheParameters) {
     data.secondStageDepth = 9;
     show(formName::desiccation);
     typeInOrder({"1", "1", "1"});  // given up for the database
-    terminal.push(ui::Event::altKey(U'd'));
-    for (const char* key : c.typed)
-        terminal.pushKey(std::string(key) == "down" ? ui::key::down : ui::key::up);
-    terminal.push(ui::Event::altKey(c.button));
-    if (c.answer != 0) terminal.pushKey(ui::key::enter);
-    run();
+    chooseFromDatabase(c.typed.size(), c.button, c.answer != 0);
     if (c.message != nullptr) {
         EXPECT_NE(terminal.screenWith(c.message), "") << c.message;
     }

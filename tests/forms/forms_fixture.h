@@ -155,6 +155,16 @@ protected:
         EXPECT_EQ(stored(), c.stored);
     }
 
+    // From a form with a Database button: the database form, `downs` entries
+    // down its list, then Continue ('c') or CanceL ('l'); an OK box is answered.
+    void chooseFromDatabase(std::size_t downs, char32_t button, bool acknowledge) {
+        terminal.push(ui::Event::altKey(U'd'));
+        for (std::size_t i = 0; i < downs; ++i) terminal.pushKey(ui::key::down);
+        terminal.push(ui::Event::altKey(button));
+        if (acknowledge) terminal.pushKey(ui::key::enter);
+        run();
+    }
+
     bool errorShown(const std::string& text) { return boxTitled("ERROR!!").find(text) != std::string::npos; }
 
     TempDirectory databases;

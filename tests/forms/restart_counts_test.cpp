@@ -5,18 +5,24 @@
 namespace korvast {
 namespace {
 
-// Stored: the count, then currentIndex.
-class NewFillMaterialCountCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
+// A count of 4 stored and currentIndex 3 before; stored: the count, then currentIndex.
+class RestartCountCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {
+protected:
+    void runOn(const char* form, std::int16_t& count) {
+        data.restartMode = restartWork;
+        count = 4;
+        data.currentIndex = 3;
+        show(form);
+        runCase(GetParam(), [this, &count] {
+            return std::vector<float>{static_cast<float>(count), static_cast<float>(data.currentIndex)};
+        });
+    }
+};
+
+class NewFillMaterialCountCases : public RestartCountCases {};
 
 TEST_P(NewFillMaterialCountCases, CheckStoreAndLeave) {
-    data.restartMode = restartWork;
-    data.newFillMaterialCount = 4;
-    data.currentIndex = 3;
-    show(formName::newFillMaterialCount);
-    runCase(GetParam(), [this] {
-        return std::vector<float>{static_cast<float>(data.newFillMaterialCount),
-                                  static_cast<float>(data.currentIndex)};
-    });
+    runOn(formName::newFillMaterialCount, data.newFillMaterialCount);
 }
 
 constexpr const char* materialRange = "The Number of New Dredged Fill Materials must be";
@@ -91,18 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {4, 3}}),
     caseName);
 
-// Stored: the count, then currentIndex.
-class NewFillLayerCountCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
+class NewFillLayerCountCases : public RestartCountCases {};
 
 TEST_P(NewFillLayerCountCases, CheckStoreAndLeave) {
-    data.restartMode = restartWork;
-    data.newFillLayerCount = 4;
-    data.currentIndex = 3;
-    show(formName::newFillLayerCount);
-    runCase(GetParam(), [this] {
-        return std::vector<float>{static_cast<float>(data.newFillLayerCount),
-                                  static_cast<float>(data.currentIndex)};
-    });
+    runOn(formName::newFillLayerCount, data.newFillLayerCount);
 }
 
 constexpr const char* layersPositive = "Then Number of New Dredged Fill Layers";
