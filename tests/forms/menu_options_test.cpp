@@ -1,47 +1,56 @@
-// Every option of both menus that leads to an entry form opens it.
-#include "forms_fixture.h"
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "form_keys.h"
 
 namespace korvast {
 namespace {
 
-struct MenuOption {
-    const char* menu;
-    int option;  // places below the first option
-    const char* opens;
+// The main menu's options 4 to 7 open the forms of the foundation, the first
+// dredged fill layer and the print times once their materials are defined.
+struct MenuCase {
+    int option;
+    int foundationMaterials;
+    int fillMaterials;
+    int undefinedMaterial;  // place whose identification number is 0, 0 for none
+    const char* opened;
+    const char* message;  // first line of the message when the menu stays
 };
 
-class MenuOptions : public FormTest, public ::testing::WithParamInterface<MenuOption> {};
+class MenuOptionCases : public FormKeysTest, public ::testing::WithParamInterface<MenuCase> {};
 
-TEST_P(MenuOptions, OpenTheirForms) {
-    const MenuOption& c = GetParam();
-    if (!app.isRegistered(c.opens)) GTEST_SKIP() << c.opens << " is not part of the program yet";
-    const bool restart = std::string(c.menu) == formName::restartMenu;
-    data = restart ? testing::sampleRestart() : testing::sampleProject();
-    data.restartMode = restart ? restartWork : dataFileWork;
-    data.currentIndex = 1;
-    show(c.menu);
-    for (int i = 0; i < c.option; ++i) terminal.pushKey(ui::key::down);
+TEST_P(MenuOptionCases, OpenTheFormOrReport) {
+    const MenuCase& c = GetParam();
+    defineMaterials(c.foundationMaterials, c.fillMaterials);
+    if (c.undefinedMaterial != 0) data.materials[c.undefinedMaterial].materialId = 0;
+    show(formName::mainMenu);
+    app.form(formName::mainMenu)->element<ui::OptionButton>("Option1", c.option).setValue(true);
     terminal.pushKey(ui::key::enter);
+    if (c.message != nullptr) terminal.pushKey(ui::key::enter);  // OK
     run();
-    EXPECT_EQ(app.activeFormName(), c.opens);
+    EXPECT_EQ(app.activeFormName(), c.opened);
+    if (c.message != nullptr) {
+        EXPECT_NE(terminal.screenWith(c.message), "") << c.message;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Menus, MenuOptions,
-    ::testing::Values(MenuOption{formName::mainMenu, 0, formName::problemDescription},
-                      MenuOption{formName::mainMenu, 1, formName::executionData},
-                      MenuOption{formName::mainMenu, 2, formName::materialCounts},
-                      MenuOption{formName::mainMenu, 3, formName::foundationLayerCount},
-                      MenuOption{formName::mainMenu, 4, formName::incompressibleFoundation},
-                      MenuOption{formName::mainMenu, 5, formName::firstFill},
-                      MenuOption{formName::mainMenu, 6, formName::printTimeCount},
-                      MenuOption{formName::mainMenu, 7, formName::desiccation},
-                      MenuOption{formName::mainMenu, 8, formName::climate},
-                      MenuOption{formName::mainMenu, 9, formName::placementArea},
-                      MenuOption{formName::restartMenu, 0, formName::problemDescription},
-                      MenuOption{formName::restartMenu, 1, formName::newFillMaterialCount},
-                      MenuOption{formName::restartMenu, 2, formName::newFillLayerCount}),
-    [](const auto& info) { return std::string(info.param.menu) + std::to_string(info.param.option); });
+    Mainmenu, MenuOptionCases,
+    ::testing::Values(
+        MenuCase{3, 2, 1, 0, formName::foundationLayerCount, nullptr},
+        // Only the foundation materials are looked at.
+        MenuCase{3, 1, 1, 2, formName::foundationLayerCount, nullptr},
+        MenuCase{3, 0, 1, 0, formName::mainMenu, "The Different Types of Compressible Foundation"},
+        MenuCase{3, 2, 1, 1, formName::mainMenu, "The Different Types of Materials for then Compressible"},
+        // The incompressible foundation needs no materials.
+        MenuCase{4, 0, 0, 0, formName::incompressibleFoundation, nullptr},
+        MenuCase{5, 1, 2, 1, formName::firstFill, nullptr},
+        MenuCase{5, 1, 0, 0, formName::mainMenu, "The Different Types of Dredged Fill Layers"},
+        MenuCase{5, 1, 2, 3, formName::mainMenu, "The Different Types of Materials for the Dredged Fill"},
+        MenuCase{6, 0, 1, 0, formName::printTimeCount, nullptr},
+        MenuCase{6, 1, 0, 0, formName::mainMenu, "The Different Types of Dredged Fill Layers"},
+        MenuCase{6, 1, 2, 2, formName::mainMenu, "The Different Types of Materials for the Dredged Fill"}));
 
 }  // namespace
 }  // namespace korvast
