@@ -151,9 +151,7 @@ TEST_F(FormCaseTest, NndflayeContinueStoresAndStartsThePrintTimesAtTheFirstLayer
     press(U'c');
     EXPECT_EQ(data.newFillLayerCount, 99);
     EXPECT_EQ(data.currentIndex, 1);
-    if (app.isRegistered(formName::printTime)) {
-        EXPECT_EQ(app.activeFormName(), formName::printTime);
-    }
+    EXPECT_EQ(app.activeFormName(), formName::printTime);
 }
 
 TEST_F(FormCaseTest, RestartCountsLoadEmptyForZeroAndUndoWritesIt) {

@@ -1,8 +1,26 @@
-// Every option of both menus that leads to an entry form opens it.
+// Every form a button or a menu can show is part of the program, and every
+// option of both menus that leads to an entry form opens it.
+#include <fstream>
+#include <regex>
+
 #include "forms_fixture.h"
 
 namespace korvast {
 namespace {
+
+// The names forms hand over by are those of the names header: each is registered.
+TEST_F(FormTest, EveryFormNameIsRegistered) {
+    std::ifstream header(KORVAST_FORM_NAMES, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(header), {});
+    const std::regex declaration(R"re(inline constexpr const char\* \w+ = "(\w+)";)re");
+    int names = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it) {
+        ++names;
+        EXPECT_TRUE(app.isRegistered((*it)[1].str())) << (*it)[1].str();
+    }
+    // The start form, two menus, the file dialog, 19 entry forms and 3 database forms.
+    EXPECT_EQ(names, 26);
+}
 
 struct MenuOption {
     const char* menu;
@@ -14,7 +32,6 @@ class MenuOptions : public FormTest, public ::testing::WithParamInterface<MenuOp
 
 TEST_P(MenuOptions, OpenTheirForms) {
     const MenuOption& c = GetParam();
-    if (!app.isRegistered(c.opens)) GTEST_SKIP() << c.opens << " is not part of the program yet";
     const bool restart = std::string(c.menu) == formName::restartMenu;
     data = restart ? testing::sampleRestart() : testing::sampleProject();
     data.restartMode = restart ? restartWork : dataFileWork;
