@@ -64,20 +64,20 @@ void DatabaseForm::addButtons(int row, int continueLeft, int cancelLeft) {
 
 void DatabaseForm::load() {
     const auto path = findDatabaseFile(fileName_, directories_);
-    if (!path) return refuse(notFoundMessage(fileName_, directories_));
+    if (!path) return giveUp(notFoundMessage(fileName_, directories_));
     std::string text;
     FileStatus status = fileOk;
     FileReport report;
     if (!loadFileText(path->string(), text, status, &report))
-        return refuse("The Database File " + shown(*path) + "\r" + report.problem + ".");
+        return giveUp("The Database File " + shown(*path) + "\r" + report.problem + ".");
     if (auto failure = readRecords(text))
-        return refuse("The Database File " + shown(*path) + "\rcould not be Read at Line " +
+        return giveUp("The Database File " + shown(*path) + "\rcould not be Read at Line " +
                       std::to_string(failure->line) + ": " + failure->reason + ".");
     for (std::string& entry : entries()) list_->addItem(std::move(entry));
     list_->setListIndex(0);
 }
 
-void DatabaseForm::refuse(const std::string& message) {
+void DatabaseForm::giveUp(const std::string& message) {
     app().messageBox(message, ui::MessageButtons::ok, errorTitle);
     leave();
 }

@@ -59,7 +59,7 @@ private:
     void load();
     void continuePressed();
     // Tells what went wrong and returns to the calling form, nothing changed.
-    void refuse(const std::string& message);
+    void giveUp(const std::string& message);
     void leave();
 
     const char* fileName_;

@@ -3,15 +3,6 @@
 # the file equals the example byte for byte.
 . "$(dirname "$0")/lib.sh"
 
-# Types each value into the next box in tab order.
-fields() {
-  local value
-  for value in "$@"; do
-    text "$value"
-    keys Tab
-  done
-}
-
 start_terminal 80 25
 start_korvast
 wait_for 'INTERACTIVE DATA PROGRAM'
@@ -22,25 +13,25 @@ wait_for 'PROBLEM DESCRIPTION/INFORMATION'
 text 'SAMPLE RESTART'                        # Do Not Save Output stays chosen
 keys Enter
 wait_for 'DIFFERENT DREDGED FILL MATERIAL TYPES IN RESTART'
-fields 1
+type_fields 1
 keys Enter
 wait_for 'PROPERTIES OF DREDGED FILL MATERIAL No\.1'
-fields 3 2.65 .04 .15
+type_fields 3 2.65 .04 .15
 keys Enter
 wait_for 'Permea-'
-fields 8 .005 .000002 3 5 .000000045
+type_fields 8 .005 .000002 3 5 .000000045
 keys Enter
 wait_for 'NEW DREDGED FILL LAYERS'
-fields 2
+type_fields 2
 keys Enter
 wait_for 'DREDGED FILL DATA AT PRINT TIME No\. 1 OF 2'
-fields 730 3 760 6                           # print option 1 stays chosen
+type_fields 730 3 760 6                           # print option 1 stays chosen
 keys Enter
 wait_for 'DREDGED FILL PROPERTIES AT PRINT TIME No\. 1 OF 2'
-fields 3 8 4                                 # material, void ratio, sub-layers
+type_fields 3 8 4                                 # material, void ratio, sub-layers
 keys Enter
 wait_for 'DREDGED FILL DATA AT PRINT TIME No\. 2 OF 2'
-fields 900 0 920 7
+type_fields 900 0 920 7
 keys Down Down                               # print option 3
 keys Enter
 wait_for 'MAIN KORVAST RESTART MENU: UNTITLED\.VRK'

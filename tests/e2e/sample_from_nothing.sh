@@ -3,15 +3,6 @@
 # the sequence, then saved: the file equals the sample byte for byte.
 . "$(dirname "$0")/lib.sh"
 
-# Types each value into the next box in tab order; "-" leaves a box as it is.
-fields() {
-  local value
-  for value in "$@"; do
-    [ "$value" = - ] || text "$value"
-    keys Tab
-  done
-}
-
 start_terminal 80 25
 start_korvast
 wait_for 'INTERACTIVE DATA PROGRAM'
@@ -25,50 +16,50 @@ keys Enter
 wait_for 'PROGRAM EXECUTION DATA'
 keys Enter                                   # the first option
 wait_for 'NUMBER OF COMPRESSIBLE FOUNDATION AND DREDGED FILL MATERIALS'
-fields 1 1
+type_fields 1 1
 keys Enter
 wait_for 'PROPERTIES OF COMPRESSIBLE FOUNDATION MATERIAL No\.1'
-fields 1 2.7                                 # the ratios keep their defaults
+type_fields 1 2.7                                 # the ratios keep their defaults
 keys Enter
 wait_for 'Permea-'
-fields 1.2 .01 .000000035 .9 10 .0000000012  # no exponents: E is refused
+type_fields 1.2 .01 .000000035 .9 10 .0000000012  # no exponents: E is refused
 keys Enter
 wait_for 'PROPERTIES OF DREDGED FILL MATERIAL No\.1'
-fields 2 2.65
+type_fields 2 2.65
 keys Enter
 wait_for 'Permea-'
-fields 8 .005 .000002 3 5 .000000045
+type_fields 8 .005 .000002 3 5 .000000045
 keys Enter
 wait_for 'COMPRESSIBLE FOUNDATION'
-fields 1
+type_fields 1
 keys Enter
 wait_for 'PROPERTIES OF COMPRESIBLE FOUNDATION LAYER No\. 1'
-fields 1 20 5                                # material, thickness, sub-layers
+type_fields 1 20 5                                # material, thickness, sub-layers
 keys Enter
 wait_for 'PROPERTIES OF INCOMPRESIBLE FOUNDATION LAYER'
-fields .8 .0000000025 10 0 25 62.4
+type_fields .8 .0000000025 10 0 25 62.4
 keys Enter
 wait_for 'Initial Thickness of First Dredged Fill Layer'
-fields 5 30 6                                # print option 1 stays chosen
+type_fields 5 30 6                                # print option 1 stays chosen
 keys Enter
 wait_for 'Initial Void Ratio of Dredged Fill'
-fields 2 8 5                                 # material, void ratio, sub-layers
+type_fields 2 8 5                                 # material, void ratio, sub-layers
 keys Enter
 wait_for 'NUMBER OF PRINT TIMES'
-fields 1
+type_fields 1
 keys Enter
 wait_for 'DREDGED FILL DATA AT PRINT TIME No\. 1 OF 1'
-fields 365 0 400 7
+type_fields 365 0 400 7
 keys Down                                    # print option 2
 keys Enter
 wait_for 'DREDGED FILL DESICATION PARAMETERS'
-fields 4.5 2.2 1.5
+type_fields 4.5 2.2 1.5
 keys Enter
 wait_for 'ANNUAL EVAPORATION AND PRECIPITATION DATA'
-fields 1.5 3.2 1.8 3.4 2.9 4.6 4.1 4.5 5.3 4.4 6.6 3.9 7.2 3.8 6.8 3.5 5.1 3.3 3.6 2.9 2.2 3.6 1.6 3.8
+type_fields 1.5 3.2 1.8 3.4 2.9 4.6 4.1 4.5 5.3 4.4 6.6 3.9 7.2 3.8 6.8 3.5 5.1 3.3 3.6 2.9 2.2 3.6 1.6 3.8
 keys Enter
 wait_for 'DREDGED FILL AND PLACEMENT AREA DESICCATION PARAMETERS'
-fields 1 .9 30 1
+type_fields 1 .9 30 1
 keys Enter                                   # Main Menu is the last form's default button
 wait_for 'MAIN KORVAST MENU: UNTITLED\.VRK'
 choose_menu_option 10                        # Save Data File and Remain in KORVAST
