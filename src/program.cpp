@@ -24,8 +24,9 @@
 
 namespace korvast {
 
-void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines) {
-    app.registerForm(formName::start, [&data] { return std::make_unique<StartForm>(data); });
+void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines, Recovery* recovery) {
+    app.registerForm(formName::start,
+                     [&data, recovery] { return std::make_unique<StartForm>(data, recovery); });
     app.registerForm(formName::mainMenu, [&data] { return std::make_unique<MainMenu>(data); });
     app.registerForm(formName::restartMenu, [&data] { return std::make_unique<RestartMenu>(data); });
     app.registerForm(formName::fileDialog,
