@@ -2,10 +2,16 @@
 
 #include <memory>
 
+#include "databases/climate_database.h"
+#include "databases/database_files.h"
+#include "databases/desiccation_database.h"
+#include "databases/material_database.h"
 #include "flow/findings_list.h"
 #include "flow/form_names.h"
 #include "flow/menus.h"
 #include "flow/start_form.h"
+#include "forms/climate.h"
+#include "forms/desiccation.h"
 #include "forms/first_fill.h"
 #include "forms/foundation_layers.h"
 #include "forms/incompressible_foundation.h"
@@ -15,6 +21,7 @@
 #include "forms/print_times.h"
 #include "forms/problem_description.h"
 #include "forms/property_table.h"
+#include "forms/restart_counts.h"
 
 namespace korvast {
 
@@ -47,6 +54,20 @@ void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines
                      [&data] { return std::make_unique<PrintTimeCountForm>(data); });
     app.registerForm(formName::printTime, [&data] { return std::make_unique<PrintTimeForm>(data); });
     app.registerForm(formName::newFillLayer, [&data] { return std::make_unique<NewFillLayerForm>(data); });
+    app.registerForm(formName::desiccation, [&data] { return std::make_unique<DesiccationForm>(data); });
+    app.registerForm(formName::climate, [&data] { return std::make_unique<ClimateForm>(data); });
+    app.registerForm(formName::placementArea, [&data] { return std::make_unique<PlacementAreaForm>(data); });
+    app.registerForm(formName::newFillMaterialCount,
+                     [&data] { return std::make_unique<NewFillMaterialCountForm>(data); });
+    app.registerForm(formName::newFillLayerCount,
+                     [&data] { return std::make_unique<NewFillLayerCountForm>(data); });
+    app.registerForm(formName::materialDatabase,
+                     [&data] { return std::make_unique<MaterialDatabaseForm>(data, databaseDirectories()); });
+    app.registerForm(formName::climateDatabase,
+                     [&data] { return std::make_unique<ClimateDatabaseForm>(data, databaseDirectories()); });
+    app.registerForm(formName::desiccationDatabase, [&data] {
+        return std::make_unique<DesiccationDatabaseForm>(data, databaseDirectories());
+    });
 }
 
 }  // namespace korvast

@@ -97,6 +97,11 @@ bool loadFileText(const std::string& fileName, std::string& text, FileStatus& st
     return true;
 }
 
+bool parseNumberItem(std::string_view item, float& value) {
+    std::size_t dExponent = 0;
+    return isNumber(item, dExponent) && convert(item, dExponent, value);
+}
+
 bool ValueReader::fail(const std::string& reason) {
     problem_ = "line " + std::to_string(line_) + ": " + reason;
     return false;

@@ -29,6 +29,10 @@ inline constexpr std::size_t maxFileLength = 16 * 1024 * 1024;
 // A file that cannot be read makes status 2, with the reason noted.
 bool loadFileText(const std::string& fileName, std::string& text, FileStatus& status, FileReport* report);
 
+// The value of one number item (sign, digits, point, exponent E or D), as the
+// readers take it; false for any other text or a value beyond a single's range.
+bool parseNumberItem(std::string_view item, float& value);
+
 // Items are separated by blanks, tabs, commas and line ends. After the title
 // line only the order of the values counts: each group of values begins with
 // its card number, which the readers read and discard wherever it stands.

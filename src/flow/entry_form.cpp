@@ -177,9 +177,9 @@ void EntryForm::bind(std::vector<BoxBinding> boxes, std::vector<OptionBinding> o
     options_ = std::move(options);
 }
 
-void EntryForm::fill(BoxBinding& binding) {
+void EntryForm::fill(BoxBinding& binding, NumberFormat format) {
     binding.filledValue = binding.stored();
-    binding.filledText = formatNumber(binding.filledValue, binding.format);
+    binding.filledText = formatNumber(binding.filledValue, format);
     binding.filled = true;
     binding.box->setText(binding.filledText);
 }

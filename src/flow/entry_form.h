@@ -154,7 +154,10 @@ protected:
     // The number a box stands for: the stored value while the box shows what
     // the form put there, else the number its text reads as.
     double value(const ui::TextBox& box) const;
-    void fill(BoxBinding& binding);
+    void fill(BoxBinding& binding) { fill(binding, binding.format); }
+    // Puts the stored value in another format than the box's own (an Undo that
+    // shows the general format where Load shows "0.00").
+    void fill(BoxBinding& binding, NumberFormat format);
     void fillOptions(const OptionBinding& binding);
     std::vector<BoxBinding>& boxBindings() { return boxes_; }
     void leaveFor(const char* next);

@@ -7,8 +7,6 @@
 namespace korvast {
 
 void goTo(ui::App& app, const char* from, const char* to) {
-    // Forms of the program not yet present are skipped.
-    if (!app.isRegistered(to)) return;
     app.unload(from);
     app.show(to);
 }

@@ -68,6 +68,15 @@ choose_menu_option() {
   keys Enter
 }
 
+# On an entry form: types each value into the next box in tab order; "-" leaves a box as it is.
+type_fields() {
+  local value
+  for value in "$@"; do
+    [ "$value" = - ] || text "$value"
+    keys Tab
+  done
+}
+
 # Waits until the screen matches an extended regular expression.
 wait_for() {
   local pattern=$1 timeout=${2:-10} waited=0

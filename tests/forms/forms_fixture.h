@@ -3,11 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/data_file.h"
 #include "data/test_support.h"
+#include "databases/climate_database.h"
+#include "databases/desiccation_database.h"
+#include "databases/material_database.h"
 #include "flow/form_names.h"
 #include "flow/program_fixture.h"
 #include "ui/controls.h"
@@ -48,6 +57,117 @@ protected:
 
     // The text of the last message box with this first line; empty when none was shown.
     std::string messageShown(std::string_view firstLine) { return terminal.screenWith(firstLine); }
+};
+
+// A directory of its own for each test, removed afterwards.
+class TempDirectory {
+public:
+    TempDirectory() {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = std::filesystem::temp_directory_path() / ("korvast-forms-" + std::to_string(::getpid()) +
+                                                          "-" + test->test_suite_name() + "-" + test->name());
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(path_ / name, std::ios::binary) << text;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// One row of a form's table of cases: what is typed into its boxes in tab
+// order, the button pressed and the answer given, then what is shown, which
+// form is active and what the project data hold.
+struct EntryCase {
+    const char* name;
+    std::vector<const char*> typed;
+    char32_t button;      // accelerator letter
+    char32_t answer;      // see FormsTest::press
+    const char* message;  // in the message box; nullptr for none
+    const char* absent;   // not in the message box
+    const char* next;     // the active form afterwards
+    std::vector<float> stored;
+};
+
+inline std::string caseName(const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; }
+
+// Forms driven by tables of cases, with the databases read from the test's own directory.
+class FormCaseTest : public FormTest {
+protected:
+    FormCaseTest() {
+        const std::vector<std::filesystem::path> directories{databases.path()};
+        app.registerForm(formName::materialDatabase, [this, directories] {
+            return std::make_unique<MaterialDatabaseForm>(data, directories);
+        });
+        app.registerForm(formName::climateDatabase, [this, directories] {
+            return std::make_unique<ClimateDatabaseForm>(data, directories);
+        });
+        app.registerForm(formName::desiccationDatabase, [this, directories] {
+            return std::make_unique<DesiccationDatabaseForm>(data, directories);
+        });
+    }
+
+    // Types each text into the next box in tab order (the box's text is
+    // selected when the focus arrives, so typing replaces it); an empty text
+    // clears the box, a null one leaves it as it is.
+    void typeInOrder(const std::vector<const char*>& texts) {
+        for (const char* text : texts) {
+            if (text != nullptr) {
+                if (*text == '\0')
+                    terminal.pushKey(ui::key::backspace);
+                else
+                    terminal.pushText(text);
+            }
+            terminal.pushKey(ui::key::tab);
+        }
+    }
+
+    // Presses the button by its accelerator, then answers a message box:
+    // 'y' or 'n' a question, '\r' (Enter) an OK box, 0 none expected.
+    void press(char32_t accelerator, char32_t answer = 0) {
+        terminal.push(ui::Event::altKey(accelerator));
+        if (answer == U'\r')
+            terminal.pushKey(ui::key::enter);
+        else if (answer != 0)
+            terminal.push(ui::Event::character(answer));
+        run();
+    }
+
+    // Runs a case on the form shown; `stored` reads back the values the case checks.
+    void runCase(const EntryCase& c, const std::function<std::vector<float>()>& stored) {
+        typeInOrder(c.typed);
+        press(c.button, c.answer);
+        if (c.message != nullptr)
+            EXPECT_TRUE(errorShown(c.message)) << boxTitled("ERROR!!");
+        else
+            EXPECT_EQ(boxTitled("ERROR!!"), "");
+        if (c.absent != nullptr) {
+            EXPECT_FALSE(errorShown(c.absent));
+        }
+        EXPECT_EQ(app.activeFormName(), c.next);
+        EXPECT_EQ(stored(), c.stored);
+    }
+
+    // From a form with a Database button: the database form, `downs` entries
+    // down its list, then Continue ('c') or CanceL ('l'); an OK box is answered.
+    void chooseFromDatabase(std::size_t downs, char32_t button, bool acknowledge) {
+        terminal.push(ui::Event::altKey(U'd'));
+        for (std::size_t i = 0; i < downs; ++i) terminal.pushKey(ui::key::down);
+        terminal.push(ui::Event::altKey(button));
+        if (acknowledge) terminal.pushKey(ui::key::enter);
+        run();
+    }
+
+    bool errorShown(const std::string& text) { return boxTitled("ERROR!!").find(text) != std::string::npos; }
+
+    TempDirectory databases;
 };
 
 }  // namespace korvast

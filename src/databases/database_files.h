@@ -1,0 +1,24 @@
+// Where the three reference databases are looked for.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace korvast {
+
+inline constexpr const char* materialDatabaseFile = "Maproper.dat";
+inline constexpr const char* climateDatabaseFile = "EVAPRECI.DAT";
+inline constexpr const char* desiccationDatabaseFile = "FDESICAT.DAT";
+
+// In order: the current directory, the examples the program installs, and the
+// source tree's copy of them (which only a build tree still has at hand).
+std::vector<std::filesystem::path> databaseDirectories();
+
+// The file called `name`, in any letter case, in the first directory that has
+// one; within a directory the exact spelling wins. None when no directory has it.
+std::optional<std::filesystem::path> findDatabaseFile(std::string_view name,
+                                                      const std::vector<std::filesystem::path>& directories);
+
+}  // namespace korvast

@@ -1,0 +1,97 @@
+#include "databases/database_form.h"
+
+#include "data/consistency_check.h"
+#include "data/value_reader.h"
+#include "databases/database_files.h"
+#include "flow/entry_form.h"
+#include "flow/navigation.h"
+
+namespace korvast {
+
+namespace {
+
+// A path as the user would type it: the current directory's files by name alone.
+std::string shown(const std::filesystem::path& path) { return path.lexically_normal().string(); }
+
+std::string notFoundMessage(const char* fileName, const std::vector<std::filesystem::path>& directories) {
+    std::string message = std::string("The Database File ") + fileName + " was not Found\rin ";
+    for (std::size_t i = 0; i < directories.size(); ++i) {
+        if (i > 0) message += i + 1 == directories.size() ? " nor in " : ", ";
+        message += shown(directories[i]) == "." ? "the Current Directory" : shown(directories[i]);
+    }
+    return message + ".";
+}
+
+}  // namespace
+
+std::string fitted(std::string_view text, std::size_t width) {
+    std::string result(text.substr(0, width));
+    result.resize(width, ' ');
+    return result;
+}
+
+DatabaseForm::DatabaseForm(ProjectData& projectData, const DatabasePlace& place, const char* fileName,
+                           const char* returnTo, std::vector<std::filesystem::path> directories)
+    : Form(place.caption, place.top, place.left, place.height, place.width),
+      data(projectData),
+      fileName_(fileName),
+      returnTo_(returnTo),
+      directories_(std::move(directories)) {
+    onLoad([this] { load(); });
+}
+
+ui::Label& DatabaseForm::label(std::string name, int top, int left, int height, int width,
+                               std::string caption) {
+    auto& made = add<ui::Label>(std::move(name), top, left, height, width);
+    made.setCaption(std::move(caption));
+    return made;
+}
+
+void DatabaseForm::addList(int top, int left, int height, int width) {
+    list_ = &add<ui::ListBox>("List1", top, left, height, width);
+}
+
+void DatabaseForm::addButtons(int row, int continueLeft, int cancelLeft) {
+    auto& continueButton = add<ui::CommandButton>("Command1", row, continueLeft, 3, 12);
+    continueButton.setCaption("&Continue");
+    continueButton.onClick([this] { continuePressed(); });
+    auto& cancelButton = add<ui::CommandButton>("Command2", row, cancelLeft, 3, 12);
+    cancelButton.setCaption("Cance&L");
+    cancelButton.onClick([this] { leave(); });
+    setDefaultButton(&continueButton);
+    setCancelButton(&cancelButton);
+}
+
+void DatabaseForm::load() {
+    const auto path = findDatabaseFile(fileName_, directories_);
+    if (!path) return giveUp(notFoundMessage(fileName_, directories_));
+    std::string text;
+    FileStatus status = fileOk;
+    FileReport report;
+    if (!loadFileText(path->string(), text, status, &report))
+        return giveUp("The Database File " + shown(*path) + "\r" + report.problem + ".");
+    if (auto failure = readRecords(text))
+        return giveUp("The Database File " + shown(*path) + "\rcould not be Read at Line " +
+                      std::to_string(failure->line) + ": " + failure->reason + ".");
+    for (std::string& entry : entries()) list_->addItem(std::move(entry));
+    list_->setListIndex(0);
+}
+
+void DatabaseForm::giveUp(const std::string& message) {
+    app().messageBox(message, ui::MessageButtons::ok, errorTitle);
+    leave();
+}
+
+void DatabaseForm::continuePressed() {
+    const int chosen = list_->listIndex();
+    // With nothing chosen nothing is copied: the stored values stay.
+    if (chosen >= 0 && chosen < list_->listCount()) {
+        copy(chosen);
+        ++data.editCount;
+    }
+    leave();
+}
+
+void DatabaseForm::leave() { goTo(app(), name().c_str(), returnTo_); }
+
+}  // namespace korvast

@@ -1,0 +1,77 @@
+#include "forms/climate.h"
+
+#include "flow/form_names.h"
+
+namespace korvast {
+
+namespace {
+
+const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+
+GridLayout climateLayout() {
+    GridLayout layout;
+    layout.columns = {{"Text1", 25}, {"Text2", 55}};
+    layout.columnsPerBlock = 2;  // Tab runs across each month, evaporation first
+    layout.rows = monthCount;
+    layout.top = 3;
+    layout.width = 12;
+    return layout;
+}
+
+bool anyStored(const MonthlyClimate& climate) {
+    for (int m = 1; m <= monthCount; ++m)
+        if (climate.evaporation[m] != 0 || climate.rainfall[m] != 0) return true;
+    return false;
+}
+
+}  // namespace
+
+ClimateForm::ClimateForm(ProjectData& data)
+    : EntryForm(data, "ANNUAL EVAPORATION AND PRECIPITATION DATA", 1, 3, 21, 74),
+      grid_(*this, data, climateLayout()) {
+    label("Label1", 1, 15, 1, 34, "Class A Pan Evaporation Potential");
+    label("Label2", 1, 52, 1, 18, "Rainfall Expected");
+    for (int m = 1; m <= monthCount; ++m)
+        addElement<ui::Label>("Month", m - 1, 2 + m, 2, 1, 10).setCaption(monthNames[m - 1]);
+    button(EntryButton::continueButton, "Command1", 16, 4);
+    button(EntryButton::mainMenu, "Command2", 16, 20, 13);
+    button(EntryButton::database, "Command4", 16, 38);
+    button(EntryButton::undo, "Command3", 16, 55);
+    std::vector<BoxBinding> cells;
+    for (int m = 1; m <= monthCount; ++m) {
+        cells.push_back(bindSingle(
+            cell(m, 0), [&data, m]() -> float& { return data.monthlyClimate.evaporation[m]; },
+            NumberFormat::fixed2));
+        cells.push_back(bindSingle(
+            cell(m, 1), [&data, m]() -> float& { return data.monthlyClimate.rainfall[m]; },
+            NumberFormat::fixed2));
+    }
+    bind(std::move(cells));
+    fillWhen([&data] { return anyStored(data.monthlyClimate); });
+    continueTo(formName::placementArea);
+    databaseIs(formName::climateDatabase);
+}
+
+std::vector<FormCheck> ClimateForm::checks() {
+    std::vector<FormCheck> monthly;
+    for (int m = 1; m <= monthCount; ++m) {
+        const double evaporation = value(cell(m, 0));
+        const double rainfall = value(cell(m, 1));
+        monthly.push_back({[evaporation] { return evaporation >= 0; },
+                           "The Class A Pan Evaporation Potencial can't be a\rlower than Zero."});
+        monthly.push_back(
+            {[rainfall] { return rainfall >= 0; }, "The Rainfall Expected can't be a\rlower than Zero."});
+    }
+    return monthly;
+}
+
+// Undo shows the stored values in the general format, zeros included.
+void ClimateForm::undo() {
+    for (BoxBinding& binding : boxBindings()) fill(binding, NumberFormat::general);
+}
+
+// The climate belongs to data-file work only.
+void ClimateForm::toMenu(bool) { leaveFor(formName::mainMenu); }
+
+}  // namespace korvast

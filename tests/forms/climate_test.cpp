@@ -1,0 +1,135 @@
+#include "forms/climate.h"
+
+#include "forms_fixture.h"
+
+namespace korvast {
+namespace {
+
+std::vector<float> climateValues(const ProjectData& data) {
+    std::vector<float> values;
+    for (int m = 1; m <= monthCount; ++m) {
+        values.push_back(data.monthlyClimate.evaporation[m]);
+        values.push_back(data.monthlyClimate.rainfall[m]);
+    }
+    return values;
+}
+
+// The 24 values in tab order: month m holds m times the evaporation and the rainfall given.
+std::vector<float> months(float evaporation, float rainfall) {
+    std::vector<float> values;
+    for (int m = 1; m <= monthCount; ++m) {
+        values.push_back(evaporation * static_cast<float>(m));
+        values.push_back(rainfall * static_cast<float>(m));
+    }
+    return values;
+}
+
+// Texts for the 24 boxes: `text` at the tab stops given, the others left as they are.
+std::vector<const char*> at(std::initializer_list<std::pair<int, const char*>> stops) {
+    std::vector<const char*> texts(24, nullptr);
+    int last = 0;
+    for (const auto& [stop, text] : stops) {
+        texts[static_cast<std::size_t>(stop)] = text;
+        last = std::max(last, stop);
+    }
+    texts.resize(static_cast<std::size_t>(last + 1));
+    return texts;
+}
+
+std::vector<float> with(std::vector<float> values, std::initializer_list<std::pair<int, float>> changes) {
+    for (const auto& [stop, value] : changes) values[static_cast<std::size_t>(stop)] = value;
+    return values;
+}
+
+const std::vector<float> before = months(1.5f, 0.25f);
+constexpr const char* evaporationMessage = "The Class A Pan Evaporation Potencial can't be a";
+constexpr const char* rainfallMessage = "The Rainfall Expected can't be a";
+
+class ClimateCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(ClimateCases, CheckStoreAndLeave) {
+    for (int m = 1; m <= monthCount; ++m) {
+        data.monthlyClimate.evaporation[m] = 1.5f * static_cast<float>(m);
+        data.monthlyClimate.rainfall[m] = 0.25f * static_cast<float>(m);
+    }
+    show(formName::climate);
+    runCase(GetParam(), [this] { return climateValues(data); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Anpreeva, ClimateCases,
+                         ::testing::Values(
+                             // Tab runs across each month, evaporation before rainfall.
+                             EntryCase{"ContinueStoresInTabOrder", at({{0, "6"}, {1, "2.5"}, {23, "0"}}),
+                                       U'c', 0, nullptr, nullptr, formName::placementArea,
+                                       with(before, {{0, 6}, {1, 2.5f}, {23, 0}})},
+                             // March's rainfall (stop 5) comes before June's evaporation (stop 10).
+                             EntryCase{"TheEarlierMonthIsReported", at({{5, "-1"}, {10, "-2"}}), U'c', U'\r',
+                                       rainfallMessage, evaporationMessage, formName::climate, before},
+                             EntryCase{"NegativeEvaporation", at({{10, "-2"}}), U'c', U'\r',
+                                       evaporationMessage, nullptr, formName::climate, before},
+                             EntryCase{"MainMenuStoresAndNeverGoesOn", at({{2, "9"}}), U'm', 0, nullptr,
+                                       nullptr, formName::mainMenu, with(before, {{2, 9}})},
+                             EntryCase{"MainMenuYesLeavesWithoutStoring", at({{0, "4"}, {3, "-1"}}), U'm',
+                                       U'y', rainfallMessage, nullptr, formName::mainMenu, before},
+                             EntryCase{"MainMenuNoStays", at({{22, "-0.5"}}), U'm', U'n', evaporationMessage,
+                                       nullptr, formName::climate, before}),
+                         caseName);
+
+TEST_F(FormCaseTest, AnpreevaOpensEmptyUntilAValueIsStoredThenShowsAllIn0_00) {
+    show(formName::climate);
+    auto* form = app.form<ClimateForm>(formName::climate);
+    for (int m = 1; m <= monthCount; ++m) {
+        EXPECT_EQ(form->cell(m, 0).text(), "");
+        EXPECT_EQ(form->cell(m, 1).text(), "");
+    }
+    typeInOrder({nullptr, nullptr, nullptr, "5"});  // February's rainfall
+    terminal.pushKey(ui::key::escape);
+    run();
+    ASSERT_EQ(app.activeFormName(), formName::mainMenu);
+    EXPECT_FLOAT_EQ(data.monthlyClimate.rainfall[2], 5);
+
+    show(formName::climate);
+    form = app.form<ClimateForm>(formName::climate);
+    EXPECT_EQ(form->cell(2, 1).text(), "5.00");
+    EXPECT_EQ(form->cell(1, 0).text(), "0.00");
+    EXPECT_EQ(form->cell(12, 1).text(), "0.00");
+    // Undo writes the general format.
+    press(U'u');
+    EXPECT_EQ(form->cell(2, 1).text(), "5");
+    EXPECT_EQ(form->cell(1, 0).text(), "0");
+}
+
+TEST_F(FormCaseTest, AnpreevaUnchangedBoxesKeepTheStoredValueNotTheShownOne) {
+    data.monthlyClimate.evaporation[1] = 0.456f;
+    data.monthlyClimate.rainfall[7] = 3.14159f;
+    show(formName::climate);
+    EXPECT_EQ(app.form<ClimateForm>(formName::climate)->cell(1, 0).text(), "0.46");
+    typeInOrder({nullptr, "1"});
+    terminal.pushKey(ui::key::enter);
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::placementArea);
+    EXPECT_FLOAT_EQ(data.monthlyClimate.evaporation[1], 0.456f);
+    EXPECT_FLOAT_EQ(data.monthlyClimate.rainfall[1], 1);
+    EXPECT_FLOAT_EQ(data.monthlyClimate.rainfall[7], 3.14159f);
+}
+
+TEST_F(FormCaseTest, AnpreevaArrowKeysDoNotMoveBetweenBoxes) {
+    show(formName::climate);
+    auto* form = app.form<ClimateForm>(formName::climate);
+    ASSERT_TRUE(form->cell(1, 0).hasFocus());
+    terminal.pushKey(ui::key::down);
+    terminal.pushKey(ui::key::right);
+    run();
+    EXPECT_TRUE(form->cell(1, 0).hasFocus());
+}
+
+TEST_F(FormCaseTest, AnpreevaReturnsToTheMainMenuAlsoInRestartWork) {
+    data.restartMode = restartWork;
+    show(formName::climate);
+    terminal.pushKey(ui::key::escape);
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+}
+
+}  // namespace
+}  // namespace korvast

@@ -1,0 +1,332 @@
+#include "databases/database_files.h"
+
+#include "data/reference_databases.h"
+#include "flow/number_text.h"
+#include "forms/climate.h"
+#include "forms/property_table.h"
+#include "forms_fixture.h"
+
+namespace korvast {
+namespace {
+
+std::string materialRecord(int number, const std::string& site, const std::string& classification,
+                           float plasticity, float voidRatio, int points) {
+    std::string text = std::to_string(number) + "\n" + site + "\n1\n" + classification + "\n1\n" +
+                       formatGeneral(plasticity) + "\n" + formatGeneral(voidRatio) + "\n1\n" +
+                       std::to_string(points) + "\n";
+    // Point j: void ratio 10 + j, stress j, permeability j / 1000.
+    for (int j = 1; j <= points; ++j)
+        text += std::to_string(j) + " " + std::to_string(10 + j) + " " + std::to_string(j) + " " +
+                formatGeneral(j / 1000.0) + "\n";
+    return text;
+}
+
+const std::string twoMaterials = materialRecord(1, "EXAMPLE FIRST", "CH", 45, 8.5f, 2) +
+                                 materialRecord(2, "EXAMPLE SECOND", "ML", 8, 3.1f, 8);
+
+// The table of material 1 as Propload leaves it: rows 1 to `rows` as the
+// generated points, the others 0; or, for rows -1, the table stored before.
+struct MaterialCase {
+    const char* name;
+    bool written;  // the file is there, as "maproper.DAT": the name's case does not matter
+    std::string file;
+    int downs;        // entries moved down the list
+    char32_t button;  // 'c' Continue, 'l' Cancel
+    char32_t answer;
+    const char* message;
+    int rows;
+};
+
+class MaterialDatabaseCases : public FormCaseTest, public ::testing::WithParamInterface<MaterialCase> {};
+
+TEST_P(MaterialDatabaseCases, CopyOrKeepTheTable) {
+    const MaterialCase& c = GetParam();
+    if (c.written) databases.write("maproper.DAT", c.file);
+    data.fillMaterialCount = 1;
+    data.materials[1].materialId = 1;
+    data.currentIndex = 1;
+    for (int r = 1; r <= 50; ++r) data.propertyTables[1][r] = TableRow{9, 9, 9};
+    const auto before = data.propertyTables[1];
+    const auto edits = data.editCount;
+    show(formName::propertyTablePage1);
+    chooseFromDatabase(static_cast<std::size_t>(c.downs), c.button, c.answer != 0);
+    if (c.message != nullptr) {
+        EXPECT_NE(terminal.screenWith(c.message), "") << "no box with: " << c.message << boxTitled("ERROR!!");
+    }
+    EXPECT_EQ(app.activeFormName(), formName::propertyTablePage1);
+    if (c.rows < 0) {
+        EXPECT_EQ(data.editCount, edits);
+        for (int r = 1; r <= maxTableRows; ++r)
+            EXPECT_EQ(data.propertyTables[1][r].voidRatio, before[r].voidRatio);
+        return;
+    }
+    EXPECT_EQ(data.editCount, edits + 1);
+    for (int r = 1; r <= maxTableRows; ++r) {
+        const TableRow& row = data.propertyTables[1][r];
+        const bool copied = r <= c.rows;
+        EXPECT_FLOAT_EQ(row.voidRatio, copied ? 10 + r : 0) << "row " << r;
+        EXPECT_FLOAT_EQ(row.effectiveStress, copied ? r : 0) << "row " << r;
+        EXPECT_FLOAT_EQ(row.permeability, copied ? static_cast<float>(r / 1000.0) : 0) << "row " << r;
+    }
+    // Back on the page the copied points are shown.
+    if (c.rows > 0) {
+        auto* page = app.form<PropertyTablePage>(formName::propertyTablePage1);
+        EXPECT_EQ(page->cell(1, 1).text(), "11.00");
+        EXPECT_EQ(page->cell(1, 3).text(), "1.000E-03");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Propload, MaterialDatabaseCases,
+    ::testing::Values(
+        MaterialCase{"TheFirstRecordIsChosenAtFirst", true, twoMaterials, 0, U'c', 0, nullptr, 2},
+        MaterialCase{"TheSecondRecordReplacesTheWholeTable", true, twoMaterials, 1, U'c', 0, nullptr, 8},
+        MaterialCase{"ThirtyFivePoints", true, materialRecord(1, "EXAMPLE", "CL", 20, 4, 35), 0, U'c', 0,
+                     nullptr, 35},
+        MaterialCase{"MoreThanSixtyPointsCopyTheFirstSixtyAndSaySo", true,
+                     materialRecord(1, "EXAMPLE", "CL", 20, 4, 75), 0, U'c', U'\r',
+                     "only its First 60 Points were Copied.", 60},
+        MaterialCase{"CancelKeepsTheTable", true, twoMaterials, 1, U'l', 0, nullptr, -1},
+        MaterialCase{"AMissingFileChangesNothing", false, "", 0, U'l', U'\r',
+                     "The Database File Maproper.dat was not Found", -1},
+        MaterialCase{"AnEmptyFileChangesNothing", true, "", 0, U'l', U'\r', "could not be Read at Line 1",
+                     -1},
+        MaterialCase{"AMalformedFileChangesNothing", true, twoMaterials.substr(0, twoMaterials.size() - 20),
+                     1, U'c', U'\r', "could not be Read at Line 27", -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormCaseTest, PropertyListShowsItsFourColumnsAtTheirWidths) {
+    databases.write("Maproper.dat",
+                    materialRecord(1, "EXAMPLE SITE WITH A VERY LONG NAME", "CH", 45, 12.345f, 8) +
+                        materialRecord(2, "EXAMPLE", "OH", -3.5f, 123.45f, 8) +
+                        materialRecord(3, "EXAMPLE ZERO", "ML", 0, 0, 8));
+    data.currentIndex = 1;
+    show(formName::materialDatabase);
+    const auto& items = app.form<MaterialDatabaseForm>(formName::materialDatabase)->list().items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0], "EXAMPLE SITE WITH A VERY CH             45         12.35");
+    EXPECT_EQ(items[1], "EXAMPLE                  OH            -3.5        123.4");
+    EXPECT_EQ(items[2], "EXAMPLE ZERO             ML             0          0.00 ");
+    EXPECT_EQ(app.form<MaterialDatabaseForm>(formName::materialDatabase)->list().listIndex(), 0);
+}
+
+TEST_F(FormCaseTest, ThirtyFiveCopiedPointsLeadFromTheFullFirstPageToTheSecond) {
+    databases.write("Maproper.dat", materialRecord(1, "EXAMPLE", "CL", 20, 4, 35));
+    data.fillMaterialCount = 1;
+    data.materials[1].materialId = 1;
+    data.currentIndex = 1;
+    show(formName::propertyTablePage1);
+    press(U'd');
+    press(U'c');
+    press(U'c');
+    EXPECT_EQ(app.activeFormName(), formName::propertyTablePage2);
+    EXPECT_EQ(app.form<PropertyTablePage>(formName::propertyTablePage2)->cell(5, 2).text(), "35");
+    press(U'c');
+    EXPECT_FLOAT_EQ(data.materials[1].tableRows, 35);
+}
+
+TEST_F(FormCaseTest, TypedButUnstoredPointsAreGivenUpForTheDatabase) {
+    databases.write("Maproper.dat", twoMaterials);
+    data.fillMaterialCount = 1;
+    data.materials[1].materialId = 1;
+    data.currentIndex = 1;
+    data.propertyTables[1][1] = TableRow{2.5f, 1, 0.001f};
+    show(formName::propertyTablePage1);
+    typeInOrder({"7"});
+    press(U'd');
+    press(U'l');
+    EXPECT_EQ(app.form<PropertyTablePage>(formName::propertyTablePage1)->cell(1, 1).text(), "2.50");
+    EXPECT_FLOAT_EQ(data.propertyTables[1][1].voidRatio, 2.5f);
+}
+
+std::string climateRecord(int number, const std::string& site, float scale) {
+    std::string text = std::to_string(number) + "\n" + site + "\n";
+    for (int m = 1; m <= monthCount; ++m)
+        text +=
+            std::to_string(m) + " " + formatGeneral(scale * m) + " " + formatGeneral(scale * m / 10) + "\n";
+    return text;
+}
+
+// Typed: one element for each entry moved down the list. Stored: January's and
+// December's evaporation and rainfall.
+class ClimateDatabaseCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(ClimateDatabaseCases, CopyOrKeepTheClimate) {
+    databases.write("EVAPRECI.DAT",
+                    climateRecord(1, "EXAMPLE COAST", 1) + climateRecord(2, "EXAMPLE DESERT", 2));
+    if (std::string(GetParam().name) == "AMalformedFileChangesNothing")
+        databases.write("EVAPRECI.DAT", [] {
+            std::string text = climateRecord(1, "EXAMPLE COAST", 1);
+            return text.replace(text.find("3 3 "), 4, "3 three ");
+        }());
+    data.monthlyClimate.evaporation[1] = 0.5f;
+    show(formName::climate);
+    const EntryCase& c = GetParam();
+    chooseFromDatabase(c.typed.size(), c.button, c.answer != 0);
+    if (c.message != nullptr) {
+        EXPECT_NE(terminal.screenWith(c.message), "") << c.message;
+    }
+    EXPECT_EQ(app.activeFormName(), c.next);
+    const MonthlyClimate& climate = data.monthlyClimate;
+    EXPECT_EQ((std::vector<float>{climate.evaporation[1], climate.rainfall[1], climate.evaporation[12],
+                                  climate.rainfall[12]}),
+              c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Evapload, ClimateDatabaseCases,
+    ::testing::Values(
+        EntryCase{"TheSecondSiteIsCopied",
+                  {"down"},
+                  U'c',
+                  0,
+                  nullptr,
+                  nullptr,
+                  formName::climate,
+                  {2, 0.2f, 24, 2.4f}},
+        EntryCase{
+            "CancelKeepsTheClimate", {"down"}, U'l', 0, nullptr, nullptr, formName::climate, {0.5f, 0, 0, 0}},
+        EntryCase{"AMalformedFileChangesNothing",
+                  {},
+                  U'l',
+                  U'\r',
+                  "could not be Read at Line 5",
+                  nullptr,
+                  formName::climate,
+                  {0.5f, 0, 0, 0}}),
+    caseName);
+
+TEST_F(FormCaseTest, ClimateListCutsSitesAndTheCopyShowsIn0_00) {
+    databases.write("evapreci.dat", climateRecord(1, "EXAMPLE SITE WITH A VERY LONG NAME", 1.5f));
+    show(formName::climate);
+    press(U'd');
+    const auto& items = app.form<ClimateDatabaseForm>(formName::climateDatabase)->list().items();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0], "EXAMPLE SITE WITH A VERY ");
+    press(U'c');
+    auto* form = app.form<ClimateForm>(formName::climate);
+    EXPECT_EQ(form->cell(1, 0).text(), "1.50");
+    EXPECT_EQ(form->cell(12, 1).text(), "1.80");
+}
+
+std::string desiccationRecords() {
+    return "1\nEXAMPLE FIRST\n1 52\n1 5.4 2.3 1.6\n"
+           "2\nEXAMPLE SECOND SITE NAME LONGER THAN THIRTY\n2 18.5\n2 2.9 1.4 0.8\n"
+           "3\nEXAMPLE THIRD\n3 30\n3 4 2 1\n";
+}
+
+// Typed: one element for each entry moved down the list. Stored: desiccation
+// limit, shrinkage limit, second-stage depth.
+class DesiccationDatabaseCases : public FormCaseTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(DesiccationDatabaseCases, CopyOrKeepTheParameters) {
+    const EntryCase& c = GetParam();
+    if (std::string(c.name) != "AMissingFileChangesNothing")
+        databases.write("FDESICAT.DAT", desiccationRecords());
+    data.desiccationLimit = 7;
+    data.shrinkageLimit = 8;
+    data.secondStageDepth = 9;
+    show(formName::desiccation);
+    typeInOrder({"1", "1", "1"});  // given up for the database
+    chooseFromDatabase(c.typed.size(), c.button, c.answer != 0);
+    if (c.message != nullptr) {
+        EXPECT_NE(terminal.screenWith(c.message), "") << c.message;
+    }
+    EXPECT_EQ(app.activeFormName(), c.next);
+    EXPECT_EQ((std::vector<float>{data.desiccationLimit, data.shrinkageLimit, data.secondStageDepth}),
+              c.stored);
+    // The form shows what is stored.
+    EXPECT_EQ(box(formName::desiccation, "Text1").text(), formatGeneral(c.stored[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fdesload, DesiccationDatabaseCases,
+                         ::testing::Values(EntryCase{"TheThirdSiteIsCopied",
+                                                     {"down", "down"},
+                                                     U'c',
+                                                     0,
+                                                     nullptr,
+                                                     nullptr,
+                                                     formName::desiccation,
+                                                     {4, 2, 1}},
+                                           EntryCase{"CancelShowsTheValuesStoredBefore",
+                                                     {"down"},
+                                                     U'l',
+                                                     0,
+                                                     nullptr,
+                                                     nullptr,
+                                                     formName::desiccation,
+                                                     {7, 8, 9}},
+                                           EntryCase{"AMissingFileChangesNothing",
+                                                     {},
+                                                     U'c',
+                                                     U'\r',
+                                                     "The Database File FDESICAT.DAT was not Found",
+                                                     nullptr,
+                                                     formName::desiccation,
+                                                     {7, 8, 9}}),
+                         caseName);
+
+TEST_F(FormCaseTest, DesiccationListLinesUpThePlasticityIndexes) {
+    databases.write("FDESICAT.DAT", desiccationRecords());
+    show(formName::desiccationDatabase);
+    const auto& items = app.form<DesiccationDatabaseForm>(formName::desiccationDatabase)->list().items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0], "EXAMPLE FIRST                    52");
+    EXPECT_EQ(items[1], "EXAMPLE SECOND SITE NAME LONGER T18.5");
+    EXPECT_EQ(items[2], "EXAMPLE THIRD                    30");
+}
+
+TEST(DatabaseFiles, TheFirstDirectoryWithTheFileWinsWhateverItsLetterCase) {
+    TempDirectory first;
+    const auto second = first.path() / "second";
+    std::filesystem::create_directories(second);
+    std::ofstream(second / "Maproper.dat") << "x";
+    EXPECT_EQ(findDatabaseFile("Maproper.dat", {first.path(), second}), second / "Maproper.dat");
+    first.write("MAPROPER.DAT", "x");
+    EXPECT_EQ(findDatabaseFile("Maproper.dat", {first.path(), second}), first.path() / "MAPROPER.DAT");
+    // Within one directory the exact spelling wins.
+    first.write("Maproper.dat", "x");
+    EXPECT_EQ(findDatabaseFile("Maproper.dat", {first.path(), second}), first.path() / "Maproper.dat");
+    // A directory of that name is no file.
+    std::filesystem::create_directories(second / "fdesicat.dat");
+    EXPECT_EQ(findDatabaseFile("FDESICAT.DAT", {first.path(), second}), std::nullopt);
+    EXPECT_EQ(findDatabaseFile("FDESICAT.DAT", {first.path() / "none"}), std::nullopt);
+}
+
+TEST(DatabaseFiles, TheCurrentDirectoryComesFirstThenTheInstalledThenTheSourceTreesExamples) {
+    const auto directories = databaseDirectories();
+    ASSERT_EQ(directories.size(), 3u);
+    EXPECT_EQ(directories[0], std::filesystem::path("."));
+    EXPECT_EQ(directories[1].filename(), "korvast");
+    // The source tree's copy holds the three examples.
+    for (const char* name : {materialDatabaseFile, climateDatabaseFile, desiccationDatabaseFile})
+        EXPECT_EQ(findDatabaseFile(name, {directories[2]}), directories[2] / name);
+}
+
+// The examples shipped with the program read without fault, with "EXAMPLE" in every site.
+TEST(DatabaseFiles, TheShippedExamplesReadAndSayTheyAreExamples) {
+    const auto source = databaseDirectories()[2];
+    auto text = [&](const char* name) {
+        std::ifstream in(source / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto materials = readMaterialDatabase(text(materialDatabaseFile));
+    ASSERT_TRUE(materials.ok()) << materials.failedLine << ": " << materials.problem;
+    EXPECT_GE(materials.records.size(), 4u);
+    for (const auto& record : materials.records) {
+        EXPECT_NE(record.site.find("EXAMPLE"), std::string::npos);
+        EXPECT_GE(record.pointCount, 8);
+        EXPECT_LE(record.pointCount, 40);
+    }
+    const auto climate = readClimateDatabase(text(climateDatabaseFile));
+    ASSERT_TRUE(climate.ok()) << climate.failedLine << ": " << climate.problem;
+    EXPECT_GE(climate.records.size(), 3u);
+    for (const auto& record : climate.records) EXPECT_NE(record.site.find("EXAMPLE"), std::string::npos);
+    const auto desiccation = readDesiccationDatabase(text(desiccationDatabaseFile));
+    ASSERT_TRUE(desiccation.ok()) << desiccation.failedLine << ": " << desiccation.problem;
+    EXPECT_GE(desiccation.records.size(), 3u);
+    for (const auto& record : desiccation.records) EXPECT_NE(record.site.find("EXAMPLE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvast
