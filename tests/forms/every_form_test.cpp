@@ -42,10 +42,6 @@ const EntryFormCase everyEntryForm[] = {
 
 class EveryEntryForm : public FormTest, public ::testing::WithParamInterface<EntryFormCase> {
 protected:
-    void SetUp() override {
-        if (!app.isRegistered(GetParam().name))
-            GTEST_SKIP() << GetParam().name << " is not part of the program yet";
-    }
     std::vector<std::string> boxTexts() {
         std::vector<std::string> texts;
         for (const auto& control : app.form(GetParam().name)->controls())
