@@ -289,7 +289,8 @@ void Form::draw(Screen& screen) const {
     if (!footer_.empty() && b.width > 4 && b.height > 1) {
         std::u32string hint = blankPadded(footer_);
         if (static_cast<int>(hint.size()) > b.width - 2) hint.resize(static_cast<std::size_t>(b.width - 2));
-        screen.put(b.bottom() - 1, b.left + (b.width - static_cast<int>(hint.size())) / 2, hint, captionRole_);
+        screen.put(b.bottom() - 1, b.left + (b.width - static_cast<int>(hint.size())) / 2, hint,
+                   captionRole_);
     }
     const Rect client{b.top + 1, b.left + 1, b.height - 2, b.width - 2};
     for (const auto& control : controls_) {

@@ -116,7 +116,8 @@ void Plot::draw(Screen& screen) const {
     const bool braille = cells_ == PlotCells::braille;
     if (!caption().empty()) {
         const std::u32string title = fromUtf8(caption());
-        screen.put(r.top, r.left + std::max(0, (r.width - static_cast<int>(title.size())) / 2), title, Role::label);
+        screen.put(r.top, r.left + std::max(0, (r.width - static_cast<int>(title.size())) / 2), title,
+                   Role::label);
     }
     const int areaRows = r.height - 5;
     if (areaRows < 2 || r.width < 16) return;
@@ -139,13 +140,14 @@ void Plot::draw(Screen& screen) const {
 
     screen.put(r.top + 1, r.left, y_.label, Role::label);
     const std::u32string xLabel = fromUtf8(x_.label);
-    screen.put(r.bottom() - 1, areaLeft + std::max(0, (areaColumns - static_cast<int>(xLabel.size())) / 2), xLabel,
-               Role::label);
+    screen.put(r.bottom() - 1, areaLeft + std::max(0, (areaColumns - static_cast<int>(xLabel.size())) / 2),
+               xLabel, Role::label);
 
     // Axes.
     const int axisRow = areaTop + areaRows;
     const int axisCol = areaLeft - 1;
-    for (int row = areaTop; row < axisRow; ++row) screen.set(row, axisCol, braille ? glyph::vertical : U'|', Role::label);
+    for (int row = areaTop; row < axisRow; ++row)
+        screen.set(row, axisCol, braille ? glyph::vertical : U'|', Role::label);
     for (int col = areaLeft; col < r.right(); ++col)
         screen.set(axisRow, col, braille ? glyph::horizontal : U'-', Role::label);
     screen.set(axisRow, axisCol, braille ? glyph::bottomLeft : U'+', Role::label);
@@ -176,7 +178,8 @@ void Plot::draw(Screen& screen) const {
     std::vector<unsigned char> dots(static_cast<std::size_t>(width * height), 0);
     auto dotOf = [&](const PlotPoint& p) {
         const int dx = static_cast<int>(std::lround(std::clamp(xAxis.fraction(p.x), 0.0, 1.0) * (width - 1)));
-        const int dy = static_cast<int>(std::lround((1 - std::clamp(yAxis.fraction(p.y), 0.0, 1.0)) * (height - 1)));
+        const int dy =
+            static_cast<int>(std::lround((1 - std::clamp(yAxis.fraction(p.y), 0.0, 1.0)) * (height - 1)));
         return Point{dy, dx};
     };
     const PlotPoint* previous = nullptr;

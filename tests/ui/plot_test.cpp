@@ -42,7 +42,9 @@ std::string drawn(const std::vector<PlotPoint>& points, PlotCells cells, int hei
 // The rows between the y label and the x axis.
 std::string areaOf(const std::string& text) {
     std::size_t start = text.find('\n', text.find('\n') + 1) + 1;
-    return text.substr(start, text.find("+-") == std::string::npos ? std::string::npos : text.rfind('\n', text.find("+-")) - start);
+    return text.substr(start, text.find("+-") == std::string::npos
+                                  ? std::string::npos
+                                  : text.rfind('\n', text.find("+-")) - start);
 }
 
 int marksIn(const std::string& text) {
@@ -54,72 +56,73 @@ const std::vector<PlotPoint> straightLine = {{1, 3.0}, {10, 2.5}, {100, 2.0}, {1
 
 TEST(Plot, AStraightLineOnALogAxisInPlainCells) {
     EXPECT_EQ(drawn(straightLine, PlotCells::plain),
-        "               E - LOG P\n"
-        "Void Ratio\n"
-        "3.0+o..\n"
-        "   |   ......\n"
-        "2.5+         ..o..\n"
-        "   |              ......\n"
-        "2.0+                    ...o..\n"
-        "   |                          ......\n"
-        "1.5+                                ..o\n"
-        "   ++----------+-----------+----------+-\n"
-        "    1         10          100       1000\n"
-        "                  Stress\n");
+              "               E - LOG P\n"
+              "Void Ratio\n"
+              "3.0+o..\n"
+              "   |   ......\n"
+              "2.5+         ..o..\n"
+              "   |              ......\n"
+              "2.0+                    ...o..\n"
+              "   |                          ......\n"
+              "1.5+                                ..o\n"
+              "   ++----------+-----------+----------+-\n"
+              "    1         10          100       1000\n"
+              "                  Stress\n");
 }
 
 TEST(Plot, AStraightLineOnALogAxisInBrailleCells) {
     EXPECT_EQ(drawn(straightLine, PlotCells::braille),
-        "               E - LOG P\n"
-        "Void Ratio\n"
-        "3.0┤•⠒⠤⢄⡀\n"
-        "   │    ⠈⠉⠒⠢⢄⣀\n"
-        "2.5┤          ⠉•⠢⢄⣀\n"
-        "   │               ⠉⠒⠢⠤⣀\n"
-        "2.0┤                    ⠉⠑⠢•⣀\n"
-        "   │                         ⠉⠑⠢⠤⣀⡀\n"
-        "1.5┤                              ⠈⠑⠒⠤•\n"
-        "   └┬──────────┬───────────┬──────────┬─\n"
-        "    1         10          100       1000\n"
-        "                  Stress\n");
+              "               E - LOG P\n"
+              "Void Ratio\n"
+              "3.0┤•⠒⠤⢄⡀\n"
+              "   │    ⠈⠉⠒⠢⢄⣀\n"
+              "2.5┤          ⠉•⠢⢄⣀\n"
+              "   │               ⠉⠒⠢⠤⣀\n"
+              "2.0┤                    ⠉⠑⠢•⣀\n"
+              "   │                         ⠉⠑⠢⠤⣀⡀\n"
+              "1.5┤                              ⠈⠑⠒⠤•\n"
+              "   └┬──────────┬───────────┬──────────┬─\n"
+              "    1         10          100       1000\n"
+              "                  Stress\n");
 }
 
 TEST(Plot, AKinkIsJoinedAndItsFlaggedPointMarked) {
     EXPECT_EQ(drawn({{1, 3.0}, {10, 2.5}, {100, 2.6, true}, {1000, 1.5}}, PlotCells::plain),
-        "               E - LOG P\n"
-        "Void Ratio\n"
-        "3.0+o..\n"
-        "   |   ......\n"
-        "2.5+         ..o...........X.\n"
-        "   |                         ...\n"
-        "2.0+                            ..\n"
-        "   |                              ...\n"
-        "1.5+                                 .o\n"
-        "   ++----------+-----------+----------+-\n"
-        "    1         10          100       1000\n"
-        "                  Stress\n");
+              "               E - LOG P\n"
+              "Void Ratio\n"
+              "3.0+o..\n"
+              "   |   ......\n"
+              "2.5+         ..o...........X.\n"
+              "   |                         ...\n"
+              "2.0+                            ..\n"
+              "   |                              ...\n"
+              "1.5+                                 .o\n"
+              "   ++----------+-----------+----------+-\n"
+              "    1         10          100       1000\n"
+              "                  Stress\n");
 }
 
 // A zero stress has no place on the log axis: it is left out and the axes fit the rest.
 TEST(Plot, AZeroStressIsLeftOut) {
     EXPECT_EQ(drawn({{0, 3.0}, {10, 2.5}, {100, 2.0}, {1000, 1.5}}, PlotCells::braille),
-        "               E - LOG P\n"
-        "Void Ratio\n"
-        "2.5┤•⠒⠤⢄⡀\n"
-        "   │    ⠈⠉⠒⠤⢄⡀\n"
-        "   │         ⠈⠉⠒⠤⢄⡀\n"
-        "2.0┤              ⠈⠉⠒•⢄⡀\n"
-        "   │                   ⠈⠉⠒⠢⢄⣀\n"
-        "   │                         ⠉⠒⠢⠤⣀\n"
-        "1.5┤                              ⠉⠑⠒⠤•\n"
-        "   └┬────────────────┬────────────────┬─\n"
-        "   10               100             1000\n"
-        "                  Stress\n");
+              "               E - LOG P\n"
+              "Void Ratio\n"
+              "2.5┤•⠒⠤⢄⡀\n"
+              "   │    ⠈⠉⠒⠤⢄⡀\n"
+              "   │         ⠈⠉⠒⠤⢄⡀\n"
+              "2.0┤              ⠈⠉⠒•⢄⡀\n"
+              "   │                   ⠈⠉⠒⠢⢄⣀\n"
+              "   │                         ⠉⠒⠢⠤⣀\n"
+              "1.5┤                              ⠉⠑⠒⠤•\n"
+              "   └┬────────────────┬────────────────┬─\n"
+              "   10               100             1000\n"
+              "                  Stress\n");
 }
 
 TEST(Plot, PointsTheAxesCannotShowBreakTheLine) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::string text = drawn({{1, 3.0}, {-5, 2.75}, {10, 2.5}, {100, nan}, {1000, 1.5}}, PlotCells::plain);
+    const std::string text =
+        drawn({{1, 3.0}, {-5, 2.75}, {10, 2.5}, {100, nan}, {1000, 1.5}}, PlotCells::plain);
     EXPECT_EQ(marksIn(text), 3) << text;
     // No point is joined to another: each lies next to one that cannot be shown.
     const std::string area = areaOf(text);
@@ -156,7 +159,8 @@ TEST(Plot, ManyDecadesKeepTheirTicksButLabelsDoNotCollide) {
     const std::string axisRow = text.substr(text.find("++"));
     const std::string labels = axisRow.substr(axisRow.find('\n') + 1);
     // 19 decades on 36 columns: every tick drawn, labels apart by a blank at least.
-    EXPECT_EQ(std::count(axisRow.begin(), axisRow.begin() + static_cast<long>(axisRow.find('\n')), '+'), 19 + 1);
+    EXPECT_EQ(std::count(axisRow.begin(), axisRow.begin() + static_cast<long>(axisRow.find('\n')), '+'),
+              19 + 1);
     EXPECT_EQ(labels.find("E-12"), 1u + labels.find('1')) << labels;
     EXPECT_EQ(labels.find("E-12E"), std::string::npos) << labels;
 }
