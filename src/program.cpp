@@ -5,6 +5,7 @@
 #include "flow/form_names.h"
 #include "flow/menus.h"
 #include "flow/start_form.h"
+#include "forms/field_help.h"
 #include "forms/material_counts.h"
 #include "forms/material_properties.h"
 #include "forms/problem_description.h"
@@ -13,6 +14,7 @@
 namespace korvast {
 
 void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines) {
+    setFieldHelpLookup(fieldHelp);
     app.registerForm(formName::start, [&data] { return std::make_unique<StartForm>(data); });
     app.registerForm(formName::mainMenu, [&data] { return std::make_unique<MainMenu>(data); });
     app.registerForm(formName::restartMenu, [&data] { return std::make_unique<RestartMenu>(data); });
@@ -21,11 +23,14 @@ void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines
     app.registerForm(formName::problemDescription,
                      [&data] { return std::make_unique<ProblemDescriptionForm>(data); });
     app.registerForm(formName::executionData, [&data] { return std::make_unique<ExecutionDataForm>(data); });
-    app.registerForm(formName::materialCounts, [&data] { return std::make_unique<MaterialCountsForm>(data); });
+    app.registerForm(formName::materialCounts,
+                     [&data] { return std::make_unique<MaterialCountsForm>(data); });
     app.registerForm(formName::materialProperties,
                      [&data] { return std::make_unique<MaterialPropertiesForm>(data); });
-    app.registerForm(formName::propertyTablePage1, [&data] { return std::make_unique<PropertyTablePage>(data, 1); });
-    app.registerForm(formName::propertyTablePage2, [&data] { return std::make_unique<PropertyTablePage>(data, 2); });
+    app.registerForm(formName::propertyTablePage1,
+                     [&data] { return std::make_unique<PropertyTablePage>(data, 1); });
+    app.registerForm(formName::propertyTablePage2,
+                     [&data] { return std::make_unique<PropertyTablePage>(data, 2); });
 }
 
 }  // namespace korvast
