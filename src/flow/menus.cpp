@@ -4,6 +4,7 @@
 
 #include "flow/entry_form.h"
 #include "flow/form_names.h"
+#include "flow/layer_profile.h"
 #include "flow/navigation.h"
 #include "flow/shell_screen.h"
 #include "ui/app.h"
@@ -76,6 +77,12 @@ MainMenu::MainMenu(ProjectData& data) : Form("", 1, 5, 23, 70), data_(data) {
     addButtons(
         *this, 18, 13, 42, "CmdExit", [this] { continueWithChoice(); },
         [this] { askToQuit(app(), formName::mainMenu); });
+    setFooter("F4 Profile");
+    addKeyHandler([this](const ui::Event& key) {
+        if (!key.isKey(ui::key::f1 + 3)) return false;
+        showLayerProfile(app(), data_);
+        return true;
+    });
     onLoad([this] {
         setCaption(menuCaption("MAIN KORVAST MENU: ", data_));
         element<ui::OptionButton>("Option1", 0).setValue(true);
