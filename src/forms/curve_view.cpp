@@ -98,7 +98,7 @@ CurveView::CurveView(std::string caption, const TablePoints& points, ui::PlotCel
         lines.push_back("The table has no points yet.");
     } else if (findings.empty()) {
         lines.push_back("All " + std::to_string(points.inUse.size()) +
-                        " points in order: void ratio falls as stress rises and permeability falls.");
+                        " points in order: void ratio falls, stress rises, permeability falls.");
     } else {
         lines.push_back("Points to check (marked X):");
         for (const CurveFinding& f : findings) lines.push_back("  " + f.text);
