@@ -6,8 +6,13 @@
 #include "flow/menus.h"
 #include "flow/start_form.h"
 #include "forms/field_help.h"
+#include "forms/first_fill.h"
+#include "forms/foundation_layers.h"
+#include "forms/incompressible_foundation.h"
 #include "forms/material_counts.h"
 #include "forms/material_properties.h"
+#include "forms/new_fill_layer.h"
+#include "forms/print_times.h"
 #include "forms/problem_description.h"
 #include "forms/property_table.h"
 
@@ -23,14 +28,24 @@ void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines
     app.registerForm(formName::problemDescription,
                      [&data] { return std::make_unique<ProblemDescriptionForm>(data); });
     app.registerForm(formName::executionData, [&data] { return std::make_unique<ExecutionDataForm>(data); });
-    app.registerForm(formName::materialCounts,
-                     [&data] { return std::make_unique<MaterialCountsForm>(data); });
+    app.registerForm(formName::materialCounts, [&data] { return std::make_unique<MaterialCountsForm>(data); });
     app.registerForm(formName::materialProperties,
                      [&data] { return std::make_unique<MaterialPropertiesForm>(data); });
-    app.registerForm(formName::propertyTablePage1,
-                     [&data] { return std::make_unique<PropertyTablePage>(data, 1); });
-    app.registerForm(formName::propertyTablePage2,
-                     [&data] { return std::make_unique<PropertyTablePage>(data, 2); });
+    app.registerForm(formName::propertyTablePage1, [&data] { return std::make_unique<PropertyTablePage>(data, 1); });
+    app.registerForm(formName::propertyTablePage2, [&data] { return std::make_unique<PropertyTablePage>(data, 2); });
+    app.registerForm(formName::foundationLayerCount,
+                     [&data] { return std::make_unique<FoundationLayerCountForm>(data); });
+    app.registerForm(formName::foundationLayer,
+                     [&data] { return std::make_unique<FoundationLayerForm>(data); });
+    app.registerForm(formName::incompressibleFoundation,
+                     [&data] { return std::make_unique<IncompressibleFoundationForm>(data); });
+    app.registerForm(formName::firstFill, [&data] { return std::make_unique<FirstFillForm>(data); });
+    app.registerForm(formName::firstFillMaterial,
+                     [&data] { return std::make_unique<FirstFillMaterialForm>(data); });
+    app.registerForm(formName::printTimeCount,
+                     [&data] { return std::make_unique<PrintTimeCountForm>(data); });
+    app.registerForm(formName::printTime, [&data] { return std::make_unique<PrintTimeForm>(data); });
+    app.registerForm(formName::newFillLayer, [&data] { return std::make_unique<NewFillLayerForm>(data); });
 }
 
 }  // namespace korvast
