@@ -16,7 +16,8 @@ int main() {
         korvast::ui::NcursesBackend terminal;
         korvast::ui::App app(terminal);
         auto data = std::make_unique<korvast::ProjectData>();
-        korvast::registerProgramForms(app, *data);
+        korvast::Recovery recovery(app, *data);  // keeps unsaved work across a hang-up
+        korvast::registerProgramForms(app, *data, korvast::FileRoutines::standard(), &recovery);
         app.show(korvast::formName::start);
         app.run();
         if (app.terminationSignal() != 0) return 128 + app.terminationSignal();

@@ -18,9 +18,10 @@
 
 namespace korvast {
 
-void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines) {
+void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines, Recovery* recovery) {
     setFieldHelpLookup(fieldHelp);
-    app.registerForm(formName::start, [&data] { return std::make_unique<StartForm>(data); });
+    app.registerForm(formName::start,
+                     [&data, recovery] { return std::make_unique<StartForm>(data, recovery); });
     app.registerForm(formName::mainMenu, [&data] { return std::make_unique<MainMenu>(data); });
     app.registerForm(formName::restartMenu, [&data] { return std::make_unique<RestartMenu>(data); });
     app.registerForm(formName::fileDialog,

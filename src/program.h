@@ -3,11 +3,14 @@
 
 #include "data/project_data.h"
 #include "flow/file_dialog.h"
+#include "flow/recovery.h"
 #include "ui/app.h"
 
 namespace korvast {
 
 // Registers every form of the program under its name; the forms share `data`.
-void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines = FileRoutines::standard());
+// With recovery, the start form offers the copies of unsaved work it keeps.
+void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines = FileRoutines::standard(),
+                          Recovery* recovery = nullptr);
 
 }  // namespace korvast

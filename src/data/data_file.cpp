@@ -52,9 +52,8 @@ bool readDataValues(ValueReader& in, ProjectData& data) {
     return readClimateAndEfficiencies(in, data);
 }
 
-}  // namespace
-
-std::string renderDataFile(ProjectData& data, FileStatus& status, FileReport* report) {
+// The file's lines, with the writer's changes to the data made.
+CardLines composeDataText(ProjectData& data) {
     // Loops stop at the capacities (the check refuses counts above them); a
     // negative count runs its loop no times.
     const int layers = std::clamp<int>(data.foundationLayerCount, 0, maxFoundationLayers);
@@ -105,6 +104,13 @@ std::string renderDataFile(ProjectData& data, FileStatus& status, FileReport* re
         .number(data.evaporationEfficiency)
         .number(data.saturationAtDesiccationLimit)
         .number(data.secondStageDepth);
+    return out;
+}
+
+}  // namespace
+
+std::string renderDataFile(ProjectData& data, FileStatus& status, FileReport* report) {
+    CardLines out = composeDataText(data);
     std::string text = out.finish();
 
     checkProjectData(data, status, false, findingsOf(report));
@@ -132,6 +138,16 @@ void readDataText(ProjectData& data, std::string_view text, FileStatus& status, 
     }
     checkProjectData(data, status, false, findingsOf(report));
     if (status == fileUnusable) note(report, "the data fail the check");
+}
+
+std::string unsavedDataText(ProjectData data) { return composeDataText(data).finish(); }
+
+void readUnsavedDataText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
+    ValueReader in(text);
+    if (!readTitle(in, data, {2, fileOtherKind, "the file is a restart data file"}, status, report,
+                   ContinuationOption::mayBeMissing))
+        return;
+    if (!readDataValues(in, data)) refuse(status, report, in.problem());
 }
 
 void readDataFile(ProjectData& data, const std::string& fileName, FileStatus& status, FileReport* report) {

@@ -24,6 +24,14 @@ std::string renderDataFile(ProjectData& data, FileStatus& status, FileReport* re
 void writeDataFile(ProjectData& data, const std::string& fileName, FileStatus& status,
                    FileReport* report = nullptr);
 
+// Unsaved work as a data file's text, whatever the check says: made from a
+// copy, so the writer's changes do not reach the data.
+std::string unsavedDataText(ProjectData data);
+// Reads such a text: as readDataText, but the continuation option may still
+// be 0 and no check is made. Status 1 for a restart data file's text.
+void readUnsavedDataText(ProjectData& data, std::string_view text, FileStatus& status,
+                         FileReport* report = nullptr);
+
 // Loads a data file into data, then runs the full check into status. Status 1:
 // the file is a restart data file (only title and fileKind taken); 2: it cannot
 // be read, holds more than the arrays hold, or fails the check. Values read

@@ -1,6 +1,10 @@
-// Replaces a file only with complete contents.
+// Replaces a file only with complete contents, durably.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "data/consistency_check.h"
@@ -8,9 +12,43 @@
 
 namespace korvast {
 
-// Writes text to a new temporary file in fileName's directory and renames it
-// into place, so a failure leaves the old file, or no file, as it was. On
-// failure returns false with a one-line reason and removes the temporary file.
+// The system calls a save makes. Tests put their own in place to make any
+// of them fail; each returns as the system call does (-1 with errno set).
+struct SaveCalls {
+    std::function<int(const char* path, int flags, mode_t mode)> open;
+    std::function<ssize_t(int fd, const char* bytes, std::size_t count)> write;
+    std::function<int(int fd)> fsync;
+    std::function<int(int fd, mode_t mode)> fchmod;
+    std::function<int(int fd, uid_t owner, gid_t group)> fchown;
+    std::function<int(const char* from, const char* to)> rename;
+    std::function<int(int fd)> close;
+
+    static SaveCalls system();
+};
+
+// Puts calls in force for the saves made while it lives.
+class ScopedSaveCalls {
+public:
+    explicit ScopedSaveCalls(SaveCalls calls);
+    ~ScopedSaveCalls();
+    ScopedSaveCalls(const ScopedSaveCalls&) = delete;
+    ScopedSaveCalls& operator=(const ScopedSaveCalls&) = delete;
+
+private:
+    SaveCalls previous_;
+};
+
+// The one temporary file a save of target writes before renaming it into
+// place, beside target; a save first removes one an interrupted save left.
+std::string temporaryFileFor(const std::string& target);
+
+// Writes text to the temporary file (created with the mode of the file it
+// replaces, else the usual mode of a new file), flushes it to disk, renames
+// it over fileName and flushes the directory, so that a failure or a power
+// cut leaves the old file or the new one, never a part. A link, also one
+// whose target does not exist yet, is saved through to its target; a device
+// or a pipe takes the text in place. On failure returns false with a
+// one-line reason, and no temporary file is left.
 bool saveFileWhole(const std::string& fileName, const std::string& text, std::string& problem);
 
 // Saves what a writer rendered, unless it refused the data (status 2); a save

@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "data/file_identity.h"
 
 namespace korvast {
 
@@ -153,8 +156,15 @@ struct ProjectData {
     std::string currentFileName;            // as typed in the file dialog; empty while untitled
     // Raised each time a form stores values, so that unsaved work can be noticed.
     std::uint64_t editCount = 0;
+    // editCount when the data were last opened or saved.
+    std::uint64_t savedEditCount = 0;
+    // The file the data were opened from or last saved to (full name), and
+    // which file it was then; empty while no file holds the data.
+    std::string currentFilePath;
+    std::optional<FileIdentity> currentFileIdentity;
 
     bool inRestartWork() const { return restartMode == restartWork; }
+    bool hasUnsavedChanges() const { return editCount != savedEditCount; }
 
     // Every number to 0, every string empty, every array element 0.
     void reset() { *this = ProjectData{}; }

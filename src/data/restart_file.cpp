@@ -35,26 +35,33 @@ bool readRestartValues(ValueReader& in, ProjectData& data) {
     return true;
 }
 
-}  // namespace
-
-std::string renderRestartFile(ProjectData& data, FileStatus& status, FileReport* report) {
+// The file's lines. Loops stop at the capacities (the writer refuses counts
+// above them); a negative count runs its loop no times.
+CardLines composeRestartText(ProjectData& data) {
     data.fileKind = 2;
-    if (exceedsCapacity(data)) {
-        note(report, "more new materials, table rows or layers than the data can hold");
-        status = fileUnusable;
-        return {};
-    }
-    // A negative count runs its loop no times.
-    const int materials = std::max<int>(data.newFillMaterialCount, 0);
-    const int layers = std::max<int>(data.newFillLayerCount, 0);
+    const int materials = std::clamp<int>(data.newFillMaterialCount, 0, maxMaterials);
+    const int layers = std::clamp<int>(data.newFillLayerCount, 0, maxNewFillLayers);
     int tableLines = 0;
-    for (int m = 1; m <= materials; ++m) tableLines += data.materials[m].rowsInUse();
+    for (int m = 1; m <= materials; ++m) tableLines += std::min(data.materials[m].rowsInUse(), maxTableRows);
     CardLines out(CardLines::expectedLength(2 + materials + tableLines + layers,
                                             2 + 5 * materials + 3 * tableLines + 8 * layers));
     out.titleLine(data.title, data.fileKind, data.continuationOption);
     out.line().integer(data.newFillLayerCount).integer(data.newFillMaterialCount);
     for (int m = 1; m <= materials; ++m) addMaterialBlock(out, data, m);
     for (int i = 2; i <= layers + 1; ++i) addPrintTimeLine(out, data.fillSchedule[i]);
+    return out;
+}
+
+}  // namespace
+
+std::string renderRestartFile(ProjectData& data, FileStatus& status, FileReport* report) {
+    if (exceedsCapacity(data)) {
+        data.fileKind = 2;
+        note(report, "more new materials, table rows or layers than the data can hold");
+        status = fileUnusable;
+        return {};
+    }
+    CardLines out = composeRestartText(data);
     std::string text = out.finish();
 
     std::string reason = unreadableReason(data, out);
@@ -72,6 +79,17 @@ void writeRestartFile(ProjectData& data, const std::string& fileName, FileStatus
 void readRestartText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
     ValueReader in(text);
     if (!readTitle(in, data, {1, fileOtherKind, "the file is a data file"}, status, report)) return;
+    if (!readRestartValues(in, data)) refuse(status, report, in.problem());
+}
+
+std::string unsavedRestartText(ProjectData data) { return composeRestartText(data).finish(); }
+
+void readUnsavedRestartText(ProjectData& data, std::string_view text, FileStatus& status,
+                            FileReport* report) {
+    ValueReader in(text);
+    if (!readTitle(in, data, {1, fileOtherKind, "the file is a data file"}, status, report,
+                   ContinuationOption::mayBeMissing))
+        return;
     if (!readRestartValues(in, data)) refuse(status, report, in.problem());
 }
 

@@ -22,6 +22,14 @@ std::string renderRestartFile(ProjectData& data, FileStatus& status, FileReport*
 void writeRestartFile(ProjectData& data, const std::string& fileName, FileStatus& status,
                       FileReport* report = nullptr);
 
+// Unsaved restart work as a restart data file's text, whatever could be read
+// back: made from a copy, so the data are untouched.
+std::string unsavedRestartText(ProjectData data);
+// Reads such a text: as readRestartText, but the continuation option may
+// still be 0. Status 1 for a data file's text.
+void readUnsavedRestartText(ProjectData& data, std::string_view text, FileStatus& status,
+                            FileReport* report = nullptr);
+
 // Loads a restart data file. Status 1: the file is a data file (only title and
 // fileKind taken); 2: it cannot be read or holds more than the arrays hold.
 // Only the values the file holds are touched.

@@ -172,7 +172,8 @@ bool ValueReader::skipValue() {
 namespace {
 
 // The title line's values; false when the line cannot be read.
-bool readTitleValues(ValueReader& reader, ProjectData& data, int otherKindDigit) {
+bool readTitleValues(ValueReader& reader, ProjectData& data, int otherKindDigit,
+                     ContinuationOption continuationRule) {
     std::string_view rest;
     if (!reader.readTitleLine(rest)) return false;
     const std::size_t open = rest.find('\'');
@@ -186,6 +187,10 @@ bool readTitleValues(ValueReader& reader, ProjectData& data, int otherKindDigit)
     data.fileKind = static_cast<std::int16_t>(*kind - '0');
     if (data.fileKind == otherKindDigit) return true;
     const char* continuation = findNonZeroDigit(rest, from);
+    if (!continuation && continuationRule == ContinuationOption::mayBeMissing) {
+        data.continuationOption = 0;
+        return true;
+    }
     if (!continuation) return reader.fail("the title line holds no continuation option");
     data.continuationOption = static_cast<std::int16_t>(*continuation - '0');
     return true;
@@ -194,8 +199,8 @@ bool readTitleValues(ValueReader& reader, ProjectData& data, int otherKindDigit)
 }  // namespace
 
 bool readTitle(ValueReader& reader, ProjectData& data, const OtherKind& otherKind, FileStatus& status,
-               FileReport* report) {
-    if (!readTitleValues(reader, data, otherKind.digit)) {
+               FileReport* report, ContinuationOption continuation) {
+    if (!readTitleValues(reader, data, otherKind.digit, continuation)) {
         refuse(status, report, reader.problem());
         return false;
     }

@@ -71,12 +71,16 @@ struct OtherKind {
     const char* reason;
 };
 
+// Whether a title line must hold the continuation option: unsaved work may
+// not have chosen it yet.
+enum class ContinuationOption { required, mayBeMissing };
+
 // Title line of all three formats: `title` from between the first two
 // apostrophes, `fileKind` from the first non-zero digit after them and, unless
 // that digit marks the other kind, `continuationOption` from the next one.
 // False, with status set, when the values after it are not to be read.
 bool readTitle(ValueReader& reader, ProjectData& data, const OtherKind& otherKind, FileStatus& status,
-               FileReport* report);
+               FileReport* report, ContinuationOption continuation = ContinuationOption::required);
 
 // A count read from a file, refused when it exceeds what the arrays hold.
 bool readCount(ValueReader& reader, std::int16_t& count, int capacity, const char* what);

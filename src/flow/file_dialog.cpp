@@ -43,6 +43,15 @@ std::string upperCase(std::string text) {
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) { return upperCase(a) == upperCase(b); }
 
+// Whether two names lead to the same place, links followed.
+bool samePlace(const std::string& a, const std::string& b) {
+    std::error_code errorA;
+    std::error_code errorB;
+    const fs::path placeA = fs::weakly_canonical(a, errorA);
+    const fs::path placeB = fs::weakly_canonical(b, errorB);
+    return errorA || errorB ? a == b : placeA == placeB;
+}
+
 // A path too long for its label keeps its end, where the current directory's name is.
 std::string fitPath(const std::string& path, std::size_t width) {
     if (path.size() <= width) return path;
@@ -184,7 +193,7 @@ void FileDialog::continuePressed() {
         case dialogMode::saveData:
         case dialogMode::saveRestart:
         case dialogMode::saveDataAndExit:
-        case dialogMode::saveRestartAndExit: save(fullName); break;
+        case dialogMode::saveRestartAndExit: save(fullName, typed); break;
         default: break;
     }
 }
@@ -203,7 +212,12 @@ void FileDialog::openOrConvert(const std::string& fullName) {
     const FileRoutines::Routine& routine = mode == dialogMode::openData      ? routines_.readData
                                            : mode == dialogMode::openRestart ? routines_.readRestart
                                                                              : routines_.convertOlder;
+    // Taken before reading: a change made while it is read counts as a change.
+    const std::optional<FileIdentity> identity = identityOf(fullName);
     routine(data_, fullName, status);
+    // A converted file is not one the data could be saved back to.
+    const bool opened = mode != dialogMode::convertOlder && (status == fileOk || status == fileOtherKind);
+    if (opened) holdsTheData(fullName, identity);
     if (status == fileOk) {
         openingSucceeded(mode == dialogMode::openRestart);
     } else if (status == fileOtherKind && mode != dialogMode::convertOlder) {
@@ -222,13 +236,32 @@ void FileDialog::openOrConvert(const std::string& fullName) {
     }
 }
 
-void FileDialog::save(const std::string& fullName) {
+void FileDialog::holdsTheData(const std::string& fullName, const std::optional<FileIdentity>& identity) {
+    data_.currentFilePath = fullName;
+    data_.currentFileIdentity = identity;
+    data_.savedEditCount = data_.editCount;
+}
+
+bool FileDialog::mayReplace(const std::string& fullName, const std::string& typed) {
+    const std::optional<FileIdentity> onDisk = identityOf(fullName);
+    // Nothing there, or still the very file the data came from or went to.
+    if (!onDisk || onDisk == data_.currentFileIdentity) return true;
+    const bool changed = !data_.currentFilePath.empty() && samePlace(data_.currentFilePath, fullName);
+    const std::string question = typed + (changed ? "\rhas been changed since it was opened. Replace it?"
+                                                  : "\ralready exists. Replace it?");
+    return app().messageBox(question, ui::MessageButtons::yesNo, caption(), ui::MessageResult::no) ==
+           ui::MessageResult::yes;
+}
+
+void FileDialog::save(const std::string& fullName, const std::string& typed) {
     int mode = data_.fileDialogMode;
     bool restart = mode == dialogMode::saveRestart || mode == dialogMode::saveRestartAndExit;
     bool thenExit = mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     const char* menu = restart ? formName::restartMenu : formName::mainMenu;
+    if (!mayReplace(fullName, typed)) return;
     FileStatus status = fileOk;
     (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status);
+    if (status == fileOk) holdsTheData(fullName, identityOf(fullName));
     if (status == fileWriteError) {
         app().messageBox(writeErrorMessage, ui::MessageButtons::ok, errorTitle);
         return;

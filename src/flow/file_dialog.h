@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "data/project_data.h"
@@ -37,7 +38,9 @@ private:
     void continuePressed();
     void cancelPressed();
     void openOrConvert(const std::string& fullName);
-    void save(const std::string& fullName);
+    void save(const std::string& fullName, const std::string& typed);
+    bool mayReplace(const std::string& fullName, const std::string& typed);
+    void holdsTheData(const std::string& fullName, const std::optional<FileIdentity>& identity);
     void showCurrentDirectory();
     void driveChanged();
     void directoryChanged();

@@ -1,6 +1,7 @@
 #include "flow/start_form.h"
 
 #include "flow/form_names.h"
+#include "flow/navigation.h"
 #include "flow/shell_screen.h"
 #include "ui/app.h"
 
@@ -20,7 +21,8 @@ const char* const choices[] = {"Create New Data File", "Edit Existing Data File"
 
 }  // namespace
 
-StartForm::StartForm(ProjectData& data) : Form("KORVAST", 1, 7, 22, 66), data_(data) {
+StartForm::StartForm(ProjectData& data, Recovery* recovery)
+    : Form("KORVAST", 1, 7, 22, 66), data_(data), recovery_(recovery) {
     add<ui::Label>("Label1", 1, 20, 1, 24).setCaption("INTERACTIVE DATA PROGRAM");
     add<ui::Label>("Label7", 3, 6, 1, 51).setCaption("┌" + repeated("─", 49) + "┐");
     add<ui::Label>("Label9", 4, 6, 4, 2).setCaption("│ │ │ │");
@@ -50,6 +52,8 @@ StartForm::StartForm(ProjectData& data) : Form("KORVAST", 1, 7, 22, 66), data_(d
     onLoad([this] {
         data_.reset();
         element<ui::OptionButton>("Option1", 0).setValue(true);
+        if (recovery_ != nullptr && offerRecovery(app(), *recovery_))
+            goTo(app(), formName::start, menuFor(data_));
     });
 }
 

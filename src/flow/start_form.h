@@ -2,18 +2,21 @@
 #pragma once
 
 #include "data/project_data.h"
+#include "flow/recovery.h"
 #include "ui/form.h"
 
 namespace korvast {
 
 class StartForm : public ui::Form {
 public:
-    explicit StartForm(ProjectData& data);
+    // With recovery, the first showing offers the copies of unsaved work.
+    explicit StartForm(ProjectData& data, Recovery* recovery = nullptr);
 
 private:
     void continueWithChoice();
 
     ProjectData& data_;
+    Recovery* recovery_;
 };
 
 }  // namespace korvast

@@ -44,7 +44,8 @@ void addLines(Form& box, const std::vector<std::u32string>& lines, int width) {
 
 class MessageBoxForm : public Form {
 public:
-    MessageBoxForm(std::string_view text, MessageButtons buttons, std::string_view title) {
+    MessageBoxForm(std::string_view text, MessageButtons buttons, std::string_view title,
+                   MessageResult firstFocus) {
         setCaption(std::string(title));
         setRoles(Role::messageBox, Role::messageTitle);
         setPlainLetterAccelerators(true);
@@ -67,8 +68,9 @@ public:
             no.setCaption("&No");
             yes.onClick([this] { answer(MessageResult::yes); });
             no.onClick([this] { answer(MessageResult::no); });
-            setDefaultButton(&yes);
+            setDefaultButton(firstFocus == MessageResult::no ? &no : &yes);
             setCancelButton(&no);
+            if (firstFocus == MessageResult::no) setFocus(no);
             result = MessageResult::no;
         } else {
             auto& ok = add<CommandButton>("OK", buttonRow, buttonsLeft, 1, buttonWidth);
@@ -278,6 +280,7 @@ void App::run() {
         const std::optional<Event> event = backend_.waitEvent();
         if (!event) break;
         dispatch(*event);
+        if (afterEvent_) afterEvent_();
     }
 }
 
@@ -298,8 +301,9 @@ void App::runModal(Form& box, const bool& answered) {
     }
 }
 
-MessageResult App::messageBox(std::string_view text, MessageButtons buttons, std::string_view title) {
-    MessageBoxForm box(text, buttons, title);
+MessageResult App::messageBox(std::string_view text, MessageButtons buttons, std::string_view title,
+                              MessageResult firstFocus) {
+    MessageBoxForm box(text, buttons, title, firstFocus);
     runModal(box, box.answered);
     return box.result;
 }

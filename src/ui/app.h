@@ -64,11 +64,12 @@ public:
 
     // Modal boxes, centred and sized to their text; each runs its own event
     // loop until answered. Lines of text and prompt break at '\r'. In a Yes/No
-    // box Enter presses the focused button (Yes at first), Escape answers No,
-    // Y and N answer directly; an OK box closes on Enter or Escape. While the
-    // program is terminating they answer at once (OK, No, empty text).
+    // box Enter presses the focused button (at first the one of firstFocus,
+    // Yes unless it says no), Escape answers No, Y and N answer directly; an
+    // OK box closes on Enter or Escape. While the program is terminating they
+    // answer at once (OK, No, empty text).
     MessageResult messageBox(std::string_view text, MessageButtons buttons = MessageButtons::ok,
-                             std::string_view title = "");
+                             std::string_view title = "", MessageResult firstFocus = MessageResult::yes);
     // The typed text on OK or Enter; empty on Cancel or Escape.
     std::string inputBox(std::string_view prompt, std::string_view title = "",
                          std::string_view initialText = "");
@@ -81,7 +82,9 @@ public:
 
     // Handles events until quit() or a termination signal, or until a headless
     // backend's input is exhausted; returns at once once quit() was called.
+    // afterEvent, when set, runs after each event that run() has handled.
     void run();
+    void setAfterEvent(std::function<void()> afterEvent) { afterEvent_ = std::move(afterEvent); }
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     // The signal that ended the program, 0 if none.
@@ -111,6 +114,7 @@ private:
     int handlerDepth_ = 0;
     bool quitRequested_ = false;
     int terminationSignal_ = 0;
+    std::function<void()> afterEvent_;
     Screen screen_;
 };
 

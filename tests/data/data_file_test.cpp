@@ -426,5 +426,50 @@ TEST(DataFileWriter, AReadOnlyDirectoryIsAWriteError) {
     EXPECT_EQ(directory.entryCount(), 0);
 }
 
+// Unsaved work: written whatever the check says, read back whole.
+
+TEST(UnsavedDataText, IncompleteWorkComesBackAsItWasAndTheDataStayUntouched) {
+    ProjectData work;
+    work.title = "HALF DONE";
+    work.executionOption = 2;  // the continuation option is still 0
+    work.foundationLayerCount = 1;
+    work.foundationLayers[1] = {12.5f, 3, 0};
+    work.foundationMaterialCount = 1;
+    work.materials[1] = {3, 2.7f, 0.3f, 0.2f, 1};
+    work.propertyTables[1][1] = {1.5f, 0.01f, 2e-8f};
+    ProjectData before = work;
+    const std::string text = unsavedDataText(work);
+    EXPECT_EQ(firstDifference(work, before), "");
+    EXPECT_EQ(work.fileKind, 0) << "the writer's changes stay in the copy";
+
+    ProjectData back;
+    FileStatus status = fileOk;
+    FileReport report;
+    readUnsavedDataText(back, text, status, &report);
+    EXPECT_EQ(status, fileOk) << report.problem;
+    before.materials[1].alphaRatio = 0.04f;  // without secondary compression, as any save writes
+    before.materials[1].recompressionRatio = 0.15f;
+    before.fileKind = 1;
+    EXPECT_EQ(firstDifference(back, before), "");
+    EXPECT_EQ(back.title, "HALF DONE");
+    EXPECT_EQ(back.continuationOption, 0);
+
+    ProjectData strict;
+    status = fileOk;
+    readDataText(strict, text, status);
+    EXPECT_EQ(status, fileUnusable) << "a data file must hold its continuation option";
+}
+
+TEST(UnsavedDataText, AFinishedFileReadsTheSameAsThroughTheReader) {
+    ProjectData back;
+    FileStatus status = fileOk;
+    readUnsavedDataText(back, readBytes(fixturePath("sample.vrk")), status);
+    EXPECT_EQ(status, fileOk);
+    EXPECT_EQ(firstDifference(back, sampleProject()), "");
+    status = fileOk;
+    readUnsavedDataText(back, readBytes(fixturePath("sample_restart.vrk")), status);
+    EXPECT_EQ(status, fileOtherKind);
+}
+
 }  // namespace
 }  // namespace korvast

@@ -173,5 +173,24 @@ TEST(RestartFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
     EXPECT_EQ(directory.entryCount(), 0);
 }
 
+TEST(UnsavedRestartText, IncompleteWorkComesBackAsItWas) {
+    ProjectData work = sampleRestart();
+    work.continuationOption = 0;
+    work.materials[1].alphaRatio = 0.3f;
+    const ProjectData before = work;
+    const std::string text = unsavedRestartText(work);
+    EXPECT_EQ(firstDifference(work, before), "");
+    ProjectData back;
+    FileStatus status = fileOk;
+    FileReport report;
+    readUnsavedRestartText(back, text, status, &report);
+    EXPECT_EQ(status, fileOk) << report.problem;
+    EXPECT_EQ(firstDifference(back, before), "");
+    EXPECT_EQ(back.continuationOption, 0);
+    status = fileOk;
+    readUnsavedRestartText(back, readBytes(fixturePath("sample.vrk")), status);
+    EXPECT_EQ(status, fileOtherKind);
+}
+
 }  // namespace
 }  // namespace korvast

@@ -17,6 +17,8 @@ choose_menu_option 10   # Save Data File and Remain in KORVAST
 wait_for 'SAVE'
 text 'keep.vrk'
 keys Enter
+wait_for 'already exists\. Replace it\?'
+keys y
 wait_for 'There is Data Incorrect or Missing in the Data File'
 expect_screen 'please go through it again'
 keys Enter

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -322,6 +323,120 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{4, 0, nullptr, false, false}, SaveCase{4, 2, dataMessage, false, false},
                       SaveCase{4, 3, writeMessage, true, false}, SaveCase{6, 0, nullptr, false, true},
                       SaveCase{6, 2, dataMessage, false, false}, SaveCase{6, 3, writeMessage, true, false}));
+
+// Saving over a file that is not the one the data came from asks first.
+struct ReplaceCase {
+    const char* name;
+    const char* opened;  // opened through the dialog first; nullptr: new data
+    void (*meanwhile)(const fs::path& directory);
+    const char* savedAs;
+    const char* question;  // nullptr: saved without a question
+};
+
+const ReplaceCase replaceCases[] = {
+    {"a new file", nullptr, [](const fs::path&) {}, "new.vrk", nullptr},
+    {"over an existing file with new data", nullptr, [](const fs::path&) {}, "sample.vrk",
+     "sample.vrk\ralready exists. Replace it?"},
+    {"the opened file, unchanged", "sample.vrk", [](const fs::path&) {}, "sample.vrk", nullptr},
+    {"the opened file under another spelling", "sample.vrk", [](const fs::path&) {}, "./sample.vrk", nullptr},
+    {"another existing file", "sample.vrk", [](const fs::path&) {}, "OTHER.VRK",
+     "OTHER.VRK\ralready exists. Replace it?"},
+    {"the opened file, rewritten by another program", "sample.vrk",
+     [](const fs::path& d) { std::ofstream(d / "sample.vrk") << "changed"; }, "sample.vrk",
+     "sample.vrk\rhas been changed since it was opened. Replace it?"},
+    {"the opened file, replaced by another program", "sample.vrk",
+     [](const fs::path& d) {
+         std::ofstream(d / "new.tmp") << "y";
+         fs::rename(d / "new.tmp", d / "sample.vrk");
+     },
+     "sample.vrk", "sample.vrk\rhas been changed since it was opened. Replace it?"},
+    {"the opened file, deleted meanwhile", "sample.vrk",
+     [](const fs::path& d) { fs::remove(d / "sample.vrk"); }, "sample.vrk", nullptr},
+};
+
+TEST_F(FileDialogTest, SavingOverAnotherOrAChangedFileAsksFirstWithNoAsTheDefault) {
+    for (const ReplaceCase& c : replaceCases) {
+        for (bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (yes ? ", answered Yes" : ", answered No"));
+            data.reset();
+            files.calls.clear();
+            std::ofstream(directory_ / "sample.vrk") << "x";
+            if (c.opened) {
+                open(1);
+                enterName(c.opened);
+                run();
+                app.unload(formName::mainMenu);
+            }
+            c.meanwhile(directory_);
+            open(2);
+            enterName(c.savedAs);
+            if (c.question) {
+                if (yes)
+                    terminal.pushText("y");
+                else
+                    terminal.pushKey(enter);  // the default
+            }
+            run();
+            const bool written = !files.calls.empty() && files.calls.back().routine == "writeData";
+            if (c.question) {
+                const std::string box = boxTitled("Replace it?");
+                std::string first(c.question, std::strchr(c.question, '\r'));
+                std::string second(std::strchr(c.question, '\r') + 1);
+                EXPECT_NE(box.find(first), std::string::npos) << box;
+                EXPECT_NE(box.find(second), std::string::npos) << box;
+                EXPECT_NE(box.find("SAVE"), std::string::npos) << "titled as the dialog";
+                EXPECT_EQ(written, yes);
+                EXPECT_EQ(app.activeFormName(), yes ? formName::mainMenu : formName::fileDialog);
+            } else {
+                EXPECT_TRUE(written);
+                EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+            }
+            terminal.screens.clear();
+            app.unload(formName::fileDialog);
+            app.unload(formName::mainMenu);
+        }
+    }
+}
+
+TEST_F(FileDialogTest, AfterASaveTheSavedFileIsTheOneTheDataCameFrom) {
+    FileRoutines writing = files.routines();
+    writing.writeData = [this](ProjectData&, const std::string& name, FileStatus&) {
+        files.calls.push_back({"writeData", name});
+        std::ofstream(name) << "written " << files.calls.size() << " times";
+    };
+    app.registerForm(formName::fileDialog,
+                     [this, writing] { return std::make_unique<FileDialog>(data, writing); });
+    data.editCount = 4;
+    open(2);
+    enterName("new.vrk");
+    run();
+    EXPECT_EQ(data.currentFilePath, (directory_ / "new.vrk").string());
+    EXPECT_EQ(data.currentFileIdentity, identityOf((directory_ / "new.vrk").string()));
+    EXPECT_FALSE(data.hasUnsavedChanges());
+    // Saved again: no question.
+    open(2);
+    enterName("new.vrk");
+    run();
+    EXPECT_EQ(files.calls.size(), 2u);
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+}
+
+TEST_F(FileDialogTest, AFailedSaveOrAConversionHoldsNoFile) {
+    data.editCount = 2;
+    files.statuses["writeData"] = fileUnusable;
+    open(2);
+    enterName("new.vrk");
+    terminal.pushKey(enter);  // OK to the data message
+    run();
+    EXPECT_TRUE(data.currentFilePath.empty());
+    EXPECT_TRUE(data.hasUnsavedChanges());
+    app.unload(formName::mainMenu);
+    open(7);
+    enterName("sample.vrk");
+    run();
+    EXPECT_TRUE(data.currentFilePath.empty())
+        << "saving the conversion must not silently replace the older file";
+}
 
 TEST_F(FileDialogTest, TheMenuShowsTheTriedNameOnlyOnceItIsShownAfresh) {
     data.currentFileName = "sample.vrk";

@@ -215,6 +215,27 @@ TEST_F(ModalBoxes, MouseClickOnAButtonAnswers) {
     EXPECT_EQ(app.messageBox("Quit?", MessageButtons::yesNo, "Q"), MessageResult::no);
 }
 
+TEST_F(ModalBoxes, AQuestionMayHaveNoAsItsDefault) {
+    backend.pushKey(key::enter);
+    EXPECT_EQ(app.messageBox("Replace it?", MessageButtons::yesNo, "Q", MessageResult::no),
+              MessageResult::no);
+    backend.pushKey(key::tab);  // on to Yes
+    backend.pushKey(key::enter);
+    EXPECT_EQ(app.messageBox("Replace it?", MessageButtons::yesNo, "Q", MessageResult::no),
+              MessageResult::yes);
+    backend.pushText("y");
+    EXPECT_EQ(app.messageBox("Replace it?", MessageButtons::yesNo, "Q", MessageResult::no),
+              MessageResult::yes);
+}
+
+TEST_F(ModalBoxes, TheLoopRunsItsHookAfterEachEvent) {
+    std::vector<std::size_t> pendingAtHook;
+    app.setAfterEvent([&] { pendingAtHook.push_back(backend.pendingEvents()); });
+    backend.pushText("ab");
+    app.run();
+    EXPECT_EQ(pendingAtHook, (std::vector<std::size_t>{1, 0}));
+}
+
 TEST_F(ModalBoxes, InputBoxReturnsTheTypedTextOrEmptyOnCancel) {
     backend.pushText("12");
     backend.pushKey(key::enter);

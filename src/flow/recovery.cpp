@@ -1,0 +1,305 @@
+#include "flow/recovery.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "data/data_file.h"
+#include "data/file_save.h"
+#include "data/restart_file.h"
+#include "data/value_reader.h"
+#include "flow/entry_form.h"
+#include "ui/app.h"
+
+namespace korvast {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const textExtension = ".vrk";
+const char* const whereExtension = ".where";
+
+// A file name that stays inside the directory whatever was typed: the name's
+// last part in safe characters, never hidden, and a hash of where the work
+// belongs so that files of one name in two directories keep two copies.
+std::string copyNameFor(const ProjectData& data) {
+    std::string safe;
+    for (unsigned char c : fs::path(data.currentFileName).filename().string())
+        safe += std::isalnum(c) || c == '.' || c == '-' || c == '_' ? static_cast<char>(c) : '_';
+    safe.erase(0, safe.find_first_not_of('.'));
+    if (safe.size() > 64) safe.resize(64);
+    if (safe.empty()) safe = "UNTITLED";
+    std::uint64_t hash = 14695981039346656037u;
+    for (unsigned char c : data.currentFilePath + '\n' + data.currentFileName)
+        hash = (hash ^ c) * 1099511628211u;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return safe + "-" + hex + textExtension;
+}
+
+fs::path wherePathOf(const fs::path& text) {
+    fs::path where = text;
+    return where.replace_extension(whereExtension);
+}
+
+std::string escaped(const std::string& value) {
+    std::string out;
+    for (char c : value) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string unescaped(const std::string& value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            out += value[i];
+            continue;
+        }
+        const char next = value[++i];
+        out += next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    }
+    return out;
+}
+
+std::string whereText(const ProjectData& data) {
+    return "name " + escaped(data.currentFileName) + "\npath " + escaped(data.currentFilePath) +
+           "\nidentity " + (data.currentFileIdentity ? data.currentFileIdentity->text() : "") + "\n";
+}
+
+// The where file beside a copy; a missing or damaged one leaves the copy untitled.
+void readWhere(RecoveryCopy& copy) {
+    std::ifstream in(wherePathOf(copy.text));
+    std::string line;
+    for (int lines = 0; lines < 16 && std::getline(in, line); ++lines) {
+        const std::size_t space = line.find(' ');
+        const std::string field = line.substr(0, space);
+        const std::string value = space == std::string::npos ? "" : line.substr(space + 1);
+        if (field == "name") copy.fileName = unescaped(value);
+        if (field == "path") copy.filePath = unescaped(value);
+        if (field == "identity") copy.fileIdentity = FileIdentity::fromText(value);
+    }
+}
+
+void removeCopyFiles(const fs::path& text) {
+    std::error_code ignored;
+    fs::remove(text, ignored);
+    fs::remove(wherePathOf(text), ignored);
+}
+
+// Makes directory, its own part for the user alone.
+bool makeDirectory(const fs::path& directory, std::string& problem) {
+    std::error_code error;
+    if (fs::is_directory(directory, error)) return true;
+    fs::create_directories(directory.parent_path(), error);
+    if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
+        problem = directory.string() + " cannot be made: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+std::string localTime(fs::file_time_type when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(when));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+}  // namespace
+
+Recovery::Recovery(ProjectData& data, fs::path directory, Clock clock)
+    : data_(data), directory_(std::move(directory)), clock_(std::move(clock)) {}
+
+Recovery::Recovery(ui::App& app, ProjectData& data) : Recovery(data, standardDirectory()) {
+    app_ = &app;
+    app.setAfterEvent([this] {
+        afterEvent();
+        if (problem_.empty() || problemShown_) return;
+        problemShown_ = true;
+        app_->messageBox("Unsaved work cannot be kept for recovery:\r" + problem_, ui::MessageButtons::ok,
+                         errorTitle);
+    });
+}
+
+Recovery::~Recovery() {
+    if (app_ == nullptr) return;
+    app_->setAfterEvent({});
+    try {
+        programEnded(app_->quitRequested() && app_->terminationSignal() == 0);
+    } catch (...) {
+        // Ending anyway: the copy written last stays.
+    }
+}
+
+fs::path Recovery::standardDirectory() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/') return fs::path(state) / "korvast";
+    const char* home = std::getenv("HOME");
+    std::string homeDirectory = home != nullptr ? home : "";
+    if (homeDirectory.empty()) {
+        if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
+            homeDirectory = user->pw_dir;
+    }
+    if (homeDirectory.empty()) return {};
+    return fs::path(homeDirectory) / ".local" / "state" / "korvast";
+}
+
+void Recovery::afterEvent() {
+    if (directory_.empty()) return;
+    if (data_.editCount < lastSeenEditCount_) {
+        // The data were reset: new work begins, and the copy of the work
+        // before it stays for the next start.
+        written_.clear();
+        writtenEditCount_ = 0;
+    }
+    lastSeenEditCount_ = data_.editCount;
+    if (!data_.hasUnsavedChanges()) {
+        removeWritten();
+        return;
+    }
+    if (copyIsCurrent()) return;
+    const auto now = clock_();
+    if (lastWrite_ && now - *lastWrite_ < std::chrono::seconds(1)) return;
+    lastWrite_ = now;
+    write();
+}
+
+void Recovery::programEnded(bool chosenByTheUser) {
+    if (directory_.empty()) return;
+    if (chosenByTheUser) {
+        removeWritten();
+        return;
+    }
+    if (data_.hasUnsavedChanges() && !copyIsCurrent()) write();
+}
+
+bool Recovery::copyIsCurrent() const {
+    return data_.editCount == writtenEditCount_ && written_ == directory_ / copyNameFor(data_);
+}
+
+void Recovery::write() {
+    const fs::path text = directory_ / copyNameFor(data_);
+    if (!makeDirectory(directory_, problem_)) return;
+    // The where file first: a copy is never left with another work's name.
+    const std::string body = data_.inRestartWork() ? unsavedRestartText(data_) : unsavedDataText(data_);
+    std::string reason;
+    if (!saveFileWhole(wherePathOf(text).string(), whereText(data_), reason) ||
+        !saveFileWhole(text.string(), body, reason)) {
+        problem_ = text.string() + " " + reason;
+        return;
+    }
+    problem_.clear();
+    if (!written_.empty() && written_ != text) removeCopyFiles(written_);
+    written_ = text;
+    writtenEditCount_ = data_.editCount;
+}
+
+void Recovery::removeWritten() {
+    if (written_.empty()) return;
+    removeCopyFiles(written_);
+    written_.clear();
+    writtenEditCount_ = 0;
+}
+
+std::vector<RecoveryCopy> Recovery::copies() const {
+    std::vector<RecoveryCopy> found;
+    if (directory_.empty()) return found;
+    std::error_code error;
+    for (fs::directory_iterator it(directory_, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().extension() != textExtension || !it->is_regular_file(error)) continue;
+        RecoveryCopy copy;
+        copy.text = it->path();
+        copy.written = it->last_write_time(error);
+        readWhere(copy);
+        found.push_back(std::move(copy));
+    }
+    std::sort(found.begin(), found.end(),
+              [](const RecoveryCopy& a, const RecoveryCopy& b) { return a.written > b.written; });
+    return found;
+}
+
+bool Recovery::restore(const RecoveryCopy& copy, std::string& problem) {
+    std::string text;
+    FileStatus status = fileOk;
+    FileReport report;
+    auto restored = std::make_unique<ProjectData>();
+    if (loadFileText(copy.text.string(), text, status, &report)) {
+        readUnsavedDataText(*restored, text, status, &report);
+        if (status == fileOtherKind) {
+            status = fileOk;
+            *restored = ProjectData{};
+            readUnsavedRestartText(*restored, text, status, &report);
+            restored->restartMode = restartWork;
+        }
+    }
+    if (status != fileOk) {
+        problem = report.problem;
+        return false;
+    }
+    if (!restored->inRestartWork() && restored->incompressibleFoundation.secondaryStartPressure != 0)
+        restored->secondaryCompression = 1;
+    restored->currentFileName = copy.fileName;
+    restored->currentFilePath = copy.filePath;
+    restored->currentFileIdentity = copy.fileIdentity;
+    restored->editCount = 1;  // unsaved
+    restored->savedEditCount = 0;
+    data_ = *restored;
+    // The copy goes on as the one of this work.
+    written_ = copy.text;
+    writtenEditCount_ = lastSeenEditCount_ = data_.editCount;
+    return true;
+}
+
+void Recovery::discard(const RecoveryCopy& copy) {
+    removeCopyFiles(copy.text);
+    if (written_ == copy.text) written_.clear();
+}
+
+bool offerRecovery(ui::App& app, Recovery& recovery) {
+    if (!recovery.offerPending()) return false;
+    recovery.markOffered();
+    for (const RecoveryCopy& copy : recovery.copies()) {
+        const std::string name = copy.fileName.empty() ? "UNTITLED.VRK" : copy.fileName;
+        const ui::MessageResult answer =
+            app.messageBox("Unsaved work on " + name + " was kept from " + localTime(copy.written) +
+                               ".\rRestore it? (No deletes it.)",
+                           ui::MessageButtons::yesNo, "RECOVERY");
+        // A box answered by a hang-up deletes nothing.
+        if (app.quitRequested()) return false;
+        if (answer != ui::MessageResult::yes) {
+            recovery.discard(copy);
+            continue;
+        }
+        std::string problem;
+        if (recovery.restore(copy, problem)) return true;
+        app.messageBox("The kept copy cannot be read: " + problem + "\rIt stays in " +
+                           copy.text.parent_path().string() + ".",
+                       ui::MessageButtons::ok, errorTitle);
+    }
+    return false;
+}
+
+}  // namespace korvast

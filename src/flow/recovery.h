@@ -1,0 +1,98 @@
+// Copies of unsaved work, kept in the user's state directory so that a
+// hang-up, a termination or a crash loses at most the form that was open.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/file_identity.h"
+#include "data/project_data.h"
+
+namespace korvast {
+
+namespace ui {
+class App;
+}
+
+// One recovery copy: the work's text and where that work belonged.
+struct RecoveryCopy {
+    std::filesystem::path text;  // the data or restart data file text
+    std::string fileName;        // as typed in the file dialog; empty while untitled
+    std::string filePath;        // the file the work was opened from or saved to; empty for none
+    std::optional<FileIdentity> fileIdentity;
+    std::filesystem::file_time_type written;
+};
+
+class Recovery {
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    // Keeps copies of data's unsaved work in directory (made when first
+    // needed); an empty directory keeps none.
+    Recovery(ProjectData& data, std::filesystem::path directory,
+             Clock clock = std::chrono::steady_clock::now);
+    // Runs after each of app's events (telling the user once when a copy
+    // cannot be written), and on destruction acts on how the program ended
+    // (see programEnded).
+    Recovery(ui::App& app, ProjectData& data);
+    ~Recovery();
+    Recovery(const Recovery&) = delete;
+    Recovery& operator=(const Recovery&) = delete;
+
+    // $XDG_STATE_HOME/korvast when that is an absolute path, else
+    // ~/.local/state/korvast; empty when no home directory is known.
+    static std::filesystem::path standardDirectory();
+
+    // Writes the copy once a form has stored since the last one, at most once
+    // a second; removes it once the work is saved. New work (the data reset)
+    // leaves the copy of the work before it for the next start.
+    void afterEvent();
+    // A termination (a hang-up, SIGTERM, a fatal error) writes what is not
+    // yet written; an end the user chose (a confirmed quit, a save and exit)
+    // removes the copy.
+    void programEnded(bool chosenByTheUser);
+
+    // The copies kept, newest first.
+    std::vector<RecoveryCopy> copies() const;
+    // Makes the copy the current data, unsaved, under its file name; false
+    // with the reason when it cannot be read (it then stays).
+    bool restore(const RecoveryCopy& copy, std::string& problem);
+    void discard(const RecoveryCopy& copy);
+
+    // Whether the copies were offered in this run of the program yet; the
+    // start form offers them only once.
+    bool offerPending() const { return !offered_; }
+    void markOffered() { offered_ = true; }
+
+    // Why the last copy could not be written; empty when it was.
+    const std::string& problem() const { return problem_; }
+
+private:
+    // Whether the copy written holds the data as they are, under their name.
+    bool copyIsCurrent() const;
+    void write();
+    void removeWritten();
+
+    ProjectData& data_;
+    std::filesystem::path directory_;
+    Clock clock_;
+    ui::App* app_ = nullptr;
+    std::filesystem::path written_;  // the copy of the current work, empty for none
+    std::uint64_t writtenEditCount_ = 0;
+    std::uint64_t lastSeenEditCount_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> lastWrite_;
+    bool offered_ = false;
+    bool problemShown_ = false;
+    std::string problem_;
+};
+
+// Asks about each recovery copy, newest first, once per run of the program.
+// Yes restores it and shows the menu of its kind of work (true: the caller
+// has been left); No deletes it.
+bool offerRecovery(ui::App& app, Recovery& recovery);
+
+}  // namespace korvast

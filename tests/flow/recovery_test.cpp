@@ -1,0 +1,309 @@
+#include "flow/recovery.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/data_file.h"
+#include "data/restart_file.h"
+#include "program_fixture.h"
+
+namespace korvast {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using ui::key::enter;
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A state directory of its own and a clock the test moves.
+class RecoveryTest : public ProgramTest {
+protected:
+    RecoveryTest() {
+        directory_ = fs::temp_directory_path() / ("korvast-recovery-" + std::to_string(::getpid()));
+        fs::remove_all(directory_);
+        registerProgramForms(app, data, files.routines(), &recovery);
+    }
+    ~RecoveryTest() override { fs::remove_all(directory_); }
+
+    // What a form does when it stores values.
+    void store(const std::string& title) {
+        data.title = title;
+        ++data.editCount;
+    }
+    void after(std::chrono::milliseconds elapsed) {
+        now += elapsed;
+        recovery.afterEvent();
+    }
+    std::vector<fs::path> copyFiles() const {
+        std::vector<fs::path> found;
+        if (!fs::exists(directory_ / "korvast")) return found;
+        for (const auto& entry : fs::directory_iterator(directory_ / "korvast"))
+            found.push_back(entry.path());
+        return found;
+    }
+    std::string onlyCopyText() const {
+        const auto copies = recovery.copies();
+        return copies.size() == 1 ? bytesOf(copies[0].text)
+                                  : "(" + std::to_string(copies.size()) + " copies)";
+    }
+
+    fs::path directory_;
+    std::chrono::steady_clock::time_point now{};
+    Recovery recovery{
+        data, fs::temp_directory_path() / ("korvast-recovery-" + std::to_string(::getpid())) / "korvast",
+        [this] { return now; }};
+};
+
+TEST_F(RecoveryTest, AStoreIsKeptAtMostOnceASecondAndWhatIsPendingWhenTheProgramIsTerminated) {
+    after(10ms);
+    EXPECT_TRUE(copyFiles().empty()) << "nothing stored, nothing kept";
+    store("FIRST");
+    after(10ms);
+    EXPECT_EQ(onlyCopyText(), unsavedDataText(data));
+    store("SECOND");
+    after(500ms);
+    EXPECT_NE(onlyCopyText().find("'FIRST'"), std::string::npos) << "a second store within the second waits";
+    after(600ms);
+    EXPECT_NE(onlyCopyText().find("'SECOND'"), std::string::npos);
+    store("THIRD");
+    after(1ms);
+    recovery.programEnded(false);
+    EXPECT_NE(onlyCopyText().find("'THIRD'"), std::string::npos) << "a termination writes what is pending";
+}
+
+TEST_F(RecoveryTest, ACleanSaveOrAChosenEndRemovesTheCopy) {
+    store("WORK");
+    after(10ms);
+    ASSERT_EQ(recovery.copies().size(), 1u);
+    data.savedEditCount = data.editCount;  // as a save does
+    after(10ms);
+    EXPECT_TRUE(copyFiles().empty());
+    store("MORE WORK");
+    after(2s);
+    ASSERT_EQ(recovery.copies().size(), 1u);
+    recovery.programEnded(true);
+    EXPECT_TRUE(copyFiles().empty());
+}
+
+TEST_F(RecoveryTest, NewWorkLeavesTheCopyOfTheWorkBeforeIt) {
+    data.currentFileName = "FIRST.VRK";
+    store("FIRST");
+    after(10ms);
+    data.reset();  // the start form shown again
+    after(2s);
+    ASSERT_EQ(recovery.copies().size(), 1u);
+    store("SECOND");
+    after(2s);
+    const auto copies = recovery.copies();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[1].fileName, "FIRST.VRK");
+    EXPECT_EQ(copies[0].fileName, "");
+}
+
+TEST_F(RecoveryTest, ARenamedWorkMovesItsCopy) {
+    data.currentFileName = "OLD.VRK";
+    store("WORK");
+    after(10ms);
+    data.currentFileName = "NEW.VRK";  // a save under a new name that failed
+    after(2s);
+    const auto copies = recovery.copies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].fileName, "NEW.VRK");
+    EXPECT_EQ(copyFiles().size(), 2u) << "the copy and its where file, nothing of the old name";
+}
+
+TEST_F(RecoveryTest, NoTypedNameLeadsOutOfTheDirectory) {
+    const std::string names[] = {"../../escape.vrk", "/tmp/abs.vrk",       "..", ".hidden", "a\nb\\c.vrk",
+                                 "x/../../y",        std::string(300, 'L')};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        data.reset();
+        data.currentFileName = name;
+        data.currentFilePath = "/somewhere/" + name;
+        store("WORK");
+        after(2s);
+        const auto copies = recovery.copies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(copies[0].text.parent_path(), directory_ / "korvast");
+        EXPECT_NE(copies[0].text.filename().string()[0], '.');
+        EXPECT_LE(copies[0].text.filename().string().size(), 100u);
+        EXPECT_EQ(copies[0].fileName, name) << "the name itself comes back whole";
+        EXPECT_EQ(copies[0].filePath, data.currentFilePath);
+        recovery.programEnded(true);
+    }
+    EXPECT_TRUE(copyFiles().empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1)
+        << "nothing beside the state directory";
+}
+
+TEST_F(RecoveryTest, TheStartFormOffersTheCopyAndYesRestoresItUnsavedUnderItsName) {
+    data.restartMode = dataFileWork;
+    data.currentFileName = "SAMPLE.VRK";
+    data.currentFilePath = "/work/SAMPLE.VRK";
+    data.currentFileIdentity = FileIdentity{1, 2, 3, 4};
+    data.continuationOption = 2;
+    data.incompressibleFoundation.secondaryStartPressure = 5;
+    store("KEPT TITLE");
+    after(10ms);
+    data.reset();
+
+    terminal.pushText("y");
+    show(formName::start);
+    EXPECT_NE(boxTitled("RECOVERY").find("Unsaved work on SAMPLE.VRK was kept from"), std::string::npos);
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+    EXPECT_EQ(app.form(formName::mainMenu)->caption(), "MAIN KORVAST MENU: SAMPLE.VRK");
+    EXPECT_EQ(data.title, "KEPT TITLE");
+    EXPECT_EQ(data.incompressibleFoundation.secondaryStartPressure, 5);
+    EXPECT_EQ(data.secondaryCompression, 1);
+    EXPECT_EQ(data.currentFilePath, "/work/SAMPLE.VRK");
+    EXPECT_EQ(data.currentFileIdentity, (FileIdentity{1, 2, 3, 4}));
+    EXPECT_TRUE(data.hasUnsavedChanges());
+    EXPECT_EQ(recovery.copies().size(), 1u) << "kept until the work is saved";
+
+    // Back on the start form later in the same run: no question.
+    app.unload(formName::mainMenu);
+    show(formName::start);
+    EXPECT_EQ(app.activeFormName(), formName::start);
+}
+
+TEST_F(RecoveryTest, RestartWorkComesBackToTheRestartMenu) {
+    data.restartMode = restartWork;
+    data.newFillLayerCount = 1;
+    data.fillSchedule[2] = {730, 0, 760, 6, 1, 0, 0, 0};
+    store("RESTART WORK");
+    after(10ms);
+    EXPECT_EQ(onlyCopyText(), unsavedRestartText(data));
+    data.reset();
+    terminal.pushKey(enter);  // Yes is the default
+    show(formName::start);
+    EXPECT_EQ(app.activeFormName(), formName::restartMenu);
+    EXPECT_TRUE(data.inRestartWork());
+    EXPECT_EQ(data.fillSchedule[2].printTime, 730);
+    EXPECT_EQ(app.form(formName::restartMenu)->caption(), "MAIN KORVAST RESTART MENU: UNTITLED.VRK");
+}
+
+TEST_F(RecoveryTest, NoDeletesTheCopyAndAHangUpDuringTheQuestionKeepsIt) {
+    store("ONE");
+    after(10ms);
+    data.reset();
+    terminal.push(ui::Event::terminate(1));
+    show(formName::start);
+    EXPECT_EQ(recovery.copies().size(), 1u) << "the hang-up answered No, but nothing is deleted";
+
+    // The next start of the program.
+    Recovery again(data, directory_ / "korvast", [this] { return now; });
+    terminal.pushText("n");
+    ui::App fresh(terminal);
+    registerProgramForms(fresh, data, files.routines(), &again);
+    fresh.show(formName::start);
+    EXPECT_TRUE(again.copies().empty());
+    EXPECT_EQ(fresh.activeFormName(), formName::start);
+}
+
+TEST_F(RecoveryTest, AnUnreadableCopyIsReportedAndStays) {
+    fs::create_directories(directory_ / "korvast");
+    std::ofstream(directory_ / "korvast" / "BROKEN-0.vrk") << "not a data file";
+    terminal.pushText("y");
+    terminal.pushKey(enter);  // OK
+    show(formName::start);
+    EXPECT_NE(boxTitled("ERROR!!").find("The kept copy cannot be read"), std::string::npos);
+    EXPECT_EQ(app.activeFormName(), formName::start);
+    EXPECT_EQ(recovery.copies().size(), 1u);
+}
+
+TEST_F(RecoveryTest, TheProgramsEndDecidesThroughTheApp) {
+    for (bool hungUp : {false, true}) {
+        SCOPED_TRACE(hungUp ? "hung up" : "quit");
+        {
+            ui::HeadlessBackend backend;
+            ui::App program(backend);
+            ProjectData work;
+            setenv("XDG_STATE_HOME", directory_.c_str(), 1);
+            Recovery kept(program, work);
+            unsetenv("XDG_STATE_HOME");
+            work.title = "WORK";
+            ++work.editCount;
+            backend.pushText("x");
+            if (hungUp) backend.push(ui::Event::terminate(1));
+            program.run();
+            if (!hungUp) program.quit();
+            if (hungUp) {
+                ++work.editCount;  // stored just before the hang-up, within the second
+                work.title = "LAST";
+            }
+        }
+        const auto left = copyFiles().empty() ? std::vector<RecoveryCopy>{} : recovery.copies();
+        if (hungUp) {
+            ASSERT_EQ(left.size(), 1u);
+            EXPECT_NE(bytesOf(left[0].text).find("'LAST'"), std::string::npos);
+        } else {
+            EXPECT_TRUE(left.empty());
+        }
+    }
+}
+
+TEST_F(RecoveryTest, AStateDirectoryThatCannotBeMadeIsToldOnce) {
+    std::ofstream(directory_.string()) << "a file where the directory would be";
+    RecordingBackend backend;
+    ui::App program(backend);
+    ProjectData work;
+    setenv("XDG_STATE_HOME", directory_.c_str(), 1);
+    Recovery kept(program, work);
+    unsetenv("XDG_STATE_HOME");
+    ++work.editCount;
+    backend.pushText("x");
+    backend.pushKey(enter);  // OK
+    program.run();
+    EXPECT_FALSE(backend.screenWith("Unsaved work cannot be kept for recovery:").empty());
+    EXPECT_NE(kept.problem().find("cannot be made"), std::string::npos) << kept.problem();
+    ++work.editCount;
+    backend.pushText("y");
+    program.run();  // no second box: it would wait for an answer the input lacks
+    EXPECT_EQ(backend.pendingEvents(), 0u);
+    fs::remove(directory_);
+}
+
+TEST(RecoveryDirectory, FollowsTheStateHomeElseTheHomeDirectory) {
+    const struct {
+        const char* state;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/state", "/home/u", "/state/korvast"},
+        {"relative/state", "/home/u", "/home/u/.local/state/korvast"},
+        {"", "/home/u", "/home/u/.local/state/korvast"},
+        {nullptr, "/home/u", "/home/u/.local/state/korvast"},
+    };
+    const char* savedState = std::getenv("XDG_STATE_HOME");
+    const char* savedHome = std::getenv("HOME");
+    const std::string state = savedState ? savedState : "";
+    const std::string home = savedHome ? savedHome : "";
+    for (const auto& c : cases) {
+        if (c.state)
+            setenv("XDG_STATE_HOME", c.state, 1);
+        else
+            unsetenv("XDG_STATE_HOME");
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(Recovery::standardDirectory(), fs::path(c.expected)) << (c.state ? c.state : "(unset)");
+    }
+    if (savedState)
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
+    else
+        unsetenv("XDG_STATE_HOME");
+    setenv("HOME", home.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace korvast

@@ -1,0 +1,14 @@
+// The restart data file reader, and the reader of unsaved restart work.
+#include <cstddef>
+#include <cstdint>
+
+#include "round_trip.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    using namespace korvast::fuzz;
+    const std::string_view input(reinterpret_cast<const char*>(bytes), size);
+    readAndRoundTrip(input, korvast::restartWork, readRestart, renderRestart, readRestart);
+    readAndRoundTrip(input, korvast::restartWork, readUnsavedRestart, renderUnsavedRestart,
+                     readUnsavedRestart);
+    return 0;
+}
