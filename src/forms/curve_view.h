@@ -45,7 +45,6 @@ public:
 
     CurveView(std::string caption, const TablePoints& points, ui::PlotCells cells);
 
-    Layout layout() const { return layout_; }
     const bool& closed() const { return closed_; }
 
 private:

@@ -36,17 +36,15 @@ public:
     }
     void setPoints(std::vector<PlotPoint> points) { points_ = std::move(points); }
     void setCells(PlotCells cells) { cells_ = cells; }
-    PlotCells cells() const { return cells_; }
-    const std::vector<PlotPoint>& points() const { return points_; }
 
-    // Whether the axes can show the point: finite, and above zero on a
-    // logarithmic axis. A point that cannot be shown breaks the line.
-    bool showable(const PlotPoint& point) const;
-
-    // Caption in the first row, the y label in the second, the x label in the last.
+    // Caption in the first row, the y label in the second, the x label in the
+    // last. Points the axes cannot show (not finite, or not above zero on a
+    // logarithmic axis) are left out and break the line.
     void draw(Screen& screen) const override;
 
 private:
+    bool showable(const PlotPoint& point) const;
+
     PlotAxis x_;
     PlotAxis y_;
     std::vector<PlotPoint> points_;
