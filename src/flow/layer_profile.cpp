@@ -76,15 +76,17 @@ Profile buildProfile(const ProjectData& data, int rows) {
     for (std::size_t i = 0; i < count; ++i) {
         ProfileBand& band = profile.bands[i];
         const double t = thickness[i];
+        const bool usable = t > 0 && std::isfinite(t);
         band.bottom = elevation;
-        band.top = elevation + (t > 0 ? t : 0);
+        band.top = elevation + (usable ? t : 0);
         elevation = band.top;
         auto dwarfs = [&](std::size_t j) { return thickness[j] > 0 && t >= outOfProportion * thickness[j]; };
-        if (!(t > 0)) {
+        if (!usable) {
             band.flag = "no thickness (" + number(t) + "), drawn one row high";
             fixedRows += band.rows = 1;
         } else if ((i > 0 && dwarfs(i - 1)) || (i + 1 < count && dwarfs(i + 1))) {
-            band.flag = "100 times thicker than a neighbour or more, drawn out of scale";
+            band.flag =
+                number(outOfProportion) + " times thicker than a neighbour or more, drawn out of scale";
             fixedRows += band.rows = 2;
         } else {
             scaled[i] = true;

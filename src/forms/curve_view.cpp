@@ -1,6 +1,8 @@
 #include "forms/curve_view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "flow/number_text.h"
 
@@ -37,6 +39,13 @@ std::vector<CurveFinding> curveFindings(const std::vector<CurvePoint>& points) {
     std::vector<CurveFinding> found;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const CurvePoint& p = points[i];
+        const std::pair<const char*, double> values[] = {{"void ratio", p.voidRatio},
+                                                         {"effective stress", p.effectiveStress},
+                                                         {"permeability", p.permeability}};
+        for (const auto& [what, v] : values)
+            if (!std::isfinite(v))
+                found.push_back(
+                    {p.number, false, false, pointText(p.number) + what + " is beyond any range"});
         if (p.effectiveStress <= 0)
             found.push_back({p.number, false, false,
                              pointText(p.number) + "effective stress " + formatGeneral(p.effectiveStress) +

@@ -164,7 +164,7 @@ void Plot::draw(Screen& screen) const {
         const int col = areaLeft + static_cast<int>(std::lround(t.at * (areaColumns - 1)));
         screen.set(axisRow, col, braille ? U'\u252C' : U'+', Role::label);
         const int width = static_cast<int>(t.label.size());
-        const int start = std::min(col - width / 2, r.right() - width);
+        const int start = std::min(col - width / 2, r.right() - 1 - width);  // a blank column to the right
         if (start < labelEnd) continue;
         screen.put(axisRow + 1, start, t.label, Role::label);
         labelEnd = start + width + 1;

@@ -1,6 +1,8 @@
 // The layer profile, shown by F4 over the main menu.
 #include "flow/layer_profile.h"
 
+#include <limits>
+
 #include "data/test_support.h"
 #include "flow/number_text.h"
 #include "program_fixture.h"
@@ -131,6 +133,15 @@ TEST_F(LayerProfile, TheWaterTableStandsAtItsHeight) {
         const std::size_t above = before == std::string::npos ? 0 : before;
         EXPECT_NE(shown.substr(above, lineStart - above).find(c.aboveLabel), std::string::npos) << shown;
     }
+}
+
+TEST_F(LayerProfile, AThicknessThatIsNotANumberIsFlaggedLikeAMissingOne) {
+    layers({20, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()});
+    const Profile profile = buildProfile(data, 15);
+    EXPECT_NE(profile.bands[1].flag.find("no thickness"), std::string::npos);
+    EXPECT_NE(profile.bands[2].flag.find("no thickness"), std::string::npos);
+    EXPECT_EQ(profile.bands[3].top, 25);
+    EXPECT_EQ(profile.bands[0].rows + profile.bands[3].rows, 13);
 }
 
 TEST_F(LayerProfile, NoDataAtAllStillDraws) {

@@ -132,6 +132,19 @@ TEST_F(Curves, BrailleOnAUnicodeTerminalPlainCharactersOtherwise) {
     }
 }
 
+TEST_F(Curves, ANumberBeyondAnyRangeIsListedNotDrawn) {
+    show(formName::propertyTablePage1);
+    const std::string huge = "1" + std::string(400, '0');  // reads as an infinity
+    typeInto(page().cell(2, 2), huge);
+    terminal.pushKey(f3);
+    terminal.pushKey(ui::key::escape);
+    run();
+    const std::string shown = curveScreen();
+    EXPECT_NE(shown.find("Point 2: effective stress is beyond any range"), std::string::npos) << shown;
+    EXPECT_EQ(app.activeFormName(), formName::propertyTablePage1);
+    EXPECT_EQ(page().cell(2, 2).text(), huge);
+}
+
 TEST_F(Curves, PageTwoShowsTheStoredFirstPageWithItsOwnTypedPoints) {
     for (int r = 1; r <= 30; ++r)
         data.propertyTables[2][r] = TableRow{8.0f - 0.1f * static_cast<float>(r), 0.5f * r, 2e-6f / r};

@@ -66,7 +66,7 @@ TEST(Plot, AStraightLineOnALogAxisInPlainCells) {
               "   |                          ......\n"
               "1.5+                                ..o\n"
               "   ++----------+-----------+----------+-\n"
-              "    1         10          100       1000\n"
+              "    1         10          100      1000\n"
               "                  Stress\n");
 }
 
@@ -82,7 +82,7 @@ TEST(Plot, AStraightLineOnALogAxisInBrailleCells) {
               "   │                         ⠉⠑⠢⠤⣀⡀\n"
               "1.5┤                              ⠈⠑⠒⠤•\n"
               "   └┬──────────┬───────────┬──────────┬─\n"
-              "    1         10          100       1000\n"
+              "    1         10          100      1000\n"
               "                  Stress\n");
 }
 
@@ -98,7 +98,7 @@ TEST(Plot, AKinkIsJoinedAndItsFlaggedPointMarked) {
               "   |                              ...\n"
               "1.5+                                 .o\n"
               "   ++----------+-----------+----------+-\n"
-              "    1         10          100       1000\n"
+              "    1         10          100      1000\n"
               "                  Stress\n");
 }
 
@@ -115,7 +115,7 @@ TEST(Plot, AZeroStressIsLeftOut) {
               "   │                         ⠉⠒⠢⠤⣀\n"
               "1.5┤                              ⠉⠑⠒⠤•\n"
               "   └┬────────────────┬────────────────┬─\n"
-              "   10               100             1000\n"
+              "   10               100            1000\n"
               "                  Stress\n");
 }
 
