@@ -12,6 +12,7 @@
 #include "flow/start_form.h"
 #include "forms/climate.h"
 #include "forms/desiccation.h"
+#include "forms/field_help.h"
 #include "forms/first_fill.h"
 #include "forms/foundation_layers.h"
 #include "forms/incompressible_foundation.h"
@@ -26,6 +27,7 @@
 namespace korvast {
 
 void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines, Recovery* recovery) {
+    setFieldHelpLookup(fieldHelp);
     app.registerForm(formName::start,
                      [&data, recovery] { return std::make_unique<StartForm>(data, recovery); });
     app.registerForm(formName::mainMenu, [&data] { return std::make_unique<MainMenu>(data); });

@@ -14,6 +14,8 @@ constexpr double largestIdentification = 9999999;
 constexpr const char* tooLargeMessage =
     "This Number is too Large to be Kept\rin its Field, Please try again.";
 
+FieldHelpLookup helpLookup = nullptr;
+
 }  // namespace
 
 void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule, KeyAction first) {
@@ -119,11 +121,28 @@ LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks) {
                : LeaveDecision::stay;
 }
 
+void setFieldHelpLookup(FieldHelpLookup lookup) { helpLookup = lookup; }
+
 // ---------------------------------------------------------------- EntryForm
 
 EntryForm::EntryForm(ProjectData& projectData, std::string caption, int top, int left, int height, int width)
     : Form(caption, top, left, height, width), data(projectData), fixedCaption_(std::move(caption)) {
     onLoad([this] { load(); });
+    setFooter("F1 Help");
+    addKeyHandler([this](const ui::Event& key) {
+        if (!key.isKey(ui::key::f1)) return false;
+        showFieldHelp();
+        return true;
+    });
+}
+
+void EntryForm::showFieldHelp() {
+    const ui::Control* field = focused();
+    const char* help = field != nullptr && helpLookup != nullptr
+                           ? helpLookup(name(), field->name(), field->index())
+                           : nullptr;
+    app().messageBox(help != nullptr ? help : "Move to a data field and press F1 to read what it holds.",
+                     ui::MessageButtons::ok, "HELP");
 }
 
 ui::Label& EntryForm::label(std::string name, int top, int left, int height, int width, std::string caption,

@@ -107,6 +107,11 @@ struct FormCheck {
 
 enum class EntryButton { continueButton, mainMenu, undo, database };
 
+// Where F1 finds the help of a form's data control (form name, control name,
+// element index or -1): the text, or nullptr for none. The program sets it once.
+using FieldHelpLookup = const char* (*)(std::string_view form, std::string_view control, int index);
+void setFieldHelpLookup(FieldHelpLookup lookup);
+
 // An entry form: a declaration of its controls, one table binding boxes to
 // fields and one table of checks. The base writes Load, Undo, Continue and
 // Main Menu once; a form overrides a step only where it departs from them.
@@ -168,6 +173,7 @@ protected:
 private:
     void continuePressed();
     void mainMenuPressed();
+    void showFieldHelp();
     // The values that their fields cannot hold first, then the form's checks.
     FieldChecks runChecks(bool forMainMenu);
 

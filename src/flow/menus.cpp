@@ -6,6 +6,7 @@
 #include "flow/entry_form.h"
 #include "flow/findings_list.h"
 #include "flow/form_names.h"
+#include "flow/layer_profile.h"
 #include "flow/navigation.h"
 #include "flow/shell_screen.h"
 #include "ui/app.h"
@@ -62,7 +63,7 @@ void addFindingsKey(ui::Form& form, int row, int width, const char* menu) {
     constexpr std::string_view hint = "F2: what keeps the data from being saved";
     const int length = static_cast<int>(hint.size());
     form.add<ui::Label>("KeyHint", row, (width - 2 - length) / 2, 1, length).setCaption(std::string(hint));
-    form.onKeyPreview([&form, menu](const ui::Event& event) {
+    form.addKeyHandler([&form, menu](const ui::Event& event) {
         if (!event.isKey(ui::key::f2)) return false;
         showFindings(form.app(), menu);
         return true;
@@ -94,6 +95,12 @@ MainMenu::MainMenu(ProjectData& data) : Form("", 1, 5, 23, 70), data_(data) {
         *this, 18, 13, 42, "CmdExit", [this] { continueWithChoice(); },
         [this] { askToQuit(app(), formName::mainMenu); });
     addFindingsKey(*this, 17, width(), formName::mainMenu);
+    setFooter("F4 Profile");
+    addKeyHandler([this](const ui::Event& key) {
+        if (!key.isKey(ui::key::f1 + 3)) return false;
+        showLayerProfile(app(), data_);
+        return true;
+    });
     onLoad([this] {
         setCaption(menuCaption("MAIN KORVAST MENU: ", data_));
         element<ui::OptionButton>("Option1", 0).setValue(true);

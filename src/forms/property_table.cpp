@@ -3,6 +3,7 @@
 #include "flow/form_names.h"
 #include "flow/navigation.h"
 #include "flow/number_text.h"
+#include "forms/curve_view.h"
 #include "forms/material_loop.h"
 
 namespace korvast {
@@ -68,6 +69,20 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
                 columnFormats[column - 1]));
     }
     bind(std::move(cells));
+    setFooter("F1 Help   F3 Curves");
+    addKeyHandler([this](const ui::Event& key) {
+        if (!key.isKey(ui::key::f1 + 2)) return false;
+        showCurves(
+            app(), caption(),
+            tablePoints([this](int row, int column) { return pointValue(row, column); }, maxTableRows));
+        return true;
+    });
+}
+
+double PropertyTablePage::pointValue(int row, int column) const {
+    const int pointOnPage = row - (page_ - 1) * pointsPerPage;
+    if (pointOnPage >= 1 && pointOnPage <= pointsPerPage) return value(cell(pointOnPage, column));
+    return table()[row].column(column);
 }
 
 ui::TextBox& PropertyTablePage::cell(int pointOnPage, int column) const {

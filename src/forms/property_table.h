@@ -28,6 +28,8 @@ private:
     void proceed() override;
     void toMenu(bool stored) override;
     void fillPoints();
+    // A point's value as the page holds it, typed but unstored cells included.
+    double pointValue(int row, int column) const;
     std::array<TableRow, maxTableRows + 1>& table() const;
     // Page 1 leads on to page 2 when its first 29 points are all in use.
     bool leadsToSecondPage() const { return page_ == 1 && countReachedLastRow_; }

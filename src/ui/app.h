@@ -74,6 +74,12 @@ public:
     std::string inputBox(std::string_view prompt, std::string_view title = "",
                          std::string_view initialText = "");
 
+    // Shows a form of the caller's over every other form and hands it the
+    // events until `done` turns true (or the program is terminating); the
+    // forms beneath stay loaded exactly as they were. Throws InputExhausted as
+    // the boxes above do.
+    void runModal(Form& form, const bool& done);
+
     // Handles events until quit() or a termination signal, or until a headless
     // backend's input is exhausted; returns at once once quit() was called.
     // afterEvent, when set, runs after each event that run() has handled.
@@ -95,7 +101,6 @@ public:
 
 private:
     void render();
-    void runModal(Form& box, const bool& answered);
     void routeToTop(const Event& event);
     void collectUnloaded();
     void raise(Form& form);

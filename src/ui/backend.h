@@ -34,6 +34,10 @@ public:
     // returns its exit status, or -1 when it could not be started. Call it
     // while suspended.
     virtual int runInteractiveShell() = 0;
+
+    // Whether the terminal shows characters beyond ASCII and box lines
+    // (Braille dots, for one); drawing picks plain characters otherwise.
+    virtual bool showsUnicode() const { return true; }
 };
 
 // A backend for tests: events come from a queue, presented screens and
@@ -62,9 +66,12 @@ public:
     void clearText() override { written_ += '\f'; }
     void writeText(std::string_view text) override { written_ += text; }
     int runInteractiveShell() override;
+    bool showsUnicode() const override { return unicode_; }
+    void setShowsUnicode(bool unicode) { unicode_ = unicode; }
 
 private:
     std::deque<Event> events_;
+    bool unicode_ = true;
     Screen screen_;
     int presents_ = 0;
     std::string written_;

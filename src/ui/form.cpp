@@ -235,7 +235,8 @@ Control* Form::controlAt(int row, int col) const {
 void Form::handleEvent(const Event& event) {
     ensureFocus();
     if (event.kind == EventKind::key) {
-        if (keyPreview_ && keyPreview_(event)) return;
+        for (const KeyHandler& handler : keyHandlers_)
+            if (handler(event)) return;
         if (focused_ != nullptr && focused_->claimsKey(event) && focused_->handleKey(event)) return;
         if (handleFormKey(event)) return;
         if (focused_ != nullptr) focused_->handleKey(event);
@@ -290,6 +291,12 @@ void Form::draw(Screen& screen) const {
         std::u32string title = blankPadded(caption_);
         title.resize(fitting(title, b.width - 2));
         screen.put(b.top, b.left + (b.width - displayWidth(title)) / 2, title, captionRole_);
+    }
+    if (!footer_.empty() && b.width > 4 && b.height > 1) {
+        std::u32string hint = blankPadded(footer_);
+        if (static_cast<int>(hint.size()) > b.width - 2) hint.resize(static_cast<std::size_t>(b.width - 2));
+        screen.put(b.bottom() - 1, b.left + (b.width - static_cast<int>(hint.size())) / 2, hint,
+                   captionRole_);
     }
     const Rect client{b.top + 1, b.left + 1, b.height - 2, b.width - 2};
     for (const auto& control : controls_) {

@@ -56,9 +56,15 @@ public:
     bool visible() const { return visible_; }
 
     void onLoad(std::function<void()> handler) { load_ = std::move(handler); }
-    // Sees every key before the controls and the form's own keys; returns
-    // true when it took the key.
-    void onKeyPreview(std::function<bool(const Event&)> handler) { keyPreview_ = std::move(handler); }
+
+    // Keys the form takes before its focused control (function keys): tried
+    // in the order added; a handler returns true when it took the key.
+    using KeyHandler = std::function<bool(const Event& key)>;
+    void addKeyHandler(KeyHandler handler) { keyHandlers_.push_back(std::move(handler)); }
+
+    // A short text centred in the bottom border line (the form's key hints).
+    const std::string& footer() const { return footer_; }
+    void setFooter(std::string footer) { footer_ = std::move(footer); }
 
     // Adds a control (index -1) or element `index` of a control array; both
     // work at any time, also from the Load handler. A name (with index) must be
@@ -176,7 +182,8 @@ private:
     WindowState windowState_ = WindowState::normal;
     bool visible_ = false;
     std::function<void()> load_;
-    std::function<bool(const Event&)> keyPreview_;
+    std::vector<KeyHandler> keyHandlers_;
+    std::string footer_;
     std::vector<std::unique_ptr<Control>> controls_;
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;

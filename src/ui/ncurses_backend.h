@@ -48,6 +48,7 @@ public:
     int runInteractiveShell() override;
 
     bool utf8() const { return utf8_; }
+    bool showsUnicode() const override { return utf8_; }
 
 private:
     struct Terminal;

@@ -1,0 +1,60 @@
+// The problem drawn to scale from the project data: the incompressible
+// foundation, the compressible foundation layers and the first dredged fill
+// stacked on it, the external water table, and the fill schedule on a time axis.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/project_data.h"
+#include "ui/app.h"
+#include "ui/form.h"
+
+namespace korvast {
+
+struct ProfileBand {
+    std::string name;  // "Layer 1", "First fill"
+    double materialId = 0;
+    double subLayers = 0;
+    double thickness = 0;
+    double bottom = 0;  // elevations
+    double top = 0;
+    int rows = 1;
+    bool fill = false;  // the first dredged fill layer, else a foundation layer
+    std::string flag;   // why the band needs checking; empty when none
+};
+
+struct ScheduleEntry {
+    std::string name;  // "First fill", "Print 1", ...
+    double time = 0;
+    double thickness = 0;  // added at that time
+};
+
+struct Profile {
+    std::vector<ProfileBand> bands;  // from the bottom up
+    double baseTop = 0;              // top of the incompressible foundation
+    double waterTable = 0;
+    std::vector<ScheduleEntry> schedule;
+};
+
+// Bands get rows in proportion to their thickness within `rows`, one at least;
+// a band without thickness gets one row and one far thicker than a neighbour
+// two, both flagged, so the others stay readable.
+Profile buildProfile(const ProjectData& data, int rows);
+
+class ProfileDiagram;
+
+class LayerProfileView : public ui::Form {
+public:
+    explicit LayerProfileView(const ProjectData& data);
+    const bool& closed() const { return closed_; }
+
+private:
+    ProfileDiagram& diagram_;
+    bool closed_ = false;
+};
+
+// Shows the view over the menu until Escape.
+void showLayerProfile(ui::App& app, const ProjectData& data);
+
+}  // namespace korvast

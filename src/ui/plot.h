@@ -1,0 +1,54 @@
+// A small x-y plot drawn in character cells: axes with ticks and labels
+// (decades on a logarithmic axis), the points marked and joined in order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/controls.h"
+
+namespace korvast::ui {
+
+enum class AxisScale { linear, logarithmic };
+
+struct PlotAxis {
+    std::string label;
+    AxisScale scale = AxisScale::linear;
+};
+
+struct PlotPoint {
+    double x = 0;
+    double y = 0;
+    bool flagged = false;  // drawn with its own mark (a point that needs checking)
+};
+
+// Braille cells give 2 by 4 dots a cell; plain cells one dot a cell in ASCII,
+// for terminals that show nothing beyond it.
+enum class PlotCells { braille, plain };
+
+class Plot : public Control {
+public:
+    using Control::Control;
+
+    void setAxes(PlotAxis x, PlotAxis y) {
+        x_ = std::move(x);
+        y_ = std::move(y);
+    }
+    void setPoints(std::vector<PlotPoint> points) { points_ = std::move(points); }
+    void setCells(PlotCells cells) { cells_ = cells; }
+
+    // Caption in the first row, the y label in the second, the x label in the
+    // last. Points the axes cannot show (not finite, or not above zero on a
+    // logarithmic axis) are left out and break the line.
+    void draw(Screen& screen) const override;
+
+private:
+    bool showable(const PlotPoint& point) const;
+
+    PlotAxis x_;
+    PlotAxis y_;
+    std::vector<PlotPoint> points_;
+    PlotCells cells_ = PlotCells::braille;
+};
+
+}  // namespace korvast::ui

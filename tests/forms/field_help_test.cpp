@@ -1,0 +1,148 @@
+// F1 help on the data fields of the entry forms.
+#include "forms/field_help.h"
+
+#include <set>
+
+#include "forms_fixture.h"
+#include "ui/text.h"
+
+namespace korvast {
+namespace {
+
+const char* const entryForms[] = {
+    formName::problemDescription,
+    formName::executionData,
+    formName::materialCounts,
+    formName::materialProperties,
+    formName::propertyTablePage1,
+    formName::propertyTablePage2,
+    formName::foundationLayerCount,
+    formName::foundationLayer,
+    formName::incompressibleFoundation,
+    formName::firstFill,
+    formName::firstFillMaterial,
+    formName::printTimeCount,
+    formName::printTime,
+    formName::newFillLayer,
+    formName::desiccation,
+    formName::climate,
+    formName::placementArea,
+    formName::newFillMaterialCount,
+    formName::newFillLayerCount,
+};
+
+TEST(FieldHelpTable, CoversTheNineteenEntryFormsAndNoOtherName) {
+    std::set<std::string> named;
+    for (const FieldHelp& entry : fieldHelpTable()) named.insert(entry.form);
+    EXPECT_EQ(named, std::set<std::string>(std::begin(entryForms), std::end(entryForms)));
+}
+
+// What the field is, its unit, the range the form accepts, and its place in the file.
+TEST(FieldHelpTable, EveryTextSaysUnitRangeAndCard) {
+    std::set<std::string> keys;
+    for (const FieldHelp& entry : fieldHelpTable()) {
+        const std::string key =
+            std::string(entry.form) + "." + entry.control + "(" + std::to_string(entry.index) + ")";
+        EXPECT_TRUE(keys.insert(key).second) << key << " twice";
+        EXPECT_NE(entry.text.find("\rUnit: "), std::string::npos) << key;
+        EXPECT_NE(entry.text.find("\rAccepted: "), std::string::npos) << key;
+        EXPECT_NE(entry.text.find("ata file: "), std::string::npos) << key;
+        // The help box (text wrapped at 70 columns, six rows of frame and button) fits the screen.
+        std::size_t rows = 0;
+        for (const auto& line : ui::splitLines(ui::fromUtf8(entry.text)))
+            rows += ui::wrapWords(line, 70).size();
+        EXPECT_LE(rows + 6, 25u) << key;
+    }
+}
+
+TEST(FieldHelpTable, ElementsOfAnArrayShareTheirEntry) {
+    EXPECT_NE(fieldHelp(formName::climate, "Text1", 11), nullptr);
+    EXPECT_STREQ(fieldHelp(formName::propertyTablePage1, "Text2", 0),
+                 fieldHelp(formName::propertyTablePage1, "Text5", 14));
+    EXPECT_EQ(fieldHelp(formName::climate, "Text1", -1), nullptr);  // the array, not an element
+    EXPECT_EQ(fieldHelp(formName::climate, "Command1", -1), nullptr);
+    EXPECT_EQ(fieldHelp("Nosuchform", "Text1", -1), nullptr);
+}
+
+struct Shown {
+    const char* name;
+    bool restart;
+};
+
+class EveryDataControl : public FormTest, public ::testing::WithParamInterface<Shown> {};
+
+// Iterates the forms the program registers, so a form that joins the program
+// is covered as soon as it does.
+TEST_P(EveryDataControl, HasItsHelpText) {
+    if (!app.isRegistered(GetParam().name))
+        GTEST_SKIP() << GetParam().name << " is not part of the program yet";
+    data = GetParam().restart ? testing::sampleRestart() : testing::sampleProject();
+    data.restartMode = GetParam().restart ? restartWork : dataFileWork;
+    data.secondaryCompression = 1;
+    data.currentIndex = 1;
+    show(GetParam().name);
+    int dataControls = 0;
+    for (const auto& control : app.form(GetParam().name)->controls()) {
+        const bool isData = dynamic_cast<ui::TextBox*>(control.get()) != nullptr ||
+                            dynamic_cast<ui::OptionButton*>(control.get()) != nullptr ||
+                            dynamic_cast<ui::ListBox*>(control.get()) != nullptr;
+        if (!isData) continue;
+        ++dataControls;
+        EXPECT_NE(fieldHelp(GetParam().name, control->name(), control->index()), nullptr)
+            << control->name() << "(" << control->index() << ")";
+    }
+    EXPECT_GT(dataControls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, EveryDataControl,
+    ::testing::Values(Shown{formName::problemDescription, false}, Shown{formName::problemDescription, true},
+                      Shown{formName::executionData, false}, Shown{formName::materialCounts, false},
+                      Shown{formName::materialProperties, false}, Shown{formName::propertyTablePage1, false},
+                      Shown{formName::propertyTablePage2, false},
+                      Shown{formName::foundationLayerCount, false}, Shown{formName::foundationLayer, false},
+                      Shown{formName::incompressibleFoundation, false}, Shown{formName::firstFill, false},
+                      Shown{formName::firstFillMaterial, false}, Shown{formName::printTimeCount, false},
+                      Shown{formName::printTime, false}, Shown{formName::printTime, true},
+                      Shown{formName::newFillLayer, false}, Shown{formName::desiccation, false},
+                      Shown{formName::climate, false}, Shown{formName::placementArea, false},
+                      Shown{formName::newFillMaterialCount, true}, Shown{formName::newFillLayerCount, true}),
+    [](const auto& info) { return std::string(info.param.name) + (info.param.restart ? "Restart" : ""); });
+
+class HelpKey : public FormTest {};
+
+TEST_F(HelpKey, F1ExplainsTheFocusedFieldAndLeavesTheFormAsItWas) {
+    data = testing::sampleProject();
+    data.currentIndex = 1;
+    show(formName::materialProperties);
+    auto& gravity = box(formName::materialProperties, "Text2");
+    typeInto(gravity, "2.71");
+    terminal.pushKey(ui::key::f1);
+    acknowledge();
+    run();
+    const std::string help = boxTitled(" HELP ");
+    EXPECT_NE(help.find("Specific gravity of the material's solids."), std::string::npos) << help;
+    EXPECT_NE(help.find("Accepted: greater than 0."), std::string::npos) << help;
+    EXPECT_EQ(app.activeFormName(), formName::materialProperties);
+    EXPECT_EQ(gravity.text(), "2.71");
+    EXPECT_TRUE(gravity.hasFocus());
+    EXPECT_EQ(data.materials[1].specificGravity, 2.7f);
+    EXPECT_NE(screenText().find("F1 Help"), std::string::npos);
+}
+
+TEST_F(HelpKey, F1OnAnOptionGroupAndOnAButton) {
+    show(formName::executionData);
+    terminal.pushKey(ui::key::f1);
+    acknowledge();
+    run();
+    EXPECT_NE(boxTitled(" HELP ").find("Program execution option"), std::string::npos);
+    app.form(formName::executionData)->control<ui::CommandButton>("Command3").setFocus();
+    terminal.pushKey(ui::key::f1);
+    acknowledge();
+    run();
+    EXPECT_NE(boxTitled(" HELP ").find("Move to a data field and press F1"), std::string::npos);
+    EXPECT_EQ(app.activeFormName(), formName::executionData);
+}
+
+}  // namespace
+}  // namespace korvast
