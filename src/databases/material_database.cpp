@@ -4,10 +4,20 @@
 #include "databases/database_files.h"
 #include "flow/form_names.h"
 #include "flow/number_text.h"
+#include "forms/curve_view.h"
 #include "forms/material_loop.h"
 #include "ui/app.h"
 
 namespace korvast {
+
+namespace {
+
+std::string withoutTrailingBlanks(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+}  // namespace
 
 MaterialDatabaseForm::MaterialDatabaseForm(ProjectData& data, std::vector<std::filesystem::path> directories)
     : DatabaseForm(data, {"MATERIAL PROPERTIES", 0, 4, 24, 71}, materialDatabaseFile,
@@ -19,6 +29,27 @@ MaterialDatabaseForm::MaterialDatabaseForm(ProjectData& data, std::vector<std::f
     label("Label5", 3, 55, 3, 9, " Initial Void Ratio");
     addList(6, 4, 13, 61);
     addButtons(19, 12, 37);
+    setFooter("F3 Curves");
+    addKeyHandler([this](const ui::Event& key) {
+        if (!key.isKey(ui::key::f1 + 2)) return false;
+        showHighlightedCurves();
+        return true;
+    });
+}
+
+void MaterialDatabaseForm::showHighlightedCurves() {
+    const int highlighted = list().listIndex();
+    if (highlighted < 0 || highlighted >= static_cast<int>(records_.size())) return;
+    const MaterialRecord& record = records_[static_cast<std::size_t>(highlighted)];
+    // The points as the table page would hold them once copied.
+    const TablePoints points = tablePoints(
+        [&record](int row, int column) -> double {
+            return record.points[static_cast<std::size_t>(row - 1)].column(column);
+        },
+        static_cast<int>(record.points.size()));
+    showCurves(app(),
+               "PROPERTIES OF " + record.classification + " FROM " + withoutTrailingBlanks(record.site),
+               points, CurveSource::databaseRecord);
 }
 
 std::optional<ReadFailure> MaterialDatabaseForm::readRecords(std::string_view text) {

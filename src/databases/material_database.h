@@ -14,6 +14,8 @@ private:
     std::optional<ReadFailure> readRecords(std::string_view text) override;
     std::vector<std::string> entries() const override;
     void copy(int index) override;
+    // The highlighted record's curves, before it is chosen.
+    void showHighlightedCurves();
 
     std::vector<MaterialRecord> records_;
 };

@@ -74,12 +74,14 @@ std::vector<CurveFinding> curveFindings(const std::vector<CurvePoint>& points) {
     return found;
 }
 
-CurveView::CurveView(std::string caption, const TablePoints& points, ui::PlotCells cells)
+CurveView::CurveView(std::string caption, const TablePoints& points, ui::PlotCells cells, CurveSource source)
     : Form(std::move(caption), 0, 0, 25, 80),
       stress_(add<ui::Plot>("Plot1", 0, 0, plotRows, clientWidth / 2)),
       permeability_(add<ui::Plot>("Plot2", 0, clientWidth / 2, plotRows, clientWidth / 2)) {
     setWindowState(ui::WindowState::maximized);
-    setFooter("Tab One Curve or Both   Esc Back to the Table");
+    const bool fromTable = source == CurveSource::tablePage;
+    setFooter(fromTable ? "Tab One Curve or Both   Esc Back to the Table"
+                        : "Tab One Curve or Both   Esc Back to the List");
     const std::vector<CurveFinding> findings = curveFindings(points.inUse);
     std::vector<ui::PlotPoint> stressPoints;
     std::vector<ui::PlotPoint> permeabilityPoints;
@@ -104,7 +106,7 @@ CurveView::CurveView(std::string caption, const TablePoints& points, ui::PlotCel
 
     std::vector<std::string> lines;
     if (points.inUse.empty()) {
-        lines.push_back("The table has no points yet.");
+        lines.push_back(fromTable ? "The table has no points yet." : "The record has no points.");
     } else if (findings.empty()) {
         lines.push_back("All " + std::to_string(points.inUse.size()) +
                         " points in order: void ratio falls, stress rises, permeability falls.");
@@ -154,9 +156,9 @@ void CurveView::arrange() {
     }
 }
 
-void showCurves(ui::App& app, std::string caption, const TablePoints& points) {
+void showCurves(ui::App& app, std::string caption, const TablePoints& points, CurveSource source) {
     CurveView view(std::move(caption), points,
-                   app.backend().showsUnicode() ? ui::PlotCells::braille : ui::PlotCells::plain);
+                   app.backend().showsUnicode() ? ui::PlotCells::braille : ui::PlotCells::plain, source);
     app.runModal(view, view.closed());
 }
 

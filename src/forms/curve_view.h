@@ -39,11 +39,15 @@ TablePoints tablePoints(const std::function<double(int row, int column)>& value,
 // the permeability falls; stresses and permeabilities are above zero.
 std::vector<CurveFinding> curveFindings(const std::vector<CurvePoint>& points);
 
+// Where the points come from, and so where Escape leads back to.
+enum class CurveSource { tablePage, databaseRecord };
+
 class CurveView : public ui::Form {
 public:
     enum class Layout { sideBySide, stressOnly, permeabilityOnly };
 
-    CurveView(std::string caption, const TablePoints& points, ui::PlotCells cells);
+    CurveView(std::string caption, const TablePoints& points, ui::PlotCells cells,
+              CurveSource source = CurveSource::tablePage);
 
     const bool& closed() const { return closed_; }
 
@@ -57,6 +61,7 @@ private:
 };
 
 // Shows the view over the forms on screen until Escape.
-void showCurves(ui::App& app, std::string caption, const TablePoints& points);
+void showCurves(ui::App& app, std::string caption, const TablePoints& points,
+                CurveSource source = CurveSource::tablePage);
 
 }  // namespace korvast

@@ -20,7 +20,16 @@ keys M-d
 wait_for 'MATERIAL PROPERTIES'
 expect_screen 'Please Select Desired Material Properties:'
 expect_screen 'EXAMPLE HARBOR CLAY +CH +52 +9\.20'
-keys Down Enter                              # the river silt, 8 points, for material 1
+expect_screen 'F3 Curves'
+keys Down F3                                 # the river silt's curves, before choosing it
+wait_for 'VOID RATIO - EFFECTIVE STRESS'
+expect_screen 'PROPERTIES OF ML FROM EXAMPLE RIVER SILT'
+expect_screen 'VOID RATIO - PERMEABILITY'
+expect_screen 'All 8 points in order'
+expect_screen 'Esc Back to the List'
+keys Escape
+wait_for 'Please Select Desired Material Properties:'
+keys Enter                                   # the river silt, still highlighted, for material 1
 wait_for 'Permea-'
 expect_screen '3\.00 +0\.05 +1\.500E-02'
 expect_screen '0\.95 +10000 +2\.050E-04'

@@ -139,6 +139,87 @@ TEST_F(FormCaseTest, TypedButUnstoredPointsAreGivenUpForTheDatabase) {
     EXPECT_FLOAT_EQ(data.propertyTables[1][1].voidRatio, 2.5f);
 }
 
+constexpr int f3 = ui::key::f1 + 2;
+
+TEST_F(FormCaseTest, F3ShowsTheHighlightedRecordsCurveAndEscapeKeepsTheList) {
+    databases.write("Maproper.dat", twoMaterials);
+    data.fillMaterialCount = 1;
+    data.materials[1].materialId = 1;
+    data.currentIndex = 1;
+    show(formName::propertyTablePage1);
+    terminal.push(ui::Event::altKey(U'd'));
+    terminal.pushKey(ui::key::down);
+    terminal.pushKey(f3);
+    terminal.pushKey(ui::key::escape);
+    run();
+    // The generated points' void ratio rises with the stress: each point after
+    // the first is listed, up to the second record's eighth.
+    const std::string shown = terminal.screenWith("VOID RATIO -");
+    for (const char* text : {"PROPERTIES OF ML FROM EXAMPLE SECOND", "VOID RATIO - EFFECTIVE STRESS",
+                             "VOID RATIO - PERMEABILITY", "Points to check (marked X):",
+                             "Point 2: void ratio 12 does not fall as stress rises (11 before)", "... and ",
+                             "Esc Back to the List"})
+        EXPECT_NE(shown.find(text), std::string::npos) << text << "\n" << shown;
+    EXPECT_EQ(shown.find("EXAMPLE FIRST"), std::string::npos) << shown;
+
+    auto& propload = *app.form<MaterialDatabaseForm>(formName::materialDatabase);
+    EXPECT_EQ(app.activeFormName(), formName::materialDatabase);
+    EXPECT_EQ(propload.list().listIndex(), 1);
+    EXPECT_TRUE(propload.list().hasFocus());
+    const std::string back = screenText();
+    EXPECT_EQ(back.find("VOID RATIO -"), std::string::npos) << back;
+    EXPECT_NE(back.find("F3 Curves"), std::string::npos) << back;
+    // Looking changed nothing; Continue still copies the highlighted record.
+    EXPECT_FLOAT_EQ(data.propertyTables[1][1].voidRatio, 0);
+    press(U'c');
+    EXPECT_EQ(app.activeFormName(), formName::propertyTablePage1);
+    EXPECT_FLOAT_EQ(data.propertyTables[1][8].voidRatio, 18);
+}
+
+std::string recordWithPoints(const std::string& site, const std::vector<std::string>& points) {
+    std::string text = "1\n" + site + "\n1\nCH\n1\n40\n5\n1\n" + std::to_string(points.size()) + "\n";
+    for (std::size_t j = 0; j < points.size(); ++j) text += std::to_string(j + 1) + " " + points[j] + "\n";
+    return text;
+}
+
+struct RecordCurveCase {
+    const char* name;
+    std::vector<std::string> points;  // void ratio, effective stress, permeability
+    std::vector<const char*> listed;  // under the plots
+};
+
+class RecordCurveCases : public FormCaseTest, public ::testing::WithParamInterface<RecordCurveCase> {};
+
+TEST_P(RecordCurveCases, PointsACurveCannotShowAreListed) {
+    databases.write("Maproper.dat", recordWithPoints("EXAMPLE FIRST", {"3 1 1E-6"}) +
+                                        recordWithPoints("EXAMPLE ODD", GetParam().points));
+    data.currentIndex = 1;
+    show(formName::materialDatabase);
+    terminal.pushKey(ui::key::down);
+    terminal.pushKey(f3);
+    terminal.pushKey(ui::key::escape);
+    run();
+    const std::string shown = terminal.screenWith("VOID RATIO -");
+    EXPECT_NE(shown.find("PROPERTIES OF CH FROM EXAMPLE ODD"), std::string::npos) << shown;
+    for (const char* text : GetParam().listed)
+        EXPECT_NE(shown.find(text), std::string::npos) << text << shown;
+    EXPECT_EQ(app.activeFormName(), formName::materialDatabase);
+    EXPECT_EQ(app.form<MaterialDatabaseForm>(formName::materialDatabase)->list().listIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Propload, RecordCurveCases,
+    ::testing::Values(RecordCurveCase{"AZeroStress",
+                                      {"5 0 1E-3", "4 10 1E-4", "3 100 1E-5"},
+                                      {"Point 1: effective stress 0 cannot be shown on a log axis"}},
+                      RecordCurveCase{"NoPoints", {}, {"The record has no points."}},
+                      RecordCurveCase{
+                          "AnEmptyPointEndsWhatTheTableWouldHold",
+                          {"5 1 1E-3", "0 0 0", "3 100 1E-5"},
+                          {"All 1 points in order",
+                           "Points after the empty point 2 are not part of the table (1 of them)."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 std::string climateRecord(int number, const std::string& site, float scale) {
     std::string text = std::to_string(number) + "\n" + site + "\n";
     for (int m = 1; m <= monthCount; ++m)
