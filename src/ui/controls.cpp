@@ -69,7 +69,12 @@ void Label::draw(Screen& screen) const {
     const Rect r = screenRect();
     const Role role = usable() ? Role::label : Role::disabled;
     screen.fill(r, U' ', role);
-    const auto lines = wrapWords(fromUtf8(caption()), r.width);
+    if (wrappedWidth_ != r.width || wrappedCaption_ != caption()) {
+        wrappedCaption_ = caption();
+        wrappedWidth_ = r.width;
+        wrappedLines_ = wrapWords(fromUtf8(wrappedCaption_), r.width);
+    }
+    const auto& lines = wrappedLines_;
     for (int i = 0; i < r.height && i < static_cast<int>(lines.size()); ++i) {
         screen.put(r.top + i, r.left, lines[static_cast<std::size_t>(i)], role);
     }

@@ -108,6 +108,13 @@ class Label : public Control {
 public:
     using Control::Control;
     void draw(Screen& screen) const override;
+
+private:
+    // The caption wrapped for a width, kept while both stay the same: a
+    // repaint then costs no wrapping.
+    mutable std::string wrappedCaption_;
+    mutable int wrappedWidth_ = -1;
+    mutable std::vector<std::u32string> wrappedLines_;
 };
 
 // A single line of editable text, laid out by display width (a wide

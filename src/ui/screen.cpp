@@ -19,6 +19,7 @@ Screen::Screen() { clear(); }
 
 void Screen::clear(Role role, char32_t ch) {
     cells_.fill(Cell{ch, role});
+    narrowOnly_ = displayWidth(ch) != 2;
     cursor_.reset();
 }
 
@@ -31,6 +32,11 @@ const Cell& Screen::at(int row, int col) const {
 
 void Screen::place(int row, int col, const Cell& value) {
     Cell& target = cell(row, col);
+    if (narrowOnly_ && value.ch != wideTail && displayWidth(value.ch) != 2) {
+        target = value;
+        return;
+    }
+    narrowOnly_ = false;
     if (target.ch == wideTail && col > 0) {
         Cell& lead = cell(row, col - 1);
         lead = Cell{U' ', lead.role};
@@ -92,7 +98,12 @@ int Screen::put(int row, int col, std::string_view utf8, Role role) {
 
 void Screen::fill(const Rect& area, char32_t ch, Role role) {
     const Rect visible = area.intersect(clip_);
+    const bool direct = narrowOnly_ && ch != wideTail && displayWidth(ch) != 2;
     for (int r = visible.top; r < visible.bottom(); ++r) {
+        if (direct) {
+            std::fill_n(&cell(r, visible.left), std::max(0, visible.width), Cell{ch, role});
+            continue;
+        }
         for (int c = visible.left; c < visible.right(); ++c) place(r, c, Cell{ch, role});
     }
 }

@@ -146,7 +146,10 @@ public:
     // First occurrence of the text, searching row by row; text does not span rows.
     std::optional<Point> find(std::string_view utf8) const;
 
-    bool operator==(const Screen&) const = default;
+    bool operator==(const Screen& other) const {
+        return cells_ == other.cells_ && clip_ == other.clip_ && cursor_ == other.cursor_ &&
+               attention_ == other.attention_;
+    }
 
 private:
     Cell& cell(int row, int col) { return cells_[static_cast<std::size_t>(row * columns + col)]; }
@@ -160,6 +163,9 @@ private:
     Rect clip_{0, 0, rows, columns};
     std::optional<Point> cursor_;
     Rect attention_{};
+    // No wide character since the last clear: cells are then written without
+    // looking after wide characters' halves, as most screens need.
+    bool narrowOnly_ = true;
 };
 
 // The first row of a view of `rows` screen rows, for a terminal shorter than

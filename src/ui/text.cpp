@@ -147,10 +147,7 @@ locale_t utf8Locale() {
 
 }  // namespace
 
-int displayWidth(char32_t ch) {
-    // ASCII (control characters are never drawn as such), Latin letters and the
-    // box lines need no look-up.
-    if (ch < 0x7F || (ch >= 0xA0 && ch < 0x300) || (ch >= 0x2500 && ch < 0x2600)) return 1;
+int lookedUpWidth(char32_t ch) {
     const locale_t locale = utf8Locale();
     const locale_t previous = locale != static_cast<locale_t>(nullptr) ? uselocale(locale) : nullptr;
     const int width = wcwidth(static_cast<wchar_t>(ch));

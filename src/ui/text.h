@@ -38,7 +38,15 @@ private:
 // locale: 0 for a combining mark (it joins the character before it), 2 for a
 // wide character, 1 for the rest (a character the terminal cannot print is
 // shown as one replacement cell).
-int displayWidth(char32_t ch);
+// The look-up behind displayWidth for characters outside the common ranges.
+int lookedUpWidth(char32_t ch);
+// Drawing asks for every cell, so the common characters are answered inline.
+inline int displayWidth(char32_t ch) {
+    // ASCII (control characters are never drawn as such), Latin letters and the
+    // box lines need no look-up.
+    if (ch < 0x7F || (ch >= 0xA0 && ch < 0x300) || (ch >= 0x2500 && ch < 0x2600)) return 1;
+    return lookedUpWidth(ch);
+}
 int displayWidth(std::u32string_view text);
 // How many characters of text fit in `cells` cells, marks with their character.
 std::size_t fitting(std::u32string_view text, int cells);
