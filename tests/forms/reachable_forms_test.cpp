@@ -1,7 +1,7 @@
 // Every form a button or a menu can show is part of the program, and every
 // option of both menus that leads to an entry form opens it.
 #include <fstream>
-#include <regex>
+#include <string>
 
 #include "forms_fixture.h"
 
@@ -12,11 +12,16 @@ namespace {
 TEST_F(FormTest, EveryFormNameIsRegistered) {
     std::ifstream header(KORVAST_FORM_NAMES, std::ios::binary);
     const std::string text(std::istreambuf_iterator<char>(header), {});
-    const std::regex declaration(R"re(inline constexpr const char\* \w+ = "(\w+)";)re");
+    const std::string declaration = "inline constexpr const char* ";
     int names = 0;
-    for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it) {
+    for (std::size_t at = text.find(declaration); at != std::string::npos;
+         at = text.find(declaration, at + 1)) {
+        const std::size_t open = text.find('"', at);
+        const std::size_t close = text.find('"', open + 1);
+        ASSERT_NE(close, std::string::npos);
+        const std::string name = text.substr(open + 1, close - open - 1);
         ++names;
-        EXPECT_TRUE(app.isRegistered((*it)[1].str())) << (*it)[1].str();
+        EXPECT_TRUE(app.isRegistered(name)) << name;
     }
     // The start form, two menus, the file dialog, the findings list, 19 entry forms and 3 database forms.
     EXPECT_EQ(names, 27);
