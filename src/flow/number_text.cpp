@@ -93,19 +93,27 @@ std::string formatGeneral(double value) {
     if ((exponent >= -5 && exponent <= 6) || (whole && exponent < 15)) {
         if (exponent >= 0) {
             int integerDigits = exponent + 1;
+            // Appended piece by piece: GCC 12 warns, wrongly, about "." + string in Release builds.
             if (n <= integerDigits) {
-                text += digits + std::string(static_cast<std::size_t>(integerDigits - n), '0');
+                text += digits;
+                text.append(static_cast<std::size_t>(integerDigits - n), '0');
             } else {
-                text += digits.substr(0, static_cast<std::size_t>(integerDigits)) + "." +
-                        digits.substr(static_cast<std::size_t>(integerDigits));
+                text.append(digits, 0, static_cast<std::size_t>(integerDigits));
+                text += '.';
+                text.append(digits, static_cast<std::size_t>(integerDigits));
             }
         } else {
-            text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+            text += "0.";
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += digits;
         }
         return text;
     }
-    text += digits.substr(0, 1);
-    if (n > 1) text += "." + digits.substr(1);
+    text += digits[0];
+    if (n > 1) {
+        text += '.';
+        text.append(digits, 1);
+    }
     char exponentText[16];
     std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return text + exponentText;
