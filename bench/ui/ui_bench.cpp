@@ -17,6 +17,22 @@
 namespace korvast::ui {
 namespace {
 
+// The terminal backend as an 80x25 xterm over the given streams; nullptr, with
+// the benchmark marked as failed, when it cannot start.
+std::unique_ptr<NcursesBackend> xtermOn(FILE* output, FILE* input, benchmark::State& state) {
+    NcursesBackend::Options options;
+    options.output = output;
+    options.input = input;
+    options.terminalType = "xterm-256color";
+    options.handleSignals = false;
+    try {
+        return std::make_unique<NcursesBackend>(options);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return nullptr;
+    }
+}
+
 // A form like the material table page: maximized, 90 cells and the labels
 // around them, so one key repaints a full screen of controls.
 std::unique_ptr<Form> tablePage() {
@@ -75,18 +91,8 @@ void BM_TerminalBytesPerTypedCharacter(benchmark::State& state) {
         return static_cast<std::size_t>(status.st_size);
     };
     FILE* input = std::fopen("/dev/null", "r");
-    std::unique_ptr<NcursesBackend> terminal;
-    try {
-        NcursesBackend::Options options;
-        options.output = sink;
-        options.input = input;
-        options.terminalType = "xterm-256color";
-        options.handleSignals = false;
-        terminal = std::make_unique<NcursesBackend>(options);
-    } catch (const std::exception& error) {
-        state.SkipWithError(error.what());
-        return;
-    }
+    std::unique_ptr<NcursesBackend> terminal = xtermOn(sink, input, state);
+    if (!terminal) return;
     HeadlessBackend headless;
     App app(headless);
     app.registerForm("Page", tablePage);
@@ -191,18 +197,8 @@ void BM_Paste100KB_Terminal(benchmark::State& state) {
             break;
         }
         FILE* input = fdopen(keys[0], "r");
-        std::unique_ptr<NcursesBackend> terminal;
-        try {
-            NcursesBackend::Options options;
-            options.output = sink;
-            options.input = input;
-            options.terminalType = "xterm-256color";
-            options.handleSignals = false;
-            terminal = std::make_unique<NcursesBackend>(options);
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            break;
-        }
+        std::unique_ptr<NcursesBackend> terminal = xtermOn(sink, input, state);
+        if (!terminal) break;
         HeadlessBackend headless;
         App app(headless);
         app.registerForm("Page", tablePage);

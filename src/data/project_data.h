@@ -179,6 +179,10 @@ struct ProjectData {
     std::vector<ValueOrigin> valueOrigins;
 
     bool inRestartWork() const { return restartMode == restartWork; }
+    // Data holding a start pressure simulate secondary compression; nothing here switches it off.
+    void keepSecondaryCompressionInStep() {
+        if (incompressibleFoundation.secondaryStartPressure != 0) secondaryCompression = 1;
+    }
     bool hasUnsavedChanges() const { return editCount != savedEditCount; }
 
     // Drops the places of the file read before, making room for those of the next.

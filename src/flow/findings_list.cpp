@@ -133,10 +133,7 @@ void FindingsList::openHighlighted() {
     if (target.form == nullptr || !app().isRegistered(target.form)) return;
     if (target.index > 0) data_.currentIndex = static_cast<std::int16_t>(target.index);
     // As the main menu does before the forms that show the ratios C-alpha/Cc and Cr/Cc.
-    if (!data_.inRestartWork() && formShowsRatios(finding.group) && data_.secondaryCompression == 0 &&
-        data_.incompressibleFoundation.secondaryStartPressure != 0) {
-        data_.secondaryCompression = 1;
-    }
+    if (!data_.inRestartWork() && formShowsRatios(finding.group)) data_.keepSecondaryCompressionInStep();
     app().unload(menuFor(data_));
     goTo(app(), formName::findings, target.form);
 }

@@ -107,11 +107,6 @@ MainMenu::MainMenu(ProjectData& data) : Form("", 1, 5, 23, 70), data_(data) {
     });
 }
 
-void MainMenu::keepSecondaryCompressionInStep() {
-    if (data_.secondaryCompression == 0 && data_.incompressibleFoundation.secondaryStartPressure != 0)
-        data_.secondaryCompression = 1;
-}
-
 bool MainMenu::foundationMaterialsDefined() {
     if (data_.foundationMaterialCount == 0) {
         app().messageBox("The Different Types of Compressible Foundation\rhas not been Defined.",
@@ -156,16 +151,16 @@ void MainMenu::continueWithChoice() {
         case 0: goTo(app, self, formName::problemDescription); break;
         case 1: goTo(app, self, formName::executionData); break;
         case 2:
-            keepSecondaryCompressionInStep();
+            data_.keepSecondaryCompressionInStep();
             goTo(app, self, formName::materialCounts);
             break;
         case 3:
             if (!foundationMaterialsDefined()) return;
-            keepSecondaryCompressionInStep();
+            data_.keepSecondaryCompressionInStep();
             goTo(app, self, formName::foundationLayerCount);
             break;
         case 4:
-            keepSecondaryCompressionInStep();
+            data_.keepSecondaryCompressionInStep();
             goTo(app, self, formName::incompressibleFoundation);
             break;
         case 5:

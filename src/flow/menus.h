@@ -14,7 +14,6 @@ private:
     void continueWithChoice();
     bool foundationMaterialsDefined();
     bool fillMaterialsDefined();
-    void keepSecondaryCompressionInStep();
 
     ProjectData& data_;
 };

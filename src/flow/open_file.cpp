@@ -86,13 +86,13 @@ OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t
     // A converted file is not one the data could be saved back to.
     if (mode != dialogMode::convertOlder) holdsTheData(data, fullName, identity);
     // Saving a data file at once must keep its ratios.
-    if (!restartData && data.incompressibleFoundation.secondaryStartPressure != 0)
-        data.secondaryCompression = 1;
+    if (!restartData) data.keepSecondaryCompressionInStep();
     result.menu = restartData ? formName::restartMenu : formName::mainMenu;
     return result;
 }
 
-void holdsTheData(ProjectData& data, const std::string& fullName, const std::optional<FileIdentity>& identity) {
+void holdsTheData(ProjectData& data, const std::string& fullName,
+                  const std::optional<FileIdentity>& identity) {
     data.currentFilePath = fullName;
     data.currentFileIdentity = identity;
     data.savedEditCount = data.editCount;

@@ -259,8 +259,7 @@ bool Recovery::restore(const RecoveryCopy& copy, std::string& problem) {
         problem = report.problem;
         return false;
     }
-    if (!restored->inRestartWork() && restored->incompressibleFoundation.secondaryStartPressure != 0)
-        restored->secondaryCompression = 1;
+    if (!restored->inRestartWork()) restored->keepSecondaryCompressionInStep();
     restored->currentFileName = copy.fileName;
     restored->currentFilePath = copy.filePath;
     restored->currentFileIdentity = copy.fileIdentity;

@@ -53,7 +53,7 @@ void ProblemDescriptionForm::load() {
         move(1, 1, 23, 78);
         // A pressure entered means secondary compression is simulated; an earlier
         // choice to simulate stands even before the pressure is entered.
-        if (data.incompressibleFoundation.secondaryStartPressure != 0) data.secondaryCompression = 1;
+        data.keepSecondaryCompressionInStep();
         selectOptions(data.secondaryCompression == 1);
     }
     (data.continuationOption == 2 ? save_ : doNotSave_).setValue(true);
