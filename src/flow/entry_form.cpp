@@ -1,5 +1,6 @@
 #include "flow/entry_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -264,6 +265,19 @@ FieldChecks EntryForm::runChecks(bool forMainMenu) {
     for (const FormCheck& check : checks())
         result.require(check.passes(), check.message, forMainMenu && check.replacesEarlier);
     return result;
+}
+
+std::vector<std::string> EntryForm::refusalsOfStored() {
+    undo();
+    std::vector<std::string> messages;
+    auto add = [&messages](const std::string& message) {
+        if (std::find(messages.begin(), messages.end(), message) == messages.end()) messages.push_back(message);
+    };
+    for (const BoxBinding& binding : boxes_)
+        if (!fieldCanHold(binding.kind, value(*binding.box))) add(tooLargeMessage);
+    for (const FormCheck& check : checks())
+        if (!check.passes()) add(check.message);
+    return messages;
 }
 
 void EntryForm::continuePressed() {

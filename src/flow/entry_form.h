@@ -119,6 +119,10 @@ class EntryForm : public ui::Form {
 public:
     EntryForm(ProjectData& data, std::string caption, int top, int left, int height, int width);
 
+    // The messages of every check that the stored values fail, each once, the
+    // boxes filled with them as Undo fills them: what Continue would refuse.
+    std::vector<std::string> refusalsOfStored();
+
 protected:
     // --- declaring the form ---
     ui::Label& label(std::string name, int top, int left, int height, int width, std::string caption,

@@ -21,7 +21,7 @@ expect_screen 'F2: what keeps the data from being saved'
 keys F2
 wait_for 'values keep the data from being saved'
 expect_screen 'incompressible foundation: unit weight of water is 0'
-expect_screen 'Edited in: Incompressible Foundation Material Properties'
+expect_screen 'Edited in: Problem Description'
 keys Escape
 wait_for 'MAIN KORVAST MENU: UNTITLED\.VRK'
 choose_menu_option 10                # Save Data File and Remain in KORVAST
@@ -31,7 +31,7 @@ keys Enter
 wait_for 'There is Data Incorrect or Missing in the Data File'
 keys Enter
 wait_for 'values keep the data from being saved'
-for _ in $(seq 16); do keys Down; done   # to the last finding
+keys Down                            # the second finding, after the title line's
 wait_for 'Edited in: Program Execution Data'
 expect_screen 'execution data: execution option is not chosen'
 keys Enter                           # opens the form that holds it

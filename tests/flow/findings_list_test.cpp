@@ -99,15 +99,15 @@ TEST_F(FindingsTest, F2OnTheMainMenuListsWhatKeepsANewFileFromBeingSaved) {
     const std::string text = screenText();
     for (const char* expected : {"17 values keep the data from being saved:",
                                  "incompressible foundation: unit weight of water is 0, must be greater",
-                                 "Edited in: Incompressible Foundation Material Properties"}) {
+                                 "Edited in: Problem Description"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
     const auto& items = list().items();
     ASSERT_EQ(items.size(), 17u);
-    EXPECT_EQ(items[1], "materials: number of dredged fill materials is 0, must be greater than 0");
-    // The writer's refusals come last.
-    EXPECT_EQ(items[items.size() - 2].rfind("problem description: continuation option is not chosen", 0), 0u);
-    EXPECT_EQ(items.back().rfind("execution data: execution option is not chosen", 0), 0u);
+    // In the order of the forms: the title line's options first.
+    EXPECT_EQ(items[0].rfind("problem description: continuation option is not chosen", 0), 0u);
+    EXPECT_EQ(items[1].rfind("execution data: execution option is not chosen", 0), 0u);
+    EXPECT_EQ(items[3], "materials: number of dredged fill materials is 0, must be greater than 0");
 
     terminal.pushKey(escape);
     run();
@@ -124,8 +124,11 @@ TEST_F(FindingsTest, F2OnTheRestartMenuListsTheRestartWritersRefusals) {
     terminal.pushKey(f2);
     run();
     ASSERT_EQ(app.activeFormName(), formName::findings);
-    ASSERT_EQ(list().items().size(), 1u);
+    ASSERT_EQ(list().items().size(), 2u);
     EXPECT_NE(screenText().find("Edited in: Problem Description"), std::string::npos);
+    // The writer takes no new layers; their form does not.
+    EXPECT_EQ(list().items()[1],
+              "new dredged fill: Then Number of New Dredged Fill Layers must be Greater than Zero.");
     terminal.pushKey(escape);
     run();
     EXPECT_EQ(app.activeFormName(), formName::restartMenu);
@@ -184,7 +187,10 @@ TEST_F(FindingsTest, AFindingNoOneFormHoldsKeepsTheList) {
     terminal.pushKey(enter);
     run();
     EXPECT_EQ(app.activeFormName(), formName::findings);
-    ASSERT_EQ(list().items().size(), 1u);
+    // Then the table's form refusing the value, and the form of the layer count.
+    ASSERT_EQ(list().items().size(), 3u);
+    EXPECT_EQ(list().items()[1],
+              "material 1 table: This Number is too Large to be Kept in its Field, Please try again.");
     EXPECT_NE(screenText().find("Not held by one form: look through the data."), std::string::npos);
 }
 
