@@ -1,6 +1,7 @@
 #include "flow/file_dialog.h"
 
 #include <climits>
+#include <cstdint>
 
 #include <algorithm>
 #include <cctype>
@@ -8,6 +9,7 @@
 #include <system_error>
 
 #include "data/data_file.h"
+#include "data/file_kind.h"
 #include "data/older_file.h"
 #include "data/restart_file.h"
 #include "flow/entry_form.h"
@@ -32,6 +34,10 @@ const char* const captions[] = {"OPEN",
                                 "CONVERT EXISTING TEMBRIX FILE"};
 
 const char* const startPattern = "*.VRK";
+// Older files carry no fixed extension: the convert dialog lists every file that reads as one.
+const char* const convertPattern = "*.*";
+// Far above an older file at full capacity; a larger file is not read just to be listed.
+constexpr std::uintmax_t largestListedOlderFile = 1024 * 1024;
 const std::string nameMessage = "Incorrect File Name, please try again.\r";
 const char* const dataMessage =
     "There is Data Incorrect or Missing in the Data File,\rplease go through it again.";
@@ -88,6 +94,24 @@ std::string resolveExistingName(const std::string& fullName) {
     return matches == 1 ? found : fullName;
 }
 
+bool isConvertibleFile(const std::string& fullName) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(fullName, error);
+    return !error && size <= largestListedOlderFile && apparentKindOfFile(fullName) == ApparentKind::olderFile;
+}
+
+void sayConverted(ui::App& app, const ProjectData& data, const std::string& fileName) {
+    const std::size_t missing = findingsToMend(data).size();
+    std::string text = fileName + " converted.\r";
+    if (missing == 0) {
+        text += "Nothing more needs entering.";
+    } else {
+        text += std::to_string(missing) + (missing == 1 ? " value still needs" : " values still need") +
+                " entering: F2 on the menu lists them.";
+    }
+    app.messageBox(text, ui::MessageButtons::ok, "CONVERTED");
+}
+
 FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
     : Form("", 4, 13, 18, 57), data_(data), routines_(std::move(routines)) {
     add<ui::Label>("Label1", 2, 4, 1, 10).setCaption("File Name:");
@@ -127,10 +151,12 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
     onLoad([this, &fileName, &files, &directories, &drives] {
         int mode = data_.fileDialogMode;
         setCaption(mode >= 1 && mode <= 7 ? captions[mode - 1] : "");
-        filePattern_ = startPattern;
+        const bool converting = mode == dialogMode::convertOlder;
+        filePattern_ = converting ? convertPattern : startPattern;
+        files.setFileTest(converting ? ui::FileList::FileTest(isConvertibleFile) : nullptr);
         files.setPath(directories.path());
-        files.setPattern(startPattern);
-        fileName.setText(startPattern);
+        files.setPattern(filePattern_);
+        fileName.setText(filePattern_);
         drives.setDrive(drives.placeFor(directories.path()));
         showCurrentDirectory();
         dirHighlighted_ = 0;
@@ -210,6 +236,7 @@ void FileDialog::openOrConvert(const std::string& fullName) {
     if (result.menu != nullptr) {
         app().unload(formName::fileDialog);
         app().show(result.menu);
+        if (data_.fileDialogMode == dialogMode::convertOlder) sayConverted(app(), data_, data_.currentFileName);
     } else if (result.status == fileUnusable) {
         std::string reason = openFailureReason(fullName, data_.fileDialogMode, result, false);
         reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
