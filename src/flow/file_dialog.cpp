@@ -206,6 +206,15 @@ void FileDialog::continuePressed() {
         fileName.setText(filePattern_);
         return;
     }
+    const int mode = data_.fileDialogMode;
+    const bool saving = mode == dialogMode::saveData || mode == dialogMode::saveRestart ||
+                        mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
+    if (saving && typed.empty()) {
+        // Else the name would be the directory's, which only shows the pattern again.
+        app().messageBox(nameMessage + "No file name is typed: type the name to save the data under.",
+                         ui::MessageButtons::ok, errorTitle);
+        return;
+    }
     std::string fullName = fullFileName(directories.path(), typed);
     std::error_code error;
     if (fs::is_directory(fullName, error)) {
@@ -218,17 +227,13 @@ void FileDialog::continuePressed() {
         fileName.setText(filePattern_);
         return;
     }
-    data_.currentFileName = typed;
-    switch (data_.fileDialogMode) {
-        case dialogMode::openData:
-        case dialogMode::openRestart:
-        case dialogMode::convertOlder: openOrConvert(resolveExistingName(fullName)); break;
-        case dialogMode::saveData:
-        case dialogMode::saveRestart:
-        case dialogMode::saveDataAndExit:
-        case dialogMode::saveRestartAndExit: save(fullName, typed); break;
-        default: break;
+    if (saving) {
+        save(fullName, typed);
+        return;
     }
+    data_.currentFileName = typed;
+    if (mode == dialogMode::openData || mode == dialogMode::openRestart || mode == dialogMode::convertOlder)
+        openOrConvert(resolveExistingName(fullName));
 }
 
 void FileDialog::openOrConvert(const std::string& fullName) {
@@ -260,7 +265,9 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     bool restart = mode == dialogMode::saveRestart || mode == dialogMode::saveRestartAndExit;
     bool thenExit = mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     const char* menu = restart ? formName::restartMenu : formName::mainMenu;
+    // A name declined here is not the data's name.
     if (!mayReplace(fullName, typed)) return;
+    data_.currentFileName = typed;
     FileStatus status = fileOk;
     FileReport report;
     (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status, report);

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/older_file.h"
+#include "flow/findings_list.h"
 #include "program_fixture.h"
 #include "ui/controls.h"
 
@@ -310,6 +312,7 @@ TEST_P(OpenStatus, ActsByModeAndStatus) {
     files.statuses[first] = c.status;
     enterName("sample.vrk");
     if (c.nameMessage) terminal.pushKey(enter);  // OK
+    if (c.mode == 7 && c.status == 0) terminal.pushKey(enter);  // OK to the conversion's message
     run();
     EXPECT_EQ(!boxTitled("Incorrect File Name, please try again.").empty(), c.nameMessage);
     EXPECT_EQ(app.activeFormName(), c.activeForm ? c.activeForm : formName::fileDialog);
@@ -491,6 +494,8 @@ TEST_F(FileDialogTest, SavingOverAnotherOrAChangedFileAsksFirstWithNoAsTheDefaul
                 EXPECT_NE(box.find("SAVE"), std::string::npos) << "titled as the dialog";
                 EXPECT_EQ(written, yes);
                 EXPECT_EQ(app.activeFormName(), yes ? formName::mainMenu : formName::fileDialog);
+                // A declined name never becomes the data's name, which the menu shows.
+                EXPECT_EQ(data.currentFileName, yes ? c.savedAs : c.opened ? c.opened : "");
             } else {
                 EXPECT_TRUE(written);
                 EXPECT_EQ(app.activeFormName(), formName::mainMenu);
@@ -537,6 +542,7 @@ TEST_F(FileDialogTest, AFailedSaveOrAConversionHoldsNoFile) {
     app.unload(formName::mainMenu);
     open(7);
     enterName("sample.vrk");
+    terminal.pushKey(enter);  // OK to the conversion's message
     run();
     EXPECT_TRUE(data.currentFilePath.empty())
         << "saving the conversion must not silently replace the older file";
@@ -572,6 +578,61 @@ TEST_F(FileDialogTest, AFailedOpenKeepsTheDialogForAnotherName) {
     run();
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
     EXPECT_EQ(files.calls.size(), 2u);
+}
+
+TEST_F(FileDialogTest, SavingUnderNoNameGivesTheNameMessage) {
+    for (int mode : {2, 4, 5, 6}) {
+        data.currentFileName = "sample.vrk";
+        open(mode);
+        fileName().setText("");
+        terminal.pushKey(enter);
+        terminal.pushKey(enter);  // OK to the name message
+        run();
+        const std::string box = boxTitled("Incorrect File Name, please try again.");
+        EXPECT_NE(box.find("No file name is typed"), std::string::npos) << mode << box;
+        EXPECT_EQ(app.activeFormName(), formName::fileDialog) << mode;
+        EXPECT_EQ(fileName().text(), "") << mode;
+        EXPECT_TRUE(files.calls.empty()) << mode;
+        EXPECT_EQ(data.currentFileName, "sample.vrk") << mode;
+        terminal.screens.clear();
+        app.unload(formName::fileDialog);
+        for (const char* menu : {formName::mainMenu, formName::restartMenu})
+            if (app.isLoaded(menu)) app.unload(menu);
+    }
+}
+
+TEST_F(FileDialogTest, TheConvertDialogListsTheFilesThatReadAsOlderFiles) {
+    fs::copy_file(KORVAST_FIXTURES "/older.dat", directory_ / "old1.dat");
+    fs::copy_file(KORVAST_FIXTURES "/older.dat", directory_ / "PROJECT");  // no extension
+    fs::copy_file(KORVAST_FIXTURES "/sample.vrk", directory_ / "real.vrk");
+    open(7);
+    EXPECT_EQ(fileName().text(), "*.*");
+    EXPECT_EQ(dialog().control<ui::FileList>("File1").items(), (std::vector<std::string>{"old1.dat", "PROJECT"}));
+    app.unload(formName::fileDialog);
+    open(1);  // the other modes list as before
+    EXPECT_EQ(dialog().control<ui::FileList>("File1").items(),
+              (std::vector<std::string>{"OTHER.VRK", "real.vrk", "sample.vrk"}));
+}
+
+TEST_F(FileDialogTest, AConversionSaysSoWithTheValuesStillToEnter) {
+    FileRoutines converting = files.routines();
+    converting.convertOlder = [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+        convertOlderFile(d, name, s, &r);
+    };
+    app.registerForm(formName::fileDialog,
+                     [this, converting] { return std::make_unique<FileDialog>(data, converting); });
+    fs::copy_file(KORVAST_FIXTURES "/older.dat", directory_ / "old1.dat");
+    open(7);
+    enterName("old1.dat");
+    terminal.pushKey(enter);  // OK
+    run();
+    const std::string box = boxTitled("CONVERTED");
+    EXPECT_NE(box.find("old1.dat converted."), std::string::npos) << box;
+    EXPECT_NE(box.find(std::to_string(findingsToMend(data).size()) + " values still need entering: F2 on the menu"),
+              std::string::npos)
+        << box;
+    EXPECT_GT(findingsToMend(data).size(), 1u);
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
 }
 
 TEST_F(FileDialogTest, CancelReturnsWhereTheDialogCameFrom) {
