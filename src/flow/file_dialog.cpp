@@ -112,6 +112,23 @@ void sayConverted(ui::App& app, const ProjectData& data, const std::string& file
     app.messageBox(text, ui::MessageButtons::ok, "CONVERTED");
 }
 
+bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName, const OpenResult& result,
+                    std::string reason) {
+    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    app.messageBox(nameMessage + reason + ".", ui::MessageButtons::ok, errorTitle);
+    if (!result.failsOnlyTheCheck) return false;
+    const std::string question =
+        "Open it to correct the data?\rIt can be saved once the data pass the check.";
+    if (app.messageBox(question, ui::MessageButtons::yesNo, errorTitle, ui::MessageResult::no) !=
+        ui::MessageResult::yes)
+        return false;
+    const char* menu = openToCorrect(data, fullName, data.fileDialogMode, result);
+    app.unload(formName::fileDialog);
+    app.show(menu);
+    showFindings(app, menu);
+    return true;
+}
+
 FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
     : Form("", 4, 13, 18, 57), data_(data), routines_(std::move(routines)) {
     add<ui::Label>("Label1", 2, 4, 1, 10).setCaption("File Name:");
@@ -243,9 +260,8 @@ void FileDialog::openOrConvert(const std::string& fullName) {
         app().show(result.menu);
         if (data_.fileDialogMode == dialogMode::convertOlder) sayConverted(app(), data_, data_.currentFileName);
     } else if (result.status == fileUnusable) {
-        std::string reason = openFailureReason(fullName, data_.fileDialogMode, result, false);
-        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-        app().messageBox(nameMessage + reason + ".", ui::MessageButtons::ok, errorTitle);
+        offerToCorrect(app(), data_, fullName, result,
+                       openFailureReason(fullName, data_.fileDialogMode, result, false));
     }
 }
 

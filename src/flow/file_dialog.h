@@ -26,6 +26,13 @@ bool isConvertibleFile(const std::string& fullName);
 // still need entering before the data can be saved.
 void sayConverted(ui::App& app, const ProjectData& data, const std::string& fileName);
 
+// After a file was refused: the name message with the reason and, when the
+// data alone were refused, whether to open it to correct the data (No the default). Yes
+// opens it, showing the list of what keeps it from being saved over the menu;
+// true then.
+bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName, const OpenResult& result,
+                    std::string reason);
+
 class FileDialog : public ui::Form {
 public:
     FileDialog(ProjectData& data, FileRoutines routines);

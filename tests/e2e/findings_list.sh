@@ -13,7 +13,9 @@ open_data_file sample.vrk
 wait_for 'Incorrect File Name, please try again'
 expect_screen 'material 2: specific gravity of solids is 0'
 expect_screen '\(line 9, card 108\)'
-keys Enter Escape                    # OK, then Cancel to the start form
+keys Enter                           # OK
+wait_for 'Open it to correct the data\?'
+keys Enter Escape                    # No (the default), then Cancel to the start form
 wait_for 'INTERACTIVE DATA PROGRAM'
 keys Enter                           # Create New Data File
 wait_for 'MAIN KORVAST MENU: UNTITLED\.VRK'

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "data/data_file.h"
 #include "data/older_file.h"
 #include "flow/findings_list.h"
 #include "program_fixture.h"
@@ -212,6 +214,7 @@ TEST_F(FileDialogTest, ARefusedNameIsFollowedByTheReason) {
         open(c.mode);
         enterName(c.typed);
         terminal.pushKey(enter);  // OK
+        if (!c.report.findings.empty()) terminal.pushKey(enter);  // No: not to be corrected
         run();
         const std::string box = boxTitled("Incorrect File Name, please try again.");
         EXPECT_NE(box.find(c.reason), std::string::npos) << c.reason << "\n" << box;
@@ -633,6 +636,58 @@ TEST_F(FileDialogTest, AConversionSaysSoWithTheValuesStillToEnter) {
         << box;
     EXPECT_GT(findingsToMend(data).size(), 1u);
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+}
+
+TEST_F(FileDialogTest, AFileThatFailsOnlyTheCheckCanBeOpenedToCorrectIt) {
+    FileRoutines reading = files.routines();
+    reading.readData = [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+        readDataFile(d, name, s, &r);
+    };
+    app.registerForm(formName::fileDialog,
+                     [this, reading] { return std::make_unique<FileDialog>(data, reading); });
+    std::ifstream in(KORVAST_FIXTURES "/sample.vrk");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.replace(text.find(" 108  2  2.65 "), 14, " 108  2  0 ");
+    std::ofstream(directory_ / "spoiled.vrk") << text;
+    std::ofstream(directory_ / "cut.vrk") << text.substr(0, 200);
+
+    // No is the default: the dialog stays for another name.
+    open(1);
+    enterName("spoiled.vrk");
+    terminal.pushKey(enter);  // OK to the name message
+    terminal.pushKey(enter);  // the default answer
+    run();
+    EXPECT_NE(boxTitled("Incorrect File Name").find("specific gravity of solids is 0"), std::string::npos);
+    EXPECT_NE(boxTitled("Open it to correct the data?").find("It can be saved once the data pass the check."),
+              std::string::npos);
+    EXPECT_EQ(app.activeFormName(), formName::fileDialog);
+    EXPECT_TRUE(data.currentFilePath.empty());
+
+    // Yes: the data as read, the list of what to correct over the menu.
+    terminal.screens.clear();
+    terminal.pushKey(enter);  // Continue with the name still typed
+    terminal.pushKey(enter);  // OK
+    terminal.pushText("y");
+    run();
+    ASSERT_EQ(app.activeFormName(), formName::findings);
+    EXPECT_TRUE(app.isLoaded(formName::mainMenu));
+    EXPECT_EQ(data.materials[2].specificGravity, 0);
+    EXPECT_EQ(data.materials[2].materialId, 2) << "read to the end";
+    EXPECT_EQ(data.currentFilePath, (directory_ / "spoiled.vrk").string());
+    EXPECT_FALSE(data.hasUnsavedChanges());
+    EXPECT_NE(screenText().find("material 2: specific gravity of solids is 0"), std::string::npos);
+    app.unload(formName::findings);
+    app.unload(formName::mainMenu);
+
+    // A file that stops early names no value: nothing to correct, no question.
+    terminal.screens.clear();
+    open(1);
+    enterName("cut.vrk");
+    terminal.pushKey(enter);  // OK
+    run();
+    EXPECT_FALSE(boxTitled("Incorrect File Name").empty());
+    EXPECT_TRUE(boxTitled("Open it to correct the data?").empty());
+    EXPECT_EQ(app.activeFormName(), formName::fileDialog);
 }
 
 TEST_F(FileDialogTest, CancelReturnsWhereTheDialogCameFrom) {
