@@ -9,8 +9,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "data/data_file.h"
-#include "data/older_file.h"
 #include "flow/findings_list.h"
 #include "program_fixture.h"
 #include "ui/controls.h"
@@ -51,6 +49,11 @@ protected:
             app.hide(menu);
         }
         show(formName::fileDialog);
+    }
+    // The dialog from now on reads and converts real files.
+    void useTheRealFileRoutines() {
+        app.registerForm(formName::fileDialog,
+                         [this] { return std::make_unique<FileDialog>(data, FileRoutines::standard()); });
     }
     ui::Form& dialog() { return *app.form(formName::fileDialog); }
     ui::TextBox& fileName() { return dialog().control<ui::TextBox>("Filename"); }
@@ -618,12 +621,7 @@ TEST_F(FileDialogTest, TheConvertDialogListsTheFilesThatReadAsOlderFiles) {
 }
 
 TEST_F(FileDialogTest, AConversionSaysSoWithTheValuesStillToEnter) {
-    FileRoutines converting = files.routines();
-    converting.convertOlder = [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
-        convertOlderFile(d, name, s, &r);
-    };
-    app.registerForm(formName::fileDialog,
-                     [this, converting] { return std::make_unique<FileDialog>(data, converting); });
+    useTheRealFileRoutines();
     fs::copy_file(KORVAST_FIXTURES "/older.dat", directory_ / "old1.dat");
     open(7);
     enterName("old1.dat");
@@ -639,12 +637,7 @@ TEST_F(FileDialogTest, AConversionSaysSoWithTheValuesStillToEnter) {
 }
 
 TEST_F(FileDialogTest, AFileThatFailsOnlyTheCheckCanBeOpenedToCorrectIt) {
-    FileRoutines reading = files.routines();
-    reading.readData = [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
-        readDataFile(d, name, s, &r);
-    };
-    app.registerForm(formName::fileDialog,
-                     [this, reading] { return std::make_unique<FileDialog>(data, reading); });
+    useTheRealFileRoutines();
     std::ifstream in(KORVAST_FIXTURES "/sample.vrk");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     text.replace(text.find(" 108  2  2.65 "), 14, " 108  2  0 ");
