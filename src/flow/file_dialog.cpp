@@ -168,6 +168,8 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
     onLoad([this, &fileName, &files, &directories, &drives] {
         int mode = data_.fileDialogMode;
         setCaption(mode >= 1 && mode <= 7 ? captions[mode - 1] : "");
+        // Where the last file was; a directory gone meanwhile leaves the current one.
+        if (!data_.fileDialogDirectory.empty()) directories.setPath(data_.fileDialogDirectory);
         const bool converting = mode == dialogMode::convertOlder;
         filePattern_ = converting ? convertPattern : startPattern;
         files.setFileTest(converting ? ui::FileList::FileTest(isConvertibleFile) : nullptr);

@@ -92,6 +92,7 @@ OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t
 const char* openToCorrect(ProjectData& data, const std::string& fullName, std::int16_t mode,
                           const OpenResult& result) {
     data.restartMode = result.restartData ? restartWork : dataFileWork;
+    data.fileDialogDirectory = directoryOf(fullName);
     // A converted file is not one the data could be saved back to.
     if (mode != dialogMode::convertOlder) holdsTheData(data, fullName, result.identity);
     // Saving a data file at once must keep its ratios.
@@ -99,11 +100,18 @@ const char* openToCorrect(ProjectData& data, const std::string& fullName, std::i
     return result.restartData ? formName::restartMenu : formName::mainMenu;
 }
 
+std::string directoryOf(const std::string& fullName) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(fullName, error);
+    return error ? std::string() : absolute.parent_path().lexically_normal().string();
+}
+
 void holdsTheData(ProjectData& data, const std::string& fullName,
                   const std::optional<FileIdentity>& identity) {
     data.currentFilePath = fullName;
     data.currentFileIdentity = identity;
     data.savedEditCount = data.editCount;
+    data.fileDialogDirectory = directoryOf(fullName);
 }
 
 std::string openFailureReason(const std::string& fullName, std::int16_t mode, const OpenResult& result,

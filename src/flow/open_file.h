@@ -48,8 +48,12 @@ OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t
 const char* openToCorrect(ProjectData& data, const std::string& fullName, std::int16_t mode,
                           const OpenResult& result);
 
+// The absolute directory that holds a file; empty when there is none.
+std::string directoryOf(const std::string& fullName);
+
 // Notes that the data came from, or were saved to, the file: a later save over
-// it asks first only if another program changed it meanwhile.
+// it asks first only if another program changed it meanwhile. The next file
+// dialog starts in its directory.
 void holdsTheData(ProjectData& data, const std::string& fullName, const std::optional<FileIdentity>& identity);
 
 // Why the file could not be opened by `mode`, in one line for the user: the

@@ -683,6 +683,26 @@ TEST_F(FileDialogTest, AFileThatFailsOnlyTheCheckCanBeOpenedToCorrectIt) {
     EXPECT_EQ(app.activeFormName(), formName::fileDialog);
 }
 
+TEST_F(FileDialogTest, TheDialogStartsWhereTheLastFileWas) {
+    std::ofstream(directory_ / "sub" / "deep.vrk") << "x";
+    std::string problem;
+    ASSERT_NE(openNamedFile(data, "sub/deep.vrk", false, files.routines(), problem), nullptr) << problem;
+    open(2);
+    auto& directories = dialog().control<ui::DirList>("Dir1");
+    EXPECT_EQ(directories.path(), (directory_ / "sub").string());
+    EXPECT_EQ(dialog().control<ui::FileList>("File1").items(), std::vector<std::string>{"deep.vrk"});
+    // Saved elsewhere: the next dialog starts there.
+    enterName((directory_ / "saved.vrk").string());
+    run();
+    ASSERT_EQ(app.activeFormName(), formName::mainMenu);
+    open(2);
+    EXPECT_EQ(dialog().control<ui::DirList>("Dir1").path(), directory_.string());
+    app.unload(formName::fileDialog);
+    data.fileDialogDirectory = (directory_ / "gone").string();  // removed meanwhile
+    open(2);
+    EXPECT_EQ(dialog().control<ui::DirList>("Dir1").path(), directory_.string());
+}
+
 TEST_F(FileDialogTest, CancelReturnsWhereTheDialogCameFrom) {
     struct Cancel {
         int mode;
