@@ -44,6 +44,16 @@ std::string upperCase(std::string text) {
     return text;
 }
 
+// What a save wrote, as the menu's bottom line tells it: the name as typed
+// and the size the file now has.
+std::string savedNotice(const std::string& fullName, const std::string& typed) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(fullName, error);
+    std::string notice = "Saved " + typed;
+    if (!error) notice += ", " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    return notice;
+}
+
 bool sameIgnoringCase(const std::string& a, const std::string& b) { return upperCase(a) == upperCase(b); }
 
 // Whether two names lead to the same place, links followed.
@@ -251,6 +261,7 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     }
     if (!thenExit) {
         returnToMenu(menu);
+        app().setStatusLine(savedNotice(fullName, typed));
         return;
     }
     app().unload(menu);

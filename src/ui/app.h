@@ -93,6 +93,11 @@ public:
     // Routes one event as run() does (for tests and custom loops).
     void dispatch(const Event& event);
 
+    // A line of news on the bottom row, over the forms, until the next key
+    // or click ("Saved sample.vrk, 578 bytes"). Empty for none.
+    void setStatusLine(std::string text) { statusLine_ = std::move(text); }
+    const std::string& statusLine() const { return statusLine_; }
+
     Backend& backend() { return backend_; }
     // Renders all forms and presents them.
     void redraw();
@@ -115,6 +120,7 @@ private:
     bool quitRequested_ = false;
     int terminationSignal_ = 0;
     std::function<void()> afterEvent_;
+    std::string statusLine_;
     Screen screen_;
 };
 

@@ -428,6 +428,40 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{4, 3, writeMessage, true, false}, SaveCase{6, 0, nullptr, false, true},
                       SaveCase{6, 2, dataMessage, false, false}, SaveCase{6, 3, writeMessage, true, false}));
 
+// The menu's bottom line tells what a save wrote, until the next key; a
+// save that failed tells nothing of the kind.
+TEST_F(FileDialogTest, AfterASaveTheBottomLineSaysWhatWasWrittenUntilTheNextKey) {
+    struct {
+        int mode;
+        const char* routine;
+        FileStatus status;
+        const char* told;  // nullptr: nothing
+    } const cases[] = {{2, "writeData", fileOk, "Saved out.vrk, 578 bytes"},
+                       {4, "writeRestart", fileOk, "Saved out.vrk, 578 bytes"},
+                       {2, "writeData", fileWriteError, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        files.written[c.routine] = std::string(578, 'x');
+        files.statuses[c.routine] = c.status;
+        open(c.mode);
+        enterName("out.vrk");
+        if (c.told == nullptr) terminal.pushKey(enter);  // the error's OK
+        run();
+        const std::string bottom = app.screen().row(ui::Screen::rows - 1);
+        if (c.told != nullptr) {
+            EXPECT_NE(bottom.find(c.told), std::string::npos) << screenText();
+            terminal.pushKey(ui::key::down);
+            run();
+        }
+        EXPECT_EQ(app.screen().row(ui::Screen::rows - 1).find("Saved"), std::string::npos) << screenText();
+        fs::remove(directory_ / "out.vrk");
+        for (const char* name : {formName::fileDialog, formName::mainMenu, formName::restartMenu})
+            app.unload(name);
+        files.written.clear();
+        files.statuses.clear();
+    }
+}
+
 // Saving over a file that is not the one the data came from asks first.
 struct ReplaceCase {
     const char* name;
