@@ -58,7 +58,7 @@ protected:
 private:
     void load();
     void continuePressed();
-    // Tells what went wrong and returns to the calling form, nothing changed.
+    // Returns to the calling form, nothing changed, and tells there what went wrong.
     void giveUp(const std::string& message);
     void leave();
 

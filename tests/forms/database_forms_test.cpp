@@ -347,6 +347,39 @@ INSTANTIATE_TEST_SUITE_P(Fdesload, DesiccationDatabaseCases,
                                                      {7, 8, 9}}),
                          caseName);
 
+// A database that cannot be used is told in sentences, in a box over the
+// form whose Database button was pressed.
+TEST_F(FormCaseTest, AFaultyDatabaseIsToldOverTheFormThatCalled) {
+    struct {
+        const char* name;
+        void (*make)(const std::filesystem::path& file);
+        const char* told;
+    } const cases[] = {
+        {"cut short", [](const std::filesystem::path& file) { std::ofstream(file) << "1\nSITE\n1 52\n"; },
+         "could not be Read at Line 3: the file ends before the line of the"},
+        {"too large",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file) << "1\n";
+             std::filesystem::resize_file(file, 17 * 1024 * 1024);
+         },
+         "is larger than any file of this kind."},
+        {"missing", [](const std::filesystem::path&) {}, "was not Found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(databases.path() / "FDESICAT.DAT");
+        c.make(databases.path() / "FDESICAT.DAT");
+        show(formName::desiccation);
+        chooseFromDatabase(0, U'c', true);
+        const std::string box = boxTitled("ERROR!!");
+        EXPECT_NE(box.find(c.told), std::string::npos) << box;
+        EXPECT_NE(box.find("DREDGED FILL DESICATION PARAMETERS"), std::string::npos) << box;
+        EXPECT_EQ(app.activeFormName(), formName::desiccation);
+        app.unload(formName::desiccation);
+        terminal.screens.clear();
+    }
+}
+
 TEST_F(FormCaseTest, DesiccationListLinesUpThePlasticityIndexes) {
     databases.write("FDESICAT.DAT", desiccationRecords());
     show(formName::desiccationDatabase);
