@@ -1,10 +1,13 @@
 #include "databases/database_form.h"
 
+#include <algorithm>
+
 #include "data/consistency_check.h"
 #include "data/value_reader.h"
 #include "databases/database_files.h"
 #include "flow/entry_form.h"
 #include "flow/navigation.h"
+#include "ui/text.h"
 
 namespace korvast {
 
@@ -30,10 +33,11 @@ std::string asPredicate(const std::string& reason) {
 
 }  // namespace
 
-std::string fitted(std::string_view text, std::size_t width) {
-    std::string result(text.substr(0, width));
-    result.resize(width, ' ');
-    return result;
+std::string fitted(std::string_view text, int width) {
+    std::u32string shown = ui::fromUtf8(text);
+    shown.resize(ui::fitting(shown, width));
+    shown.append(static_cast<std::size_t>(std::max(0, width - ui::displayWidth(shown))), U' ');
+    return ui::toUtf8(shown);
 }
 
 DatabaseForm::DatabaseForm(ProjectData& projectData, const DatabasePlace& place, const char* fileName,
