@@ -1,18 +1,37 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/ncurses_backend.h"
 #include "ui/text.h"
 
 namespace korvast::ui {
 namespace {
+
+// Each "ESC [ row ; 1 H" in the output, with the row and the text written after it
+// up to the next escape.
+std::vector<std::pair<int, std::string>> rowStarts(const std::string& painted) {
+    std::vector<std::pair<int, std::string>> starts;
+    for (std::size_t at = painted.find("\033["); at != std::string::npos; at = painted.find("\033[", at + 1)) {
+        std::size_t end = at + 2;
+        while (end < painted.size() && std::isdigit(static_cast<unsigned char>(painted[end]))) ++end;
+        if (end == at + 2 || painted.compare(end, 3, ";1H") != 0) continue;
+        const std::size_t textStart = end + 3;
+        const std::size_t textEnd = std::min(painted.find('\033', textStart), painted.size());
+        starts.emplace_back(std::stoi(painted.substr(at + 2, end - at - 2)),
+                            painted.substr(textStart, textEnd - textStart));
+    }
+    return starts;
+}
 
 // The terminal backend on a pipe for input and a temporary file for output,
 // as an 80x25 xterm.
@@ -271,12 +290,10 @@ TEST_F(TerminalBackend, TheTooSmallNoticeIsWrappedAndSaysHowToLeave) {
     EXPECT_NE(painted.find("30 x 12"), std::string::npos);
     EXPECT_NE(painted.find("q or Ctrl+C"), std::string::npos);
     // Each line goes to the start of its own row, none longer than the terminal.
-    const std::regex row("\033\\[(\\d+);1H([^\033]*)");
     int lines = 0;
-    for (auto it = std::sregex_iterator(painted.begin(), painted.end(), row); it != std::sregex_iterator();
-         ++it) {
-        EXPECT_LE((*it)[2].length(), 30) << (*it)[2];
-        EXPECT_EQ(std::stoi((*it)[1]), ++lines);
+    for (const auto& [row, text] : rowStarts(painted)) {
+        EXPECT_LE(text.length(), 30u) << text;
+        EXPECT_EQ(row, ++lines);
     }
     EXPECT_GE(lines, 3);
     typeBytes("q");
