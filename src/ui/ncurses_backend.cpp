@@ -65,6 +65,12 @@ bool gSignalsInstalled = false;
 
 void onTerminationSignal(int signalNumber) { gPendingSignal = signalNumber; }
 
+// Ctrl+Z: the event loop gives the terminal back, stops, and takes it again.
+volatile std::sig_atomic_t gStopRequested = 0;
+struct sigaction gOldStop {};
+
+void onStopSignal(int) { gStopRequested = 1; }
+
 // The terminal changed size; the event loop asks it for the new one.
 volatile std::sig_atomic_t gResized = 0;
 struct sigaction gOldResize {};
@@ -108,6 +114,8 @@ void installSignalHandlers() {
     for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
         sigaction(kTerminationSignals[i], &action, &gOldTermination[i]);
     }
+    action.sa_handler = onStopSignal;
+    sigaction(SIGTSTP, &action, &gOldStop);
     action.sa_handler = onFatalSignal;
     action.sa_flags = SA_RESETHAND;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
@@ -122,6 +130,7 @@ void restoreSignalHandlers() {
     }
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
         sigaction(kFatalSignals[i], &gOldFatal[i], nullptr);
+    sigaction(SIGTSTP, &gOldStop, nullptr);
     gSignalsInstalled = false;
 }
 
@@ -423,6 +432,11 @@ std::optional<Event> NcursesBackend::waitEvent() {
             gPendingSignal = 0;
             return Event::terminate(signalNumber);
         }
+        if (gStopRequested != 0) {
+            gStopRequested = 0;
+            stopForJobControl();
+            continue;
+        }
         if (!queued_.empty()) {
             Event next = queued_.front();
             queued_.pop_front();
@@ -656,6 +670,20 @@ void NcursesBackend::resume() {
     if (havePresented_) paint();
 }
 
+void NcursesBackend::stopForJobControl() {
+    suspend();
+    // Stopped by the default action, here, until the shell's fg continues it.
+    struct sigaction stop {};
+    struct sigaction ours {};
+    sigemptyset(&stop.sa_mask);
+    stop.sa_handler = SIG_DFL;
+    sigaction(SIGTSTP, &stop, &ours);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &ours, nullptr);
+    takeNewSize();  // the terminal may have changed size meanwhile
+    resume();
+}
+
 void NcursesBackend::clearText() {
     const char* clear = tigetstr(const_cast<char*>("clear"));
     const bool known = clear != nullptr && clear != reinterpret_cast<const char*>(-1);
@@ -680,14 +708,17 @@ int NcursesBackend::runInteractiveShell() {
     sigemptyset(&ignore.sa_mask);
     struct sigaction oldInterrupt {};
     struct sigaction oldQuit {};
+    struct sigaction oldStop {};
     sigaction(SIGINT, &ignore, &oldInterrupt);
     sigaction(SIGQUIT, &ignore, &oldQuit);
+    sigaction(SIGTSTP, &ignore, &oldStop);
 
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (int signalNumber : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+    for (int signalNumber :
+         {SIGINT, SIGQUIT, SIGTSTP, SIGTERM, SIGHUP, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
         sigaddset(&defaults, signalNumber);
     }
     sigset_t noMask;
@@ -711,6 +742,7 @@ int NcursesBackend::runInteractiveShell() {
     posix_spawnattr_destroy(&attributes);
     sigaction(SIGINT, &oldInterrupt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
+    sigaction(SIGTSTP, &oldStop, nullptr);
     return status;
 }
 

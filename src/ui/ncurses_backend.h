@@ -22,7 +22,9 @@ namespace korvast::ui {
 // keeps flow control off, and restores the terminal on every way out:
 // destruction, exit(), SIGINT/SIGTERM/SIGHUP (which end the event loop
 // through a terminate event) and fatal signals (restored with
-// async-signal-safe writes, then re-raised). Only one may exist at a time.
+// async-signal-safe writes, then re-raised). Ctrl+Z (SIGTSTP) gives the
+// terminal back as the shell had it until the program is continued. Only one
+// may exist at a time.
 class NcursesBackend : public Backend {
 public:
     struct Options {
@@ -55,6 +57,9 @@ private:
     void paint();
     void takeNewSize();
     void paintNotice();
+    // Ctrl+Z: the terminal as the shell had it, stopped until continued, then
+    // set up again and the whole frame repainted.
+    void stopForJobControl();
     void moveTo(std::string& out, int row, int col);
     // Sends what turns the attributes shown into those of the role.
     void switchRole(std::string& out, int role);
