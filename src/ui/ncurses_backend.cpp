@@ -77,12 +77,13 @@ struct sigaction gOldResize {};
 
 void onResize(int) { gResized = 1; }
 
-// Async-signal-safe: only write() and tcsetattr().
+// Async-signal-safe: only write(), tcsetattr() and tcflush().
 void onFatalSignal(int signalNumber) {
     if (gInCursesMode && gOutputFd >= 0) {
         ssize_t ignored = write(gOutputFd, gResetSequence.data(), gResetLength);
         (void)ignored;
         if (gHaveTermios) tcsetattr(gInputFd, TCSANOW, &gSavedTermios);
+        tcflush(gInputFd, TCIFLUSH);
     }
     // SA_RESETHAND has put the default action back.
     raise(signalNumber);
@@ -247,6 +248,12 @@ void writeAll(int fd, std::string_view bytes) {
 // sets them behind the curses library's back, so it undoes them itself.
 std::string gLeaveSequence;
 
+// Keys typed ahead that the program never read would run as commands in the
+// shell it returns to.
+void dropUnreadInput() {
+    if (gInputFd >= 0) tcflush(gInputFd, TCIFLUSH);
+}
+
 void leaveCursesMode() {
     if (!gInCursesMode || gScreen == nullptr) return;
     set_term(gScreen);
@@ -258,7 +265,10 @@ void leaveCursesMode() {
     gInCursesMode = false;
 }
 
-void restoreAtExit() { leaveCursesMode(); }
+void restoreAtExit() {
+    if (gInCursesMode) dropUnreadInput();
+    leaveCursesMode();
+}
 
 constexpr int kMinimumRows = Screen::rows - 1;  // one row short still runs, through a view
 constexpr const char* kShortHint = "The terminal has one row fewer than 25: the view follows the focus.";
@@ -385,6 +395,7 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
 }
 
 NcursesBackend::~NcursesBackend() {
+    dropUnreadInput();
     leaveCursesMode();
     restoreSignalHandlers();
     sigaction(SIGWINCH, &gOldResize, nullptr);
@@ -425,7 +436,6 @@ void NcursesBackend::takeNewSize() {
 }
 
 std::optional<Event> NcursesBackend::waitEvent() {
-    const int fd = fileno(terminal_->input);
     for (;;) {
         if (gPendingSignal != 0) {
             const int signalNumber = gPendingSignal;
@@ -440,6 +450,10 @@ std::optional<Event> NcursesBackend::waitEvent() {
         if (!queued_.empty()) {
             Event next = queued_.front();
             queued_.pop_front();
+            if (next.kind == EventKind::resize) {
+                takeNewSize();
+                next = Event::resize(LINES, COLS);
+            }
             if (next.kind == EventKind::key && next.ctrl && next.ch == U'l') {
                 repaintAll_ = true;  // Ctrl+L: the screen anew, whatever debris is on it
                 if (havePresented_ && !suspended_) paint();
@@ -455,36 +469,46 @@ std::optional<Event> NcursesBackend::waitEvent() {
         }
         if (gResized != 0) {
             gResized = 0;
-            takeNewSize();
-            queued_.push_back(Event::resize(LINES, COLS));
+            // Keys typed before the change of size were typed for the old one: they go first.
+            Input got = Input::bytes;
+            while (got == Input::bytes) got = readInput(0);
+            if (got == Input::gone) return Event::terminate(SIGHUP);
+            queued_.push_back(Event::resize(0, 0));  // the size is asked for when its turn comes
             continue;
         }
-        const long before = nowMs();
-        pollfd ready{fd, POLLIN, 0};
-        const int polled =
-            ::poll(&ready, 1, decoder_.waiting() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs);
-        const long now = nowMs();
-        if (polled < 0 && errno == EINTR) continue;  // a signal: its flag is looked at above
-        std::vector<Event> events;
-        if (polled <= 0) {
-            events = decoder_.idle(now);
-        } else {
-            // Everything waiting at once: a paste of any length is a few reads.
-            std::array<char, 65536> bytes;
-            const ssize_t got = ::read(fd, bytes.data(), bytes.size());
-            if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-            // The terminal is gone: end as on a hang-up instead of polling a dead input.
-            if (got <= 0) return Event::terminate(SIGHUP);
-            events = decoder_.feed(std::string_view(bytes.data(), static_cast<std::size_t>(got)), now);
-        }
-        for (Event& event : events) {
-            if (!event.isMouse()) {
-                queued_.push_back(std::move(event));
-            } else if (!tooSmall_) {
-                for (const Event& cell : mouseEvents(event, now)) queued_.push_back(cell);
-            }
+        const int timeoutMs = decoder_.waiting() ? std::max(1, decoder_.msUntilDue(nowMs())) : kPollMs;
+        // The terminal is gone: end as on a hang-up instead of polling a dead input.
+        if (readInput(timeoutMs) == Input::gone) return Event::terminate(SIGHUP);
+    }
+}
+
+NcursesBackend::Input NcursesBackend::readInput(int timeoutMs) {
+    const int fd = fileno(terminal_->input);
+    pollfd ready{fd, POLLIN, 0};
+    const int polled = ::poll(&ready, 1, timeoutMs);
+    const long now = nowMs();
+    if (polled < 0 && errno == EINTR) return Input::nothing;  // a signal: the caller looks at its flag
+    std::vector<Event> events;
+    Input result = Input::nothing;
+    if (polled <= 0) {
+        events = decoder_.idle(now);
+    } else {
+        // Everything waiting at once: a paste of any length is a few reads.
+        std::array<char, 65536> bytes;
+        const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) return Input::nothing;
+        if (got <= 0) return Input::gone;
+        events = decoder_.feed(std::string_view(bytes.data(), static_cast<std::size_t>(got)), now);
+        result = Input::bytes;
+    }
+    for (Event& event : events) {
+        if (!event.isMouse()) {
+            queued_.push_back(std::move(event));
+        } else if (!tooSmall_) {
+            for (const Event& cell : mouseEvents(event, now)) queued_.push_back(cell);
         }
     }
+    return result;
 }
 
 void NcursesBackend::paintNotice() {

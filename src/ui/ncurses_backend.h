@@ -56,6 +56,10 @@ private:
     struct Terminal;
     void paint();
     void takeNewSize();
+    enum class Input { nothing, bytes, gone };
+    // Waits up to timeoutMs for the terminal's input and queues its events
+    // (or those the decoder completes when none came); gone: the input ended.
+    Input readInput(int timeoutMs);
     void paintNotice();
     // Ctrl+Z: the terminal as the shell had it, stopped until continued, then
     // set up again and the whole frame repainted.
