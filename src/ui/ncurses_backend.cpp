@@ -271,7 +271,12 @@ void restoreAtExit() {
 }
 
 constexpr int kMinimumRows = Screen::rows - 1;  // one row short still runs, through a view
-constexpr const char* kShortHint = "The terminal has one row fewer than 25: the view follows the focus.";
+
+bool blankRow(const Screen& screen, int row) {
+    for (int c = 0; c < Screen::columns; ++c)
+        if (screen.charAt(row, c) != U' ') return false;
+    return true;
+}
 
 }  // namespace
 
@@ -404,10 +409,9 @@ NcursesBackend::~NcursesBackend() {
 }
 
 std::vector<Event> NcursesBackend::mouseEvents(const Event& report, long now) {
-    const int row = report.row - offsetRow_ + viewTop_;
+    const int row = screenRow(report.row);
     const int col = report.col - offsetCol_;
-    const bool onScreen = report.row >= offsetRow_ && report.row < offsetRow_ + viewRows_ && row >= 0 &&
-                          row < Screen::rows && col >= 0 && col < Screen::columns;
+    const bool onScreen = row >= 0 && row < Screen::rows && col >= 0 && col < Screen::columns;
     switch (report.kind) {
         case EventKind::mouseDown:
             buttonDown_ = true;
@@ -567,10 +571,10 @@ void NcursesBackend::switchRole(std::string& out, int role) {
 }
 
 void NcursesBackend::paintCell(std::string& out, int row, int col, const Cell& cell) {
-    const int terminalRow = offsetRow_ + row - viewTop_;
-    const int terminalCol = offsetCol_ + col;
-    if (terminal_->spareLastCell && terminalRow == LINES - 1 && terminalCol == COLS - 1) return;
-    moveTo(out, terminalRow, terminalCol);
+    const int toRow = terminalRow(row);
+    const int toCol = offsetCol_ + col;
+    if (terminal_->spareLastCell && toRow == LINES - 1 && toCol == COLS - 1) return;
+    moveTo(out, toRow, toCol);
     switchRole(out, static_cast<int>(cell.role));
     const int width = cell.ch != wideTail && displayWidth(cell.ch) == 2 ? 2 : 1;
     if (utf8_ || cell.ch < 0x80) {
@@ -599,16 +603,26 @@ void NcursesBackend::paint() {
         paintNotice();
         return;
     }
-    viewRows_ = std::min(LINES, Screen::rows) - (LINES < Screen::rows ? 1 : 0);
-    offsetRow_ = LINES >= Screen::rows ? (LINES - Screen::rows) / 2 : 0;
+    // One row short: a blank first or last row of the screen is left out, so
+    // a form of 24 rows or fewer shows whole. Where neither is blank the
+    // screen's last row (a maximized form's key hints) keeps the terminal's
+    // last row, and the rows above it show a view that follows the attention.
+    const bool shortByOne = LINES < Screen::rows;
+    const bool lastRowBlank = blankRow(last_, Screen::rows - 1);
+    const bool firstRowBlank = blankRow(last_, 0);
+    const bool pinned = shortByOne && !lastRowBlank && !firstRowBlank;
+    viewRows_ = shortByOne ? LINES - (pinned ? 1 : 0) : Screen::rows;
+    offsetRow_ = shortByOne ? 0 : (LINES - Screen::rows) / 2;
     offsetCol_ = (COLS - Screen::columns) / 2;
-    const int top = viewTop(last_.attention(), viewRows_, viewTop_);
-    if (LINES != paintedRows_ || COLS != paintedColumns_ || top != viewTop_) {
+    int top = shortByOne && !lastRowBlank ? 1 : 0;
+    if (pinned) top = std::min(viewTop(last_.attention(), viewRows_, viewTop_), Screen::rows - 1 - viewRows_);
+    if (LINES != paintedRows_ || COLS != paintedColumns_ || top != viewTop_ || pinned != pinnedLastRow_) {
         paintedRows_ = LINES;
         paintedColumns_ = COLS;
         repaintAll_ = true;
     }
     viewTop_ = top;
+    pinnedLastRow_ = pinned;
 
     std::string out;
     if (repaintAll_) {
@@ -618,44 +632,15 @@ void NcursesBackend::paint() {
         roleShown_ = -1;
         atRow_ = atCol_ = 0;
     }
-    for (int r = viewTop_; r < viewTop_ + viewRows_; ++r) {
-        // A changed cell that is half of a wide character, now or before,
-        // takes the other half along.
-        std::array<bool, Screen::columns + 1> dirty{};
-        for (int c = 0; c < Screen::columns; ++c) {
-            const Cell& now = last_.at(r, c);
-            const Cell& before = painted_.at(r, c);
-            if (!repaintAll_ && now == before) continue;
-            dirty[static_cast<std::size_t>(c)] = true;
-            if (c > 0 && (now.ch == wideTail || before.ch == wideTail))
-                dirty[static_cast<std::size_t>(c - 1)] = true;
-            const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||
-                              (before.ch != wideTail && displayWidth(before.ch) == 2);
-            if (wide) dirty[static_cast<std::size_t>(c + 1)] = true;
-        }
-        for (int c = 0; c < Screen::columns; ++c) {
-            if (!dirty[static_cast<std::size_t>(c)]) continue;
-            const Cell& cell = last_.at(r, c);
-            const bool tailOfLead = cell.ch == wideTail && c > 0 && last_.at(r, c - 1).ch != wideTail &&
-                                    displayWidth(last_.at(r, c - 1).ch) == 2;
-            if (tailOfLead) continue;  // drawn with its character
-            paintCell(out, r, c, cell);
-        }
-    }
-    if (viewRows_ < Screen::rows && repaintAll_) {
-        moveTo(out, LINES - 1, 0);
-        switchRole(out, static_cast<int>(Role::formCaption));
-        const std::u32string hint = fromUtf8(kShortHint);
-        out += toUtf8(hint.substr(0, static_cast<std::size_t>(std::max(0, COLS - 1))));
-        atRow_ = atCol_ = -1;
-    }
+    for (int r = viewTop_; r < viewTop_ + viewRows_; ++r) paintRow(out, r);
+    if (pinnedLastRow_) paintRow(out, Screen::rows - 1);
     painted_ = last_;
     repaintAll_ = false;
 
     const auto cursor = last_.cursor();
-    const bool inView = cursor && cursor->row >= viewTop_ && cursor->row < viewTop_ + viewRows_;
-    if (inView) {
-        moveTo(out, offsetRow_ + cursor->row - viewTop_, offsetCol_ + cursor->col);
+    const int cursorRow = cursor ? terminalRow(cursor->row) : -1;
+    if (cursorRow >= 0) {
+        moveTo(out, cursorRow, offsetCol_ + cursor->col);
         if (!cursorShown_) out += terminal_->showCursor;
         cursorShown_ = true;
     } else if (cursorShown_) {
@@ -663,6 +648,42 @@ void NcursesBackend::paint() {
         cursorShown_ = false;
     }
     writeAll(gOutputFd, out);
+}
+
+void NcursesBackend::paintRow(std::string& out, int r) {
+    // A changed cell that is half of a wide character, now or before, takes
+    // the other half along.
+    std::array<bool, Screen::columns + 1> dirty{};
+    for (int c = 0; c < Screen::columns; ++c) {
+        const Cell& now = last_.at(r, c);
+        const Cell& before = painted_.at(r, c);
+        if (!repaintAll_ && now == before) continue;
+        dirty[static_cast<std::size_t>(c)] = true;
+        if (c > 0 && (now.ch == wideTail || before.ch == wideTail)) dirty[static_cast<std::size_t>(c - 1)] = true;
+        const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||
+                          (before.ch != wideTail && displayWidth(before.ch) == 2);
+        if (wide) dirty[static_cast<std::size_t>(c + 1)] = true;
+    }
+    for (int c = 0; c < Screen::columns; ++c) {
+        if (!dirty[static_cast<std::size_t>(c)]) continue;
+        const Cell& cell = last_.at(r, c);
+        const bool tailOfLead = cell.ch == wideTail && c > 0 && last_.at(r, c - 1).ch != wideTail &&
+                                displayWidth(last_.at(r, c - 1).ch) == 2;
+        if (tailOfLead) continue;  // drawn with its character
+        paintCell(out, r, c, cell);
+    }
+}
+
+int NcursesBackend::terminalRow(int screenRow) const {
+    if (pinnedLastRow_ && screenRow == Screen::rows - 1) return LINES - 1;
+    if (screenRow < viewTop_ || screenRow >= viewTop_ + viewRows_) return -1;
+    return offsetRow_ + screenRow - viewTop_;
+}
+
+int NcursesBackend::screenRow(int terminalRow) const {
+    if (pinnedLastRow_ && terminalRow == LINES - 1) return Screen::rows - 1;
+    if (terminalRow < offsetRow_ || terminalRow >= offsetRow_ + viewRows_) return -1;
+    return terminalRow - offsetRow_ + viewTop_;
 }
 
 void NcursesBackend::present(const Screen& screen) {

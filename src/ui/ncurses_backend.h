@@ -15,9 +15,10 @@ namespace korvast::ui {
 
 // The terminal backend. Paints the screen centred in the terminal, sending
 // only the cells that changed and no attribute or cursor move the terminal
-// already has; a terminal one row short shows the rows around the focused
-// control or open message box with a hint in its last line, a smaller one a
-// notice that q or Ctrl+C leaves. Reads the terminal's input in bulk and
+// already has; a terminal one row short leaves out a blank first or last
+// row, or else shows the rows around the focused control or open message box
+// above the screen's last row (a maximized form's key hints); a smaller one
+// a notice that q or Ctrl+C leaves. Reads the terminal's input in bulk and
 // decodes it (keys, bracketed pastes, mouse reports; Ctrl+L repaints all),
 // keeps flow control off, and restores the terminal on every way out:
 // destruction, exit(), SIGINT/SIGTERM/SIGHUP (which end the event loop
@@ -68,6 +69,12 @@ private:
     // Sends what turns the attributes shown into those of the role.
     void switchRole(std::string& out, int role);
     void paintCell(std::string& out, int row, int col, const Cell& cell);
+    // The changed cells of a screen row (all of them on a full repaint).
+    void paintRow(std::string& out, int row);
+    // Where a screen row is shown on the terminal and the other way round;
+    // -1 for one not shown.
+    int terminalRow(int screenRow) const;
+    int screenRow(int terminalRow) const;
     // A mouse report at a cell of the terminal as events at cells of the screen.
     std::vector<Event> mouseEvents(const Event& report, long nowMs);
 
@@ -91,6 +98,7 @@ private:
     bool cursorShown_ = true;
     int viewTop_ = 0;  // first screen row shown
     int viewRows_ = Screen::rows;
+    bool pinnedLastRow_ = false;  // the screen's last row on the terminal's last
     int offsetRow_ = 0;
     int offsetCol_ = 0;
     int paintedRows_ = -1;
