@@ -486,6 +486,12 @@ std::optional<Event> NcursesBackend::waitEvent() {
     }
 }
 
+bool NcursesBackend::inputWaiting() {
+    if (!queued_.empty()) return true;
+    pollfd ready{fileno(terminal_->input), POLLIN, 0};
+    return ::poll(&ready, 1, 0) > 0;
+}
+
 NcursesBackend::Input NcursesBackend::readInput(int timeoutMs) {
     const int fd = fileno(terminal_->input);
     pollfd ready{fd, POLLIN, 0};

@@ -43,6 +43,7 @@ public:
 
     std::optional<Event> waitEvent() override;
     void present(const Screen& screen) override;
+    bool inputWaiting() override;
     void suspend() override;
     void resume() override;
     bool suspended() const override { return suspended_; }

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "ui/app.h"
 #include "ui/ncurses_backend.h"
 #include "ui/text.h"
 
@@ -354,6 +355,50 @@ TEST_F(TerminalBackend, TheEndOfTheInputEndsLikeAHangUp) {
     ASSERT_TRUE(event);
     EXPECT_EQ(event->kind, EventKind::terminate);
     EXPECT_EQ(event->code, SIGHUP);
+}
+
+// Keys that are already waiting (a paste from a terminal without bracketed
+// paste) are all handled before one frame is drawn, not a frame per key.
+TEST_F(TerminalBackend, KeysWaitingAtOnceAreHandledBeforeAFrameIsDrawn) {
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    struct CountingTerminal : Backend {
+        NcursesBackend& terminal;
+        int frames = 0;
+        explicit CountingTerminal(NcursesBackend& t) : terminal(t) {}
+        std::optional<Event> waitEvent() override { return terminal.waitEvent(); }
+        void present(const Screen& screen) override {
+            ++frames;
+            terminal.present(screen);
+        }
+        bool inputWaiting() override { return terminal.inputWaiting(); }
+        void suspend() override {}
+        void resume() override {}
+        bool suspended() const override { return false; }
+        void clearText() override {}
+        void writeText(std::string_view) override {}
+        int runInteractiveShell() override { return 0; }
+    } counting(*backend);
+    App app(counting);
+    app.registerForm("Form", [] {
+        auto form = std::make_unique<Form>("FORM", 0, 0, 10, 60);
+        form->add<TextBox>("Text", 1, 1, 1, 40);
+        return form;
+    });
+    app.show("Form");
+    const std::string typed(300, 'k');
+    typeBytes(typed);
+    int handled = 0;
+    int framesWhileWaiting = -1;
+    app.setAfterEvent([&] {
+        if (++handled == static_cast<int>(typed.size())) {
+            framesWhileWaiting = counting.frames;
+            app.quit();
+        }
+    });
+    app.run();
+    EXPECT_LE(framesWhileWaiting, 1);
+    EXPECT_EQ(app.form("Form")->control<TextBox>("Text").text(), typed);
+    EXPECT_FALSE(backend->inputWaiting());  // all read, nothing decoded left over
 }
 
 TEST_F(TerminalBackend, OnlyOneAtATime) {
