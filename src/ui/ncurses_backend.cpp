@@ -345,7 +345,10 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     }
     def_prog_mode();  // what resume() comes back to
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
-    mousemask(kMouseEvents, nullptr);  // the library turns the terminal's reports on and off
+    // GNU screen holds a lone Escape back, as the start of a mouse report, for
+    // as long as mouse reporting is on: inside it ($STY is set) the keyboard alone.
+    mouseReporting_ = std::getenv("STY") == nullptr;
+    mousemask(mouseReporting_ ? kMouseEvents : 0, nullptr);  // the library turns the terminal's reports on and off
 
     terminal_->moveFormat = capability("cup");
     terminal_->clear = capability("clear");
@@ -710,7 +713,7 @@ void NcursesBackend::resume() {
     if (!suspended_) return;
     reset_prog_mode();
     gInCursesMode = true;
-    mousemask(kMouseEvents, nullptr);
+    mousemask(mouseReporting_ ? kMouseEvents : 0, nullptr);
     suspended_ = false;
     clearok(curscr, TRUE);
     doupdate();  // the library's modes (alternate screen, mouse) come back

@@ -23,6 +23,7 @@ protected:
         setenv("LINES", "25", 1);
         setenv("COLUMNS", "80", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
+        unsetenv("STY");  // as outside GNU screen, wherever the tests run
         ASSERT_EQ(pipe(keys), 0);
         input = fdopen(keys[0], "r");
         output = std::tmpfile();
@@ -124,6 +125,20 @@ TEST_F(TerminalBackend, PaintsTheScreenAndRestoresTheTerminalOnDestruction) {
     const std::string all = written();
     EXPECT_NE(all.find("\033[?1006;1000l", painted.size()), std::string::npos);  // and off again
     EXPECT_NE(all.find("\033[?1049l", painted.size()), std::string::npos);       // normal screen
+}
+
+// GNU screen would hold a lone Escape back while mouse reporting is on.
+TEST_F(TerminalBackend, InsideGnuScreenTheMouseIsNotReported) {
+    setenv("STY", "1234.pts-0.host", 1);
+    const bool started = start();
+    unsetenv("STY");
+    if (!started) GTEST_SKIP() << "no xterm-256color terminfo";
+    backend->present(Screen{});
+    backend->suspend();
+    backend->resume();
+    EXPECT_EQ(written().find("\033[?1006;1000h"), std::string::npos);
+    typeBytes("\033");
+    EXPECT_TRUE(backend->waitEvent()->isKey(key::escape));
 }
 
 TEST_F(TerminalBackend, SuspendGivesTheTerminalBackAndResumeRepaints) {
