@@ -256,11 +256,19 @@ TEST_F(TerminalBackend, CtrlLRepaintsTheWholeScreen) {
 int rowOf(const std::string& output, const std::string& text) {
     const std::size_t at = output.find(text);
     if (at == std::string::npos) return 0;
-    const std::regex move("\033\\[(?:(\\d+);\\d+)?H");
     int row = 0;
-    const std::string before = output.substr(0, at);
-    for (auto it = std::sregex_iterator(before.begin(), before.end(), move); it != std::sregex_iterator(); ++it)
-        row = (*it)[1].matched ? std::stoi((*it)[1]) : 1;
+    for (std::size_t esc = output.find("\033["); esc < at; esc = output.find("\033[", esc + 1)) {
+        std::size_t end = esc + 2;
+        while (end < at && std::isdigit(static_cast<unsigned char>(output[end]))) ++end;
+        if (end < at && output[end] == 'H' && end == esc + 2) {
+            row = 1;
+            continue;
+        }
+        if (end == esc + 2 || end >= at || output[end] != ';') continue;
+        std::size_t col = end + 1;
+        while (col < at && std::isdigit(static_cast<unsigned char>(output[col]))) ++col;
+        if (col > end + 1 && col < at && output[col] == 'H') row = std::stoi(output.substr(esc + 2, end - esc - 2));
+    }
     return row;
 }
 
