@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cwchar>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,32 @@ private:
     int needed_ = 0;        // continuation bytes still to come
     char32_t minimum_ = 0;  // smallest value the sequence may encode (no overlong forms)
 };
+
+// Decodes the terminal's bytes, arriving one by one, in its character set:
+// UTF-8 (the default), or the character set of the locale the program runs
+// in (Latin-1, KOI8-R, EUC-JP, ...), read through the C library. A byte that
+// cannot be read gives U+FFFD and the input after it is kept.
+class CharacterDecoder {
+public:
+    CharacterDecoder() = default;
+    // The character set of the current locale's LC_CTYPE.
+    static CharacterDecoder ofCurrentLocale();
+
+    std::u32string feed(unsigned char byte);
+    std::u32string flush();
+    bool pending() const { return locale_ ? partial_ : utf8_.pending(); }
+
+private:
+    struct Locale;
+    std::shared_ptr<const Locale> locale_;  // none: UTF-8
+    Utf8Decoder utf8_;
+    std::mbstate_t state_{};
+    bool partial_ = false;  // a character of several bytes has begun
+};
+
+// The bytes of a character in the current locale's character set, empty when
+// it has none for it.
+std::string inCurrentCharset(char32_t ch);
 
 // Cells a character takes on the terminal, as wcwidth tells in a UTF-8
 // locale: 0 for a combining mark (it joins the character before it), 2 for a
