@@ -590,7 +590,7 @@ void NcursesBackend::paintCell(std::string& out, int row, int col, const Cell& c
         if (linesOn_) out += terminal_->endLines;
         linesOn_ = false;
         out += toUtf8(cell.ch == wideTail ? U' ' : cell.ch);
-        if (cell.mark != 0 && utf8_) out += toUtf8(cell.mark);
+        if (cell.mark != 0 && utf8_) out += toUtf8(last_.marks(row, col));
     } else {
         // Without UTF-8 a box line comes from the line-drawing set; the rest in
         // the terminal's character set where it has the character, else as ASCII.
@@ -670,7 +670,7 @@ void NcursesBackend::paintRow(std::string& out, int r) {
     for (int c = 0; c < Screen::columns; ++c) {
         const Cell& now = last_.at(r, c);
         const Cell& before = painted_.at(r, c);
-        if (!repaintAll_ && now == before) continue;
+        if (!repaintAll_ && last_.sameCell(painted_, r, c)) continue;
         dirty[static_cast<std::size_t>(c)] = true;
         if (c > 0 && (now.ch == wideTail || before.ch == wideTail)) dirty[static_cast<std::size_t>(c - 1)] = true;
         const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||

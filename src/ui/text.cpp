@@ -215,9 +215,18 @@ int lookedUpWidth(char32_t ch) {
     return width == 0 || width == 2 ? width : 1;
 }
 
+bool joinsPrevious(std::u32string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size()) return false;
+    constexpr char32_t zeroWidthJoiner = U'\u200D';
+    const char32_t ch = text[at];
+    const bool skinTone = ch >= 0x1F3FB && ch <= 0x1F3FF;
+    return text[at - 1] == zeroWidthJoiner || skinTone || displayWidth(ch) == 0;
+}
+
 int displayWidth(std::u32string_view text) {
     int width = 0;
-    for (char32_t ch : text) width += displayWidth(ch);
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (!joinsPrevious(text, at)) width += displayWidth(text[at]);
     return width;
 }
 
@@ -237,7 +246,7 @@ std::size_t fitting(std::u32string_view text, int cells) {
 std::size_t nextCluster(std::u32string_view text, std::size_t at) {
     if (at >= text.size()) return text.size();
     ++at;
-    while (at < text.size() && displayWidth(text[at]) == 0) ++at;
+    while (at < text.size() && joinsPrevious(text, at)) ++at;
     return at;
 }
 
@@ -245,7 +254,7 @@ std::size_t previousCluster(std::u32string_view text, std::size_t at) {
     at = std::min(at, text.size());
     if (at == 0) return 0;
     --at;
-    while (at > 0 && displayWidth(text[at]) == 0) --at;
+    while (at > 0 && joinsPrevious(text, at)) --at;
     return at;
 }
 

@@ -75,11 +75,17 @@ inline int displayWidth(char32_t ch) {
     if (ch < 0x7F || (ch >= 0xA0 && ch < 0x300) || (ch >= 0x2500 && ch < 0x2600)) return 1;
     return lookedUpWidth(ch);
 }
+// The cells text takes: each cluster (see joinsPrevious) its first character's.
 int displayWidth(std::u32string_view text);
 // How many characters of text fit in `cells` cells, marks with their character.
 std::size_t fitting(std::u32string_view text, int cells);
-// Where the character cluster (a character and the marks joining it) that
-// starts at `at` ends, and where the one ending at `at` starts.
+// Whether the character at `at` joins the one before it into one cluster,
+// shown as one character of the first one's width: a combining mark (every
+// one of them), a joiner or variation selector, the character after a
+// zero-width joiner (a family emoji is one), an emoji skin-tone modifier.
+bool joinsPrevious(std::u32string_view text, std::size_t at);
+// Where the character cluster that starts at `at` ends, and where the one
+// ending at `at` starts.
 std::size_t nextCluster(std::u32string_view text, std::size_t at);
 std::size_t previousCluster(std::u32string_view text, std::size_t at);
 
