@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/app.h"
 #include "ui/ncurses_backend.h"
@@ -14,6 +17,22 @@
 
 namespace korvast::ui {
 namespace {
+
+// Each "ESC [ row ; 1 H" in the output, with the row and the text written after it
+// up to the next escape.
+std::vector<std::pair<int, std::string>> rowStarts(const std::string& painted) {
+    std::vector<std::pair<int, std::string>> starts;
+    for (std::size_t at = painted.find("\033["); at != std::string::npos; at = painted.find("\033[", at + 1)) {
+        std::size_t end = at + 2;
+        while (end < painted.size() && std::isdigit(static_cast<unsigned char>(painted[end]))) ++end;
+        if (end == at + 2 || painted.compare(end, 3, ";1H") != 0) continue;
+        const std::size_t textStart = end + 3;
+        const std::size_t textEnd = std::min(painted.find('\033', textStart), painted.size());
+        starts.emplace_back(std::stoi(painted.substr(at + 2, end - at - 2)),
+                            painted.substr(textStart, textEnd - textStart));
+    }
+    return starts;
+}
 
 // The terminal backend on a pipe for input and a temporary file for output,
 // as an 80x25 xterm.
@@ -250,11 +269,19 @@ TEST_F(TerminalBackend, CtrlLRepaintsTheWholeScreen) {
 int rowOf(const std::string& output, const std::string& text) {
     const std::size_t at = output.find(text);
     if (at == std::string::npos) return 0;
-    const std::regex move("\033\\[(?:(\\d+);\\d+)?H");
     int row = 0;
-    const std::string before = output.substr(0, at);
-    for (auto it = std::sregex_iterator(before.begin(), before.end(), move); it != std::sregex_iterator(); ++it)
-        row = (*it)[1].matched ? std::stoi((*it)[1]) : 1;
+    for (std::size_t esc = output.find("\033["); esc < at; esc = output.find("\033[", esc + 1)) {
+        std::size_t end = esc + 2;
+        while (end < at && std::isdigit(static_cast<unsigned char>(output[end]))) ++end;
+        if (end < at && output[end] == 'H' && end == esc + 2) {
+            row = 1;
+            continue;
+        }
+        if (end == esc + 2 || end >= at || output[end] != ';') continue;
+        std::size_t col = end + 1;
+        while (col < at && std::isdigit(static_cast<unsigned char>(output[col]))) ++col;
+        if (col > end + 1 && col < at && output[col] == 'H') row = std::stoi(output.substr(esc + 2, end - esc - 2));
+    }
     return row;
 }
 
@@ -347,12 +374,10 @@ TEST_F(TerminalBackend, TheTooSmallNoticeIsWrappedAndSaysHowToLeave) {
     EXPECT_NE(painted.find("30 x 12"), std::string::npos);
     EXPECT_NE(painted.find("q or Ctrl+C"), std::string::npos);
     // Each line goes to the start of its own row, none longer than the terminal.
-    const std::regex row("\033\\[(\\d+);1H([^\033]*)");
     int lines = 0;
-    for (auto it = std::sregex_iterator(painted.begin(), painted.end(), row); it != std::sregex_iterator();
-         ++it) {
-        EXPECT_LE((*it)[2].length(), 30) << (*it)[2];
-        EXPECT_EQ(std::stoi((*it)[1]), ++lines);
+    for (const auto& [row, text] : rowStarts(painted)) {
+        EXPECT_LE(text.length(), 30u) << text;
+        EXPECT_EQ(row, ++lines);
     }
     EXPECT_GE(lines, 3);
     typeBytes("q");
