@@ -310,7 +310,7 @@ NcursesBackend::NcursesBackend() : NcursesBackend(Options{}) {}
 
 NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_unique<Terminal>()) {
     if (gScreen != nullptr) throw std::logic_error("a terminal backend exists already");
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_CTYPE, "");  // the terminal's character set; numbers keep the C locale
     terminal_->output = options.output != nullptr ? options.output : stdout;
     terminal_->input = options.input != nullptr ? options.input : stdin;
     gOutputFd = fileno(terminal_->output);
@@ -387,7 +387,7 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
         terminal_->backgrounds[static_cast<std::size_t>(colour)] = withNumbers(background, colour);
     }
 
-    decoder_ = KeyDecoder(ESCDELAY, describedKeys());
+    decoder_ = KeyDecoder(ESCDELAY, describedKeys(), utf8_ ? CharacterDecoder{} : CharacterDecoder::ofCurrentLocale());
     buildResetSequence();
     gLeaveSequence = terminal_->endLines + terminal_->normal + terminal_->showCursor + terminal_->pasteOff +
                      terminal_->keypadOff;
@@ -590,15 +590,19 @@ void NcursesBackend::paintCell(std::string& out, int row, int col, const Cell& c
         if (linesOn_) out += terminal_->endLines;
         linesOn_ = false;
         out += toUtf8(cell.ch == wideTail ? U' ' : cell.ch);
-        if (cell.mark != 0 && utf8_) out += toUtf8(cell.mark);
+        if (cell.mark != 0 && utf8_) out += toUtf8(last_.marks(row, col));
     } else {
-        // Without UTF-8 a box line comes from the line-drawing set; the rest as ASCII.
+        // Without UTF-8 a box line comes from the line-drawing set; the rest in
+        // the terminal's character set where it has the character, else as ASCII.
         const chtype drawn = lineDrawing(cell.ch);
         const bool line = drawn != 0 && (drawn & A_ALTCHARSET) != 0 && !terminal_->startLines.empty();
         if (line != linesOn_) out += line ? terminal_->startLines : terminal_->endLines;
         linesOn_ = line;
-        const char shown = drawn != 0 ? static_cast<char>(drawn & A_CHARTEXT) : asciiFallback(cell.ch);
-        out += shown;
+        const std::string inCharset = drawn == 0 && width == 1 ? inCurrentCharset(cell.ch) : "";
+        if (!inCharset.empty())
+            out += inCharset;
+        else
+            out += drawn != 0 ? static_cast<char>(drawn & A_CHARTEXT) : asciiFallback(cell.ch);
         if (width == 2) out += ' ';  // a wide character keeps its two cells
     }
     atCol_ += width;
@@ -666,7 +670,7 @@ void NcursesBackend::paintRow(std::string& out, int r) {
     for (int c = 0; c < Screen::columns; ++c) {
         const Cell& now = last_.at(r, c);
         const Cell& before = painted_.at(r, c);
-        if (!repaintAll_ && now == before) continue;
+        if (!repaintAll_ && last_.sameCell(painted_, r, c)) continue;
         dirty[static_cast<std::size_t>(c)] = true;
         if (c > 0 && (now.ch == wideTail || before.ch == wideTail)) dirty[static_cast<std::size_t>(c - 1)] = true;
         const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||

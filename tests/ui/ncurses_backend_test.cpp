@@ -233,6 +233,19 @@ TEST_F(TerminalBackend, ATypedCharacterSendsOnlyWhatChanged) {
     EXPECT_EQ(written().size(), before);
 }
 
+// Every mark of a character reaches the terminal, and a change of one is painted.
+TEST_F(TerminalBackend, EveryMarkOfACharacterIsPainted) {
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    Screen screen;
+    screen.put(2, 2, U"e\u0301\u0323 \U0001F468\u200D\U0001F469\u200D\U0001F467|", Role::label);
+    backend->present(screen);
+    EXPECT_NE(written().find("e\u0301\u0323 \U0001F468\u200D\U0001F469\u200D\U0001F467|"), std::string::npos);
+    const std::size_t before = written().size();
+    screen.put(2, 2, U"e\u0301\u0324", Role::label);
+    backend->present(screen);
+    EXPECT_NE(written().find("e\u0301\u0324", before), std::string::npos);
+}
+
 TEST_F(TerminalBackend, CtrlLRepaintsTheWholeScreen) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     Screen screen;
