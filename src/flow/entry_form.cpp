@@ -100,9 +100,13 @@ OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<
     return binding;
 }
 
-FieldChecks& FieldChecks::require(bool passes, std::string_view message, bool replacesEarlier) {
+FieldChecks& FieldChecks::require(bool passes, std::string_view message, ui::Control* about,
+                                  bool replacesEarlier) {
     if (passes) return *this;
-    if (!failed_ || keep_ == Keep::last || replacesEarlier) message_ = message;
+    if (!failed_ || keep_ == Keep::last || replacesEarlier) {
+        message_ = message;
+        about_ = about;
+    }
     failed_ = true;
     return *this;
 }
@@ -116,7 +120,9 @@ bool checksPassOrReport(ui::App& app, const FieldChecks& checks) {
 LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks) {
     if (!checks.failed()) return LeaveDecision::store;
     std::string question = checks.message() + "\r" + exitAnywayQuestion;
-    return app.messageBox(question, ui::MessageButtons::yesNo, errorTitle) == ui::MessageResult::yes
+    // Yes gives up the form's edits: an Enter pressed once too often must not.
+    return app.messageBox(question, ui::MessageButtons::yesNo, errorTitle, ui::MessageResult::no) ==
+                   ui::MessageResult::yes
                ? LeaveDecision::leaveWithoutStoring
                : LeaveDecision::stay;
 }
@@ -257,30 +263,43 @@ FieldChecks EntryForm::runChecks(bool forMainMenu) {
     FieldChecks result(forMainMenu ? mainMenuKeeps() : FieldChecks::Keep::first);
     for (const BoxBinding& binding : boxes_) {
         if (!fieldCanHold(binding.kind, value(*binding.box))) {
-            result.require(false, tooLargeMessage);
+            result.require(false, tooLargeMessage, binding.box);
             break;
         }
     }
     for (const FormCheck& check : checks())
-        result.require(check.passes(), check.message, forMainMenu && check.replacesEarlier);
+        result.require(check.passes(), check.message, check.about, forMainMenu && check.replacesEarlier);
     return result;
 }
 
+void EntryForm::correct(ui::Control* about) {
+    if (about == nullptr || !about->usable()) return;
+    setFocus(*about);
+    // Focus arriving selects a box's text; a box that had it already is selected too.
+    if (auto* box = dynamic_cast<ui::TextBox*>(about)) box->selectAll();
+}
+
 void EntryForm::continuePressed() {
-    if (!checksPassOrReport(app(), runChecks(false)) || !beforeStoring()) return;
+    const FieldChecks checks = runChecks(false);
+    if (!checksPassOrReport(app(), checks)) {
+        correct(checks.about());
+        return;
+    }
+    if (!beforeStoring()) return;
     storeAndCount();
     proceed();
 }
 
 void EntryForm::mainMenuPressed() {
-    switch (decideLeaving(app(), runChecks(true))) {
+    const FieldChecks checks = runChecks(true);
+    switch (decideLeaving(app(), checks)) {
         case LeaveDecision::store:
             if (!beforeStoring()) return;
             storeAndCount();
             toMenu(true);
             break;
         case LeaveDecision::leaveWithoutStoring: toMenu(false); break;
-        case LeaveDecision::stay: break;
+        case LeaveDecision::stay: correct(checks.about()); break;
     }
 }
 

@@ -78,16 +78,20 @@ public:
     enum class Keep { first, last };
     explicit FieldChecks(Keep keep = Keep::first) : keep_(keep) {}
 
-    // Records `message` when the check fails; one that replaces earlier
-    // failures takes their place whichever message is kept.
-    FieldChecks& require(bool passes, std::string_view message, bool replacesEarlier = false);
+    // Records `message` about the control `about` when the check fails; one
+    // that replaces earlier failures takes their place whichever is kept.
+    FieldChecks& require(bool passes, std::string_view message, ui::Control* about,
+                         bool replacesEarlier = false);
     bool failed() const { return failed_; }
     const std::string& message() const { return message_; }
+    // The control the kept message is about: where the correction goes.
+    ui::Control* about() const { return about_; }
 
 private:
     Keep keep_;
     bool failed_ = false;
     std::string message_;
+    ui::Control* about_ = nullptr;
 };
 
 // Continue: shows the failure in an OK box titled "ERROR!!"; true when all passed.
@@ -99,6 +103,9 @@ LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks);
 
 // One check of a form, in the order the form makes them.
 struct FormCheck {
+    // The box the message is about (of several, the first), which gets the
+    // focus after the message so that the next key corrects it.
+    ui::Control* about = nullptr;
     std::function<bool()> passes;
     std::string message;  // lines joined by '\r'
     // On Main Menu its message takes the place of any failure found before.
@@ -176,6 +183,8 @@ private:
     void showFieldHelp();
     // The values that their fields cannot hold first, then the form's checks.
     FieldChecks runChecks(bool forMainMenu);
+    // After a refusal: the focus on the control refused, its text selected.
+    void correct(ui::Control* about);
 
     std::string fixedCaption_;
     std::vector<BoxBinding> boxes_;

@@ -16,8 +16,9 @@ const char* menuFor(const ProjectData& data) {
 }
 
 void askToQuit(ui::App& app, const char* menu) {
+    // Yes throws away what was not saved, so Enter alone answers No.
     if (app.messageBox("Are you sure you want to quit?.\r(Did you save your data?)",
-                       ui::MessageButtons::yesNo, errorTitle) != ui::MessageResult::yes)
+                       ui::MessageButtons::yesNo, errorTitle, ui::MessageResult::no) != ui::MessageResult::yes)
         return;
     app.unload(menu);
     shellOrExitScreen(app, true);

@@ -62,12 +62,12 @@ std::vector<FormCheck> FirstFillForm::checks() {
     const double periods = value(desiccationStartPeriods_);
     const double month = value(desiccationStartMonth_);
     return {
-        {[thickness] { return thickness > 0; },
+        {&thickness_, [thickness] { return thickness > 0; },
          "The Initial Thickness of the First Dredged Fill\rmust be a Number Greater than Zero."},
-        {[periods] { return isPositiveWhole(periods); },
+        {&desiccationStartPeriods_, [periods] { return isPositiveWhole(periods); },
          "The Number of Time Periods at which Dessication Starts in\r"
          "New Dredged Fill must be an Integer Greater than Zero."},
-        {[month] { return isMonth(month); }, monthMessage},
+        {&desiccationStartMonth_, [month] { return isMonth(month); }, monthMessage},
     };
 }
 
@@ -97,11 +97,11 @@ std::vector<FormCheck> FirstFillMaterialForm::checks() {
     const double id = value(materialId_);
     const double subLayers = value(subLayers_);
     return {
-        {[id] { return isPositiveWhole(id); },
+        {&materialId_, [id] { return isPositiveWhole(id); },
          "The Material Identification Number must be an\rInteger Greater than Zero."},
-        {[subLayers] { return isPositiveWhole(subLayers); },
+        {&subLayers_, [subLayers] { return isPositiveWhole(subLayers); },
          "The Number of Sub-Layer to Divide then First Dredged\rFill must be an Integer Greater than Zero."},
-        {[this, id] { return isFillMaterial(data, id); },
+        {&materialId_, [this, id] { return isFillMaterial(data, id); },
          "This Material Identification Number is not\rDefined, Please try again.", true},
     };
 }

@@ -30,7 +30,7 @@ FoundationLayerCountForm::FoundationLayerCountForm(ProjectData& data)
 std::vector<FormCheck> FoundationLayerCountForm::checks() {
     // The count is stored rounded, so the rounded value is the one to hold within the layer table.
     const int count = storeCount(value(layerCount_));
-    return {{[count] { return count >= 0 && count <= maxFoundationLayers; },
+    return {{&layerCount_, [count] { return count >= 0 && count <= maxFoundationLayers; },
              "The Number of Compressible Foundation Layers can't be\r"
              "Lower than Zero or Greater than One Hundred (100)."}};
 }
@@ -77,13 +77,13 @@ std::vector<FormCheck> FoundationLayerForm::checks() {
     const double id = value(materialId_);
     const double subLayers = value(subLayers_);
     return {
-        {[thickness] { return thickness > 0; },
+        {&thickness_, [thickness] { return thickness > 0; },
          "The Initial Thickness of the Compressible Foundation\rLayer must be a Number Greater than Zero."},
-        {[id] { return isPositiveWhole(id); },
+        {&materialId_, [id] { return isPositiveWhole(id); },
          "The Material Identification Number must be\ran Integer Greater than Zero."},
-        {[this, id] { return isFoundationMaterial(data, id); },
+        {&materialId_, [this, id] { return isFoundationMaterial(data, id); },
          "This Material Identification Number is not\rDefined, Please try again."},
-        {[subLayers] { return isPositiveWhole(subLayers); },
+        {&subLayers_, [subLayers] { return isPositiveWhole(subLayers); },
          "The Number of Sub-Layers of the Compressible Foundation\rLayer must be an Integer Greater than "
          "Zero."},
     };

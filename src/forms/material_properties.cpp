@@ -75,11 +75,11 @@ std::vector<FormCheck> MaterialPropertiesForm::checks() {
         return true;
     };
     return {
-        {[id] { return isPositiveWhole(id); },
+        {&materialId_, [id] { return isPositiveWhole(id); },
          "The Material Identification Number\rmust be an Integer Greater than Zero."},
-        {unique,
+        {&materialId_, unique,
          "This Material Identification Number has already been\rused to Define a Different Material."},
-        {[specificGravity] { return specificGravity > 0; },
+        {&specificGravity_, [specificGravity] { return specificGravity > 0; },
          "The Specific Gravity of the Material\rmust be Greater than Zero."},
     };
 }

@@ -45,9 +45,9 @@ PrintTimeCountForm::PrintTimeCountForm(ProjectData& data)
 std::vector<FormCheck> PrintTimeCountForm::checks() {
     const double count = value(printTimeCount_);
     return {
-        {[count] { return isPositiveWhole(count); },
+        {&printTimeCount_, [count] { return isPositiveWhole(count); },
          "The Total Number of Print Times in Simulation\rmust be an Integer Greater than Zero."},
-        {[count] { return count <= maxPrintTimes; },
+        {&printTimeCount_, [count] { return count <= maxPrintTimes; },
          "The Total Number of Print Times in Simulation\rcan't be Greater than Ninety Nine (99)."},
     };
 }
@@ -112,15 +112,15 @@ std::vector<FormCheck> PrintTimeForm::checks() {
     const double periods = value(desiccationStartPeriods_);
     const double month = value(desiccationStartMonth_);
     return {
-        {[time] { return isPositiveWhole(time); },
+        {&printTime_, [time] { return isPositiveWhole(time); },
          "The Time Periods after addition of the First Dredged Fill\rmust be an Integer Greater than Zero."},
-        {[thickness] { return thickness >= 0; },
+        {&thickness_, [thickness] { return thickness >= 0; },
          "The Initial Thickness of the New Dredged Fill\rcan't be a Number Lower than Zero."},
-        {[periods] { return isPositiveWhole(periods); },
+        {&desiccationStartPeriods_, [periods] { return isPositiveWhole(periods); },
          "The Number of Time Periods after addition of First Dredged Fill Layer\r"
          "at which Dessication Starts in the New Dredged Fill Layer must be\r"
          "an Integer Greater than Zero."},
-        {[month] { return isMonth(month); }, monthMessage},
+        {&desiccationStartMonth_, [month] { return isMonth(month); }, monthMessage},
     };
 }
 

@@ -114,10 +114,10 @@ void PropertyTablePage::load() {
 void PropertyTablePage::undo() { fillPoints(); }
 
 std::vector<FormCheck> PropertyTablePage::checks() {
-    bool noneNegative = true;
+    ui::TextBox* firstNegative = nullptr;
     for (const BoxBinding& binding : boxBindings())
-        if (value(*binding.box) < 0) noneNegative = false;
-    return {{[noneNegative] { return noneNegative; },
+        if (firstNegative == nullptr && value(*binding.box) < 0) firstNegative = binding.box;
+    return {{firstNegative, [firstNegative] { return firstNegative == nullptr; },
              "There can't be a Material Property with\ra Value Lower than Zero."}};
 }
 

@@ -25,7 +25,7 @@ NewFillMaterialCountForm::NewFillMaterialCountForm(ProjectData& data)
 std::vector<FormCheck> NewFillMaterialCountForm::checks() {
     // Judged as it will be stored: rounded to a whole number.
     const int count = storeCount(value(count_));
-    return {{[count] { return count >= 0 && count <= maxMaterials; },
+    return {{&count_, [count] { return count >= 0 && count <= maxMaterials; },
              "The Number of New Dredged Fill Materials must be\rbetween Zero (0) and Thirty (30)."}};
 }
 
@@ -56,8 +56,8 @@ std::vector<FormCheck> NewFillLayerCountForm::checks() {
     // Judged as it will be stored: 0.4 would store no layer at all.
     const int count = storeCount(value(count_));
     return {
-        {[count] { return count > 0; }, "Then Number of New Dredged Fill Layers\rmust be Greater than Zero."},
-        {[count] { return count <= maxNewLayers; },
+        {&count_, [count] { return count > 0; }, "Then Number of New Dredged Fill Layers\rmust be Greater than Zero."},
+        {&count_, [count] { return count <= maxNewLayers; },
          "The Number of New Dredged Fill Layers can't be\rGreater than Ninety Nine (99)."},
     };
 }

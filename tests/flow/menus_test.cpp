@@ -150,6 +150,18 @@ TEST_P(QuitQuestion, YesEndsThroughTheExitScreen) {
     EXPECT_NE(terminal.written().find("KORVAST Iteractive Data Program"), std::string::npos);
 }
 
+// Yes throws away what was not saved: Enter alone answers No.
+TEST_P(QuitQuestion, EnterAloneStays) {
+    const char* menu = GetParam();
+    show(menu);
+    terminal.pushKey(escape);
+    terminal.pushKey(ui::key::enter);
+    run();
+    EXPECT_NE(boxTitled("Are you sure you want to quit?.").find("(Did you save your data?)"), std::string::npos);
+    EXPECT_FALSE(app.quitRequested());
+    EXPECT_EQ(app.activeFormName(), menu);
+}
+
 INSTANTIATE_TEST_SUITE_P(Menus, QuitQuestion, ::testing::Values(formName::mainMenu, formName::restartMenu));
 
 TEST_F(MenuTest, SaveHidesTheMenuAndOpensTheDialog) {
