@@ -20,9 +20,10 @@ namespace korvast::ui {
 // notice that q or Ctrl+C leaves. Reads the terminal's input in bulk and
 // decodes it (keys, bracketed pastes, mouse reports; Ctrl+L repaints all),
 // keeps flow control off, and restores the terminal on every way out:
-// destruction, exit(), SIGINT/SIGTERM/SIGHUP (which end the event loop
-// through a terminate event) and fatal signals (restored with
-// async-signal-safe writes, then re-raised). Only one may exist at a time.
+// destruction, exit(), SIGTERM/SIGHUP (which end the event loop through a
+// terminate event) and fatal signals (restored with async-signal-safe
+// writes, then re-raised). Ctrl+C and Ctrl+\ arrive as keys; a SIGINT from
+// elsewhere comes as the key Ctrl+C too. Only one may exist at a time.
 class NcursesBackend : public Backend {
 public:
     struct Options {
