@@ -60,41 +60,47 @@ bool fieldCanHold(FieldKind kind, double value) {
     return false;
 }
 
-BoxBinding bindSingle(ui::TextBox& box, std::function<float&()> field, NumberFormat format) {
+BoxBinding bindSingle(ui::TextBox& box, const char* name, std::function<float&()> field, NumberFormat format) {
     BoxBinding binding;
     binding.box = &box;
+    binding.field = name;
     binding.format = format;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = static_cast<float>(v); };
     return binding;
 }
 
-BoxBinding bindIdentification(ui::TextBox& box, std::function<float&()> field) {
-    BoxBinding binding = bindSingle(box, std::move(field));
+BoxBinding bindIdentification(ui::TextBox& box, const char* name, std::function<float&()> field) {
+    BoxBinding binding = bindSingle(box, name, std::move(field));
     binding.kind = FieldKind::identification;
     return binding;
 }
 
-BoxBinding bindCount(ui::TextBox& box, std::function<std::int16_t&()> field) {
+BoxBinding bindCount(ui::TextBox& box, const char* name, std::function<std::int16_t&()> field) {
     BoxBinding binding;
     binding.box = &box;
+    binding.field = name;
     binding.kind = FieldKind::count;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = storeCount(v); };
     return binding;
 }
 
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<float&()> field) {
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, const char* name,
+                          std::function<float&()> field) {
     OptionBinding binding;
     binding.buttons = std::move(buttons);
+    binding.field = name;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = static_cast<float>(v); };
     return binding;
 }
 
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<std::int16_t&()> field) {
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, const char* name,
+                          std::function<std::int16_t&()> field) {
     OptionBinding binding;
     binding.buttons = std::move(buttons);
+    binding.field = name;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = storeCount(v); };
     return binding;
@@ -277,6 +283,25 @@ void EntryForm::correct(ui::Control* about) {
     setFocus(*about);
     // Focus arriving selects a box's text; a box that had it already is selected too.
     if (auto* box = dynamic_cast<ui::TextBox*>(about)) box->selectAll();
+}
+
+bool EntryForm::focusOnField(std::string_view field, int row) {
+    field = field.substr(0, field.find(' '));  // "foundationMaterialCount + fillMaterialCount"
+    ui::Control* found = nullptr;
+    for (const BoxBinding& binding : boxes_)
+        if (found == nullptr && binding.field != nullptr && field == binding.field && binding.row == row)
+            found = binding.box;
+    for (const OptionBinding& binding : options_) {
+        if (found != nullptr || binding.field == nullptr || field != binding.field) continue;
+        found = binding.buttons.front();
+        for (ui::OptionButton* button : binding.buttons)
+            if (button->value()) found = button;
+    }
+    for (const auto& [name, control] : otherFields_)
+        if (found == nullptr && field == name) found = control;
+    if (found == nullptr || !found->usable()) return false;
+    correct(found);
+    return true;
 }
 
 void EntryForm::continuePressed() {

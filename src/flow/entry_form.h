@@ -45,6 +45,10 @@ bool fieldCanHold(FieldKind kind, double value);
 // through a function because which field it is may depend on currentIndex.
 struct BoxBinding {
     ui::TextBox* box = nullptr;
+    // The field's name in the project data, and its table row or month (0 for
+    // none): how a finding about a stored value leads to its box.
+    const char* field = nullptr;
+    int row = 0;
     FieldKind kind = FieldKind::single;
     NumberFormat format = NumberFormat::general;
     std::function<double()> stored;
@@ -54,22 +58,30 @@ struct BoxBinding {
     bool filled = false;
     std::string filledText;
     double filledValue = 0;
+
+    BoxBinding atRow(int tableRow) && {
+        row = tableRow;
+        return std::move(*this);
+    }
 };
 
-BoxBinding bindSingle(ui::TextBox& box, std::function<float&()> field,
+BoxBinding bindSingle(ui::TextBox& box, const char* name, std::function<float&()> field,
                       NumberFormat format = NumberFormat::general);
-BoxBinding bindIdentification(ui::TextBox& box, std::function<float&()> field);
-BoxBinding bindCount(ui::TextBox& box, std::function<std::int16_t&()> field);
+BoxBinding bindIdentification(ui::TextBox& box, const char* name, std::function<float&()> field);
+BoxBinding bindCount(ui::TextBox& box, const char* name, std::function<std::int16_t&()> field);
 
 // A group of option buttons that stores the number (1, 2, ...) of the one selected.
 struct OptionBinding {
     std::vector<ui::OptionButton*> buttons;
+    const char* field = nullptr;  // as in BoxBinding
     std::function<double()> stored;
     std::function<void(double)> store;
 };
 
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<float&()> field);
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<std::int16_t&()> field);
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, const char* name,
+                          std::function<float&()> field);
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, const char* name,
+                          std::function<std::int16_t&()> field);
 
 // The failures of a form's checks. Continue stops at the first failure; some
 // forms' Main Menu runs every check and keeps the message of the last failure.
@@ -126,6 +138,12 @@ class EntryForm : public ui::Form {
 public:
     EntryForm(ProjectData& data, std::string caption, int top, int left, int height, int width);
 
+    // Puts the focus on the control of a stored value, its text selected: the
+    // field named as the project data name it (of a sum, the first term), in
+    // the table row or month given (0 for none). False when the form shows
+    // no such control.
+    bool focusOnField(std::string_view field, int row);
+
 protected:
     // --- declaring the form ---
     ui::Label& label(std::string name, int top, int left, int height, int width, std::string caption,
@@ -137,6 +155,8 @@ protected:
     // Continue is the default button and Main Menu the cancel button.
     ui::CommandButton& button(EntryButton kind, std::string name, int top, int left, int width = 12);
     void bind(std::vector<BoxBinding> boxes, std::vector<OptionBinding> options = {});
+    // A control that shows a field outside the bindings (a text, not a number).
+    void showsField(ui::Control& control, const char* field) { otherFields_.push_back({field, &control}); }
     // Load fills every box when this holds, zeros included, and none otherwise;
     // without it each box is filled unless its stored value is 0.
     void fillWhen(std::function<bool()> storedValuesPresent) {
@@ -189,6 +209,7 @@ private:
     std::string fixedCaption_;
     std::vector<BoxBinding> boxes_;
     std::vector<OptionBinding> options_;
+    std::vector<std::pair<const char*, ui::Control*>> otherFields_;
     std::function<bool()> storedValuesPresent_;
     bool resetIndexOnMenu_ = false;
     const char* next_ = nullptr;

@@ -47,12 +47,12 @@ FirstFillForm::FirstFillForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 18, 8);
     button(EntryButton::mainMenu, "Command2", 18, 32, 13);
     button(EntryButton::undo, "Command3", 18, 58);
-    bind({bindSingle(thickness_, [&data]() -> float& { return firstLayer(data).thickness; }),
-          bindSingle(desiccationStartPeriods_,
+    bind({bindSingle(thickness_, "thickness", [&data]() -> float& { return firstLayer(data).thickness; }),
+          bindSingle(desiccationStartPeriods_, "desiccationStartPeriods",
                      [&data]() -> float& { return firstLayer(data).desiccationStartPeriods; }),
-          bindSingle(desiccationStartMonth_,
+          bindSingle(desiccationStartMonth_, "desiccationStartMonth",
                      [&data]() -> float& { return firstLayer(data).desiccationStartMonth; })},
-         {bindOptions(printOptions_, [&data]() -> float& { return firstLayer(data).printOption; })});
+         {bindOptions(printOptions_, "printOption", [&data]() -> float& { return firstLayer(data).printOption; })});
     fillWhen([&data] { return firstLayer(data).thickness != 0; });
     continueTo(formName::firstFillMaterial);
 }
@@ -86,9 +86,9 @@ FirstFillMaterialForm::FirstFillMaterialForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 12, 4);
     button(EntryButton::mainMenu, "Command2", 12, 22, 13);
     button(EntryButton::undo, "Command3", 12, 41);
-    bind({bindIdentification(materialId_, [&data]() -> float& { return firstLayer(data).materialId; }),
-          bindSingle(initialVoidRatio_, [&data]() -> float& { return firstLayer(data).initialVoidRatio; }),
-          bindSingle(subLayers_, [&data]() -> float& { return firstLayer(data).subLayers; })});
+    bind({bindIdentification(materialId_, "materialId", [&data]() -> float& { return firstLayer(data).materialId; }),
+          bindSingle(initialVoidRatio_, "initialVoidRatio", [&data]() -> float& { return firstLayer(data).initialVoidRatio; }),
+          bindSingle(subLayers_, "subLayers", [&data]() -> float& { return firstLayer(data).subLayers; })});
     fillWhen([&data] { return firstLayer(data).initialVoidRatio != 0; });
     continueTo(formName::printTimeCount);
 }

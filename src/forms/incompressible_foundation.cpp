@@ -31,9 +31,12 @@ IncompressibleFoundationForm::IncompressibleFoundationForm(ProjectData& data)
     ui::TextBox* inOrder[] = {
         &voidRatio_,           &permeability_,    &drainagePathLength_,    &topElevation_,
         &waterTableElevation_, &waterUnitWeight_, &secondaryStartPressure_};
+    const char* fields[] = {"voidRatio",           "permeability",    "drainagePathLength",    "topElevation",
+                            "waterTableElevation", "waterUnitWeight", "secondaryStartPressure"};
     for (int e = 1; e <= IncompressibleFoundation::elementCount; ++e)
-        boxes.push_back(bindSingle(
-            *inOrder[e - 1], [&data, e]() -> float& { return data.incompressibleFoundation.element(e); }));
+        boxes.push_back(bindSingle(*inOrder[e - 1], fields[e - 1], [&data, e]() -> float& {
+            return data.incompressibleFoundation.element(e);
+        }));
     bind(std::move(boxes));
     fillWhen([&data] { return data.incompressibleFoundation.voidRatio != 0; });
     continueTo(formName::firstFill);

@@ -24,6 +24,7 @@ GridLayout tableLayout() {
 
 constexpr NumberFormat columnFormats[] = {NumberFormat::fixed2, NumberFormat::general,
                                           NumberFormat::scientific3};
+constexpr const char* columnFields[] = {"voidRatio", "effectiveStress", "permeability"};
 
 bool isEmpty(const TableRow& row) {
     return row.voidRatio == 0 && row.effectiveStress == 0 && row.permeability == 0;
@@ -65,8 +66,10 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
         const int row = firstPoint + point;
         for (int column = 1; column <= TableRow::columnCount; ++column)
             cells.push_back(bindSingle(
-                cell(point, column), [this, row, column]() -> float& { return table()[row].column(column); },
-                columnFormats[column - 1]));
+                                cell(point, column), columnFields[column - 1],
+                                [this, row, column]() -> float& { return table()[row].column(column); },
+                                columnFormats[column - 1])
+                                .atRow(row));
     }
     bind(std::move(cells));
     setFooter("F1 Help   F3 Curves");

@@ -19,7 +19,7 @@ NewFillMaterialCountForm::NewFillMaterialCountForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 7, 5);
     button(EntryButton::mainMenu, "Command2", 7, 22, 13);
     button(EntryButton::undo, "Command3", 7, 40);
-    bind({bindCount(count_, [&data]() -> std::int16_t& { return data.newFillMaterialCount; })});
+    bind({bindCount(count_, "newFillMaterialCount", [&data]() -> std::int16_t& { return data.newFillMaterialCount; })});
 }
 
 std::vector<FormCheck> NewFillMaterialCountForm::checks() {
@@ -49,7 +49,7 @@ NewFillLayerCountForm::NewFillLayerCountForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 6, 5);
     button(EntryButton::mainMenu, "Command2", 6, 22, 13);
     button(EntryButton::undo, "Command3", 6, 40);
-    bind({bindCount(count_, [&data]() -> std::int16_t& { return data.newFillLayerCount; })});
+    bind({bindCount(count_, "newFillLayerCount", [&data]() -> std::int16_t& { return data.newFillLayerCount; })});
 }
 
 std::vector<FormCheck> NewFillLayerCountForm::checks() {
