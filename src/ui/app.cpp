@@ -279,6 +279,17 @@ void App::dispatch(const Event& event) {
         default: break;
     }
     HandlerScope scope(handlerDepth_, [this] { collectUnloaded(); });
+    if (event.isInterrupt() && interrupt_) {
+        if (interrupting_) return;
+        interrupting_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{interrupting_};
+        auto handler = interrupt_;
+        handler();
+        return;
+    }
     routeToTop(event);
 }
 
