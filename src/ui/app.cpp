@@ -287,12 +287,23 @@ void App::dispatch(const Event& event) {
     // The release of the click that pressed a button is not a new key.
     if (event.kind != EventKind::mouseUp) statusLine_.clear();
     HandlerScope scope(handlerDepth_, [this] { collectUnloaded(); });
+    if (event.isInterrupt() && interrupt_) {
+        if (interrupting_) return;
+        interrupting_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{interrupting_};
+        auto handler = interrupt_;
+        handler();
+        return;
+    }
     routeToTop(event);
 }
 
 void App::run() {
     while (!quitRequested_) {
-        redraw();
+        if (!backend_.inputWaiting()) redraw();  // keys that wait come first: one frame for them all
         const std::optional<Event> event = backend_.waitEvent();
         if (!event) break;
         dispatch(*event);
@@ -310,7 +321,7 @@ void App::runModal(Form& box, const bool& answered) {
     } pop{modals_};
     box.ensureFocus();
     while (!answered && !quitRequested_) {
-        redraw();
+        if (!backend_.inputWaiting()) redraw();
         const std::optional<Event> event = backend_.waitEvent();
         if (!event) throw InputExhausted();
         dispatch(*event);

@@ -4,6 +4,8 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <climits>
+#include <cwctype>
 
 namespace korvast::ui {
 
@@ -161,6 +163,64 @@ std::u32string fromUtf8(std::string_view utf8) {
     return out;
 }
 
+// wchar_t holds code points (__STDC_ISO_10646__, as with the GNU C library),
+// so what the C library decodes is a character of its own.
+struct CharacterDecoder::Locale {
+    locale_t handle;
+    explicit Locale(locale_t copied) : handle(copied) {}
+    ~Locale() { freelocale(handle); }
+    Locale(const Locale&) = delete;
+    Locale& operator=(const Locale&) = delete;
+};
+
+CharacterDecoder CharacterDecoder::ofCurrentLocale() {
+    CharacterDecoder decoder;
+    const locale_t copied = duplocale(uselocale(static_cast<locale_t>(nullptr)));
+    if (copied != static_cast<locale_t>(nullptr)) decoder.locale_ = std::make_shared<const Locale>(copied);
+    return decoder;
+}
+
+std::u32string CharacterDecoder::feed(unsigned char byte) {
+    if (!locale_) return utf8_.feed(byte);
+    const char in = static_cast<char>(byte);
+    wchar_t out = 0;
+    const locale_t previous = uselocale(locale_->handle);
+    const std::size_t read = std::mbrtowc(&out, &in, 1, &state_);
+    uselocale(previous);
+    if (read == static_cast<std::size_t>(-2)) {
+        partial_ = true;
+        return {};
+    }
+    if (read == static_cast<std::size_t>(-1)) {
+        state_ = std::mbstate_t{};
+        const bool cutShort = partial_;
+        partial_ = false;
+        // A character cut short costs one replacement; the byte is then read afresh.
+        return cutShort ? std::u32string(1, replacementCharacter) + feed(byte)
+                        : std::u32string(1, replacementCharacter);
+    }
+    partial_ = false;
+    return std::u32string(1, static_cast<char32_t>(out));
+}
+
+std::u32string CharacterDecoder::flush() {
+    if (!locale_) return utf8_.flush();
+    if (!partial_) return {};
+    partial_ = false;
+    state_ = std::mbstate_t{};
+    return std::u32string(1, replacementCharacter);
+}
+
+std::string inCurrentCharset(char32_t ch) {
+    if (!std::iswprint(static_cast<wint_t>(ch))) return {};  // never a control character
+    std::string out(MB_LEN_MAX, '\0');
+    std::mbstate_t state{};
+    const std::size_t written = std::wcrtomb(out.data(), static_cast<wchar_t>(ch), &state);
+    if (written == static_cast<std::size_t>(-1)) return {};
+    out.resize(written);
+    return out;
+}
+
 namespace {
 
 // wcwidth answers for the current locale; the widths wanted are those of a
@@ -185,9 +245,18 @@ int lookedUpWidth(char32_t ch) {
     return width == 0 || width == 2 ? width : 1;
 }
 
+bool joinsPrevious(std::u32string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size()) return false;
+    constexpr char32_t zeroWidthJoiner = U'\u200D';
+    const char32_t ch = text[at];
+    const bool skinTone = ch >= 0x1F3FB && ch <= 0x1F3FF;
+    return text[at - 1] == zeroWidthJoiner || skinTone || displayWidth(ch) == 0;
+}
+
 int displayWidth(std::u32string_view text) {
     int width = 0;
-    for (char32_t ch : text) width += displayWidth(ch);
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (!joinsPrevious(text, at)) width += displayWidth(text[at]);
     return width;
 }
 
@@ -207,7 +276,7 @@ std::size_t fitting(std::u32string_view text, int cells) {
 std::size_t nextCluster(std::u32string_view text, std::size_t at) {
     if (at >= text.size()) return text.size();
     ++at;
-    while (at < text.size() && displayWidth(text[at]) == 0) ++at;
+    while (at < text.size() && joinsPrevious(text, at)) ++at;
     return at;
 }
 
@@ -215,7 +284,7 @@ std::size_t previousCluster(std::u32string_view text, std::size_t at) {
     at = std::min(at, text.size());
     if (at == 0) return 0;
     --at;
-    while (at > 0 && displayWidth(text[at]) == 0) --at;
+    while (at > 0 && joinsPrevious(text, at)) --at;
     return at;
 }
 

@@ -608,6 +608,49 @@ TEST_F(FileDialogTest, AFailedOpenKeepsTheDialogForAnotherName) {
     EXPECT_EQ(files.calls.size(), 2u);
 }
 
+// After a refused name the name box has the focus with the name selected, so
+// the next name typed replaces it, wherever the focus was before.
+TEST_F(FileDialogTest, ARefusedNameIsSelectedForTheNextOne) {
+    const struct {
+        const char* name;
+        int mode;
+        const char* routine;
+        FileStatus status;
+        const char* typed;
+        bool fromTheFileList;  // Enter pressed in the file list rather than in the name box
+        bool declineReplacing;
+    } cases[] = {
+        {"not found", 1, "readData", fileUnusable, "missing.vrk", false, false},
+        {"picked from the list", 1, "readData", fileUnusable, "sample.vrk", true, false},
+        {"a write error", 2, "writeData", fileWriteError, "new.vrk", false, false},
+        {"replacing declined", 2, "writeData", fileOk, "OTHER.VRK", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.statuses.clear();
+        files.statuses[c.routine] = c.status;
+        open(c.mode);
+        terminal.pushText(c.typed);
+        if (c.fromTheFileList) dialog().control<ui::FileList>("File1").setFocus();
+        terminal.pushKey(enter);
+        if (c.declineReplacing)
+            terminal.push(ui::Event::character(U'n'));
+        else
+            terminal.pushKey(enter);  // OK
+        run();
+        ASSERT_EQ(app.activeFormName(), formName::fileDialog);
+        EXPECT_TRUE(fileName().hasFocus());
+        EXPECT_EQ(fileName().text(), c.typed);
+        EXPECT_EQ(fileName().selStart(), 0);
+        EXPECT_EQ(fileName().selLength(), static_cast<int>(std::strlen(c.typed)));
+        terminal.pushText("b.vrk");
+        run();
+        EXPECT_EQ(fileName().text(), "b.vrk");
+        app.unload(formName::fileDialog);
+        app.unload(formName::mainMenu);
+    }
+}
+
 TEST_F(FileDialogTest, CancelReturnsWhereTheDialogCameFrom) {
     struct Cancel {
         int mode;

@@ -145,6 +145,35 @@ TEST(DisplayWidth, FollowsWcwidthWhateverTheLocale) {
     EXPECT_EQ(fitting(text, 4), 5u);
 }
 
+// A cluster takes its first character's width: a family emoji (joined by
+// zero-width joiners) is one wide character, as terminals show it.
+TEST(DisplayWidth, AClusterTakesTheWidthOfItsFirstCharacter) {
+    const std::u32string family = U"\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::u32string thumbsUpWithTone = U"\U0001F44D\U0001F3FD";
+    const std::u32string twoMarks = U"e\u0301\u0323";
+    struct Case {
+        const char* what;
+        std::u32string text;
+        int width;
+        std::size_t firstCluster;
+    };
+    const Case cases[] = {
+        {"family emoji", family, 2, family.size()},
+        {"emoji with a skin tone", thumbsUpWithTone, 2, thumbsUpWithTone.size()},
+        {"a letter with two marks", twoMarks, 1, twoMarks.size()},
+        {"family, then a letter", family + U"x", 3, family.size()},
+        {"two wide characters", U"\u4E00\u4E01", 4, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(displayWidth(c.text), c.width) << c.what;
+        EXPECT_EQ(nextCluster(c.text, 0), c.firstCluster) << c.what;
+        EXPECT_EQ(previousCluster(c.text, c.firstCluster), 0u) << c.what;
+    }
+    const std::u32string line = U"a" + family + U"b";
+    EXPECT_EQ(fitting(line, 2), 1u);  // the family does not fit in one cell
+    EXPECT_EQ(fitting(line, 3), 1 + family.size());
+}
+
 TEST(PlainLines, DrawsBoxLinesInAscii) {
     EXPECT_EQ(plainLines("╔══╗ ║ok║ ╚══╝"), "+==+ |ok| +==+");
     EXPECT_EQ(plainLines("┌─┐│└┘ Cα"), "+-+|++ C?");
@@ -225,6 +254,35 @@ TEST(Screen, WideCharactersTakeTwoCellsAndMarksJoinTheirCharacter) {
               "a\u4E00b\ne\u0301x");
     EXPECT_EQ(screen.find("b"), (Point{0, 3}));  // found by column, the wide character counted twice
     EXPECT_EQ(screen.find("x"), (Point{1, 1}));
+}
+
+// Every mark of a character is kept, and a family emoji is one wide cell.
+TEST(Screen, EveryMarkOfACharacterIsKept) {
+    const std::u32string family = U"\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    Screen screen;
+    EXPECT_EQ(screen.put(0, 0, U"e\u0301\u0323" + family + U"z", Role::label), 4);
+    EXPECT_EQ(screen.marks(0, 0), U"\u0301\u0323");
+    EXPECT_EQ(screen.charAt(0, 1), U'\U0001F468');
+    EXPECT_EQ(screen.marks(0, 1), family.substr(1));
+    EXPECT_EQ(screen.charAt(0, 2), wideTail);
+    EXPECT_EQ(screen.charAt(0, 3), U'z');
+    const std::string shown = toUtf8(U"e\u0301\u0323" + family + U"z");
+    EXPECT_EQ(screen.row(0).substr(0, shown.size()), shown);
+    EXPECT_EQ(screen.find("z"), (Point{0, 3}));
+    // Screens that differ in a second mark only are not the same.
+    Screen other;
+    other.put(0, 0, U"e\u0301\u0324" + family + U"z", Role::label);
+    EXPECT_FALSE(screen.sameCell(other, 0, 0));
+    EXPECT_TRUE(screen.sameCell(other, 0, 1));
+    EXPECT_FALSE(screen == other);
+    // Written over, a cell forgets its marks.
+    screen.put(0, 0, U"xy", Role::label);
+    EXPECT_EQ(screen.marks(0, 0), U"");
+    EXPECT_EQ(screen.marks(0, 1), U"");
+    EXPECT_EQ(screen.row(0).substr(0, 3), "xy ");
+    screen.put(0, 0, U"e\u0301\u0323", Role::label);
+    screen.fill(Rect{0, 0, 1, 5}, U' ', Role::label);
+    EXPECT_EQ(screen.marks(0, 0), U"");
 }
 
 TEST(Screen, NoHalfOfAWideCharacterIsLeftBehind) {
