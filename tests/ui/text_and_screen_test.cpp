@@ -216,8 +216,7 @@ TEST(Screen, ControlCharactersShowAsVisiblePlaceholders) {
     }
     Screen screen;
     screen.put(0, 0, "a\x1b[2Jb\tc\x1b]0;owned\x07|\x7f\xc2\x9b", Role::label);
-    EXPECT_EQ(screen.row(0).substr(0, screen.row(0).find_last_not_of(' ') + 1),
-              "a␛[2Jb␉c␛]0;owned␇|␡�");
+    EXPECT_EQ(screen.row(0).substr(0, screen.row(0).find_last_not_of(' ') + 1), "a␛[2Jb␉c␛]0;owned␇|␡�");
 }
 
 TEST(Screen, FindReportsTheFirstOccurrence) {
@@ -270,6 +269,11 @@ TEST(Screen, EveryMarkOfACharacterIsKept) {
     screen.put(0, 0, U"e\u0301\u0323", Role::label);
     screen.fill(Rect{0, 0, 1, 5}, U' ', Role::label);
     EXPECT_EQ(screen.marks(0, 0), U"");
+    // After a joiner, a control character or a letter still stands alone.
+    screen.put(1, 0, U"a\u200D\x1B\u200Db", Role::label);
+    EXPECT_EQ(screen.marks(1, 0), U"\u200D");
+    EXPECT_EQ(screen.charAt(1, 1), U'\u241B');
+    EXPECT_EQ(screen.charAt(1, 2), U'b');
 }
 
 TEST(Screen, NoHalfOfAWideCharacterIsLeftBehind) {
