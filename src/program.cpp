@@ -10,6 +10,7 @@
 #include "flow/findings_list.h"
 #include "flow/form_names.h"
 #include "flow/menus.h"
+#include "flow/navigation.h"
 #include "flow/start_form.h"
 #include "forms/entry_forms.h"
 #include "forms/field_help.h"
@@ -20,6 +21,7 @@ namespace korvast {
 void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines, Recovery* recovery) {
     setFieldHelpLookup(fieldHelp);
     setFormRefusalLookup(formRefusals);
+    askToQuitOnInterrupt(app);
     app.registerForm(formName::start,
                      [&data, recovery] { return std::make_unique<StartForm>(data, recovery); });
     app.registerForm(formName::mainMenu, [&data] { return std::make_unique<MainMenu>(data); });

@@ -50,6 +50,16 @@ std::string upperCase(std::string text) {
     return text;
 }
 
+// What a save wrote, as the menu's bottom line tells it: the name as typed
+// and the size the file now has.
+std::string savedNotice(const std::string& fullName, const std::string& typed) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(fullName, error);
+    std::string notice = "Saved " + typed;
+    if (!error) notice += ", " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    return notice;
+}
+
 bool sameIgnoringCase(const std::string& a, const std::string& b) { return upperCase(a) == upperCase(b); }
 
 // Whether two names lead to the same place, links followed.
@@ -230,8 +240,7 @@ void FileDialog::continuePressed() {
                         mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     if (saving && typed.empty()) {
         // Else the name would be the directory's, which only shows the pattern again.
-        app().messageBox(nameMessage + "No file name is typed: type the name to save the data under.",
-                         ui::MessageButtons::ok, errorTitle);
+        refuseName("No file name is typed: type the name to save the data under.");
         return;
     }
     std::string fullName = fullFileName(directories.path(), typed);
@@ -239,8 +248,7 @@ void FileDialog::continuePressed() {
     if (fs::is_directory(fullName, error)) {
         // A directory's name goes into it, as picking it in the list does.
         if (!directories.setPath(fs::weakly_canonical(fullName, error).string())) {
-            app().messageBox(nameMessage + "A directory that cannot be opened.", ui::MessageButtons::ok,
-                             errorTitle);
+            refuseName("A directory that cannot be opened.");
             return;
         }
         fileName.setText(filePattern_);
@@ -262,9 +270,21 @@ void FileDialog::openOrConvert(const std::string& fullName) {
         app().show(result.menu);
         if (data_.fileDialogMode == dialogMode::convertOlder) sayConverted(app(), data_, data_.currentFileName);
     } else if (result.status == fileUnusable) {
-        offerToCorrect(app(), data_, fullName, result,
-                       openFailureReason(fullName, data_.fileDialogMode, result, false));
+        if (!offerToCorrect(app(), data_, fullName, result,
+                            openFailureReason(fullName, data_.fileDialogMode, result, false)))
+            selectName();
     }
+}
+
+void FileDialog::refuseName(const std::string& reason) {
+    app().messageBox(nameMessage + reason, ui::MessageButtons::ok, errorTitle);
+    selectName();
+}
+
+void FileDialog::selectName() {
+    auto& fileName = control<ui::TextBox>("Filename");
+    setFocus(fileName);
+    fileName.selectAll();  // also when it had the focus: the next name replaces the refused one
 }
 
 bool FileDialog::mayReplace(const std::string& fullName, const std::string& typed) {
@@ -284,7 +304,10 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     bool thenExit = mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     const char* menu = restart ? formName::restartMenu : formName::mainMenu;
     // A name declined here is not the data's name.
-    if (!mayReplace(fullName, typed)) return;
+    if (!mayReplace(fullName, typed)) {
+        selectName();
+        return;
+    }
     data_.currentFileName = typed;
     FileStatus status = fileOk;
     FileReport report;
@@ -292,6 +315,7 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     if (status == fileOk) holdsTheData(data_, fullName, identityOf(fullName));
     if (status == fileWriteError) {
         app().messageBox(writeErrorMessage, ui::MessageButtons::ok, errorTitle);
+        selectName();
         return;
     }
     if (status == fileUnusable) {
@@ -303,6 +327,7 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     }
     if (!thenExit) {
         returnToMenu(menu);
+        app().setStatusLine(savedNotice(fullName, typed));
         return;
     }
     app().unload(menu);

@@ -91,10 +91,13 @@ std::vector<CheckFinding> formRefusals(const ProjectData& data) {
         if (showing.index > 0) copy->currentIndex = static_cast<std::int16_t>(showing.index);
         auto* form = dynamic_cast<EntryForm*>(&app.show(showing.form));
         if (form == nullptr) continue;
-        for (std::string& message : form->refusalsOfStored()) {
-            CheckFinding finding{showing.item, "", "", "", showing.group, showing.number};
+        for (EntryForm::StoredRefusal& refusal : form->refusalsOfStored()) {
+            // The field and row lead Open Form to the box the message is about.
+            CheckFinding finding{showing.item,   refusal.field ? refusal.field : "", "", "", showing.group,
+                                 showing.number, refusal.row};
+            if (showing.group == InputGroup::climate) finding.number = refusal.row;
             finding.refusingForm = showing.form;
-            finding.formMessage = std::move(message);
+            finding.formMessage = std::move(refusal.message);
             refusals.push_back(std::move(finding));
         }
         app.unload(showing.form);

@@ -25,8 +25,10 @@ inline constexpr int invalidInputKey = 0xFFFD;
 // Turns the terminal's input bytes into events; time is passed in, in
 // milliseconds, so every rule is testable.
 //
-// - Bytes are read as UTF-8; a bad byte becomes one invalidInputKey and the
-//   input after it is kept.
+// - Bytes are read as UTF-8, or in the character set given; a bad byte
+//   becomes one invalidInputKey and the input after it is kept.
+// - Every sequence the terminal description names is its key, whatever rule
+//   below it would also fit (the Linux console's Shift+Tab is ESC TAB).
 // - Escape followed by nothing within the delay is Escape; followed by a
 //   letter it is Alt+letter.
 // - A control sequence is the key the terminal description names for it, or
@@ -40,8 +42,12 @@ inline constexpr int invalidInputKey = 0xFFFD;
 // - A bracketed paste (ESC [200~ ... ESC [201~) becomes one paste event.
 class KeyDecoder {
 public:
-    explicit KeyDecoder(int escapeDelayMs = 25, KeySequences described = {})
-        : escapeDelayMs_(escapeDelayMs), described_(std::move(described)) {}
+    explicit KeyDecoder(int escapeDelayMs = 25, KeySequences described = {},
+                        const CharacterDecoder& characters = {})
+        : escapeDelayMs_(escapeDelayMs),
+          described_(std::move(described)),
+          characters_(characters),
+          pasteCharacters_(characters) {}
 
     std::vector<Event> feed(unsigned char byte, long nowMs);
     std::vector<Event> feed(std::string_view bytes, long nowMs);
@@ -49,7 +55,7 @@ public:
     // a sequence or paste cut short).
     std::vector<Event> idle(long nowMs);
     // Something waits for more input or for time to pass.
-    bool waiting() const { return state_ != State::ground || utf8_.pending(); }
+    bool waiting() const { return state_ != State::ground || characters_.pending(); }
     // Milliseconds until idle() has something to complete (0 when nothing waits).
     int msUntilDue(long nowMs) const;
 
@@ -60,7 +66,19 @@ public:
     static constexpr int pasteTimeoutMs = 2000;
 
 private:
-    enum class State { ground, escape, csi, ss3, text, textEscape, linuxFunction, x10Mouse, paste, pasteEnd };
+    enum class State {
+        ground,
+        escape,
+        csi,
+        ss3,
+        described,  // ESC and bytes that begin a key of the description
+        text,
+        textEscape,
+        linuxFunction,
+        x10Mouse,
+        paste,
+        pasteEnd
+    };
 
     void ground(unsigned char byte, std::vector<Event>& out);
     void character(char32_t ch, bool alt, std::vector<Event>& out);
@@ -68,6 +86,15 @@ private:
     void finishSs3(unsigned char final, std::vector<Event>& out);
     // The key the terminal description names for the sequence just read.
     bool described(std::vector<Event>& out) const;
+    // The same when no longer key of the description begins with it, so the
+    // sequence is complete now.
+    bool describedAndComplete(std::vector<Event>& out) const;
+    // Some longer key of the description begins with the sequence just read.
+    bool beginsDescribedKey() const;
+    // The bytes read in the described state turned out to be no key of the
+    // description: the longest key they begin with, else Alt and the first
+    // byte, then the rest read afresh.
+    void giveUpDescribed(long nowMs, std::vector<Event>& out);
     // A mouse report (button byte as the terminal encodes it, 0-based cell).
     static void mouseReport(int button, bool release, int row, int col, std::vector<Event>& out);
     void pasteByte(unsigned char byte);
@@ -83,8 +110,8 @@ private:
     bool intermediates_ = false;
     int swallowLeft_ = 0;
     std::size_t textLength_ = 0;
-    Utf8Decoder utf8_;
-    Utf8Decoder pasteUtf8_;
+    CharacterDecoder characters_;
+    CharacterDecoder pasteCharacters_;
     std::u32string pasted_;
     std::string pasteEndSeen_;  // of ESC [201~, after the ESC
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,9 +45,12 @@ inline constexpr int kRoleCount = static_cast<int>(Role::count_);
 struct Cell {
     char32_t ch = U' ';
     Role role = Role::desktop;
-    char32_t mark = 0;  // a combining mark drawn on ch, 0 for none
+    char32_t mark = 0;  // what joins ch (a combining mark), 0 for none, severalMarks
     bool operator==(const Cell&) const = default;
 };
+
+// A cell's mark when more than one character joins it (Screen::marks has them).
+inline constexpr char32_t severalMarks = 0xFFFFFFFF;
 
 // The second cell of a wide character holds this instead of a character.
 inline constexpr char32_t wideTail = 0;
@@ -95,11 +99,23 @@ inline constexpr char32_t shade = U'\u2591';              // ░
 inline constexpr char32_t block = U'\u2588';              // █
 }  // namespace glyph
 
+// What a cell shows for a character the terminal would take as a command:
+// C0 controls and DEL as their control pictures (ESC as ␛), C1 controls as
+// U+FFFD. Text from files and names passes through the screen, so an escape
+// sequence in it can never clear, retitle or shift the terminal.
+constexpr char32_t visibleCharacter(char32_t ch) {
+    if (ch < 0x20) return 0x2400 + ch;
+    if (ch == 0x7F) return 0x2421;
+    if (ch >= 0x80 && ch < 0xA0) return 0xFFFD;
+    return ch;
+}
+
 // The 80 by 25 character screen that forms draw into. It knows nothing of
 // the terminal; every write is clipped to the current clip rectangle. Text is
 // laid out by display width: a wide character covers two cells, a combining
 // mark joins the cell before it, and a write over half of a wide character
-// blanks the other half, so no half is ever left on screen.
+// blanks the other half, so no half is ever left on screen. Control
+// characters are stored as their visibleCharacter.
 class Screen {
 public:
     static constexpr int rows = 25;
@@ -110,6 +126,15 @@ public:
     void clear(Role role = Role::desktop, char32_t ch = U' ');
 
     const Cell& at(int row, int col) const;  // row and col must be on screen
+    // What joins the cell's character (its combining marks, the rest of a
+    // family emoji), in order; empty for none.
+    std::u32string marks(int row, int col) const;
+    // The cell shows the same here as in the other screen.
+    bool sameCell(const Screen& other, int row, int col) const {
+        const Cell& here = at(row, col);
+        return here == other.at(row, col) &&
+               (here.mark != severalMarks || marks(row, col) == other.marks(row, col));
+    }
     char32_t charAt(int row, int col) const { return at(row, col).ch; }
     Role roleAt(int row, int col) const { return at(row, col).role; }
 
@@ -147,19 +172,26 @@ public:
     std::optional<Point> find(std::string_view utf8) const;
 
     bool operator==(const Screen& other) const {
-        return cells_ == other.cells_ && clip_ == other.clip_ && cursor_ == other.cursor_ &&
-               attention_ == other.attention_;
+        return cells_ == other.cells_ && severalMarks_ == other.severalMarks_ && clip_ == other.clip_ &&
+               cursor_ == other.cursor_ && attention_ == other.attention_;
     }
 
 private:
     Cell& cell(int row, int col) { return cells_[static_cast<std::size_t>(row * columns + col)]; }
     // Writes one cell, blanking the other half of any wide character it splits.
     void place(int row, int col, const Cell& value);
+    // Joins a character to what the cell shows.
+    void addMark(int row, int col, char32_t mark);
+    // Forgets the marks of a cell about to be written over.
+    void dropMarks(int row, int col) {
+        if (cell(row, col).mark == severalMarks) severalMarks_.erase(row * columns + col);
+    }
     // Cells of a row as text (tails left out, marks after their character);
     // columns, when given, gets the column of each character.
     std::u32string rowText(int r, std::vector<int>* columns = nullptr) const;
 
     std::array<Cell, rows * columns> cells_{};
+    std::map<int, std::u32string> severalMarks_;  // by cell index, for cells marked severalMarks
     Rect clip_{0, 0, rows, columns};
     std::optional<Point> cursor_;
     Rect attention_{};

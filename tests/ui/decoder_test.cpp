@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +23,12 @@ TEST(MapCharacter, ControlCharactersBecomeKeysAndOthersStayCharacters) {
     const Event ctrlC = mapCharacter(0x03);
     EXPECT_TRUE(ctrlC.ctrl);
     EXPECT_EQ(ctrlC.ch, U'c');
+    EXPECT_TRUE(ctrlC.isInterrupt());
+    const Event ctrlBackslash = mapCharacter(0x1C);
+    EXPECT_TRUE(ctrlBackslash.isInterrupt());
+    EXPECT_FALSE(ctrlBackslash.isCharacter() && !ctrlBackslash.ctrl) << "never typed into a box";
+    EXPECT_FALSE(mapCharacter(0x04).isInterrupt());
+    EXPECT_FALSE(Event::altKey(U'c').isInterrupt());
     const Event dot = mapCharacter(U'.');
     EXPECT_TRUE(dot.isCharacter());
     EXPECT_EQ(dot.code, 46);
@@ -335,6 +345,82 @@ TEST(KeyDecoder, TheTerminalDescriptionNamesKeysFirst) {
     KeyDecoder decoder(25, described);
     EXPECT_EQ(keys(decodeBytes(decoder, "\033[25~x\033OH\033[1~")), "#46 x #35 #36");
     EXPECT_EQ(keys(decodeBytes("\033[25~x")), "x");  // unknown to anyone: swallowed
+}
+
+// A terminal's own key table wins over the Alt rule and over the common
+// variants, whatever the sequence looks like (the Linux console's Shift+Tab
+// is ESC TAB; rxvt's Shift+Home ends in an intermediate byte).
+TEST(KeyDecoder, EveryKeyOfTheTerminalsTableWinsOverTheAltRule) {
+    const KeySequences described{{"\033\t", Event::keyCode(key::tab, true)},
+                                 {"\033[7$", Event::keyCode(key::home, true)},
+                                 {"\033ab", Event::keyCode(key::f1 + 9)},
+                                 {"\033c", Event::keyCode(key::f1 + 10)},
+                                 {"\033cd", Event::keyCode(key::f1 + 11)}};
+    struct Case {
+        const char* what;
+        const char* bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Shift+Tab of the Linux console", "\033\tx", "S-#9 x"},
+        {"Tab itself", "\tx", "#9 x"},
+        {"a sequence that ends in an intermediate byte", "\033[7$x", "S-#36 x"},
+        {"a longer sequence after ESC and a letter", "\033abx", "#121 x"},
+        {"its first letter alone is Alt+letter", "\033a", "A-a"},
+        {"its first letter and another key", "\033ax", "A-a x"},
+        {"a key that starts a longer one, alone", "\033c", "#122"},
+        {"a key that starts a longer one, then a key", "\033cx", "#122 x"},
+        {"the longer one", "\033cdx", "#123 x"},
+        {"Alt+letter that no key starts with", "\033zx", "A-z x"},
+    };
+    for (const Case& c : cases) {
+        KeyDecoder decoder(25, described);
+        EXPECT_EQ(keys(decodeBytes(decoder, c.bytes)), c.expected) << c.what;
+    }
+    // A sequence of the table cut short is given up as Alt and the keys it held.
+    KeyDecoder decoder(25, described);
+    EXPECT_TRUE(decoder.feed("\033a", 0).empty());
+    EXPECT_TRUE(decoder.waiting());
+    EXPECT_EQ(keys(decoder.idle(KeyDecoder::sequenceTimeoutMs)), "A-a");
+}
+
+// A terminal in a Latin-1 locale sends Latin-1: each byte is a character of
+// its own, and what is shown goes back in Latin-1 (controls never).
+TEST(KeyDecoder, ReadsALatin1TerminalInLatin1) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("korvast-locales-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string make =
+        "localedef -i fr_FR -f ISO-8859-1 '" + (dir / "fr_FR.ISO-8859-1").string() + "' >/dev/null 2>&1";
+    const char* oldPath = std::getenv("LOCPATH");
+    const std::string savedPath = oldPath != nullptr ? oldPath : "";
+    setenv("LOCPATH", dir.c_str(), 1);
+    const locale_t latin1 = std::system(make.c_str()) == 0
+                                ? newlocale(LC_CTYPE_MASK, "fr_FR.ISO-8859-1", static_cast<locale_t>(nullptr))
+                                : static_cast<locale_t>(nullptr);
+    if (oldPath != nullptr)
+        setenv("LOCPATH", savedPath.c_str(), 1);
+    else
+        unsetenv("LOCPATH");
+    if (latin1 == static_cast<locale_t>(nullptr)) {
+        std::filesystem::remove_all(dir);
+        GTEST_SKIP() << "cannot make a Latin-1 locale";
+    }
+    const locale_t previous = uselocale(latin1);
+    const CharacterDecoder characters = CharacterDecoder::ofCurrentLocale();
+    EXPECT_EQ(inCurrentCharset(U'\u00E9'), "\xE9");
+    EXPECT_EQ(inCurrentCharset(U'\u4E00'), "");  // Latin-1 has none
+    EXPECT_EQ(inCurrentCharset(0x85), "");       // a C1 control is never sent
+    uselocale(previous);
+    freelocale(latin1);
+    std::filesystem::remove_all(dir);
+
+    KeyDecoder decoder(25, {}, characters);
+    EXPECT_EQ(keys(decodeBytes(decoder, "caf\xE9 \xFF\xC3\xA9")), "c a f \u00E9   \u00FF \u00C3 \u00A9");
+    EXPECT_EQ(keys(decodeBytes(decoder, "\033\xE9\033[1~")), "#27 \u00E9 #36");
+    EXPECT_EQ(keys(decodeBytes(decoder, "\033[200~\xE0 la\033[201~")), "paste[\u00E0 la]");
+    // The default stays UTF-8.
+    EXPECT_EQ(keys(decodeBytes("\xC3\xA9\xE9")), "\u00E9 !");
 }
 
 TEST(ClickTracker, SecondPressOnTheSameCellSoonIsADoubleClick) {
