@@ -44,7 +44,7 @@ wait_for 'CONVERT-ENDED rc=0'
 sed 's/^ 108  2  2\.65 / 108  2  0 /' "$e2e_dir/sample.vrk" > "$e2e_dir/spoiled.vrk"
 type_line "clear; '$korvast_bin' spoiled.vrk; echo SPOILED-ENDED rc=\$?"
 wait_for 'Incorrect File Name, please try again'
-expect_screen 'material 2: specific gravity of solids is 0'
+wait_for 'material 2: specific gravity of solids is 0'
 keys Enter
 wait_for 'Open it to correct the data\?'
 keys Enter
@@ -57,7 +57,7 @@ keys Enter
 wait_for 'Open it to correct the data\?'
 keys y
 wait_for '1 value keeps the data from being saved'
-expect_screen 'material 2: specific gravity of solids is 0'
+wait_for 'material 2: specific gravity of solids is 0'
 keys Escape
 wait_for 'MAIN KORVAST MENU: spoiled\.vrk'
 quit_from_menu

@@ -14,7 +14,7 @@ wait_for 'CONVERT EXISTING TEMBRIX FILE'
 text 'older.dat'
 keys Enter
 wait_for 'older\.dat converted'
-expect_screen '2 values still need entering'
+wait_for '2 values still need entering'
 keys Enter
 wait_for 'MAIN KORVAST MENU: older\.dat'
 choose_menu_option 10   # Save Data File and Remain in KORVAST

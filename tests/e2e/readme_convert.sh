@@ -30,21 +30,21 @@ start_korvast
 wait_for 'INTERACTIVE DATA PROGRAM'
 keys Down Down Down Down Enter       # Convert an Existing TEMBRIX Data File
 wait_for 'CONVERT EXISTING TEMBRIX FILE'
-expect_screen '^ *║ +older\.dat '      # listed: it reads as a TEMBRIX file
+wait_for '^ *║ +older\.dat '         # listed: it reads as a TEMBRIX file
 expect_true "the VOREN files are not listed" test -z "$(screen | grep -E '║ +(sample|restart)\.vrk ')"
 text 'older.dat'
 keys Enter
 wait_for 'older\.dat converted'
-expect_screen '7 values still need entering: F2 on the menu lists them'
+wait_for '7 values still need entering: F2 on the menu lists them'
 keys Enter
 wait_for 'MAIN KORVAST MENU: older\.dat'
 
 entered=0
 while :; do
   keys F2
-  wait_for 'keeps? the data from being saved'
+  # Each value the list names is a number of sub-layers, until none is left.
+  wait_for 'number of sub-layers is 0|Nothing keeps the data from being saved'
   screen | grep -q 'Nothing keeps the data from being saved' && break
-  expect_screen 'number of sub-layers is 0'
   keys Enter                         # Open Form
   wait_for 'Sub-Layers'
   tab_to_row_of 'Number of Sub-Layer'
