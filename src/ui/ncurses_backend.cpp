@@ -764,7 +764,7 @@ void NcursesBackend::stopForJobControl() {
 void NcursesBackend::retakeTerminal() {
     reset_prog_mode();
     writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
-    takeNewSize();
+    // A change of size meanwhile comes as its own event, after the keys typed before it.
     repaintAll_ = true;
     if (havePresented_) paint();
 }
