@@ -15,6 +15,7 @@ Event mapCharacter(char32_t ch) {
         default: break;
     }
     if (ch >= 1 && ch <= 26) return Event::ctrlKey(U'a' + ch - 1);
+    if (ch == 0x1C) return Event::ctrlKey(U'\\');
     return Event::character(ch);
 }
 

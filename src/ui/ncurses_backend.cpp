@@ -344,13 +344,16 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
 
     const char* codeset = nl_langinfo(CODESET);
     utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-    cbreak();  // Ctrl+C and Ctrl+Z keep their signals
+    cbreak();  // Ctrl+Z keeps its signal
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    // Ctrl+S would freeze the output until Ctrl+Q: no flow control while running.
     if (struct termios modes{}; tcgetattr(gInputFd, &modes) == 0) {
+        // Ctrl+S would freeze the output until Ctrl+Q: no flow control while running.
         modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        // Ctrl+C and Ctrl+\ come as keys, so that the program can ask before it ends.
+        modes.c_cc[VINTR] = _POSIX_VDISABLE;
+        modes.c_cc[VQUIT] = _POSIX_VDISABLE;
         tcsetattr(gInputFd, TCSANOW, &modes);
     }
     def_prog_mode();  // what resume() comes back to
@@ -459,6 +462,9 @@ std::optional<Event> NcursesBackend::waitEvent() {
         if (gPendingSignal != 0) {
             const int signalNumber = gPendingSignal;
             gPendingSignal = 0;
+            // An interrupt that still comes as a signal is the key Ctrl+C, unless
+            // the notice, which offers it as the way out, is shown.
+            if (signalNumber == SIGINT && !tooSmall_) return Event::ctrlKey(U'c');
             return Event::terminate(signalNumber);
         }
         if (gStopRequested != 0) {
@@ -484,8 +490,9 @@ std::optional<Event> NcursesBackend::waitEvent() {
                 continue;
             }
             if (tooSmall_) {
-                // The notice offers q as Ctrl+C; nothing else acts unseen behind it.
-                if (next.isCharacter() && !next.alt && !next.ctrl && (next.ch == U'q' || next.ch == U'Q'))
+                // The notice offers q and Ctrl+C as the way out; nothing else acts unseen behind it.
+                if ((next.isCharacter() && !next.alt && !next.ctrl && (next.ch == U'q' || next.ch == U'Q')) ||
+                    next.isInterrupt())
                     return Event::terminate(SIGINT);
                 if (next.kind != EventKind::resize && next.kind != EventKind::terminate) continue;
             }

@@ -8,7 +8,9 @@
 
 namespace korvast::ui {
 
-std::u32string fromUtf8(std::string_view utf8);  // invalid bytes become U+FFFD
+// A byte that is not part of valid UTF-8 is read as the code page 437
+// character it was in the older files ("\x82" as "é").
+std::u32string fromUtf8(std::string_view utf8);
 
 // The text with every byte that is not printable written as "\x" and two hex
 // digits: control characters, DEL, C1 controls and bytes that are not valid

@@ -24,6 +24,12 @@ TEST(MapCharacter, ControlCharactersBecomeKeysAndOthersStayCharacters) {
     const Event ctrlC = mapCharacter(0x03);
     EXPECT_TRUE(ctrlC.ctrl);
     EXPECT_EQ(ctrlC.ch, U'c');
+    EXPECT_TRUE(ctrlC.isInterrupt());
+    const Event ctrlBackslash = mapCharacter(0x1C);
+    EXPECT_TRUE(ctrlBackslash.isInterrupt());
+    EXPECT_FALSE(ctrlBackslash.isCharacter() && !ctrlBackslash.ctrl) << "never typed into a box";
+    EXPECT_FALSE(mapCharacter(0x04).isInterrupt());
+    EXPECT_FALSE(Event::altKey(U'c').isInterrupt());
     const Event dot = mapCharacter(U'.');
     EXPECT_TRUE(dot.isCharacter());
     EXPECT_EQ(dot.code, 46);

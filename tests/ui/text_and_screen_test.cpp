@@ -70,14 +70,28 @@ TEST(MarkedCaption, FindsTheLetterAfterTheAmpersand) {
     }
 }
 
-TEST(Utf8, RoundTripsBoxCharactersAndReplacesBadBytes) {
+TEST(Utf8, RoundTripsBoxCharacters) {
     const std::string text = "\u250C\u2500\u03B1x\u2557";
     EXPECT_EQ(fromUtf8(text), U"\u250C\u2500\u03B1x\u2557");
     EXPECT_EQ(toUtf8(fromUtf8(text)), text);
-    EXPECT_EQ(fromUtf8("a\xFF"
-                       "b"),
-              U"a\uFFFDb");
-    EXPECT_EQ(fromUtf8("a\xE2\x94"), U"a\uFFFD");  // cut short
+}
+
+// Older files were written in code page 437: each byte that is not part of
+// valid UTF-8 shows as its character there, and the valid text around it stays.
+TEST(Utf8, BytesThatAreNotUtf8ReadAsCodePage437) {
+    const std::pair<std::string, std::u32string> cases[] = {
+        {"Caf\x82", U"Caf\u00E9"},
+        {"\xE0/Cc \xB3\xC4\xDB", U"\u03B1/Cc \u2502\u2500\u2588"},
+        {"a\xFF"
+         "b",
+         U"a\u00A0b"},
+        {"a\xE2\x94", U"a\u0393\u00F6"},                              // cut short
+        {"\xC0\x80", U"\u2514\u00C7"},                                // overlong
+        {"\xED\xA0\x80", U"\u03C6\u00E1\u00C7"},                      // a surrogate
+        {"\x82\u00E9\x82", U"\u00E9\u00E9\u00E9"},                    // valid UTF-8 between
+        {"\x9B\xF4\x90\x80\x80", U"\u00A2\u2320\u00C9\u00C7\u00C7"},  // beyond U+10FFFF
+    };
+    for (const auto& [bytes, shown] : cases) EXPECT_EQ(fromUtf8(bytes), shown) << escapeUnprintable(bytes);
 }
 
 TEST(EscapeUnprintable, WritesEveryUnprintableByteAsHex) {
