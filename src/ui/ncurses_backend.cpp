@@ -286,7 +286,8 @@ NcursesBackend::NcursesBackend() : NcursesBackend(Options{}) {}
 
 NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_unique<Terminal>()) {
     if (gScreen != nullptr) throw std::logic_error("a terminal backend exists already");
-    std::setlocale(LC_ALL, "");
+    // The character set is all the terminal needs; numbers keep "." in every locale.
+    std::setlocale(LC_CTYPE, "");
     terminal_->output = options.output != nullptr ? options.output : stdout;
     terminal_->input = options.input != nullptr ? options.input : stdin;
     gOutputFd = fileno(terminal_->output);
