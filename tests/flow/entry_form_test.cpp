@@ -59,7 +59,7 @@ TEST_F(EntryFormTest, ARefusedKeyIsUndoneAtKeyUp) {
     run();
     EXPECT_EQ(box(1).text(), "1");
     EXPECT_EQ(data.keyFilterStatus, "1");
-    terminal.pushText("-.5E");
+    terminal.pushText("-.5+");
     run();
     EXPECT_EQ(box(1).text(), "1-.5");
 }
