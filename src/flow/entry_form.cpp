@@ -198,9 +198,9 @@ void EntryForm::bind(std::vector<BoxBinding> boxes, std::vector<OptionBinding> o
 
 void EntryForm::fill(BoxBinding& binding, NumberFormat format) {
     binding.filledValue = binding.stored();
-    binding.filledText = formatNumber(binding.filledValue, format);
     binding.filled = true;
-    binding.box->setText(binding.filledText);
+    binding.box->setText(formatNumber(binding.filledValue, format));
+    binding.box->clearEdited();
 }
 
 void EntryForm::fillOptions(const OptionBinding& binding) {
@@ -211,7 +211,7 @@ void EntryForm::fillOptions(const OptionBinding& binding) {
 
 double EntryForm::value(const ui::TextBox& box) const {
     for (const BoxBinding& binding : boxes_)
-        if (binding.box == &box && binding.filled && box.text() == binding.filledText)
+        if (binding.box == &box && binding.filled && !box.edited())
             return binding.filledValue;
     return boxValue(box);
 }

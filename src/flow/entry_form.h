@@ -49,10 +49,9 @@ struct BoxBinding {
     NumberFormat format = NumberFormat::general;
     std::function<double()> stored;
     std::function<void(double)> store;
-    // What the form last put into the box, so that an unedited box keeps the
-    // stored value instead of the rounded one its format shows.
+    // The value the form last put into the box, so that a box the user has not
+    // edited since keeps it instead of the rounded one its format shows.
     bool filled = false;
-    std::string filledText;
     double filledValue = 0;
 };
 
@@ -156,8 +155,8 @@ protected:
     virtual void toMenu(bool stored);
 
     // --- for the steps ---
-    // The number a box stands for: the stored value while the box shows what
-    // the form put there, else the number its text reads as.
+    // The number a box stands for: the stored value while the box holds what
+    // the form put there untouched, else the number its text reads as.
     double value(const ui::TextBox& box) const;
     void fill(BoxBinding& binding) { fill(binding, binding.format); }
     // Puts the stored value in another format than the box's own (an Undo that

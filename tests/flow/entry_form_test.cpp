@@ -118,22 +118,61 @@ TEST_F(EntryFormTest, AnUneditedFormattedBoxKeepsTheStoredValue) {
     data.fillMaterialCount = 2;
     show("Test");
     EXPECT_EQ(box(1).text(), "0.46");
+    terminal.pushText("a");  // refused: the box is as the form filled it
+    terminal.pushKey(ui::key::tab);
+    terminal.pushKey(ui::key::tab);  // through the box and out again, without a change
     terminal.pushKey(enter);
     run();
     EXPECT_FLOAT_EQ(data.desiccationLimit, 0.456f);
 
+    // Undo fills the box again, and an untouched box again keeps the stored value.
+    data.desiccationLimit = 0.004f;
     show("Test");
-    box(1).setText("0.4");  // edited, then typed back to the shown text: the shown value again
-    box(1).setText("0.46");
+    terminal.pushText("7");
+    terminal.push(ui::Event::altKey(U'u'));
     terminal.pushKey(enter);
     run();
-    EXPECT_FLOAT_EQ(data.desiccationLimit, 0.456f);
+    EXPECT_FLOAT_EQ(data.desiccationLimit, 0.004f);
+}
 
+// What the user types is what is stored, even the very text the box showed.
+TEST_F(EntryFormTest, AnEditedBoxReadsAsItsText) {
+    struct Case {
+        const char* what;
+        std::vector<ui::Event> keys;
+        float stored;
+    };
+    const Case cases[] = {
+        {"the shown text typed over it", {}, 0.46f},
+        {"a digit typed and taken back", {ui::Event::keyCode(ui::key::end)}, 0.46f},
+    };
+    for (const Case& c : cases) {
+        data.desiccationLimit = 0.456f;
+        data.fillMaterialCount = 2;
+        show("Test");
+        ASSERT_EQ(box(1).text(), "0.46");
+        if (c.keys.empty()) {
+            terminal.pushText("0.46");
+        } else {
+            for (const ui::Event& key : c.keys) terminal.push(key);
+            terminal.pushText("1");
+            terminal.pushKey(ui::key::backspace);
+        }
+        terminal.pushKey(enter);
+        run();
+        EXPECT_EQ(app.activeFormName(), formName::mainMenu) << c.what;
+        EXPECT_FLOAT_EQ(data.desiccationLimit, c.stored) << c.what;
+    }
+    // A positive value shown as "0.00", retyped as shown, is 0 and fails the check.
+    data.desiccationLimit = 0.004f;
     show("Test");
-    box(1).setText("0.45");
+    ASSERT_EQ(box(1).text(), "0.00");
+    terminal.pushText("0.00");
     terminal.pushKey(enter);
+    terminal.pushKey(enter);  // OK
     run();
-    EXPECT_FLOAT_EQ(data.desiccationLimit, 0.45f);
+    EXPECT_NE(boxTitled("ERROR!!").find("must be Greater than Zero."), std::string::npos);
+    EXPECT_FLOAT_EQ(data.desiccationLimit, 0.004f);
 }
 
 struct TooLarge {
