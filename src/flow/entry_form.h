@@ -49,6 +49,8 @@ struct BoxBinding {
     NumberFormat format = NumberFormat::general;
     std::function<double()> stored;
     std::function<void(double)> store;
+    // How messages name the field; empty for the caption of the label beside the box.
+    std::string field;
     // The value the form last put into the box, so that a box the user has not
     // edited since keeps it instead of the rounded one its format shows.
     bool filled = false;
@@ -173,8 +175,10 @@ private:
     void continuePressed();
     void mainMenuPressed();
     void showFieldHelp();
-    // The values that their fields cannot hold first, then the form's checks.
+    // A text that is not one number first, then the values that their fields
+    // cannot hold, then the form's checks.
     FieldChecks runChecks(bool forMainMenu);
+    std::string fieldName(const BoxBinding& binding) const;
 
     std::string fixedCaption_;
     std::vector<BoxBinding> boxes_;

@@ -43,9 +43,11 @@ ClimateForm::ClimateForm(ProjectData& data)
         cells.push_back(bindSingle(
             cell(m, 0), [&data, m]() -> float& { return data.monthlyClimate.evaporation[m]; },
             NumberFormat::fixed2));
+        cells.back().field = std::string("Evaporation of ") + monthNames[m - 1];
         cells.push_back(bindSingle(
             cell(m, 1), [&data, m]() -> float& { return data.monthlyClimate.rainfall[m]; },
             NumberFormat::fixed2));
+        cells.back().field = std::string("Rainfall of ") + monthNames[m - 1];
     }
     bind(std::move(cells));
     fillWhen([&data] { return anyStored(data.monthlyClimate); });
