@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Under a German locale, whose decimal point is a comma: the boxes show and read
-# numbers with ".", so decimals typed into a box and into a table cell are saved as typed.
+# numbers with ".", so decimals typed into boxes and into a table cell, one with an
+# exponent, are saved as typed.
 . "$(dirname "$0")/lib.sh"
 
 cp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/sample.vrk"
@@ -16,7 +17,7 @@ wait_for 'MAIN KORVAST MENU: sample\.vrk'
 choose_menu_option 4                         # Incompressible Foundation Material Properties
 wait_for 'PROPERTIES OF INCOMPRESIBLE FOUNDATION LAYER'
 expect_screen '│ *62\.4 *│'
-type_fields '0.35' - '12.5'                  # void ratio, permeability kept, drainage path
+type_fields '0.35' '3.5E-08' '12.5'         # void ratio, permeability, drainage path
 keys Escape                                  # Main Menu stores the form
 wait_for 'MAIN KORVAST MENU'
 
@@ -36,7 +37,7 @@ wait_for 'SAVE'
 text 'comma.vrk'
 keys Enter
 wait_for 'MAIN KORVAST MENU'
-sed -e 's/^ 102  \.8  2\.5E-09  10 / 102  .35  2.5E-09  12.5 /' -e 's/^ 106  1\.2 / 106  1.25 /' \
+sed -e 's/^ 102  \.8  2\.5E-09  10 / 102  .35  3.5E-08  12.5 /' -e 's/^ 106  1\.2 / 106  1.25 /' \
   "$DATA_FIXTURES/sample.vrk" > "$e2e_dir/comma.expected"
 expect_true "the saved file holds the decimals as typed" cmp "$e2e_dir/comma.expected" "$e2e_dir/comma.vrk"
 quit_from_menu
