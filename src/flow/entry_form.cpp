@@ -19,12 +19,6 @@ FieldHelpLookup helpLookup = nullptr;
 // Longest part of a box's text quoted in a message.
 constexpr std::size_t quotedLength = 24;
 
-std::string notANumberMessage(std::string_view field, std::string_view text) {
-    std::string quoted(text.substr(0, quotedLength));
-    if (text.size() > quotedLength) quoted += "...";
-    return std::string(field) + ": \"" + quoted + "\"\ris not a Number, Please correct it.";
-}
-
 // A label's caption as a field's name: up to its first colon.
 std::string nameFromCaption(std::string_view caption) {
     caption = caption.substr(0, caption.find(':'));
@@ -48,6 +42,12 @@ void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule, KeyAction f
         rule(data, KeyStroke{typed.code, true}, box.text());
         return data.keyFilterStatus == keyAccepted;
     });
+}
+
+std::string notANumberMessage(std::string_view field, std::string_view text) {
+    std::string quoted(text.substr(0, quotedLength));
+    if (text.size() > quotedLength) quoted += "...";
+    return std::string(field) + ": \"" + quoted + "\"\ris not a Number, Please correct it.";
 }
 
 double boxValue(const ui::TextBox& box) { return readNumber(box.text()); }

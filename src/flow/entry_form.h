@@ -27,6 +27,9 @@ using KeyAction = std::function<void(const ui::Event& key)>;
 // when the key was refused.
 void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule = numericKeyFilter, KeyAction first = {});
 
+// The message that refuses a text that is not one number, quoting it and naming the field.
+std::string notANumberMessage(std::string_view field, std::string_view text);
+
 // The number a box's text reads as (0 for an empty box).
 double boxValue(const ui::TextBox& box);
 // Puts a number in the general format into a box.
