@@ -35,7 +35,8 @@ public:
 
 private:
     static bool usesComma(const char* name) {
-        return std::setlocale(LC_ALL, name) != nullptr && std::strcmp(std::localeconv()->decimal_point, ",") == 0;
+        return std::setlocale(LC_ALL, name) != nullptr &&
+               std::strcmp(std::localeconv()->decimal_point, ",") == 0;
     }
 
     static bool enter() {
@@ -49,8 +50,8 @@ private:
             // Made aside and renamed into place, so tests running at once never see half a locale.
             const fs::path aside = directory / (".making-" + std::to_string(getpid()));
             fs::create_directories(aside, ignored);
-            const std::string command = "localedef -i de_DE -f UTF-8 '" + (aside / "de_DE.UTF-8").string() +
-                                        "' >/dev/null 2>&1";
+            const std::string command =
+                "localedef -i de_DE -f UTF-8 '" + (aside / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
             if (std::system(command.c_str()) == 0) fs::rename(aside / "de_DE.UTF-8", made, ignored);
             fs::remove_all(aside, ignored);
         }

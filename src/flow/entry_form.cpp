@@ -228,8 +228,7 @@ void EntryForm::fillOptions(const OptionBinding& binding) {
 
 double EntryForm::value(const ui::TextBox& box) const {
     for (const BoxBinding& binding : boxes_)
-        if (binding.box == &box && binding.filled && !box.edited())
-            return binding.filledValue;
+        if (binding.box == &box && binding.filled && !box.edited()) return binding.filledValue;
     return boxValue(box);
 }
 

@@ -76,7 +76,8 @@ long long leadingPower(std::string_view number) {
         if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
         long long value = 0;
         const auto read = std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
-        if (read.ec == std::errc::result_out_of_range) value = exponent.front() == '-' ? -1'000'000 : 1'000'000;
+        if (read.ec == std::errc::result_out_of_range)
+            value = exponent.front() == '-' ? -1'000'000 : 1'000'000;
         power += std::clamp(value, -1'000'000LL, 1'000'000LL);
     }
     return power;
@@ -92,6 +93,13 @@ double decimalValue(std::string_view number) {
     if (read.ec == std::errc::result_out_of_range)
         value = leadingPower(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -value : value;
+}
+
+// The text printf writes for a precision, with "." in every locale.
+std::string formatWithPrecision(double value, std::chars_format format, int precision) {
+    char buffer[400];  // the longest fixed text of a double with two decimals fits
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    return std::string(buffer, written.ptr);
 }
 
 }  // namespace
@@ -172,17 +180,6 @@ std::string formatGeneral(double value) {
     if (magnitude < 10) text += '0';
     return text + std::to_string(magnitude);
 }
-
-namespace {
-
-// The text printf writes for a precision, with "." in every locale.
-std::string formatWithPrecision(double value, std::chars_format format, int precision) {
-    char buffer[400];  // the longest fixed text of a double with two decimals fits
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
-    return std::string(buffer, written.ptr);
-}
-
-}  // namespace
 
 std::string formatFixed2(double value) {
     std::string text = formatWithPrecision(value, std::chars_format::fixed, 2);

@@ -9,8 +9,8 @@ namespace korvast {
 
 // Reads the longest decimal prefix after leading blanks (sign, digits, point,
 // exponent) and ignores the rest; a text without one reads as 0, one beyond the
-// range of a double as an infinity. The point is "." whatever the locale, as in
-// every number of this file.
+// range of a double as an infinity. Here, as in the formats below, the point is
+// "." whatever the locale.
 double readNumber(std::string_view text);
 
 // True when the whole text, blanks around it aside, is that one number, or

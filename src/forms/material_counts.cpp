@@ -81,8 +81,8 @@ bool MaterialCountsForm::eraseMaterials(const char* prompt, int first, int prese
             const std::string typed = app().inputBox(question, eraseTitle);
             // "13x" would read as 13 and erase a material the user did not quite name.
             if (!readsAsOneNumber(typed)) {
-                app().messageBox(notANumberMessage("Material Identification Number", typed), ui::MessageButtons::ok,
-                                 errorTitle);
+                app().messageBox(notANumberMessage("Material Identification Number", typed),
+                                 ui::MessageButtons::ok, errorTitle);
                 continue;
             }
             const double answer = readNumber(typed);

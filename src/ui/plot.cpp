@@ -1,8 +1,8 @@
 #include "ui/plot.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "ui/text.h"
@@ -42,15 +42,18 @@ std::string decadeLabel(int decade) {
     static const char* const plain[] = {"0.01", "0.1", "1", "10", "100", "1000"};
     if (decade >= -2 && decade <= 3) return plain[decade + 2];
     const int magnitude = std::abs(decade);
-    return std::string("1E") + (decade < 0 ? '-' : '+') + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+    return std::string("1E") + (decade < 0 ? '-' : '+') + (magnitude < 10 ? "0" : "") +
+           std::to_string(magnitude);
 }
 
 std::string linearLabel(double value, double step) {
     const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
     if (std::fabs(value) < step * 1e-6) value = 0;  // no "-0.0"
-    char text[400];  // any double in fixed notation
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, std::min(decimals, 9));
-    return std::string(text, written.ptr);  // "." in every locale
+    // Any double in fixed notation fits, with "." in every locale.
+    char text[400];
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, std::min(decimals, 9));
+    return std::string(text, written.ptr);
 }
 
 double niceStep(double span, int intervals) {
