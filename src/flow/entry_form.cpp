@@ -19,6 +19,9 @@ FieldHelpLookup helpLookup = nullptr;
 // Longest part of a box's text quoted in a message.
 constexpr std::size_t quotedLength = 24;
 
+// The box holds what the form put there, untouched since, and stands for the stored value.
+bool holdsFilledValue(const BoxBinding& binding) { return binding.filled && !binding.box->edited(); }
+
 // A label's caption as a field's name: up to its first colon.
 std::string nameFromCaption(std::string_view caption) {
     caption = caption.substr(0, caption.find(':'));
@@ -228,7 +231,7 @@ void EntryForm::fillOptions(const OptionBinding& binding) {
 
 double EntryForm::value(const ui::TextBox& box) const {
     for (const BoxBinding& binding : boxes_)
-        if (binding.box == &box && binding.filled && !box.edited()) return binding.filledValue;
+        if (binding.box == &box && holdsFilledValue(binding)) return binding.filledValue;
     return boxValue(box);
 }
 
@@ -290,7 +293,7 @@ FieldChecks EntryForm::runChecks(bool forMainMenu) {
     // The form's checks would judge such a text by the number it starts with.
     for (const BoxBinding& binding : boxes_) {
         const std::string text = binding.box->text();
-        if (!readsAsOneNumber(text)) {
+        if (!holdsFilledValue(binding) && !readsAsOneNumber(text)) {
             result.require(false, notANumberMessage(fieldName(binding), text));
             return result;
         }
