@@ -167,6 +167,9 @@ TEST_P(EveryEntryForm, ATextThatIsNotOneNumberIsRefusedAndNamed) {
             EXPECT_NE(refused.find(": \"1.2.3\" is not a Number, Please correct it."), std::string::npos)
                 << where << ": " << refused;
             ASSERT_EQ(app.activeFormName(), GetParam().name) << where;
+            // The correction goes into the box refused: focused, its text selected.
+            EXPECT_TRUE(box->hasFocus()) << where;
+            EXPECT_EQ(box->selLength(), 5) << where;
         }
         pressMainMenu();
         answer(U'n');
