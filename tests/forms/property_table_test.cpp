@@ -146,11 +146,7 @@ TEST_F(PropertyTable, TypedPointsAreStoredAndAPointWithOnlyAPermeabilityCounts) 
 TEST_F(PropertyTable, PermeabilitiesTypedWithAnExponentAreStoredAsTyped) {
     show(page1);
     auto& form = page(page1);
-    typeInto(form.cell(1, 1), "1.5");
-    typeInto(form.cell(1, 2), "2");
     typeInto(form.cell(1, 3), "3.5E-08");
-    typeInto(form.cell(2, 1), "1.4");
-    typeInto(form.cell(2, 2), "3");
     typeInto(form.cell(2, 3), "2.5e-9");
     EXPECT_EQ(form.cell(1, 3).text(), "3.5E-08");
     pressContinue();
