@@ -172,6 +172,7 @@ Form& App::show(const std::string& name) {
     HandlerScope scope(handlerDepth_, [] {});
     Form* shownForm = form(name);
     const bool loadedNow = shownForm == nullptr;
+    if (loadedNow || !shownForm->visible() || zOrder_.back() != shownForm) fullFrame_ = true;
     if (loadedNow) {
         const auto factory = factories_.find(name);
         if (factory == factories_.end()) throw std::out_of_range("no form registered as " + name);
@@ -197,6 +198,7 @@ void App::unload(const std::string& name) {
     const auto found = loaded_.find(name);
     if (found == loaded_.end()) return;
     Form* gone = found->second.get();
+    if (gone->visible()) fullFrame_ = true;
     gone->setVisibleFlag(false);
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), gone), zOrder_.end());
     unloaded_.push_back(std::move(found->second));
@@ -212,6 +214,7 @@ void App::setVisible(const std::string& name, bool visible) {
     if (visible) {
         show(name);
     } else {
+        if (target->visible()) fullFrame_ = true;
         target->setVisibleFlag(false);
     }
 }
@@ -235,26 +238,55 @@ std::string App::activeFormName() const {
     return active == nullptr ? std::string() : active->name();
 }
 
-void App::render() {
-    screen_.clear(Role::desktop);
+void App::paintForms(Screen& screen) const {
+    screen.fill(screen.clip(), U' ', Role::desktop);
     for (Form* form : zOrder_) {
         if (!form->visible()) continue;
-        screen_.hideCursor();
-        form->draw(screen_);
+        screen.hideCursor();
+        form->draw(screen);
     }
     for (Form* box : modals_) {
-        screen_.hideCursor();
-        box->draw(screen_);
+        screen.hideCursor();
+        box->draw(screen);
     }
-    screen_.resetClip();
-    // A terminal short of rows shows the part of the screen that matters now.
-    Rect attention{};
-    if (!modals_.empty()) {
-        attention = modals_.back()->bounds();
-    } else if (const Form* active = activeForm(); active != nullptr && active->focused() != nullptr) {
-        attention = active->focused()->screenRect();
+}
+
+// A terminal short of rows shows the part of the screen that matters now.
+Rect App::attentionArea() const {
+    if (!modals_.empty()) return modals_.back()->bounds();
+    if (const Form* active = activeForm(); active != nullptr && active->focused() != nullptr)
+        return active->focused()->screenRect();
+    return Rect{};
+}
+
+Screen App::wholeFrame() const {
+    Screen frame;
+    paintForms(frame);
+    frame.setAttention(attentionArea());
+    return frame;
+}
+
+void App::render() {
+    std::vector<Form*> drawn;
+    for (const auto& [name, form] : loaded_) drawn.push_back(form.get());
+    drawn.insert(drawn.end(), modals_.begin(), modals_.end());
+    if (fullFrame_ || !screen_.narrowOnly()) {
+        screen_ = wholeFrame();
+    } else {
+        // Each changed area is drawn as a whole frame would draw it, clipped to the area.
+        std::vector<Rect> areas;
+        for (const Form* form : drawn) {
+            if (form->visible()) areas.insert(areas.end(), form->damaged().begin(), form->damaged().end());
+        }
+        for (const Rect& area : areas) {
+            screen_.setClip(area);
+            paintForms(screen_);
+        }
+        screen_.resetClip();
+        screen_.setAttention(attentionArea());
     }
-    screen_.setAttention(attention);
+    for (Form* form : drawn) form->clearDamage();
+    fullFrame_ = false;
 }
 
 void App::redraw() {
@@ -275,9 +307,12 @@ void App::dispatch(const Event& event) {
             terminationSignal_ = event.code;
             quitRequested_ = true;
             return;
-        case EventKind::resize: return;  // the next redraw fits the new size
+        case EventKind::resize:  // the next redraw fits the new size
+            fullFrame_ = true;
+            return;
         default: break;
     }
+    if (event.kind == EventKind::key && event.ctrl && event.ch == U'l') fullFrame_ = true;
     HandlerScope scope(handlerDepth_, [this] { collectUnloaded(); });
     routeToTop(event);
 }
@@ -296,10 +331,14 @@ void App::runModal(Form& box, const bool& answered) {
     box.attach(*this, "");
     box.setVisibleFlag(true);
     modals_.push_back(&box);
+    fullFrame_ = true;
     struct Pop {
-        std::vector<Form*>& modals;
-        ~Pop() { modals.pop_back(); }
-    } pop{modals_};
+        App& app;
+        ~Pop() {
+            app.modals_.pop_back();
+            app.fullFrame_ = true;
+        }
+    } pop{*this};
     box.ensureFocus();
     while (!answered && !quitRequested_) {
         redraw();

@@ -94,13 +94,23 @@ public:
     void dispatch(const Event& event);
 
     Backend& backend() { return backend_; }
-    // Renders all forms and presents them.
+    // Renders what changed since the last frame and presents the screen.
+    // Only the cells of controls that changed are drawn again (with whatever
+    // overlaps them); a form shown, hidden or raised, a modal box opened or
+    // closed, a resize or Ctrl+L render every form anew.
     void redraw();
+    // Has the next redraw render every form anew.
+    void requestFullFrame() { fullFrame_ = true; }
+    // Every form rendered anew from nothing, as the screen should look now;
+    // the screen kept between frames must always equal it.
+    Screen wholeFrame() const;
     // The screen as last rendered.
     const Screen& screen() const { return screen_; }
 
 private:
     void render();
+    void paintForms(Screen& screen) const;  // the desktop and the forms, within the screen's clip
+    Rect attentionArea() const;
     void routeToTop(const Event& event);
     void collectUnloaded();
     void raise(Form& form);
@@ -116,6 +126,7 @@ private:
     int terminationSignal_ = 0;
     std::function<void()> afterEvent_;
     Screen screen_;
+    bool fullFrame_ = true;
 };
 
 }  // namespace korvast::ui
