@@ -239,7 +239,6 @@ std::string App::activeFormName() const {
 }
 
 void App::paintForms(Screen& screen) const {
-    screen.fill(screen.clip(), U' ', Role::desktop);
     for (Form* form : zOrder_) {
         if (!form->visible()) continue;
         screen.hideCursor();
@@ -271,7 +270,8 @@ void App::render() {
     for (const auto& [name, form] : loaded_) drawn.push_back(form.get());
     drawn.insert(drawn.end(), modals_.begin(), modals_.end());
     if (fullFrame_ || !screen_.narrowOnly()) {
-        screen_ = wholeFrame();
+        screen_.clear(Role::desktop);
+        paintForms(screen_);
     } else {
         // Each changed area is drawn as a whole frame would draw it, clipped to the area.
         std::vector<Rect> areas;
@@ -280,11 +280,12 @@ void App::render() {
         }
         for (const Rect& area : areas) {
             screen_.setClip(area);
+            screen_.fill(area, U' ', Role::desktop);
             paintForms(screen_);
         }
         screen_.resetClip();
-        screen_.setAttention(attentionArea());
     }
+    screen_.setAttention(attentionArea());
     for (Form* form : drawn) form->clearDamage();
     fullFrame_ = false;
 }

@@ -109,7 +109,7 @@ public:
 
 private:
     void render();
-    void paintForms(Screen& screen) const;  // the desktop and the forms, within the screen's clip
+    void paintForms(Screen& screen) const;  // the forms over the desktop, within the screen's clip
     Rect attentionArea() const;
     void routeToTop(const Event& event);
     void collectUnloaded();

@@ -57,7 +57,10 @@ Rect Control::screenRect() const {
     return Rect{origin.row + place_.top, origin.col + place_.left, place_.height, place_.width};
 }
 
-void Control::markDirty() { form_->damage(paintedArea()); }
+// A form out of sight keeps no damage: it is drawn whole when it shows.
+void Control::markDirty() {
+    if (form_->visible()) form_->damage(paintedArea());
+}
 
 void Control::move(int top, int left, int height, int width) {
     const Rect place{top, left, height, width};

@@ -75,7 +75,7 @@ constexpr std::size_t kMaxDamageAreas = 16;
 }  // namespace
 
 void Form::damage(const Rect& area) {
-    if (area.empty()) return;
+    if (!visible_ || area.empty()) return;
     for (Rect& known : damage_) {
         if (known.holds(area)) return;
         if (area.holds(known)) {
@@ -103,10 +103,8 @@ Point Form::clientOrigin() const {
 }
 
 Control* Form::find(std::string_view name, int index) const {
-    for (const auto& control : controls_) {
-        if (control->index() == index && control->name() == name) return control.get();
-    }
-    return nullptr;
+    const auto found = byName_.find(ControlKey{name, index});
+    return found == byName_.end() ? nullptr : found->second;
 }
 
 std::vector<Control*> Form::elements(std::string_view name) const {

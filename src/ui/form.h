@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -130,7 +131,8 @@ public:
 
     // Screen cells to be drawn again at the next frame; controls add theirs
     // on every change of their look, the form its whole bounds on a change of
-    // its own (caption, footer, place, roles).
+    // its own (caption, footer, place, roles). A hidden form keeps none: it
+    // is drawn whole when it shows.
     void damage(const Rect& area);
     void damageAll() { damage(bounds()); }
     const std::vector<Rect>& damaged() const { return damage_; }
@@ -160,6 +162,7 @@ private:
         init.place = place;
         auto made = std::make_unique<T>(init);
         T& result = *made;
+        byName_.emplace(ControlKey{result.name(), result.index()}, &result);
         controls_.push_back(std::move(made));
         result.markDirty();
         return result;
@@ -193,6 +196,19 @@ private:
     std::vector<KeyHandler> keyHandlers_;
     std::string footer_;
     std::vector<std::unique_ptr<Control>> controls_;
+    // Each control by name and index (the names are the controls' own), as
+    // forms look controls up often while they build hundreds of them.
+    struct ControlKey {
+        std::string_view name;
+        int index;
+        bool operator==(const ControlKey&) const = default;
+    };
+    struct ControlKeyHash {
+        std::size_t operator()(const ControlKey& key) const {
+            return std::hash<std::string_view>{}(key.name) * 31 + static_cast<std::size_t>(key.index);
+        }
+    };
+    std::unordered_map<ControlKey, Control*, ControlKeyHash> byName_;
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
     Control* focused_ = nullptr;
