@@ -19,6 +19,9 @@ public:
     // headless backend runs out).
     virtual std::optional<Event> waitEvent() = 0;
     virtual void present(const Screen& screen) = 0;
+    // Input is there already (typed ahead, or a paste that arrives as keys):
+    // it can be handled before a frame is drawn, and one frame drawn after it.
+    virtual bool inputWaiting() { return false; }
 
     // Gives the terminal back to the line-mode world (mouse reporting off,
     // normal screen, cursor shown) and takes it again with a full repaint.
