@@ -8,6 +8,11 @@
 //
 // Exit status 0 once the frame came, 1 when the program ended or went quiet
 // for ten seconds without it, 2 on a wrong call.
+//
+// The start form's last text is its Exit button, whose "E" is drawn apart,
+// so korvast is timed as `first_frame xit build-release/korvast`, beside
+// `first_frame 'A minimal frame' build-release/bench/startup/minimal_curses`,
+// in a fresh directory with a fresh XDG_STATE_HOME.
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
