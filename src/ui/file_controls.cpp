@@ -222,6 +222,7 @@ std::vector<std::string> DriveList::findPlaces(const char* homeDirectory,
 }
 
 void DriveList::setPlaces(std::vector<std::string> places) {
+    markDirty();  // an open drop-down may shrink
     places_ = std::move(places);
     highlight_ = std::clamp(highlight_, 0, std::max(0, static_cast<int>(places_.size()) - 1));
     markDirty();

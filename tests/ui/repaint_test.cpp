@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/file_controls.h"
 #include "ui_test_support.h"
 
 namespace korvast::ui {
@@ -40,6 +41,7 @@ protected:
             f.addElement<OptionButton>("Kind", 1, 1, 1, 1, 12, &frame).setCaption("C&lay");
             auto& list = f.add<ListBox>("Items", 0, 30, 4, 20);
             for (const char* item : {"one", "two", "three", "four", "five", "six"}) list.addItem(item);
+            f.add<DriveList>("Drive", 4, 30, 1, 15).setPlaces({"/", "/a", "/b", "/c", "/d", "/e"});
             auto& ok = f.add<CommandButton>("Ok", 12, 1, 1, 10);
             ok.setCaption("&OK");
             f.add<CommandButton>("Cancel", 12, 14, 1, 10).setCaption("Cancel");
@@ -117,6 +119,12 @@ TEST_F(RepaintTest, EveryChangeFromCodeLooksAsAWholeFrame) {
         {"hidden", [&] { the<Label>("Note").setVisible(false); }},
         {"frame hidden", [&] { the<Frame>("Choice").setVisible(false); }},
         {"frame shown", [&] { the<Frame>("Choice").setVisible(true); }},
+        {"drive focused", [&] { the<DriveList>("Drive").setFocus(); }},
+        {"drop-down opened", [&] { the<DriveList>("Drive").open(); }},
+        {"drop-down moved down", [&] { app.dispatch(Event::keyCode(key::down)); }},
+        {"fewer places while open", [&] { the<DriveList>("Drive").setPlaces({"/", "/a"}); }},
+        {"drop-down closed", [&] { the<DriveList>("Drive").close(); }},
+        {"drive chosen by key", [&] { app.dispatch(Event::keyCode(key::down)); }},
         {"control moved", [&] { the<ListBox>("Items").move(5, 35, 3, 15); }},
         {"form caption", [&] { form->setCaption("RENAMED"); }},
         {"form footer", [&] { form->setFooter("F1 Help"); }},
