@@ -44,6 +44,16 @@ std::string upperCase(std::string text) {
     return text;
 }
 
+// What a save wrote, as the menu's bottom line tells it: the name as typed
+// and the size the file now has.
+std::string savedNotice(const std::string& fullName, const std::string& typed) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(fullName, error);
+    std::string notice = "Saved " + typed;
+    if (!error) notice += ", " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    return notice;
+}
+
 bool sameIgnoringCase(const std::string& a, const std::string& b) { return upperCase(a) == upperCase(b); }
 
 // Whether two names lead to the same place, links followed.
@@ -185,8 +195,7 @@ void FileDialog::continuePressed() {
     if (fs::is_directory(fullName, error)) {
         // A directory's name goes into it, as picking it in the list does.
         if (!directories.setPath(fs::weakly_canonical(fullName, error).string())) {
-            app().messageBox(nameMessage + "A directory that cannot be opened.", ui::MessageButtons::ok,
-                             errorTitle);
+            refuseName("A directory that cannot be opened.");
             return;
         }
         fileName.setText(filePattern_);
@@ -213,8 +222,19 @@ void FileDialog::openOrConvert(const std::string& fullName) {
     } else if (result.status == fileUnusable) {
         std::string reason = openFailureReason(fullName, data_.fileDialogMode, result, false);
         reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-        app().messageBox(nameMessage + reason + ".", ui::MessageButtons::ok, errorTitle);
+        refuseName(reason + ".");
     }
+}
+
+void FileDialog::refuseName(const std::string& reason) {
+    app().messageBox(nameMessage + reason, ui::MessageButtons::ok, errorTitle);
+    selectName();
+}
+
+void FileDialog::selectName() {
+    auto& fileName = control<ui::TextBox>("Filename");
+    setFocus(fileName);
+    fileName.selectAll();  // also when it had the focus: the next name replaces the refused one
 }
 
 bool FileDialog::mayReplace(const std::string& fullName, const std::string& typed) {
@@ -233,13 +253,17 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     bool restart = mode == dialogMode::saveRestart || mode == dialogMode::saveRestartAndExit;
     bool thenExit = mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     const char* menu = restart ? formName::restartMenu : formName::mainMenu;
-    if (!mayReplace(fullName, typed)) return;
+    if (!mayReplace(fullName, typed)) {
+        selectName();
+        return;
+    }
     FileStatus status = fileOk;
     FileReport report;
     (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status, report);
     if (status == fileOk) holdsTheData(data_, fullName, identityOf(fullName));
     if (status == fileWriteError) {
         app().messageBox(writeErrorMessage, ui::MessageButtons::ok, errorTitle);
+        selectName();
         return;
     }
     if (status == fileUnusable) {
@@ -251,6 +275,7 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     }
     if (!thenExit) {
         returnToMenu(menu);
+        app().setStatusLine(savedNotice(fullName, typed));
         return;
     }
     app().unload(menu);

@@ -244,6 +244,10 @@ void App::paintForms(Screen& screen) const {
         screen.hideCursor();
         form->draw(screen);
     }
+    if (!statusLine_.empty()) {
+        screen.fill(statusArea(), U' ', Role::messageBox);
+        screen.put(Screen::rows - 1, 1, statusLine_, Role::messageBox);
+    }
     for (Form* box : modals_) {
         screen.hideCursor();
         box->draw(screen);
@@ -278,6 +282,7 @@ void App::render() {
         for (const Form* form : drawn) {
             if (form->visible()) areas.insert(areas.end(), form->damaged().begin(), form->damaged().end());
         }
+        if (statusChanged_) areas.push_back(statusArea());
         for (const Rect& area : areas) {
             screen_.setClip(area);
             screen_.fill(area, U' ', Role::desktop);
@@ -288,6 +293,13 @@ void App::render() {
     screen_.setAttention(attentionArea());
     for (Form* form : drawn) form->clearDamage();
     fullFrame_ = false;
+    statusChanged_ = false;
+}
+
+void App::setStatusLine(std::string text) {
+    if (text == statusLine_) return;
+    statusLine_ = std::move(text);
+    statusChanged_ = true;
 }
 
 void App::redraw() {
@@ -314,7 +326,20 @@ void App::dispatch(const Event& event) {
         default: break;
     }
     if (event.kind == EventKind::key && event.ctrl && event.ch == U'l') fullFrame_ = true;
+    // The release of the click that pressed a button is not a new key.
+    if (event.kind != EventKind::mouseUp) setStatusLine({});
     HandlerScope scope(handlerDepth_, [this] { collectUnloaded(); });
+    if (event.isInterrupt() && interrupt_) {
+        if (interrupting_) return;
+        interrupting_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{interrupting_};
+        auto handler = interrupt_;
+        handler();
+        return;
+    }
     routeToTop(event);
 }
 

@@ -132,6 +132,8 @@ TEST_F(RepaintTest, EveryChangeFromCodeLooksAsAWholeFrame) {
         {"maximized", [&] { form->setWindowState(WindowState::maximized); }},
         {"restored", [&] { form->setWindowState(WindowState::normal); }},
         {"focus to a button", [&] { the<CommandButton>("Cancel").setFocus(); }},
+        {"status line", [&] { app.setStatusLine("Saved sample.vrk, 578 bytes"); }},
+        {"status line gone at the next key", [&] { app.dispatch(Event::keyCode(key::left)); }},
     };
     for (const auto& [name, change] : changes) {
         change();
