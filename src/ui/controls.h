@@ -45,19 +45,19 @@ public:
     int left() const { return place_.left; }
     int height() const { return place_.height; }
     int width() const { return place_.width; }
-    void setTop(int top) { place_.top = top; }
-    void setLeft(int left) { place_.left = left; }
-    void setHeight(int height) { place_.height = height; }
-    void setWidth(int width) { place_.width = width; }
-    void move(int top, int left, int height, int width) { place_ = Rect{top, left, height, width}; }
+    void setTop(int top) { move(top, place_.left, place_.height, place_.width); }
+    void setLeft(int left) { move(place_.top, left, place_.height, place_.width); }
+    void setHeight(int height) { move(place_.top, place_.left, height, place_.width); }
+    void setWidth(int width) { move(place_.top, place_.left, place_.height, width); }
+    void move(int top, int left, int height, int width);
 
     const std::string& caption() const { return caption_; }
-    virtual void setCaption(std::string caption) { caption_ = std::move(caption); }
+    void setCaption(std::string caption);
 
     bool visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled);
 
     // Explicit tab position; controls without one follow the default order.
     std::optional<int> tabIndex() const { return tabIndex_; }
@@ -69,6 +69,11 @@ public:
 
     // The cells the control covers on the screen.
     Rect screenRect() const;
+    // The cells its drawing may change: screenRect(), unless it draws more.
+    virtual Rect paintedArea() const { return screenRect(); }
+    // Has the control drawn again at the next frame. Every change of what it
+    // shows calls it; a frame draws only such controls and what overlaps them.
+    void markDirty();
 
     void setFocus();
     bool hasFocus() const;
