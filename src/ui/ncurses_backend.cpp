@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -45,6 +46,9 @@ constexpr int kPollMs = 250;  // how often a blocked read looks at the signal fl
 volatile std::sig_atomic_t gPendingSignal = 0;
 SCREEN* gScreen = nullptr;
 bool gInCursesMode = false;
+// Whether the library's mouse is asked for at all: merely asking loads the
+// console's mouse server library on the Linux console.
+bool gMouseReporting = true;
 bool gAtExitRegistered = false;
 std::array<char, 512> gResetSequence{};
 std::size_t gResetLength = 0;
@@ -258,6 +262,17 @@ void writeAll(int fd, std::string_view bytes) {
 // sets them behind the curses library's back, so it undoes them itself.
 std::string gLeaveSequence;
 
+bool linuxConsole() {
+    const char* term = std::getenv("TERM");
+    return term != nullptr && std::strncmp(term, "linux", 5) == 0;
+}
+
+// The console's mouse server listens on this socket while it runs.
+bool consoleMouseServerRuns() {
+    struct stat socket {};
+    return ::stat("/dev/gpmctl", &socket) == 0 && S_ISSOCK(socket.st_mode);
+}
+
 // Keys typed ahead that the program never read would run as commands in the
 // shell it returns to.
 void dropUnreadInput() {
@@ -267,7 +282,7 @@ void dropUnreadInput() {
 void leaveCursesMode() {
     if (!gInCursesMode || gScreen == nullptr) return;
     set_term(gScreen);
-    mousemask(0, nullptr);
+    if (gMouseReporting) mousemask(0, nullptr);
     // The cursor goes to the last row, where the shell goes on, as the library
     // would put it if it knew where this backend left it.
     if (gOutputFd >= 0) writeAll(gOutputFd, gLeaveSequence + withNumbers(capability("cup"), LINES - 1, 0));
@@ -360,9 +375,11 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
     // GNU screen holds a lone Escape back, as the start of a mouse report, for
     // as long as mouse reporting is on: inside it ($STY is set) the keyboard
-    // alone. The library turns the terminal's reports on and off.
-    mouseReporting_ = std::getenv("STY") == nullptr;
-    mousemask(mouseReporting_ ? kMouseEvents : 0, nullptr);
+    // alone. On the Linux console the mouse comes only from its mouse server,
+    // so without one running the mouse is not asked for. The library turns the
+    // terminal's reports on and off.
+    gMouseReporting = std::getenv("STY") == nullptr && (!linuxConsole() || consoleMouseServerRuns());
+    if (gMouseReporting) mousemask(kMouseEvents, nullptr);
 
     terminal_->moveFormat = capability("cup");
     terminal_->clear = capability("clear");
@@ -732,7 +749,7 @@ void NcursesBackend::present(const Screen& screen) {
 
 void NcursesBackend::suspend() {
     if (suspended_) return;
-    mousemask(0, nullptr);
+    if (gMouseReporting) mousemask(0, nullptr);
     def_prog_mode();
     leaveCursesMode();
     suspended_ = true;
@@ -742,7 +759,7 @@ void NcursesBackend::resume() {
     if (!suspended_) return;
     reset_prog_mode();
     gInCursesMode = true;
-    mousemask(mouseReporting_ ? kMouseEvents : 0, nullptr);
+    if (gMouseReporting) mousemask(kMouseEvents, nullptr);
     suspended_ = false;
     clearok(curscr, TRUE);
     doupdate();  // the library's modes (alternate screen, mouse) come back

@@ -91,7 +91,6 @@ private:
     bool suspended_ = false;
     bool colours_ = false;
     bool utf8_ = false;
-    bool mouseReporting_ = true;
     KeyDecoder decoder_;
     ClickTracker clicks_;
     std::deque<Event> queued_;
