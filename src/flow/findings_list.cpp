@@ -96,17 +96,24 @@ FindingsList::FindingsList(ProjectData& data) : Form("DATA INCORRECT OR MISSING"
 
 void FindingsList::fill() {
     findings_ = findingsBeforeSave(data_);
+    const std::size_t refusals = findings_.size();
     list_->clear();
     for (const CheckFinding& finding : findings_)
         list_->addItem(ui::escapeUnprintable(describeFinding(finding)));
-    if (findings_.empty()) {
-        summary_->setCaption("Nothing keeps the data from being saved.");
-    } else {
-        summary_->setCaption(std::to_string(findings_.size()) +
-                             (findings_.size() == 1 ? " value keeps" : " values keep") +
-                             " the data from being saved:");
-        list_->setListIndex(0);
+    // After the refusals, what a save lets pass but the user should see.
+    for (CheckFinding& warning : warningsBeforeSave(data_)) {
+        list_->addItem("Warning: " + warning.item + ": time " + warning.shown + " is not " + warning.rule +
+                       " (the data can still be saved)");
+        findings_.push_back(std::move(warning));
     }
+    if (refusals == 0) {
+        summary_->setCaption(findings_.empty() ? "Nothing keeps the data from being saved."
+                                               : "Nothing keeps the data from being saved; to look at:");
+    } else {
+        summary_->setCaption(std::to_string(refusals) + (refusals == 1 ? " value keeps" : " values keep") +
+                             " the data from being saved:");
+    }
+    if (!findings_.empty()) list_->setListIndex(0);
     openButton_->setEnabled(!findings_.empty());
     setFocus(*list_);
     showHighlighted();

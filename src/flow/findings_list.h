@@ -36,7 +36,7 @@ private:
     void backToMenu();
 
     ProjectData& data_;
-    std::vector<CheckFinding> findings_;
+    std::vector<CheckFinding> findings_;  // what stops a save, then the warnings
     ui::Label* summary_;
     ui::ListBox* list_;
     ui::Label* fullText_;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "data/data_file.h"
+#include "data/save_findings.h"
 #include "program_fixture.h"
 #include "ui/controls.h"
 
@@ -237,10 +238,10 @@ TEST_F(FindingsTest, OpenFormFocusesTheBoxOfTheValue) {
          formName::foundationLayer, "Text3", -1},
         {"sub-layers of the first fill", [](ProjectData& d) { d.fillSchedule[1].subLayers = 0; },
          formName::firstFillMaterial, "Text3", -1},
-        {"number of fill materials", [](ProjectData& d) { d.fillMaterialCount = 0; }, formName::materialCounts,
-         "Text2", -1},
-        {"execution option", [](ProjectData& d) { d.executionOption = 0; }, formName::executionData, "Option1",
-         0},
+        {"number of fill materials", [](ProjectData& d) { d.fillMaterialCount = 0; },
+         formName::materialCounts, "Text2", -1},
+        {"execution option", [](ProjectData& d) { d.executionOption = 0; }, formName::executionData,
+         "Option1", 0},
         {"continuation option", [](ProjectData& d) { d.continuationOption = 0; },
          formName::problemDescription, "Option2", 0},
     };
@@ -279,6 +280,36 @@ TEST_F(FindingsTest, DataThatCanBeSavedSayNothingKeepsThem) {
     EXPECT_EQ(app.activeFormName(), formName::findings);
     EXPECT_TRUE(list().items().empty());
     EXPECT_NE(screenText().find("Nothing keeps the data from being saved."), std::string::npos);
+}
+
+// Print times that do not increase are told, with the way to them, but do
+// not stop a save.
+TEST_F(FindingsTest, PrintTimesThatDoNotIncreaseAreAWarningThatLetsTheSavePass) {
+    FileStatus status = fileOk;
+    readDataFile(data, KORVAST_FIXTURES "/sample.vrk", status);
+    ASSERT_EQ(status, fileOk);
+    data.printRowCount = 5;
+    for (int row : {3, 4, 5}) data.fillSchedule[row] = data.fillSchedule[2];
+    data.fillSchedule[3].printTime = 100;  // before print time 1 at 365
+    data.fillSchedule[4].printTime = 400;
+    data.fillSchedule[5].printTime = 400;  // the same as print time 3
+    EXPECT_TRUE(findingsBeforeSave(data).empty());
+    standIn(formName::printTime);
+    show(formName::mainMenu);
+    terminal.pushKey(f2);
+    run();
+    ASSERT_EQ(app.activeFormName(), formName::findings);
+    EXPECT_NE(screenText().find("Nothing keeps the data from being saved; to look at:"), std::string::npos)
+        << screenText();
+    EXPECT_EQ(list().items(), (std::vector<std::string>{"Warning: print time 2: time 100 is not later than "
+                                                        "print time 1 (365) (the data can still be saved)",
+                                                        "Warning: print time 4: time 400 is not later than "
+                                                        "print time 3 (400) (the data can still be saved)"}));
+    terminal.pushKey(ui::key::down);
+    terminal.pushKey(enter);  // Open Form
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::printTime);
+    EXPECT_EQ(data.currentIndex, 4);
 }
 
 }  // namespace
