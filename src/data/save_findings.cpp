@@ -44,7 +44,7 @@ std::vector<CheckFinding> warningsBeforeSave(const ProjectData& data) {
         warning.item = "print time " + std::to_string(row - 1);
         warning.field = "printTime";
         warning.shown = shownTime(time);
-        warning.rule = "later than print time " + std::to_string(row - 2) + " (" + shownTime(before) + ")";
+        warning.rule = "later than print time " + std::to_string(row - 2) + " at " + shownTime(before);
         warning.group = InputGroup::printTime;
         warning.number = row;
         warnings.push_back(std::move(warning));

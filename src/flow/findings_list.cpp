@@ -102,8 +102,8 @@ void FindingsList::fill() {
         list_->addItem(ui::escapeUnprintable(describeFinding(finding)));
     // After the refusals, what a save lets pass but the user should see.
     for (CheckFinding& warning : warningsBeforeSave(data_)) {
-        list_->addItem("Warning: " + warning.item + ": time " + warning.shown + " is not " + warning.rule +
-                       " (the data can still be saved)");
+        list_->addItem("Warning: " + warning.item + " at " + warning.shown + " is not " + warning.rule +
+                       "; the data can still be saved");
         findings_.push_back(std::move(warning));
     }
     if (refusals == 0) {

@@ -301,10 +301,12 @@ TEST_F(FindingsTest, PrintTimesThatDoNotIncreaseAreAWarningThatLetsTheSavePass) 
     ASSERT_EQ(app.activeFormName(), formName::findings);
     EXPECT_NE(screenText().find("Nothing keeps the data from being saved; to look at:"), std::string::npos)
         << screenText();
-    EXPECT_EQ(list().items(), (std::vector<std::string>{"Warning: print time 2: time 100 is not later than "
-                                                        "print time 1 (365) (the data can still be saved)",
-                                                        "Warning: print time 4: time 400 is not later than "
-                                                        "print time 3 (400) (the data can still be saved)"}));
+    EXPECT_EQ(
+        list().items(),
+        (std::vector<std::string>{
+            "Warning: print time 2 at 100 is not later than print time 1 at 365; the data can still be saved",
+            "Warning: print time 4 at 400 is not later than print time 3 at 400; the data can still be "
+            "saved"}));
     terminal.pushKey(ui::key::down);
     terminal.pushKey(enter);  // Open Form
     run();
