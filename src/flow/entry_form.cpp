@@ -60,7 +60,8 @@ bool fieldCanHold(FieldKind kind, double value) {
     return false;
 }
 
-BoxBinding bindSingle(ui::TextBox& box, const char* name, std::function<float&()> field, NumberFormat format) {
+BoxBinding bindSingle(ui::TextBox& box, const char* name, std::function<float&()> field,
+                      NumberFormat format) {
     BoxBinding binding;
     binding.box = &box;
     binding.field = name;

@@ -40,16 +40,16 @@ ClimateForm::ClimateForm(ProjectData& data)
     button(EntryButton::undo, "Command3", 16, 55);
     std::vector<BoxBinding> cells;
     for (int m = 1; m <= monthCount; ++m) {
-        cells.push_back(
-            bindSingle(
-                cell(m, 0), "evaporation", [&data, m]() -> float& { return data.monthlyClimate.evaporation[m]; },
-                NumberFormat::fixed2)
-                .atRow(m));
-        cells.push_back(
-            bindSingle(
-                cell(m, 1), "rainfall", [&data, m]() -> float& { return data.monthlyClimate.rainfall[m]; },
-                NumberFormat::fixed2)
-                .atRow(m));
+        cells.push_back(bindSingle(
+                            cell(m, 0), "evaporation",
+                            [&data, m]() -> float& { return data.monthlyClimate.evaporation[m]; },
+                            NumberFormat::fixed2)
+                            .atRow(m));
+        cells.push_back(bindSingle(
+                            cell(m, 1), "rainfall",
+                            [&data, m]() -> float& { return data.monthlyClimate.rainfall[m]; },
+                            NumberFormat::fixed2)
+                            .atRow(m));
     }
     bind(std::move(cells));
     fillWhen([&data] { return anyStored(data.monthlyClimate); });

@@ -52,7 +52,8 @@ FirstFillForm::FirstFillForm(ProjectData& data)
                      [&data]() -> float& { return firstLayer(data).desiccationStartPeriods; }),
           bindSingle(desiccationStartMonth_, "desiccationStartMonth",
                      [&data]() -> float& { return firstLayer(data).desiccationStartMonth; })},
-         {bindOptions(printOptions_, "printOption", [&data]() -> float& { return firstLayer(data).printOption; })});
+         {bindOptions(printOptions_, "printOption",
+                      [&data]() -> float& { return firstLayer(data).printOption; })});
     fillWhen([&data] { return firstLayer(data).thickness != 0; });
     continueTo(formName::firstFillMaterial);
 }
@@ -86,8 +87,10 @@ FirstFillMaterialForm::FirstFillMaterialForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 12, 4);
     button(EntryButton::mainMenu, "Command2", 12, 22, 13);
     button(EntryButton::undo, "Command3", 12, 41);
-    bind({bindIdentification(materialId_, "materialId", [&data]() -> float& { return firstLayer(data).materialId; }),
-          bindSingle(initialVoidRatio_, "initialVoidRatio", [&data]() -> float& { return firstLayer(data).initialVoidRatio; }),
+    bind({bindIdentification(materialId_, "materialId",
+                             [&data]() -> float& { return firstLayer(data).materialId; }),
+          bindSingle(initialVoidRatio_, "initialVoidRatio",
+                     [&data]() -> float& { return firstLayer(data).initialVoidRatio; }),
           bindSingle(subLayers_, "subLayers", [&data]() -> float& { return firstLayer(data).subLayers; })});
     fillWhen([&data] { return firstLayer(data).initialVoidRatio != 0; });
     continueTo(formName::printTimeCount);

@@ -23,7 +23,8 @@ FoundationLayerCountForm::FoundationLayerCountForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 6, 4);
     button(EntryButton::mainMenu, "Command2", 6, 21, 13);
     button(EntryButton::undo, "Command3", 6, 39);
-    bind({bindCount(layerCount_, "foundationLayerCount", [&data]() -> std::int16_t& { return data.foundationLayerCount; })});
+    bind({bindCount(layerCount_, "foundationLayerCount",
+                    [&data]() -> std::int16_t& { return data.foundationLayerCount; })});
     fillWhen([&data] { return data.foundationLayerCount > 0; });
 }
 

@@ -24,9 +24,11 @@ MaterialPropertiesForm::MaterialPropertiesForm(ProjectData& data)
     button(EntryButton::mainMenu, "Command2", 14, 22, 13);
     button(EntryButton::undo, "Command3", 14, 41);
     bind({bindIdentification(materialId_, "materialId", [this]() -> float& { return material().materialId; }),
-          bindSingle(specificGravity_, "specificGravity", [this]() -> float& { return material().specificGravity; }),
+          bindSingle(specificGravity_, "specificGravity",
+                     [this]() -> float& { return material().specificGravity; }),
           bindSingle(alphaRatio_, "alphaRatio", [this]() -> float& { return material().alphaRatio; }),
-          bindSingle(recompressionRatio_, "recompressionRatio", [this]() -> float& { return material().recompressionRatio; })});
+          bindSingle(recompressionRatio_, "recompressionRatio",
+                     [this]() -> float& { return material().recompressionRatio; })});
     continueTo(formName::propertyTablePage1);
 }
 

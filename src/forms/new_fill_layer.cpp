@@ -22,7 +22,8 @@ NewFillLayerForm::NewFillLayerForm(ProjectData& data)
     button(EntryButton::mainMenu, "Command2", 12, 22, 13);
     button(EntryButton::undo, "Command3", 12, 41);
     bind({bindIdentification(materialId_, "materialId", [this]() -> float& { return row().materialId; }),
-          bindSingle(initialVoidRatio_, "initialVoidRatio", [this]() -> float& { return row().initialVoidRatio; }),
+          bindSingle(initialVoidRatio_, "initialVoidRatio",
+                     [this]() -> float& { return row().initialVoidRatio; }),
           bindSingle(subLayers_, "subLayers", [this]() -> float& { return row().subLayers; })});
     fillWhen([this] { return row().initialVoidRatio != 0; });
 }

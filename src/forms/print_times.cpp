@@ -35,7 +35,8 @@ PrintTimeCountForm::PrintTimeCountForm(ProjectData& data)
     button(EntryButton::mainMenu, "Command2", 6, 21, 13);
     button(EntryButton::undo, "Command3", 6, 39);
     // The box shows the print times; the schedule's count includes the first layer's row.
-    BoxBinding count = bindCount(printTimeCount_, "printRowCount", [&data]() -> std::int16_t& { return data.printRowCount; });
+    BoxBinding count = bindCount(printTimeCount_, "printRowCount",
+                                 [&data]() -> std::int16_t& { return data.printRowCount; });
     count.stored = [&data] { return static_cast<double>(data.printRowCount) - 1; };
     count.store = [&data](double v) { data.printRowCount = static_cast<std::int16_t>(storeCount(v) + 1); };
     bind({count});
@@ -93,8 +94,10 @@ PrintTimeForm::PrintTimeForm(ProjectData& data)
     button(EntryButton::undo, "Command3", 20, 58);
     bind({bindSingle(printTime_, "printTime", [this]() -> float& { return row().printTime; }),
           bindSingle(thickness_, "thickness", [this]() -> float& { return row().thickness; }),
-          bindSingle(desiccationStartPeriods_, "desiccationStartPeriods", [this]() -> float& { return row().desiccationStartPeriods; }),
-          bindSingle(desiccationStartMonth_, "desiccationStartMonth", [this]() -> float& { return row().desiccationStartMonth; })},
+          bindSingle(desiccationStartPeriods_, "desiccationStartPeriods",
+                     [this]() -> float& { return row().desiccationStartPeriods; }),
+          bindSingle(desiccationStartMonth_, "desiccationStartMonth",
+                     [this]() -> float& { return row().desiccationStartMonth; })},
          {bindOptions(printOptions_, "printOption", [this]() -> float& { return row().printOption; })});
     fillWhen([this] { return row().printTime != 0; });
     resetIndexOnMenu();

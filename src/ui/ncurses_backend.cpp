@@ -351,7 +351,8 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     // GNU screen holds a lone Escape back, as the start of a mouse report, for
     // as long as mouse reporting is on: inside it ($STY is set) the keyboard alone.
     mouseReporting_ = std::getenv("STY") == nullptr;
-    mousemask(mouseReporting_ ? kMouseEvents : 0, nullptr);  // the library turns the terminal's reports on and off
+    mousemask(mouseReporting_ ? kMouseEvents : 0,
+              nullptr);  // the library turns the terminal's reports on and off
 
     terminal_->moveFormat = capability("cup");
     terminal_->clear = capability("clear");
@@ -390,7 +391,8 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
         terminal_->backgrounds[static_cast<std::size_t>(colour)] = withNumbers(background, colour);
     }
 
-    decoder_ = KeyDecoder(ESCDELAY, describedKeys(), utf8_ ? CharacterDecoder{} : CharacterDecoder::ofCurrentLocale());
+    decoder_ = KeyDecoder(ESCDELAY, describedKeys(),
+                          utf8_ ? CharacterDecoder{} : CharacterDecoder::ofCurrentLocale());
     buildResetSequence();
     gLeaveSequence = terminal_->endLines + terminal_->normal + terminal_->showCursor + terminal_->pasteOff +
                      terminal_->keypadOff;
@@ -679,7 +681,8 @@ void NcursesBackend::paintRow(std::string& out, int r) {
         const Cell& before = painted_.at(r, c);
         if (!repaintAll_ && last_.sameCell(painted_, r, c)) continue;
         dirty[static_cast<std::size_t>(c)] = true;
-        if (c > 0 && (now.ch == wideTail || before.ch == wideTail)) dirty[static_cast<std::size_t>(c - 1)] = true;
+        if (c > 0 && (now.ch == wideTail || before.ch == wideTail))
+            dirty[static_cast<std::size_t>(c - 1)] = true;
         const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||
                           (before.ch != wideTail && displayWidth(before.ch) == 2);
         if (wide) dirty[static_cast<std::size_t>(c + 1)] = true;

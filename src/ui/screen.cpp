@@ -108,7 +108,7 @@ int Screen::put(int row, int col, std::u32string_view text, Role role) {
         const char32_t ch = text[i];
         const int width = displayWidth(ch);
         if (lastCol >= 0 && joinsPrevious(text, i)) {
-            if (clip_.contains(row, lastCol)) addMark(row, lastCol, ch);
+            if (clip_.contains(row, lastCol)) addMark(row, lastCol, visibleCharacter(ch));
             continue;
         }
         set(row, at, ch, role);

@@ -132,7 +132,8 @@ public:
     // The cell shows the same here as in the other screen.
     bool sameCell(const Screen& other, int row, int col) const {
         const Cell& here = at(row, col);
-        return here == other.at(row, col) && (here.mark != severalMarks || marks(row, col) == other.marks(row, col));
+        return here == other.at(row, col) &&
+               (here.mark != severalMarks || marks(row, col) == other.marks(row, col));
     }
     char32_t charAt(int row, int col) const { return at(row, col).ch; }
     Role roleAt(int row, int col) const { return at(row, col).role; }

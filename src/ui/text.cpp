@@ -249,6 +249,7 @@ bool joinsPrevious(std::u32string_view text, std::size_t at) {
     if (at == 0 || at >= text.size()) return false;
     constexpr char32_t zeroWidthJoiner = U'\u200D';
     const char32_t ch = text[at];
+    if (ch < 0xA0) return false;  // ASCII and control characters stand alone
     const bool skinTone = ch >= 0x1F3FB && ch <= 0x1F3FF;
     return text[at - 1] == zeroWidthJoiner || skinTone || displayWidth(ch) == 0;
 }

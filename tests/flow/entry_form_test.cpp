@@ -27,8 +27,10 @@ public:
         button(EntryButton::mainMenu, "Command2", 6, 20, 14);
         button(EntryButton::undo, "Command3", 6, 40);
         bind({bindSingle(
-                  limit_, "desiccationLimit", [&data]() -> float& { return data.desiccationLimit; }, NumberFormat::fixed2),
-              bindCount(count_, "fillMaterialCount", [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
+                  limit_, "desiccationLimit", [&data]() -> float& { return data.desiccationLimit; },
+                  NumberFormat::fixed2),
+              bindCount(count_, "fillMaterialCount",
+                        [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
         continueTo(formName::mainMenu);
     }
 

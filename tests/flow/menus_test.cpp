@@ -157,7 +157,8 @@ TEST_P(QuitQuestion, EnterAloneStays) {
     terminal.pushKey(escape);
     terminal.pushKey(ui::key::enter);
     run();
-    EXPECT_NE(boxTitled("Are you sure you want to quit?.").find("(Did you save your data?)"), std::string::npos);
+    EXPECT_NE(boxTitled("Are you sure you want to quit?.").find("(Did you save your data?)"),
+              std::string::npos);
     EXPECT_FALSE(app.quitRequested());
     EXPECT_EQ(app.activeFormName(), menu);
 }

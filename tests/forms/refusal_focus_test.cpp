@@ -24,7 +24,8 @@ struct RefusalCase {
 
 std::string named(const ui::Control* control) {
     if (control == nullptr) return "(none)";
-    return control->index() < 0 ? control->name() : control->name() + "(" + std::to_string(control->index()) + ")";
+    return control->index() < 0 ? control->name()
+                                : control->name() + "(" + std::to_string(control->index()) + ")";
 }
 
 std::string named(const char* name, int index) {
@@ -61,8 +62,10 @@ class RefusalFocus : public FormTest, public ::testing::WithParamInterface<Refus
 protected:
     ui::Form& form() { return *app.form(GetParam().form); }
     // The focus on the button row, as after Tab past the boxes: away from any box.
-    void focusAButton() { form().cancelButton() != nullptr ? form().cancelButton()->setFocus()
-                                                          : form().defaultButton()->setFocus(); }
+    void focusAButton() {
+        form().cancelButton() != nullptr ? form().cancelButton()->setFocus()
+                                         : form().defaultButton()->setFocus();
+    }
 
     // The focused control is the expected box, its whole text selected; a
     // digit typed then replaces that text and nothing else.

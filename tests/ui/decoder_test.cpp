@@ -390,8 +390,8 @@ TEST(KeyDecoder, ReadsALatin1TerminalInLatin1) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("korvast-locales-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    const std::string make = "localedef -i fr_FR -f ISO-8859-1 '" + (dir / "fr_FR.ISO-8859-1").string() +
-                             "' >/dev/null 2>&1";
+    const std::string make =
+        "localedef -i fr_FR -f ISO-8859-1 '" + (dir / "fr_FR.ISO-8859-1").string() + "' >/dev/null 2>&1";
     const char* oldPath = std::getenv("LOCPATH");
     const std::string savedPath = oldPath != nullptr ? oldPath : "";
     setenv("LOCPATH", dir.c_str(), 1);
@@ -410,7 +410,7 @@ TEST(KeyDecoder, ReadsALatin1TerminalInLatin1) {
     const CharacterDecoder characters = CharacterDecoder::ofCurrentLocale();
     EXPECT_EQ(inCurrentCharset(U'\u00E9'), "\xE9");
     EXPECT_EQ(inCurrentCharset(U'\u4E00'), "");  // Latin-1 has none
-    EXPECT_EQ(inCurrentCharset(0x85), "");        // a C1 control is never sent
+    EXPECT_EQ(inCurrentCharset(0x85), "");       // a C1 control is never sent
     uselocale(previous);
     freelocale(latin1);
     std::filesystem::remove_all(dir);

@@ -25,7 +25,8 @@ namespace {
 // up to the next escape.
 std::vector<std::pair<int, std::string>> rowStarts(const std::string& painted) {
     std::vector<std::pair<int, std::string>> starts;
-    for (std::size_t at = painted.find("\033["); at != std::string::npos; at = painted.find("\033[", at + 1)) {
+    for (std::size_t at = painted.find("\033["); at != std::string::npos;
+         at = painted.find("\033[", at + 1)) {
         std::size_t end = at + 2;
         while (end < painted.size() && std::isdigit(static_cast<unsigned char>(painted[end]))) ++end;
         if (end == at + 2 || painted.compare(end, 3, ";1H") != 0) continue;
@@ -283,7 +284,8 @@ int rowOf(const std::string& output, const std::string& text) {
         if (end == esc + 2 || end >= at || output[end] != ';') continue;
         std::size_t col = end + 1;
         while (col < at && std::isdigit(static_cast<unsigned char>(output[col]))) ++col;
-        if (col > end + 1 && col < at && output[col] == 'H') row = std::stoi(output.substr(esc + 2, end - esc - 2));
+        if (col > end + 1 && col < at && output[col] == 'H')
+            row = std::stoi(output.substr(esc + 2, end - esc - 2));
     }
     return row;
 }

@@ -283,6 +283,11 @@ TEST(Screen, EveryMarkOfACharacterIsKept) {
     screen.put(0, 0, U"e\u0301\u0323", Role::label);
     screen.fill(Rect{0, 0, 1, 5}, U' ', Role::label);
     EXPECT_EQ(screen.marks(0, 0), U"");
+    // After a joiner, a control character or a letter still stands alone.
+    screen.put(1, 0, U"a\u200D\x1B\u200Db", Role::label);
+    EXPECT_EQ(screen.marks(1, 0), U"\u200D");
+    EXPECT_EQ(screen.charAt(1, 1), U'\u241B');
+    EXPECT_EQ(screen.charAt(1, 2), U'b');
 }
 
 TEST(Screen, NoHalfOfAWideCharacterIsLeftBehind) {
