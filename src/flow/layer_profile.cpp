@@ -284,6 +284,10 @@ LayerProfileView::LayerProfileView(const ProjectData& data)
     std::vector<std::string> notes;
     for (const ProfileBand& band : profile.bands)
         if (!band.flag.empty()) notes.push_back("! " + band.name + ": " + band.flag);
+    for (std::size_t k = 1; k < profile.schedule.size(); ++k)
+        if (profile.schedule[k].outOfOrder)
+            notes.push_back("! " + profile.schedule[k].name + " at " + number(profile.schedule[k].time) +
+                            " is not later than the print time before it.");
     diagram_.setProfile(std::move(profile));
     const bool scrolls = diagram_.stackRows() > diagramRows;
     if (scrolls)
@@ -292,7 +296,7 @@ LayerProfileView::LayerProfileView(const ProjectData& data)
     if (static_cast<int>(notes.size()) > noteRows) {
         const std::size_t hidden = notes.size() - noteRows + 1;
         notes.resize(noteRows - 1);
-        notes.push_back("... and " + std::to_string(hidden) + " more flagged layers");
+        notes.push_back("... and " + std::to_string(hidden) + " more flagged");
     }
     for (std::size_t i = 0; i < notes.size(); ++i)
         addElement<ui::Label>("Note", static_cast<int>(i), diagramRows + 1 + static_cast<int>(i), 1, 1, 76)

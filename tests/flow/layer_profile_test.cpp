@@ -72,6 +72,8 @@ TEST_F(LayerProfile, APrintTimeOutOfOrderIsMarked) {
     EXPECT_NE(shown.find("! Print 2 at 100: +0"), std::string::npos) << shown;
     EXPECT_NE(shown.find("   Print 1 at 365: +0"), std::string::npos) << shown;
     EXPECT_NE(shown.find("+────!────"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("! Print 2 at 100 is not later than the print time before it."), std::string::npos)
+        << shown;
     const Profile profile = buildProfile(data, 10);
     ASSERT_EQ(profile.schedule.size(), 3u);
     EXPECT_FALSE(profile.schedule[1].outOfOrder);
