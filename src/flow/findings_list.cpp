@@ -1,5 +1,9 @@
 #include "flow/findings_list.h"
 
+#include <algorithm>
+#include <set>
+#include <utility>
+
 #include "data/save_findings.h"
 #include "flow/entry_form.h"
 #include "flow/form_names.h"
@@ -28,22 +32,23 @@ bool formShowsRatios(InputGroup group) {
            group == InputGroup::incompressibleFoundation;
 }
 
-}  // namespace
+FormRefusalLookup formRefusalLookup = nullptr;
 
-FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
+FindingTarget targetOfGroup(const CheckFinding& finding, bool restartWork) {
     const int n = finding.number;
     switch (finding.group) {
         case InputGroup::problemDescription: return {"Problem Description", formName::problemDescription};
         case InputGroup::executionData: return {"Program Execution Data", formName::executionData};
         case InputGroup::materialCounts: return {materialsOption, formName::materialCounts};
-        case InputGroup::material:
+        case InputGroup::material: {
+            const char* option = restartWork ? "Number of New Dredged Fill Materials" : materialsOption;
             if (finding.field == "tableRows" || finding.tableRow > 0) {
                 const bool secondPage = finding.tableRow > maxTableRows / 2;
-                return {materialsOption,
-                        secondPage ? formName::propertyTablePage2 : formName::propertyTablePage1, n,
+                return {option, secondPage ? formName::propertyTablePage2 : formName::propertyTablePage1, n,
                         finding.tableRow};
             }
-            return {materialsOption, formName::materialProperties, n};
+            return {option, formName::materialProperties, n};
+        }
         case InputGroup::foundationLayerCount: return {layersOption, formName::foundationLayerCount};
         case InputGroup::foundationLayer: return {layersOption, formName::foundationLayer, n};
         case InputGroup::incompressibleFoundation:
@@ -67,6 +72,32 @@ FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
         case InputGroup::none: return {};
     }
     return {};
+}
+
+}  // namespace
+
+FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
+    FindingTarget target = targetOfGroup(finding, restartWork);
+    if (finding.refusingForm != nullptr) target.form = finding.refusingForm;
+    return target;
+}
+
+void setFormRefusalLookup(FormRefusalLookup lookup) { formRefusalLookup = lookup; }
+
+std::vector<CheckFinding> findingsToMend(const ProjectData& data) {
+    std::vector<CheckFinding> findings = findingsBeforeSave(data);
+    if (formRefusalLookup == nullptr) return findings;
+    const bool restart = data.inRestartWork();
+    std::set<std::pair<std::string, int>> formsReached;
+    for (const CheckFinding& finding : findings) {
+        const FindingTarget target = targetOf(finding, restart);
+        if (target.form != nullptr) formsReached.insert({target.form, target.index});
+    }
+    for (CheckFinding& refusal : formRefusalLookup(data)) {
+        const FindingTarget target = targetOf(refusal, restart);
+        if (formsReached.count({target.form, target.index}) == 0) findings.push_back(std::move(refusal));
+    }
+    return findings;
 }
 
 void showFindings(ui::App& app, const char* menu) {
@@ -95,23 +126,28 @@ FindingsList::FindingsList(ProjectData& data) : Form("DATA INCORRECT OR MISSING"
 }
 
 void FindingsList::fill() {
-    findings_ = findingsBeforeSave(data_);
-    const std::size_t refusals = findings_.size();
+    findings_ = findingsToMend(data_);
     list_->clear();
     for (const CheckFinding& finding : findings_)
         list_->addItem(ui::escapeUnprintable(describeFinding(finding)));
-    // After the refusals, what a save lets pass but the user should see.
+    const bool savable = std::all_of(findings_.begin(), findings_.end(),
+                                     [](const CheckFinding& finding) { return !finding.formMessage.empty(); });
+    const std::size_t mends = findings_.size();
+    const std::string count = std::to_string(mends) + (mends == 1 ? " value" : " values");
+    // After them, what a save lets pass but the user should see.
     for (CheckFinding& warning : warningsBeforeSave(data_)) {
         list_->addItem("Warning: " + warning.item + " at " + warning.shown + " is not " + warning.rule +
                        "; the data can still be saved");
         findings_.push_back(std::move(warning));
     }
-    if (refusals == 0) {
+    if (mends == 0) {
         summary_->setCaption(findings_.empty() ? "Nothing keeps the data from being saved."
                                                : "Nothing keeps the data from being saved; to look at:");
+    } else if (savable) {
+        // Only forms refuse them: a save would pass, the next visit to the form would not.
+        summary_->setCaption("The data can be saved, but their forms refuse " + count + ":");
     } else {
-        summary_->setCaption(std::to_string(refusals) + (refusals == 1 ? " value keeps" : " values keep") +
-                             " the data from being saved:");
+        summary_->setCaption(count + (mends == 1 ? " keeps" : " keep") + " the data from being saved:");
     }
     if (!findings_.empty()) list_->setListIndex(0);
     openButton_->setEnabled(!findings_.empty());

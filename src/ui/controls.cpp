@@ -107,8 +107,10 @@ void TextBox::setText(std::string_view utf8) {
     if (inKey_ && next == preKeyText_) {
         caret_ = preKeyCaret_;
         anchor_ = preKeyAnchor_;
+        edited_ = preKeyEdited_;
     } else {
         caret_ = anchor_ = std::min(caret_, static_cast<int>(next.size()));
+        edited_ = true;
     }
     text_ = std::move(next);
     keepCaretVisible();
@@ -171,6 +173,7 @@ void TextBox::keepCaretVisible() {
 
 void TextBox::edit(std::u32string next, int caret) {
     const bool changed = next != text_;
+    edited_ = true;  // even typed over itself: what the user typed is what the box holds
     text_ = std::move(next);
     caret_ = anchor_ = caret;
     keepCaretVisible();
@@ -247,6 +250,7 @@ bool TextBox::handleKey(const Event& event) {
     preKeyText_ = text_;
     preKeyCaret_ = caret_;
     preKeyAnchor_ = anchor_;
+    preKeyEdited_ = edited_;
     raise(keyDown_, event);
     applyKey(event);
     raise(keyUp_, event);

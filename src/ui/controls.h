@@ -142,6 +142,13 @@ public:
     // length limit binds the user's typing and pasting only, not this.
     void setText(std::string_view utf8);
 
+    // Whether the text changed since clearEdited(): set by every edit of the
+    // user (typing, deleting, pasting) and by setText with another text. A
+    // refused key's restore from the key-up handler puts back the flag the box
+    // had before that key, so a refused key edits nothing.
+    bool edited() const { return edited_; }
+    void clearEdited() { edited_ = false; }
+
     // Selection in characters; selLength 0 is a plain caret at selStart.
     int selStart() const { return caret_ < anchor_ ? caret_ : anchor_; }
     int selLength() const { return caret_ < anchor_ ? anchor_ - caret_ : caret_ - anchor_; }
@@ -197,6 +204,8 @@ private:
     int maxLength_ = defaultMaxLength;
     bool inKey_ = false;
     bool changeHeld_ = false;  // a paste raises one Change at its end
+    bool edited_ = false;
+    bool preKeyEdited_ = false;
     std::u32string preKeyText_;
     int preKeyCaret_ = 0;
     int preKeyAnchor_ = 0;

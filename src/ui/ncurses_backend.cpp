@@ -71,6 +71,13 @@ struct sigaction gOldStop {};
 
 void onStopSignal(int) { gStopRequested = 1; }
 
+// Continued after a stop the program did not ask for (kill -STOP, then fg):
+// the shell had the terminal meanwhile, so it is set up and painted anew.
+volatile std::sig_atomic_t gContinued = 0;
+struct sigaction gOldContinue {};
+
+void onContinue(int) { gContinued = 1; }
+
 // The terminal changed size; the event loop asks it for the new one.
 volatile std::sig_atomic_t gResized = 0;
 struct sigaction gOldResize {};
@@ -117,6 +124,8 @@ void installSignalHandlers() {
     }
     action.sa_handler = onStopSignal;
     sigaction(SIGTSTP, &action, &gOldStop);
+    action.sa_handler = onContinue;
+    sigaction(SIGCONT, &action, &gOldContinue);
     action.sa_handler = onFatalSignal;
     action.sa_flags = SA_RESETHAND;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
@@ -132,6 +141,7 @@ void restoreSignalHandlers() {
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
         sigaction(kFatalSignals[i], &gOldFatal[i], nullptr);
     sigaction(SIGTSTP, &gOldStop, nullptr);
+    sigaction(SIGCONT, &gOldContinue, nullptr);
     gSignalsInstalled = false;
 }
 
@@ -349,10 +359,10 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     def_prog_mode();  // what resume() comes back to
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
     // GNU screen holds a lone Escape back, as the start of a mouse report, for
-    // as long as mouse reporting is on: inside it ($STY is set) the keyboard alone.
+    // as long as mouse reporting is on: inside it ($STY is set) the keyboard
+    // alone. The library turns the terminal's reports on and off.
     mouseReporting_ = std::getenv("STY") == nullptr;
-    mousemask(mouseReporting_ ? kMouseEvents : 0,
-              nullptr);  // the library turns the terminal's reports on and off
+    mousemask(mouseReporting_ ? kMouseEvents : 0, nullptr);
 
     terminal_->moveFormat = capability("cup");
     terminal_->clear = capability("clear");
@@ -460,6 +470,11 @@ std::optional<Event> NcursesBackend::waitEvent() {
         if (gStopRequested != 0) {
             gStopRequested = 0;
             stopForJobControl();
+            continue;
+        }
+        if (gContinued != 0) {
+            gContinued = 0;
+            if (!suspended_) retakeTerminal();
             continue;
         }
         if (!queued_.empty()) {
@@ -750,6 +765,15 @@ void NcursesBackend::stopForJobControl() {
     sigaction(SIGTSTP, &ours, nullptr);
     takeNewSize();  // the terminal may have changed size meanwhile
     resume();
+    gContinued = 0;  // resume() did what continuing asks for
+}
+
+void NcursesBackend::retakeTerminal() {
+    reset_prog_mode();
+    writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
+    // A change of size meanwhile comes as its own event, after the keys typed before it.
+    repaintAll_ = true;
+    if (havePresented_) paint();
 }
 
 void NcursesBackend::clearText() {
