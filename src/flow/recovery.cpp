@@ -137,6 +137,7 @@ Recovery::Recovery(ui::App& app, ProjectData& data) : Recovery(data, standardDir
     app_ = &app;
     app.setAfterEvent([this] {
         afterEvent();
+        if (const auto due = dueIn()) app_->backend().wakeAfter(static_cast<int>(due->count()));
         if (problem_.empty() || problemShown_) return;
         problemShown_ = true;
         app_->messageBox("Unsaved work cannot be kept for recovery:\r" + problem_, ui::MessageButtons::ok,
@@ -185,6 +186,12 @@ void Recovery::afterEvent() {
     if (lastWrite_ && now - *lastWrite_ < std::chrono::seconds(1)) return;
     lastWrite_ = now;
     write();
+}
+
+std::optional<std::chrono::milliseconds> Recovery::dueIn() const {
+    if (directory_.empty() || !data_.hasUnsavedChanges() || copyIsCurrent() || !lastWrite_) return std::nullopt;
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(clock_() - *lastWrite_);
+    return std::max(std::chrono::milliseconds(0), std::chrono::milliseconds(1000) - waited);
 }
 
 void Recovery::programEnded(bool chosenByTheUser) {

@@ -51,6 +51,9 @@ public:
     // a second; removes it once the work is saved. New work (the data reset)
     // leaves the copy of the work before it for the next start.
     void afterEvent();
+    // How long until a copy held back by the once-a-second rule is due (the
+    // program then wakes to write it, keys or none); nullopt when none waits.
+    std::optional<std::chrono::milliseconds> dueIn() const;
     // A termination (a hang-up, SIGTERM, a fatal error) writes what is not
     // yet written; an end the user chose (a confirmed quit, a save and exit)
     // removes the copy.

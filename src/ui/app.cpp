@@ -276,6 +276,7 @@ void App::dispatch(const Event& event) {
             quitRequested_ = true;
             return;
         case EventKind::resize: return;  // the next redraw fits the new size
+        case EventKind::wakeUp: return;  // for afterEvent alone
         default: break;
     }
     HandlerScope scope(handlerDepth_, [this] { collectUnloaded(); });
@@ -306,6 +307,7 @@ void App::runModal(Form& box, const bool& answered) {
         const std::optional<Event> event = backend_.waitEvent();
         if (!event) throw InputExhausted();
         dispatch(*event);
+        if (afterEvent_) afterEvent_();
     }
 }
 

@@ -56,9 +56,8 @@ bool gHaveTermios = false;
 // Every signal whose default action ends the program and that can reach it
 // from outside or from a fault: the first end the event loop, the others
 // restore the terminal and then take their default action.
-constexpr std::array kTerminationSignals{SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM};
-constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,
-                                   SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+constexpr std::array kTerminationSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM};
+constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
 std::array<struct sigaction, kTerminationSignals.size()> gOldTermination{};
 std::array<struct sigaction, kFatalSignals.size()> gOldFatal{};
 bool gSignalsInstalled = false;
@@ -446,9 +445,14 @@ std::optional<Event> NcursesBackend::waitEvent() {
             continue;
         }
         const long before = nowMs();
+        if (wakeAtMs_ >= 0 && before >= wakeAtMs_) {
+            wakeAtMs_ = -1;
+            return Event::wakeUp();
+        }
+        int timeout = decoder_.waiting() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs;
+        if (wakeAtMs_ >= 0) timeout = std::min(timeout, static_cast<int>(wakeAtMs_ - before));
         pollfd ready{fd, POLLIN, 0};
-        const int polled =
-            ::poll(&ready, 1, decoder_.waiting() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs);
+        const int polled = ::poll(&ready, 1, timeout);
         const long now = nowMs();
         if (polled < 0 && errno == EINTR) continue;  // a signal: its flag is looked at above
         std::vector<Event> events;
@@ -472,6 +476,8 @@ std::optional<Event> NcursesBackend::waitEvent() {
         }
     }
 }
+
+void NcursesBackend::wakeAfter(int ms) { wakeAtMs_ = nowMs() + std::max(0, ms); }
 
 void NcursesBackend::paintNotice() {
     const std::string notice = "KORVAST needs a terminal of 80 x 25; this one is " + std::to_string(COLS) +

@@ -20,8 +20,8 @@ namespace korvast::ui {
 // notice that q or Ctrl+C leaves. Reads the terminal's input in bulk and
 // decodes it (keys, bracketed pastes, mouse reports; Ctrl+L repaints all),
 // keeps flow control off, and restores the terminal on every way out:
-// destruction, exit(), SIGINT/SIGTERM/SIGHUP (which end the event loop
-// through a terminate event) and fatal signals (restored with
+// destruction, exit(), SIGINT/SIGTERM/SIGHUP/SIGQUIT/SIGPIPE (which end the
+// event loop through a terminate event) and fatal signals (restored with
 // async-signal-safe writes, then re-raised). Only one may exist at a time.
 class NcursesBackend : public Backend {
 public:
@@ -40,6 +40,7 @@ public:
 
     std::optional<Event> waitEvent() override;
     void present(const Screen& screen) override;
+    void wakeAfter(int ms) override;
     void suspend() override;
     void resume() override;
     bool suspended() const override { return suspended_; }
@@ -88,6 +89,7 @@ private:
     int paintedColumns_ = -1;
     bool tooSmall_ = false;
     bool buttonDown_ = false;
+    long wakeAtMs_ = -1;  // when the wake-up asked for is due; -1 for none
 };
 
 }  // namespace korvast::ui

@@ -72,9 +72,11 @@ TEST_F(RecoveryTest, AStoreIsKeptAtMostOnceASecondAndWhatIsPendingWhenTheProgram
     store("FIRST");
     after(10ms);
     EXPECT_EQ(onlyCopyText(), unsavedDataText(data));
+    EXPECT_FALSE(recovery.dueIn()) << "nothing waits";
     store("SECOND");
     after(500ms);
     EXPECT_NE(onlyCopyText().find("'FIRST'"), std::string::npos) << "a second store within the second waits";
+    EXPECT_EQ(recovery.dueIn(), 500ms);
     after(600ms);
     EXPECT_NE(onlyCopyText().find("'SECOND'"), std::string::npos);
     store("THIRD");
@@ -252,6 +254,27 @@ TEST_F(RecoveryTest, TheProgramsEndDecidesThroughTheApp) {
             EXPECT_TRUE(left.empty());
         }
     }
+}
+
+TEST_F(RecoveryTest, AHeldBackCopyWakesTheProgramWhenItIsDue) {
+    RecordingBackend backend;
+    ui::App program(backend);
+    ProjectData work;
+    setenv("XDG_STATE_HOME", directory_.c_str(), 1);
+    Recovery kept(program, work);
+    unsetenv("XDG_STATE_HOME");
+    ++work.editCount;
+    backend.pushText("x");
+    program.run();
+    EXPECT_TRUE(backend.wakeUps.empty()) << "the first copy is written at once";
+    ++work.editCount;
+    work.title = "HELD BACK";
+    backend.pushText("x");
+    program.run();
+    ASSERT_EQ(backend.wakeUps.size(), 1u);
+    EXPECT_GT(backend.wakeUps[0], 900);
+    EXPECT_LE(backend.wakeUps[0], 1000);
+    EXPECT_EQ(bytesOf(kept.copies().at(0).text).find("'HELD BACK'"), std::string::npos);
 }
 
 TEST_F(RecoveryTest, AStateDirectoryThatCannotBeMadeIsToldOnce) {
