@@ -135,6 +135,7 @@ Recovery::Recovery(ProjectData& data, fs::path directory, Clock clock)
 
 Recovery::Recovery(ui::App& app, ProjectData& data) : Recovery(data, standardDirectory()) {
     app_ = &app;
+    if (!directory_.empty()) faultCopy_ = std::make_unique<FaultCopy>();
     app.setAfterEvent([this] {
         afterEvent();
         if (const auto due = dueIn()) app_->backend().wakeAfter(static_cast<int>(due->count()));
@@ -179,9 +180,11 @@ void Recovery::afterEvent() {
     lastSeenEditCount_ = data_.editCount;
     if (!data_.hasUnsavedChanges()) {
         removeWritten();
+        forgetPrepared();
         return;
     }
     if (copyIsCurrent()) return;
+    prepare();
     const auto now = clock_();
     if (lastWrite_ && now - *lastWrite_ < std::chrono::seconds(1)) return;
     lastWrite_ = now;
@@ -200,28 +203,46 @@ void Recovery::programEnded(bool chosenByTheUser) {
         removeWritten();
         return;
     }
-    if (data_.hasUnsavedChanges() && !copyIsCurrent()) write();
+    if (!data_.hasUnsavedChanges() || copyIsCurrent()) return;
+    prepare();
+    write();
 }
 
 bool Recovery::copyIsCurrent() const {
     return data_.editCount == writtenEditCount_ && written_ == directory_ / copyNameFor(data_);
 }
 
-void Recovery::write() {
+void Recovery::prepare() {
     const fs::path text = directory_ / copyNameFor(data_);
-    if (!makeDirectory(directory_, problem_)) return;
+    std::string where = whereText(data_);
+    if (prepared_ && prepared_->editCount == data_.editCount && prepared_->text == text && prepared_->where == where)
+        return;
+    prepared_ = Prepared{data_.editCount, text, std::move(where),
+                         data_.inRestartWork() ? unsavedRestartText(data_) : unsavedDataText(data_)};
     // The where file first: a copy is never left with another work's name.
-    const std::string body = data_.inRestartWork() ? unsavedRestartText(data_) : unsavedDataText(data_);
+    if (faultCopy_ && makeDirectory(directory_, problem_))
+        faultCopy_->arm({{wherePathOf(text).string(), prepared_->where}, {text.string(), prepared_->body}});
+}
+
+void Recovery::forgetPrepared() {
+    prepared_.reset();
+    if (faultCopy_) faultCopy_->disarm();
+}
+
+void Recovery::write() {
+    const Prepared& copy = *prepared_;
+    if (!makeDirectory(directory_, problem_)) return;
     std::string reason;
-    if (!saveFileWhole(wherePathOf(text).string(), whereText(data_), reason) ||
-        !saveFileWhole(text.string(), body, reason)) {
-        problem_ = text.string() + " " + reason;
+    if (!saveFileWhole(wherePathOf(copy.text).string(), copy.where, reason) ||
+        !saveFileWhole(copy.text.string(), copy.body, reason)) {
+        problem_ = copy.text.string() + " " + reason;
         return;
     }
     problem_.clear();
-    if (!written_.empty() && written_ != text) removeCopyFiles(written_);
-    written_ = text;
-    writtenEditCount_ = data_.editCount;
+    if (!written_.empty() && written_ != copy.text) removeCopyFiles(written_);
+    written_ = copy.text;
+    writtenEditCount_ = copy.editCount;
+    forgetPrepared();
 }
 
 void Recovery::removeWritten() {

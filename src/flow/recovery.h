@@ -5,10 +5,12 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/fault_copy.h"
 #include "data/file_identity.h"
 #include "data/project_data.h"
 
@@ -36,8 +38,9 @@ public:
     Recovery(ProjectData& data, std::filesystem::path directory,
              Clock clock = std::chrono::steady_clock::now);
     // Runs after each of app's events (telling the user once when a copy
-    // cannot be written), and on destruction acts on how the program ended
-    // (see programEnded).
+    // cannot be written), on destruction acts on how the program ended (see
+    // programEnded), and has a fault (SIGSEGV, SIGABRT, ...) write the copy
+    // not yet written, made ready after each store.
     Recovery(ui::App& app, ProjectData& data);
     ~Recovery();
     Recovery(const Recovery&) = delete;
@@ -77,8 +80,19 @@ public:
 private:
     // Whether the copy written holds the data as they are, under their name.
     bool copyIsCurrent() const;
+    // Makes the copy of the data as they are ready to write (and arms it for a fault).
+    void prepare();
     void write();
     void removeWritten();
+    void forgetPrepared();
+
+    // A copy made ready: its file, where file text and text.
+    struct Prepared {
+        std::uint64_t editCount = 0;
+        std::filesystem::path text;
+        std::string where;
+        std::string body;
+    };
 
     ProjectData& data_;
     std::filesystem::path directory_;
@@ -88,6 +102,8 @@ private:
     std::uint64_t writtenEditCount_ = 0;
     std::uint64_t lastSeenEditCount_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastWrite_;
+    std::optional<Prepared> prepared_;
+    std::unique_ptr<FaultCopy> faultCopy_;
     bool offered_ = false;
     bool problemShown_ = false;
     std::string problem_;

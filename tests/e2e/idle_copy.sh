@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A program left idle after a store writes its recovery copy within a second all the
 # same, so a kill that no handler sees (kill -9) loses nothing; SIGQUIT and SIGPIPE
-# write what is pending as a hang-up does.
+# write what is pending as a hang-up does, and so do the faults SIGSEGV and SIGABRT.
 . "$(dirname "$0")/lib.sh"
 
 state="$e2e_dir/.local/state/korvast"   # HOME is the test's directory
@@ -43,7 +43,7 @@ kill -9 "$(korvast_pid)"
 expect_true "the copy holds the last store after kill -9" copy_holds "'SAMPLE PROBLEM ONE TWO'"
 end_terminal
 
-for signal in QUIT PIPE; do
+for signal in QUIT PIPE SEGV ABRT; do
   rm -rf "$state"
   start_terminal 80 25
   start_korvast
