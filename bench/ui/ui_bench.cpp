@@ -238,6 +238,54 @@ void BM_Paste100KB_Terminal(benchmark::State& state) {
 }
 BENCHMARK(BM_Paste100KB_Terminal)->Unit(benchmark::kMillisecond);
 
+// 100 KB pasted by a terminal without bracketed paste: plain keys, all
+// waiting at once, read and answered by the program's own event loop into the
+// focused box of the table page (of the default length, so most are refused).
+void BM_PlainKeysPaste100KB_Terminal(benchmark::State& state) {
+    setenv("LINES", "25", 1);
+    setenv("COLUMNS", "80", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    std::string bytes;
+    for (int i = 0; bytes.size() < 100 * 1024; ++i) bytes += static_cast<char>('0' + i % 10);
+    FILE* sink = std::tmpfile();
+    std::size_t painted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A file as the input: everything waits from the start, and its end
+        // ends the loop as a hang-up would.
+        FILE* input = std::tmpfile();
+        std::fwrite(bytes.data(), 1, bytes.size(), input);
+        std::rewind(input);
+        std::rewind(sink);
+        if (ftruncate(fileno(sink), 0) != 0) state.SkipWithError("cannot empty the output");
+        std::unique_ptr<NcursesBackend> terminal = xtermOn(sink, input, state);
+        if (!terminal) break;
+        App app(*terminal);
+        app.registerForm("Page", tablePage);
+        Form& page = app.show("Page");
+        TextBox& box = page.element<TextBox>("Text1", 7);
+        box.setFocus();
+        box.setText("");
+        state.ResumeTiming();
+        app.run();
+        state.PauseTiming();
+        if (box.text().size() != static_cast<std::size_t>(TextBox::defaultMaxLength))
+            state.SkipWithError("the keys did not all arrive");
+        terminal.reset();
+        std::fflush(sink);
+        struct stat status {};
+        fstat(fileno(sink), &status);
+        painted += static_cast<std::size_t>(status.st_size);
+        std::fclose(input);
+        state.ResumeTiming();
+    }
+    std::fclose(sink);
+    state.counters["bytes_painted"] =
+        benchmark::Counter(static_cast<double>(painted), benchmark::Counter::kAvgIterations);
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes.size()) * state.iterations());
+}
+BENCHMARK(BM_PlainKeysPaste100KB_Terminal)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace korvast::ui
 

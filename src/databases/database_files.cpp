@@ -31,11 +31,36 @@ std::optional<std::filesystem::path> findIn(const std::filesystem::path& directo
     return found;
 }
 
+// Whether `path` lies within `directory`; both are taken as they resolve on disk.
+bool isWithin(const std::filesystem::path& path, const std::filesystem::path& directory) {
+    std::error_code error;
+    const auto resolvedPath = std::filesystem::weakly_canonical(path, error);
+    if (error) return false;
+    const auto resolvedDirectory = std::filesystem::weakly_canonical(directory, error);
+    if (error) return false;
+    const auto [mismatch, unused] = std::mismatch(resolvedDirectory.begin(), resolvedDirectory.end(),
+                                                  resolvedPath.begin(), resolvedPath.end());
+    return mismatch == resolvedDirectory.end() || mismatch->empty();
+}
+
 }  // namespace
 
+std::vector<std::filesystem::path> databaseDirectories(const std::filesystem::path& executable) {
+    std::vector<std::filesystem::path> directories{std::filesystem::path(".")};
+    auto add = [&directories](std::filesystem::path directory) {
+        directory = directory.lexically_normal();
+        if (std::find(directories.begin(), directories.end(), directory) == directories.end())
+            directories.push_back(std::move(directory));
+    };
+    if (executable.is_absolute()) add(executable.parent_path() / KORVAST_DATABASES_FROM_BINDIR);
+    add(KORVAST_INSTALLED_DATABASES);
+    if (executable.is_absolute() && isWithin(executable, KORVAST_BUILD_TREE)) add(KORVAST_SOURCE_DATABASES);
+    return directories;
+}
+
 std::vector<std::filesystem::path> databaseDirectories() {
-    return {std::filesystem::path("."), std::filesystem::path(KORVAST_INSTALLED_DATABASES),
-            std::filesystem::path(KORVAST_SOURCE_DATABASES)};
+    std::error_code error;
+    return databaseDirectories(std::filesystem::read_symlink("/proc/self/exe", error));
 }
 
 std::optional<std::filesystem::path> findDatabaseFile(std::string_view name,

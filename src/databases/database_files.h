@@ -12,8 +12,12 @@ inline constexpr const char* materialDatabaseFile = "Maproper.dat";
 inline constexpr const char* climateDatabaseFile = "EVAPRECI.DAT";
 inline constexpr const char* desiccationDatabaseFile = "FDESICAT.DAT";
 
-// In order: the current directory, the examples the program installs, and the
-// source tree's copy of them (which only a build tree still has at hand).
+// In order: the current directory; the examples installed beside the program
+// (share/korvast under the prefix its bin/ directory is in, wherever that was
+// installed); those under the prefix it was built for; and, for a program still
+// in its build tree, the source tree's copy. Each directory once.
+std::vector<std::filesystem::path> databaseDirectories(const std::filesystem::path& executable);
+// The same for the running program.
 std::vector<std::filesystem::path> databaseDirectories();
 
 // The file called `name`, in any letter case, in the first directory that has

@@ -1,5 +1,7 @@
 #include "flow/box_grid.h"
 
+#include <algorithm>
+
 #include "flow/entry_form.h"
 
 namespace korvast {
@@ -11,10 +13,14 @@ BoxGrid::BoxGrid(ui::Form& form, ProjectData& data, GridLayout layout)
     const int perBlock = layout_.columnsPerBlock;
     for (int c = 0; c < columns; ++c) {
         const GridColumn& column = layout_.columns[static_cast<std::size_t>(c)];
+        // A blank column parts a cell from the next one, so that two long
+        // numbers side by side never read as one.
+        int width = layout_.width;
+        if (c + 1 < columns) width = std::min(width, layout_.columns[static_cast<std::size_t>(c) + 1].left - column.left - 1);
         for (int r = 0; r < layout_.rows; ++r) {
             ui::TextBox& box =
                 r == 0
-                    ? form.addElement<ui::TextBox>(column.name, 0, layout_.top, column.left, 1, layout_.width)
+                    ? form.addElement<ui::TextBox>(column.name, 0, layout_.top, column.left, 1, width)
                     : form.addElement<ui::TextBox>(column.name, r, layout_.top + r, column.left);
             const int block = c / perBlock;
             box.setTabIndex((block * layout_.rows + r) * perBlock + c % perBlock);

@@ -285,7 +285,7 @@ void App::dispatch(const Event& event) {
 
 void App::run() {
     while (!quitRequested_) {
-        redraw();
+        if (!backend_.inputWaiting()) redraw();  // keys that wait come first: one frame for them all
         const std::optional<Event> event = backend_.waitEvent();
         if (!event) break;
         dispatch(*event);
@@ -303,7 +303,7 @@ void App::runModal(Form& box, const bool& answered) {
     } pop{modals_};
     box.ensureFocus();
     while (!answered && !quitRequested_) {
-        redraw();
+        if (!backend_.inputWaiting()) redraw();
         const std::optional<Event> event = backend_.waitEvent();
         if (!event) throw InputExhausted();
         dispatch(*event);

@@ -82,6 +82,7 @@ public:
 
     // Handles events until quit() or a termination signal, or until a headless
     // backend's input is exhausted; returns at once once quit() was called.
+    // A frame is drawn before each wait for input, not while input waits.
     // afterEvent, when set, runs after each event that run() or a modal box
     // has handled.
     void run();

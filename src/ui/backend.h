@@ -23,6 +23,9 @@ public:
     // not other events come meanwhile; it comes once, and a later call
     // replaces the request. A headless backend never waits and sends none.
     virtual void wakeAfter(int ms) { (void)ms; }
+    // Input is there already (typed ahead, or a paste that arrives as keys):
+    // it can be handled before a frame is drawn, and one frame drawn after it.
+    virtual bool inputWaiting() { return false; }
 
     // Gives the terminal back to the line-mode world (mouse reporting off,
     // normal screen, cursor shown) and takes it again with a full repaint.

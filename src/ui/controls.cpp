@@ -332,7 +332,9 @@ void TextBox::draw(Screen& screen) const {
     const std::u32string_view all(text_);
     int column = 0;
     int caretColumn = 0;
-    for (int at = scroll_; at < static_cast<int>(text_.size()) && column < field.width;) {
+    // Without the focus the text shows from its start, and a cut is marked.
+    int at = focused ? scroll_ : 0;
+    while (at < static_cast<int>(text_.size()) && column < field.width) {
         const int next = nextStop(at);
         const std::u32string_view cluster =
             all.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(next - at));
@@ -342,6 +344,8 @@ void TextBox::draw(Screen& screen) const {
         at = next;
         if (at == caret_) caretColumn = column;
     }
+    if (!focused && (at < static_cast<int>(text_.size()) || column > field.width))
+        screen.set(field.top, field.right() - 1, U'\u2026', role);
     if (focused)
         screen.setCursor(field.top, field.left + std::min(caretColumn, std::max(0, field.width - 1)));
 }

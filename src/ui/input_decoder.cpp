@@ -126,6 +126,13 @@ std::vector<Event> KeyDecoder::feed(unsigned char byte, long nowMs) {
         case State::escape:
             state_ = State::ground;
             sequence_.assign(1, static_cast<char>(byte));
+            if (byte != '[' && byte != 'O' && byte != 27 && byte < 0x80) {
+                if (describedAndComplete(out)) return out;
+                if (beginsDescribedKey()) {
+                    state_ = State::described;
+                    return out;
+                }
+            }
             if (byte >= 0x80) {
                 out.push_back(Event::keyCode(key::escape));
                 ground(byte, out);
@@ -147,8 +154,20 @@ std::vector<Event> KeyDecoder::feed(unsigned char byte, long nowMs) {
             }
             return out;
 
+        case State::described:
+            if (describedAndComplete(out)) {
+                state_ = State::ground;
+            } else if (!beginsDescribedKey()) {
+                giveUpDescribed(nowMs, out);
+            }
+            return out;
+
         case State::csi:
         case State::ss3:
+            if (describedAndComplete(out)) {
+                state_ = State::ground;
+                return out;
+            }
             if (isParameter(byte) && !intermediates_) {
                 if (parameters_.size() < kParameterCap) parameters_.push_back(static_cast<char>(byte));
             } else if (isIntermediate(byte) && state_ == State::csi) {
@@ -262,6 +281,38 @@ bool KeyDecoder::described(std::vector<Event>& out) const {
     return true;
 }
 
+bool KeyDecoder::describedAndComplete(std::vector<Event>& out) const {
+    return !beginsDescribedKey() && described(out);
+}
+
+bool KeyDecoder::beginsDescribedKey() const {
+    const std::string read = std::string("\033") + sequence_;
+    const auto after = described_.upper_bound(read);
+    return after != described_.end() && after->first.size() > read.size() &&
+           after->first.compare(0, read.size(), read) == 0;
+}
+
+void KeyDecoder::giveUpDescribed(long nowMs, std::vector<Event>& out) {
+    const std::string read = sequence_;
+    state_ = State::ground;
+    std::size_t used = 0;
+    for (std::size_t length = read.size(); length > 0 && used == 0; --length) {
+        const auto found = described_.find(std::string("\033") + read.substr(0, length));
+        if (found != described_.end()) {
+            out.push_back(found->second);
+            used = length;
+        }
+    }
+    if (used == 0) {
+        character(static_cast<unsigned char>(read[0]), true, out);
+        used = 1;
+    }
+    for (char rest : std::string_view(read).substr(used)) {
+        auto more = feed(static_cast<unsigned char>(rest), nowMs);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+}
+
 void KeyDecoder::mouseReport(int button, bool release, int row, int col, std::vector<Event>& out) {
     if ((button & 32) != 0) return;  // motion
     Event e;
@@ -364,7 +415,8 @@ void KeyDecoder::endPaste(std::vector<Event>& out) {
 long KeyDecoder::dueAt() const {
     switch (state_) {
         case State::ground: return lastInputAt_ + sequenceTimeoutMs;  // a character cut short
-        case State::escape: return lastInputAt_ + escapeDelayMs_;
+        case State::escape:
+        case State::described: return lastInputAt_ + escapeDelayMs_;
         case State::csi:
         case State::ss3:
             // "ESC [" or "ESC O" alone is Alt+[ or Alt+O, due as Escape is.
@@ -382,6 +434,7 @@ std::vector<Event> KeyDecoder::idle(long nowMs) {
     switch (state_) {
         case State::ground: character(utf8_.flush().front(), false, out); break;
         case State::escape: out.push_back(Event::keyCode(key::escape)); break;
+        case State::described: giveUpDescribed(nowMs, out); return out;
         case State::csi:
         case State::ss3:
             if (parameters_.empty() && !intermediates_)

@@ -27,6 +27,8 @@ inline constexpr int invalidInputKey = 0xFFFD;
 //
 // - Bytes are read as UTF-8; a bad byte becomes one invalidInputKey and the
 //   input after it is kept.
+// - Every sequence the terminal description names is its key, whatever rule
+//   below it would also fit (the Linux console's Shift+Tab is ESC TAB).
 // - Escape followed by nothing within the delay is Escape; followed by a
 //   letter it is Alt+letter.
 // - A control sequence is the key the terminal description names for it, or
@@ -60,7 +62,19 @@ public:
     static constexpr int pasteTimeoutMs = 2000;
 
 private:
-    enum class State { ground, escape, csi, ss3, text, textEscape, linuxFunction, x10Mouse, paste, pasteEnd };
+    enum class State {
+        ground,
+        escape,
+        csi,
+        ss3,
+        described,  // ESC and bytes that begin a key of the description
+        text,
+        textEscape,
+        linuxFunction,
+        x10Mouse,
+        paste,
+        pasteEnd
+    };
 
     void ground(unsigned char byte, std::vector<Event>& out);
     void character(char32_t ch, bool alt, std::vector<Event>& out);
@@ -68,6 +82,15 @@ private:
     void finishSs3(unsigned char final, std::vector<Event>& out);
     // The key the terminal description names for the sequence just read.
     bool described(std::vector<Event>& out) const;
+    // The same when no longer key of the description begins with it, so the
+    // sequence is complete now.
+    bool describedAndComplete(std::vector<Event>& out) const;
+    // Some longer key of the description begins with the sequence just read.
+    bool beginsDescribedKey() const;
+    // The bytes read in the described state turned out to be no key of the
+    // description: the longest key they begin with, else Alt and the first
+    // byte, then the rest read afresh.
+    void giveUpDescribed(long nowMs, std::vector<Event>& out);
     // A mouse report (button byte as the terminal encodes it, 0-based cell).
     static void mouseReport(int button, bool release, int row, int col, std::vector<Event>& out);
     void pasteByte(unsigned char byte);

@@ -64,18 +64,25 @@ bool gSignalsInstalled = false;
 
 void onTerminationSignal(int signalNumber) { gPendingSignal = signalNumber; }
 
+// Ctrl+Z: the event loop gives the terminal back, stops, and takes it again.
+volatile std::sig_atomic_t gStopRequested = 0;
+struct sigaction gOldStop {};
+
+void onStopSignal(int) { gStopRequested = 1; }
+
 // The terminal changed size; the event loop asks it for the new one.
 volatile std::sig_atomic_t gResized = 0;
 struct sigaction gOldResize {};
 
 void onResize(int) { gResized = 1; }
 
-// Async-signal-safe: only write() and tcsetattr().
+// Async-signal-safe: only write(), tcsetattr() and tcflush().
 void onFatalSignal(int signalNumber) {
     if (gInCursesMode && gOutputFd >= 0) {
         ssize_t ignored = write(gOutputFd, gResetSequence.data(), gResetLength);
         (void)ignored;
         if (gHaveTermios) tcsetattr(gInputFd, TCSANOW, &gSavedTermios);
+        tcflush(gInputFd, TCIFLUSH);
     }
     // SA_RESETHAND has put the default action back.
     raise(signalNumber);
@@ -107,6 +114,8 @@ void installSignalHandlers() {
     for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
         sigaction(kTerminationSignals[i], &action, &gOldTermination[i]);
     }
+    action.sa_handler = onStopSignal;
+    sigaction(SIGTSTP, &action, &gOldStop);
     action.sa_handler = onFatalSignal;
     action.sa_flags = SA_RESETHAND;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
@@ -121,6 +130,7 @@ void restoreSignalHandlers() {
     }
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
         sigaction(kFatalSignals[i], &gOldFatal[i], nullptr);
+    sigaction(SIGTSTP, &gOldStop, nullptr);
     gSignalsInstalled = false;
 }
 
@@ -237,6 +247,12 @@ void writeAll(int fd, std::string_view bytes) {
 // sets them behind the curses library's back, so it undoes them itself.
 std::string gLeaveSequence;
 
+// Keys typed ahead that the program never read would run as commands in the
+// shell it returns to.
+void dropUnreadInput() {
+    if (gInputFd >= 0) tcflush(gInputFd, TCIFLUSH);
+}
+
 void leaveCursesMode() {
     if (!gInCursesMode || gScreen == nullptr) return;
     set_term(gScreen);
@@ -248,10 +264,18 @@ void leaveCursesMode() {
     gInCursesMode = false;
 }
 
-void restoreAtExit() { leaveCursesMode(); }
+void restoreAtExit() {
+    if (gInCursesMode) dropUnreadInput();
+    leaveCursesMode();
+}
 
 constexpr int kMinimumRows = Screen::rows - 1;  // one row short still runs, through a view
-constexpr const char* kShortHint = "The terminal has one row fewer than 25: the view follows the focus.";
+
+bool blankRow(const Screen& screen, int row) {
+    for (int c = 0; c < Screen::columns; ++c)
+        if (screen.charAt(row, c) != U' ') return false;
+    return true;
+}
 
 }  // namespace
 
@@ -320,7 +344,10 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     }
     def_prog_mode();  // what resume() comes back to
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
-    mousemask(kMouseEvents, nullptr);  // the library turns the terminal's reports on and off
+    // GNU screen holds a lone Escape back, as the start of a mouse report, for
+    // as long as mouse reporting is on: inside it ($STY is set) the keyboard alone.
+    mouseReporting_ = std::getenv("STY") == nullptr;
+    mousemask(mouseReporting_ ? kMouseEvents : 0, nullptr);  // the library turns the terminal's reports on and off
 
     terminal_->moveFormat = capability("cup");
     terminal_->clear = capability("clear");
@@ -375,6 +402,7 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
 }
 
 NcursesBackend::~NcursesBackend() {
+    dropUnreadInput();
     leaveCursesMode();
     restoreSignalHandlers();
     sigaction(SIGWINCH, &gOldResize, nullptr);
@@ -383,10 +411,9 @@ NcursesBackend::~NcursesBackend() {
 }
 
 std::vector<Event> NcursesBackend::mouseEvents(const Event& report, long now) {
-    const int row = report.row - offsetRow_ + viewTop_;
+    const int row = screenRow(report.row);
     const int col = report.col - offsetCol_;
-    const bool onScreen = report.row >= offsetRow_ && report.row < offsetRow_ + viewRows_ && row >= 0 &&
-                          row < Screen::rows && col >= 0 && col < Screen::columns;
+    const bool onScreen = row >= 0 && row < Screen::rows && col >= 0 && col < Screen::columns;
     switch (report.kind) {
         case EventKind::mouseDown:
             buttonDown_ = true;
@@ -415,16 +442,24 @@ void NcursesBackend::takeNewSize() {
 }
 
 std::optional<Event> NcursesBackend::waitEvent() {
-    const int fd = fileno(terminal_->input);
     for (;;) {
         if (gPendingSignal != 0) {
             const int signalNumber = gPendingSignal;
             gPendingSignal = 0;
             return Event::terminate(signalNumber);
         }
+        if (gStopRequested != 0) {
+            gStopRequested = 0;
+            stopForJobControl();
+            continue;
+        }
         if (!queued_.empty()) {
             Event next = queued_.front();
             queued_.pop_front();
+            if (next.kind == EventKind::resize) {
+                takeNewSize();
+                next = Event::resize(LINES, COLS);
+            }
             if (next.kind == EventKind::key && next.ctrl && next.ch == U'l') {
                 repaintAll_ = true;  // Ctrl+L: the screen anew, whatever debris is on it
                 if (havePresented_ && !suspended_) paint();
@@ -440,8 +475,11 @@ std::optional<Event> NcursesBackend::waitEvent() {
         }
         if (gResized != 0) {
             gResized = 0;
-            takeNewSize();
-            queued_.push_back(Event::resize(LINES, COLS));
+            // Keys typed before the change of size were typed for the old one: they go first.
+            Input got = Input::bytes;
+            while (got == Input::bytes) got = readInput(0);
+            if (got == Input::gone) return Event::terminate(SIGHUP);
+            queued_.push_back(Event::resize(0, 0));  // the size is asked for when its turn comes
             continue;
         }
         const long before = nowMs();
@@ -449,32 +487,46 @@ std::optional<Event> NcursesBackend::waitEvent() {
             wakeAtMs_ = -1;
             return Event::wakeUp();
         }
-        int timeout = decoder_.waiting() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs;
-        if (wakeAtMs_ >= 0) timeout = std::min(timeout, static_cast<int>(wakeAtMs_ - before));
-        pollfd ready{fd, POLLIN, 0};
-        const int polled = ::poll(&ready, 1, timeout);
-        const long now = nowMs();
-        if (polled < 0 && errno == EINTR) continue;  // a signal: its flag is looked at above
-        std::vector<Event> events;
-        if (polled <= 0) {
-            events = decoder_.idle(now);
-        } else {
-            // Everything waiting at once: a paste of any length is a few reads.
-            std::array<char, 65536> bytes;
-            const ssize_t got = ::read(fd, bytes.data(), bytes.size());
-            if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-            // The terminal is gone: end as on a hang-up instead of polling a dead input.
-            if (got <= 0) return Event::terminate(SIGHUP);
-            events = decoder_.feed(std::string_view(bytes.data(), static_cast<std::size_t>(got)), now);
-        }
-        for (Event& event : events) {
-            if (!event.isMouse()) {
-                queued_.push_back(std::move(event));
-            } else if (!tooSmall_) {
-                for (const Event& cell : mouseEvents(event, now)) queued_.push_back(cell);
-            }
+        int timeoutMs = decoder_.waiting() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs;
+        if (wakeAtMs_ >= 0) timeoutMs = std::min(timeoutMs, static_cast<int>(wakeAtMs_ - before));
+        // The terminal is gone: end as on a hang-up instead of polling a dead input.
+        if (readInput(timeoutMs) == Input::gone) return Event::terminate(SIGHUP);
+    }
+}
+
+bool NcursesBackend::inputWaiting() {
+    if (!queued_.empty()) return true;
+    pollfd ready{fileno(terminal_->input), POLLIN, 0};
+    return ::poll(&ready, 1, 0) > 0;
+}
+
+NcursesBackend::Input NcursesBackend::readInput(int timeoutMs) {
+    const int fd = fileno(terminal_->input);
+    pollfd ready{fd, POLLIN, 0};
+    const int polled = ::poll(&ready, 1, timeoutMs);
+    const long now = nowMs();
+    if (polled < 0 && errno == EINTR) return Input::nothing;  // a signal: the caller looks at its flag
+    std::vector<Event> events;
+    Input result = Input::nothing;
+    if (polled <= 0) {
+        events = decoder_.idle(now);
+    } else {
+        // Everything waiting at once: a paste of any length is a few reads.
+        std::array<char, 65536> bytes;
+        const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) return Input::nothing;
+        if (got <= 0) return Input::gone;
+        events = decoder_.feed(std::string_view(bytes.data(), static_cast<std::size_t>(got)), now);
+        result = Input::bytes;
+    }
+    for (Event& event : events) {
+        if (!event.isMouse()) {
+            queued_.push_back(std::move(event));
+        } else if (!tooSmall_) {
+            for (const Event& cell : mouseEvents(event, now)) queued_.push_back(cell);
         }
     }
+    return result;
 }
 
 void NcursesBackend::wakeAfter(int ms) { wakeAtMs_ = nowMs() + std::max(0, ms); }
@@ -535,10 +587,10 @@ void NcursesBackend::switchRole(std::string& out, int role) {
 }
 
 void NcursesBackend::paintCell(std::string& out, int row, int col, const Cell& cell) {
-    const int terminalRow = offsetRow_ + row - viewTop_;
-    const int terminalCol = offsetCol_ + col;
-    if (terminal_->spareLastCell && terminalRow == LINES - 1 && terminalCol == COLS - 1) return;
-    moveTo(out, terminalRow, terminalCol);
+    const int toRow = terminalRow(row);
+    const int toCol = offsetCol_ + col;
+    if (terminal_->spareLastCell && toRow == LINES - 1 && toCol == COLS - 1) return;
+    moveTo(out, toRow, toCol);
     switchRole(out, static_cast<int>(cell.role));
     const int width = cell.ch != wideTail && displayWidth(cell.ch) == 2 ? 2 : 1;
     if (utf8_ || cell.ch < 0x80) {
@@ -567,16 +619,26 @@ void NcursesBackend::paint() {
         paintNotice();
         return;
     }
-    viewRows_ = std::min(LINES, Screen::rows) - (LINES < Screen::rows ? 1 : 0);
-    offsetRow_ = LINES >= Screen::rows ? (LINES - Screen::rows) / 2 : 0;
+    // One row short: a blank first or last row of the screen is left out, so
+    // a form of 24 rows or fewer shows whole. Where neither is blank the
+    // screen's last row (a maximized form's key hints) keeps the terminal's
+    // last row, and the rows above it show a view that follows the attention.
+    const bool shortByOne = LINES < Screen::rows;
+    const bool lastRowBlank = blankRow(last_, Screen::rows - 1);
+    const bool firstRowBlank = blankRow(last_, 0);
+    const bool pinned = shortByOne && !lastRowBlank && !firstRowBlank;
+    viewRows_ = shortByOne ? LINES - (pinned ? 1 : 0) : Screen::rows;
+    offsetRow_ = shortByOne ? 0 : (LINES - Screen::rows) / 2;
     offsetCol_ = (COLS - Screen::columns) / 2;
-    const int top = viewTop(last_.attention(), viewRows_, viewTop_);
-    if (LINES != paintedRows_ || COLS != paintedColumns_ || top != viewTop_) {
+    int top = shortByOne && !lastRowBlank ? 1 : 0;
+    if (pinned) top = std::min(viewTop(last_.attention(), viewRows_, viewTop_), Screen::rows - 1 - viewRows_);
+    if (LINES != paintedRows_ || COLS != paintedColumns_ || top != viewTop_ || pinned != pinnedLastRow_) {
         paintedRows_ = LINES;
         paintedColumns_ = COLS;
         repaintAll_ = true;
     }
     viewTop_ = top;
+    pinnedLastRow_ = pinned;
 
     std::string out;
     if (repaintAll_) {
@@ -586,44 +648,15 @@ void NcursesBackend::paint() {
         roleShown_ = -1;
         atRow_ = atCol_ = 0;
     }
-    for (int r = viewTop_; r < viewTop_ + viewRows_; ++r) {
-        // A changed cell that is half of a wide character, now or before,
-        // takes the other half along.
-        std::array<bool, Screen::columns + 1> dirty{};
-        for (int c = 0; c < Screen::columns; ++c) {
-            const Cell& now = last_.at(r, c);
-            const Cell& before = painted_.at(r, c);
-            if (!repaintAll_ && now == before) continue;
-            dirty[static_cast<std::size_t>(c)] = true;
-            if (c > 0 && (now.ch == wideTail || before.ch == wideTail))
-                dirty[static_cast<std::size_t>(c - 1)] = true;
-            const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||
-                              (before.ch != wideTail && displayWidth(before.ch) == 2);
-            if (wide) dirty[static_cast<std::size_t>(c + 1)] = true;
-        }
-        for (int c = 0; c < Screen::columns; ++c) {
-            if (!dirty[static_cast<std::size_t>(c)]) continue;
-            const Cell& cell = last_.at(r, c);
-            const bool tailOfLead = cell.ch == wideTail && c > 0 && last_.at(r, c - 1).ch != wideTail &&
-                                    displayWidth(last_.at(r, c - 1).ch) == 2;
-            if (tailOfLead) continue;  // drawn with its character
-            paintCell(out, r, c, cell);
-        }
-    }
-    if (viewRows_ < Screen::rows && repaintAll_) {
-        moveTo(out, LINES - 1, 0);
-        switchRole(out, static_cast<int>(Role::formCaption));
-        const std::u32string hint = fromUtf8(kShortHint);
-        out += toUtf8(hint.substr(0, static_cast<std::size_t>(std::max(0, COLS - 1))));
-        atRow_ = atCol_ = -1;
-    }
+    for (int r = viewTop_; r < viewTop_ + viewRows_; ++r) paintRow(out, r);
+    if (pinnedLastRow_) paintRow(out, Screen::rows - 1);
     painted_ = last_;
     repaintAll_ = false;
 
     const auto cursor = last_.cursor();
-    const bool inView = cursor && cursor->row >= viewTop_ && cursor->row < viewTop_ + viewRows_;
-    if (inView) {
-        moveTo(out, offsetRow_ + cursor->row - viewTop_, offsetCol_ + cursor->col);
+    const int cursorRow = cursor ? terminalRow(cursor->row) : -1;
+    if (cursorRow >= 0) {
+        moveTo(out, cursorRow, offsetCol_ + cursor->col);
         if (!cursorShown_) out += terminal_->showCursor;
         cursorShown_ = true;
     } else if (cursorShown_) {
@@ -631,6 +664,42 @@ void NcursesBackend::paint() {
         cursorShown_ = false;
     }
     writeAll(gOutputFd, out);
+}
+
+void NcursesBackend::paintRow(std::string& out, int r) {
+    // A changed cell that is half of a wide character, now or before, takes
+    // the other half along.
+    std::array<bool, Screen::columns + 1> dirty{};
+    for (int c = 0; c < Screen::columns; ++c) {
+        const Cell& now = last_.at(r, c);
+        const Cell& before = painted_.at(r, c);
+        if (!repaintAll_ && now == before) continue;
+        dirty[static_cast<std::size_t>(c)] = true;
+        if (c > 0 && (now.ch == wideTail || before.ch == wideTail)) dirty[static_cast<std::size_t>(c - 1)] = true;
+        const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||
+                          (before.ch != wideTail && displayWidth(before.ch) == 2);
+        if (wide) dirty[static_cast<std::size_t>(c + 1)] = true;
+    }
+    for (int c = 0; c < Screen::columns; ++c) {
+        if (!dirty[static_cast<std::size_t>(c)]) continue;
+        const Cell& cell = last_.at(r, c);
+        const bool tailOfLead = cell.ch == wideTail && c > 0 && last_.at(r, c - 1).ch != wideTail &&
+                                displayWidth(last_.at(r, c - 1).ch) == 2;
+        if (tailOfLead) continue;  // drawn with its character
+        paintCell(out, r, c, cell);
+    }
+}
+
+int NcursesBackend::terminalRow(int screenRow) const {
+    if (pinnedLastRow_ && screenRow == Screen::rows - 1) return LINES - 1;
+    if (screenRow < viewTop_ || screenRow >= viewTop_ + viewRows_) return -1;
+    return offsetRow_ + screenRow - viewTop_;
+}
+
+int NcursesBackend::screenRow(int terminalRow) const {
+    if (pinnedLastRow_ && terminalRow == LINES - 1) return Screen::rows - 1;
+    if (terminalRow < offsetRow_ || terminalRow >= offsetRow_ + viewRows_) return -1;
+    return terminalRow - offsetRow_ + viewTop_;
 }
 
 void NcursesBackend::present(const Screen& screen) {
@@ -651,7 +720,7 @@ void NcursesBackend::resume() {
     if (!suspended_) return;
     reset_prog_mode();
     gInCursesMode = true;
-    mousemask(kMouseEvents, nullptr);
+    mousemask(mouseReporting_ ? kMouseEvents : 0, nullptr);
     suspended_ = false;
     clearok(curscr, TRUE);
     doupdate();  // the library's modes (alternate screen, mouse) come back
@@ -660,6 +729,20 @@ void NcursesBackend::resume() {
     cursorShown_ = true;
     writeAll(gOutputFd, terminal_->showCursor);
     if (havePresented_) paint();
+}
+
+void NcursesBackend::stopForJobControl() {
+    suspend();
+    // Stopped by the default action, here, until the shell's fg continues it.
+    struct sigaction stop {};
+    struct sigaction ours {};
+    sigemptyset(&stop.sa_mask);
+    stop.sa_handler = SIG_DFL;
+    sigaction(SIGTSTP, &stop, &ours);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &ours, nullptr);
+    takeNewSize();  // the terminal may have changed size meanwhile
+    resume();
 }
 
 void NcursesBackend::clearText() {
@@ -686,14 +769,17 @@ int NcursesBackend::runInteractiveShell() {
     sigemptyset(&ignore.sa_mask);
     struct sigaction oldInterrupt {};
     struct sigaction oldQuit {};
+    struct sigaction oldStop {};
     sigaction(SIGINT, &ignore, &oldInterrupt);
     sigaction(SIGQUIT, &ignore, &oldQuit);
+    sigaction(SIGTSTP, &ignore, &oldStop);
 
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (int signalNumber : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+    for (int signalNumber :
+         {SIGINT, SIGQUIT, SIGTSTP, SIGTERM, SIGHUP, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
         sigaddset(&defaults, signalNumber);
     }
     sigset_t noMask;
@@ -717,6 +803,7 @@ int NcursesBackend::runInteractiveShell() {
     posix_spawnattr_destroy(&attributes);
     sigaction(SIGINT, &oldInterrupt, nullptr);
     sigaction(SIGQUIT, &oldQuit, nullptr);
+    sigaction(SIGTSTP, &oldStop, nullptr);
     return status;
 }
 

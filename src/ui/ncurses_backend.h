@@ -15,14 +15,17 @@ namespace korvast::ui {
 
 // The terminal backend. Paints the screen centred in the terminal, sending
 // only the cells that changed and no attribute or cursor move the terminal
-// already has; a terminal one row short shows the rows around the focused
-// control or open message box with a hint in its last line, a smaller one a
-// notice that q or Ctrl+C leaves. Reads the terminal's input in bulk and
+// already has; a terminal one row short leaves out a blank first or last
+// row, or else shows the rows around the focused control or open message box
+// above the screen's last row (a maximized form's key hints); a smaller one
+// a notice that q or Ctrl+C leaves. Reads the terminal's input in bulk and
 // decodes it (keys, bracketed pastes, mouse reports; Ctrl+L repaints all),
 // keeps flow control off, and restores the terminal on every way out:
 // destruction, exit(), SIGINT/SIGTERM/SIGHUP/SIGQUIT/SIGPIPE (which end the
 // event loop through a terminate event) and fatal signals (restored with
-// async-signal-safe writes, then re-raised). Only one may exist at a time.
+// async-signal-safe writes, then re-raised). Ctrl+Z (SIGTSTP) gives the
+// terminal back as the shell had it until the program is continued. Only one
+// may exist at a time.
 class NcursesBackend : public Backend {
 public:
     struct Options {
@@ -41,6 +44,7 @@ public:
     std::optional<Event> waitEvent() override;
     void present(const Screen& screen) override;
     void wakeAfter(int ms) override;
+    bool inputWaiting() override;
     void suspend() override;
     void resume() override;
     bool suspended() const override { return suspended_; }
@@ -55,11 +59,24 @@ private:
     struct Terminal;
     void paint();
     void takeNewSize();
+    enum class Input { nothing, bytes, gone };
+    // Waits up to timeoutMs for the terminal's input and queues its events
+    // (or those the decoder completes when none came); gone: the input ended.
+    Input readInput(int timeoutMs);
     void paintNotice();
+    // Ctrl+Z: the terminal as the shell had it, stopped until continued, then
+    // set up again and the whole frame repainted.
+    void stopForJobControl();
     void moveTo(std::string& out, int row, int col);
     // Sends what turns the attributes shown into those of the role.
     void switchRole(std::string& out, int role);
     void paintCell(std::string& out, int row, int col, const Cell& cell);
+    // The changed cells of a screen row (all of them on a full repaint).
+    void paintRow(std::string& out, int row);
+    // Where a screen row is shown on the terminal and the other way round;
+    // -1 for one not shown.
+    int terminalRow(int screenRow) const;
+    int screenRow(int terminalRow) const;
     // A mouse report at a cell of the terminal as events at cells of the screen.
     std::vector<Event> mouseEvents(const Event& report, long nowMs);
 
@@ -71,6 +88,7 @@ private:
     bool suspended_ = false;
     bool colours_ = false;
     bool utf8_ = false;
+    bool mouseReporting_ = true;
     KeyDecoder decoder_;
     ClickTracker clicks_;
     std::deque<Event> queued_;
@@ -83,6 +101,7 @@ private:
     bool cursorShown_ = true;
     int viewTop_ = 0;  // first screen row shown
     int viewRows_ = Screen::rows;
+    bool pinnedLastRow_ = false;  // the screen's last row on the terminal's last
     int offsetRow_ = 0;
     int offsetCol_ = 0;
     int paintedRows_ = -1;

@@ -18,6 +18,7 @@ Rect Rect::intersect(const Rect& other) const {
 Screen::Screen() { clear(); }
 
 void Screen::clear(Role role, char32_t ch) {
+    ch = visibleCharacter(ch);
     cells_.fill(Cell{ch, role});
     narrowOnly_ = displayWidth(ch) != 2;
     cursor_.reset();
@@ -50,6 +51,7 @@ void Screen::place(int row, int col, const Cell& value) {
 }
 
 void Screen::set(int row, int col, char32_t ch, Role role) {
+    ch = visibleCharacter(ch);
     const int width = displayWidth(ch);
     if (width == 0) {
         if (clip_.contains(row, col)) place(row, col, Cell{U' ', role, ch});
@@ -97,6 +99,7 @@ int Screen::put(int row, int col, std::string_view utf8, Role role) {
 }
 
 void Screen::fill(const Rect& area, char32_t ch, Role role) {
+    ch = visibleCharacter(ch);
     const Rect visible = area.intersect(clip_);
     const bool direct = narrowOnly_ && ch != wideTail && displayWidth(ch) != 2;
     for (int r = visible.top; r < visible.bottom(); ++r) {

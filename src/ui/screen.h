@@ -95,11 +95,23 @@ inline constexpr char32_t shade = U'\u2591';              // ░
 inline constexpr char32_t block = U'\u2588';              // █
 }  // namespace glyph
 
+// What a cell shows for a character the terminal would take as a command:
+// C0 controls and DEL as their control pictures (ESC as ␛), C1 controls as
+// U+FFFD. Text from files and names passes through the screen, so an escape
+// sequence in it can never clear, retitle or shift the terminal.
+constexpr char32_t visibleCharacter(char32_t ch) {
+    if (ch < 0x20) return 0x2400 + ch;
+    if (ch == 0x7F) return 0x2421;
+    if (ch >= 0x80 && ch < 0xA0) return 0xFFFD;
+    return ch;
+}
+
 // The 80 by 25 character screen that forms draw into. It knows nothing of
 // the terminal; every write is clipped to the current clip rectangle. Text is
 // laid out by display width: a wide character covers two cells, a combining
 // mark joins the cell before it, and a write over half of a wide character
-// blanks the other half, so no half is ever left on screen.
+// blanks the other half, so no half is ever left on screen. Control
+// characters are stored as their visibleCharacter.
 class Screen {
 public:
     static constexpr int rows = 25;

@@ -18,8 +18,8 @@ expect_true "the README says where the program is" test -n "$binary"
 
 git clone -q "$source_dir" "$e2e_dir/clone"
 start_terminal 80 25
-# Two build jobs: the machine is shared with the other tests.
-type_line "cd clone && export CMAKE_BUILD_PARALLEL_LEVEL=2"
+# The test command's job limit, else two jobs: the machine is shared with the other tests.
+type_line "cd clone && export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}"
 type_line "$start_command; echo KORVAST-ENDED rc=\$?"
 wait_for 'INTERACTIVE DATA PROGRAM' 600
 expect_screen 'Create New Data File'

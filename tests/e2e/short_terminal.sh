@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
-# At 80 x 24 (the size most terminals and tmux open at) the program runs through a view
-# with a hint; smaller, a wrapped notice says how to leave, and q does.
+# At 80 x 24 (the size most terminals and tmux open at) a form shows whole, with its key
+# hints on the last line; smaller, a wrapped notice says how to leave, and q does.
 . "$(dirname "$0")/lib.sh"
 
 start_terminal 80 24
 start_korvast
 wait_for 'INTERACTIVE DATA PROGRAM'
-wait_for 'one row fewer than 25'
 expect_screen 'Create New Data File'
+expect_screen '^ *╚═+╝ *$'  # whole, to its bottom line
+last_line() { screen | tail -n 1; }
 # The main menu and its quit question stay usable.
 keys Enter
 wait_for 'MAIN KORVAST MENU'
 expect_screen 'Continue'
+expect_true "the menu's key hints are on the last line ('$(last_line)')" \
+  bash -c "[[ '$(last_line)' == *'═ F4 Profile ═'* ]]"
 keys Escape
 wait_for 'Are you sure you want to quit'
 expect_screen 'Yes'
 keys n
 wait_for 'MAIN KORVAST MENU'
+# An entry form's hints too, under the field the view follows.
+keys Enter
+wait_for 'PROBLEM DESCRIPTION'
+expect_true "the entry form's key hints are on the last line ('$(last_line)')" \
+  bash -c "[[ '$(last_line)' == *'═ F1 Help ═'* ]]"
+expect_screen 'Problem Description:'
 # Smaller still: the notice, wrapped to the width, with the size and the way out.
 tm resize-window -t e2e -x 40 -y 20
 wait_for 'this one is 40 x 20' 5

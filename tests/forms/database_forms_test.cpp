@@ -374,19 +374,30 @@ TEST(DatabaseFiles, TheFirstDirectoryWithTheFileWinsWhateverItsLetterCase) {
     EXPECT_EQ(findDatabaseFile("FDESICAT.DAT", {first.path() / "none"}), std::nullopt);
 }
 
-TEST(DatabaseFiles, TheCurrentDirectoryComesFirstThenTheInstalledThenTheSourceTreesExamples) {
-    const auto directories = databaseDirectories();
-    ASSERT_EQ(directories.size(), 3u);
-    EXPECT_EQ(directories[0], std::filesystem::path("."));
-    EXPECT_EQ(directories[1].filename(), "korvast");
-    // The source tree's copy holds the three examples.
+TEST(DatabaseFiles, TheCurrentDirectoryComesFirstThenBesideTheProgramThenItsPrefixThenTheSourceTree) {
+    // Installed anywhere: share/korvast beside its bin/, then the prefix it was built for.
+    const auto installed = databaseDirectories("/opt/elsewhere/bin/korvast");
+    ASSERT_EQ(installed.size(), 3u);
+    EXPECT_EQ(installed[0], std::filesystem::path("."));
+    EXPECT_EQ(installed[1], std::filesystem::path("/opt/elsewhere/share/korvast"));
+    EXPECT_TRUE(installed[2].is_absolute());
+    EXPECT_EQ(installed[2].filename(), "korvast");
+    // Installed where it was built for: that directory once.
+    const auto atItsPrefix = databaseDirectories(installed[2].parent_path().parent_path() / "bin" / "korvast");
+    EXPECT_EQ(atItsPrefix, (std::vector<std::filesystem::path>{".", installed[2]}));
+    // Without its own location: the current directory and the prefix.
+    EXPECT_EQ(databaseDirectories(""), (std::vector<std::filesystem::path>{".", installed[2]}));
+    // This test program runs in the build tree: the source tree's copy comes last and holds the three examples.
+    const auto inBuildTree = databaseDirectories();
+    ASSERT_EQ(inBuildTree.size(), 4u);
+    EXPECT_EQ(inBuildTree[2], installed[2]);
     for (const char* name : {materialDatabaseFile, climateDatabaseFile, desiccationDatabaseFile})
-        EXPECT_EQ(findDatabaseFile(name, {directories[2]}), directories[2] / name);
+        EXPECT_EQ(findDatabaseFile(name, {inBuildTree[3]}), inBuildTree[3] / name);
 }
 
 // The examples shipped with the program read without fault, with "EXAMPLE" in every site.
 TEST(DatabaseFiles, TheShippedExamplesReadAndSayTheyAreExamples) {
-    const auto source = databaseDirectories()[2];
+    const auto source = databaseDirectories().back();
     auto text = [&](const char* name) {
         std::ifstream in(source / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});

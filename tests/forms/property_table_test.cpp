@@ -1,6 +1,7 @@
 #include "forms/property_table.h"
 
 #include "forms_fixture.h"
+#include "ui/text.h"
 
 namespace korvast {
 namespace {
@@ -52,6 +53,27 @@ TEST_F(PropertyTable, ThePageShowsItsPointsInTheThreeFormats) {
     // Point numbers beside the blocks.
     EXPECT_EQ(app.screen().find("1   2.50"), (ui::Point{5, 1}));
     EXPECT_EQ(app.screen().find("16"), (ui::Point{5, 40}));
+}
+
+// A value wider than its cell is cut at the cell's edge, the cut marked while
+// the cell has not the focus; a blank column parts it from the next cell.
+TEST_F(PropertyTable, ACellClipsItsTextToItsWidth) {
+    show(page1);
+    auto& form = page(page1);
+    form.cell(1, 2).setText("123456789012");
+    form.cell(1, 3).setText("1.000E-08");
+    for (int focused : {1, 2, 3}) {
+        form.cell(1, focused).setFocus();
+        app.redraw();
+        const ui::Rect stress = form.cell(1, 2).screenRect();
+        std::u32string shown;
+        for (int col = stress.left; col <= stress.right(); ++col)
+            shown += app.screen().charAt(stress.top, col);
+        EXPECT_EQ(ui::toUtf8(shown), focused == 2 ? "456789012  " : "123456789\u2026 ")
+            << "focus in column " << focused << "\n" << app.screen().row(stress.top);
+        EXPECT_EQ(form.cell(1, 3).screenRect().left, stress.right() + 1);
+    }
+    EXPECT_EQ(form.cell(1, 2).text(), "123456789012");  // cut on the screen only
 }
 
 TEST_F(PropertyTable, PassingThroughKeepsTheStoredValuesUnrounded) {

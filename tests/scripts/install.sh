@@ -22,5 +22,15 @@ for page in korvast vrk; do
   done
   check "$page.1 formats without warnings" bash -c "! MANWIDTH=80 man --warnings -l '$file' 2>&1 >/dev/null | grep -q ."
 done
-check "korvast.1 lists the keys" grep -q "^KEYS" <<<"$(MANWIDTH=80 man -l "$prefix/share/man/man1/korvast.1")"
+page=$(MANWIDTH=80 man -l "$prefix/share/man/man1/korvast.1" 2>/dev/null)
+check "korvast.1 lists the keys" grep -q "^KEYS" <<<"$page"
+keys=$(sed -n '/^KEYS/,/^[A-Z]/p' <<<"$page")
+for key in F1 F2 F3 F4; do check "korvast.1 explains $key" grep -Eq "^ +$key " <<<"$keys"; done
+check "korvast.1 names the recovery copies' place" grep -q 'XDG_STATE_HOME/korvast/' <<<"$page"
+check "korvast.1 gives the examples under the prefix" grep -q 'PREFIX/share/korvast/examples/' <<<"$page"
+# The options of the manual page are those --help prints, no more and no fewer.
+options_of() { grep -Eo -- '^ +--?[a-z][a-z-]*' | tr -d ' ' | sort -u; }
+help_options=$("$prefix/bin/korvast" --help | options_of)
+page_options=$(sed -n '/^OPTIONS/,/^[A-Z]/p' <<<"$page" | options_of)
+check "korvast.1 has the options of --help ($(echo $help_options))" test "$help_options" = "$page_options"
 [ "$failures" -eq 0 ] && echo ok

@@ -337,6 +337,43 @@ TEST(KeyDecoder, TheTerminalDescriptionNamesKeysFirst) {
     EXPECT_EQ(keys(decodeBytes("\033[25~x")), "x");  // unknown to anyone: swallowed
 }
 
+// A terminal's own key table wins over the Alt rule and over the common
+// variants, whatever the sequence looks like (the Linux console's Shift+Tab
+// is ESC TAB; rxvt's Shift+Home ends in an intermediate byte).
+TEST(KeyDecoder, EveryKeyOfTheTerminalsTableWinsOverTheAltRule) {
+    const KeySequences described{{"\033\t", Event::keyCode(key::tab, true)},
+                                 {"\033[7$", Event::keyCode(key::home, true)},
+                                 {"\033ab", Event::keyCode(key::f1 + 9)},
+                                 {"\033c", Event::keyCode(key::f1 + 10)},
+                                 {"\033cd", Event::keyCode(key::f1 + 11)}};
+    struct Case {
+        const char* what;
+        const char* bytes;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Shift+Tab of the Linux console", "\033\tx", "S-#9 x"},
+        {"Tab itself", "\tx", "#9 x"},
+        {"a sequence that ends in an intermediate byte", "\033[7$x", "S-#36 x"},
+        {"a longer sequence after ESC and a letter", "\033abx", "#121 x"},
+        {"its first letter alone is Alt+letter", "\033a", "A-a"},
+        {"its first letter and another key", "\033ax", "A-a x"},
+        {"a key that starts a longer one, alone", "\033c", "#122"},
+        {"a key that starts a longer one, then a key", "\033cx", "#122 x"},
+        {"the longer one", "\033cdx", "#123 x"},
+        {"Alt+letter that no key starts with", "\033zx", "A-z x"},
+    };
+    for (const Case& c : cases) {
+        KeyDecoder decoder(25, described);
+        EXPECT_EQ(keys(decodeBytes(decoder, c.bytes)), c.expected) << c.what;
+    }
+    // A sequence of the table cut short is given up as Alt and the keys it held.
+    KeyDecoder decoder(25, described);
+    EXPECT_TRUE(decoder.feed("\033a", 0).empty());
+    EXPECT_TRUE(decoder.waiting());
+    EXPECT_EQ(keys(decoder.idle(KeyDecoder::sequenceTimeoutMs)), "A-a");
+}
+
 TEST(ClickTracker, SecondPressOnTheSameCellSoonIsADoubleClick) {
     ClickTracker clicks(400);
     EXPECT_EQ(clicks.press(3, 4, 0).kind, EventKind::mouseDown);

@@ -1,18 +1,38 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "ui/app.h"
 #include "ui/ncurses_backend.h"
 #include "ui/text.h"
 
 namespace korvast::ui {
 namespace {
+
+// Each "ESC [ row ; 1 H" in the output, with the row and the text written after it
+// up to the next escape.
+std::vector<std::pair<int, std::string>> rowStarts(const std::string& painted) {
+    std::vector<std::pair<int, std::string>> starts;
+    for (std::size_t at = painted.find("\033["); at != std::string::npos; at = painted.find("\033[", at + 1)) {
+        std::size_t end = at + 2;
+        while (end < painted.size() && std::isdigit(static_cast<unsigned char>(painted[end]))) ++end;
+        if (end == at + 2 || painted.compare(end, 3, ";1H") != 0) continue;
+        const std::size_t textStart = end + 3;
+        const std::size_t textEnd = std::min(painted.find('\033', textStart), painted.size());
+        starts.emplace_back(std::stoi(painted.substr(at + 2, end - at - 2)),
+                            painted.substr(textStart, textEnd - textStart));
+    }
+    return starts;
+}
 
 // The terminal backend on a pipe for input and a temporary file for output,
 // as an 80x25 xterm.
@@ -22,6 +42,7 @@ protected:
         setenv("LINES", "25", 1);
         setenv("COLUMNS", "80", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
+        unsetenv("STY");  // as outside GNU screen, wherever the tests run
         ASSERT_EQ(pipe(keys), 0);
         input = fdopen(keys[0], "r");
         output = std::tmpfile();
@@ -125,6 +146,20 @@ TEST_F(TerminalBackend, PaintsTheScreenAndRestoresTheTerminalOnDestruction) {
     EXPECT_NE(all.find("\033[?1049l", painted.size()), std::string::npos);       // normal screen
 }
 
+// GNU screen would hold a lone Escape back while mouse reporting is on.
+TEST_F(TerminalBackend, InsideGnuScreenTheMouseIsNotReported) {
+    setenv("STY", "1234.pts-0.host", 1);
+    const bool started = start();
+    unsetenv("STY");
+    if (!started) GTEST_SKIP() << "no xterm-256color terminfo";
+    backend->present(Screen{});
+    backend->suspend();
+    backend->resume();
+    EXPECT_EQ(written().find("\033[?1006;1000h"), std::string::npos);
+    typeBytes("\033");
+    EXPECT_TRUE(backend->waitEvent()->isKey(key::escape));
+}
+
 TEST_F(TerminalBackend, SuspendGivesTheTerminalBackAndResumeRepaints) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     Screen screen;
@@ -215,32 +250,87 @@ TEST_F(TerminalBackend, CtrlLRepaintsTheWholeScreen) {
     EXPECT_NE(repainted.find("SECOND"), std::string::npos);
 }
 
-TEST_F(TerminalBackend, OneRowShortShowsAViewThatFollowsTheAttentionWithAHint) {
+// The 1-based terminal row the output writes the text on: that of the last
+// cursor move before it (the painter moves at each row's start, and a clear
+// goes to row 1); 0 when the text is not written.
+int rowOf(const std::string& output, const std::string& text) {
+    const std::size_t at = output.find(text);
+    if (at == std::string::npos) return 0;
+    int row = 0;
+    for (std::size_t esc = output.find("\033["); esc < at; esc = output.find("\033[", esc + 1)) {
+        std::size_t end = esc + 2;
+        while (end < at && std::isdigit(static_cast<unsigned char>(output[end]))) ++end;
+        if (end < at && output[end] == 'H' && end == esc + 2) {
+            row = 1;
+            continue;
+        }
+        if (end == esc + 2 || end >= at || output[end] != ';') continue;
+        std::size_t col = end + 1;
+        while (col < at && std::isdigit(static_cast<unsigned char>(output[col]))) ++col;
+        if (col > end + 1 && col < at && output[col] == 'H') row = std::stoi(output.substr(esc + 2, end - esc - 2));
+    }
+    return row;
+}
+
+// One row short, a screen with a blank first or last row shows whole without it.
+TEST_F(TerminalBackend, OneRowShortLeavesOutABlankEdgeRow) {
     setenv("LINES", "24", 1);
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     Screen screen;
-    screen.put(0, 0, "TOP ROW", Role::label);
-    screen.put(24, 0, "BOTTOM ROW", Role::label);
-    screen.setAttention(Rect{24, 0, 1, 10});
-    screen.setCursor(24, 3);
+    screen.put(1, 0, "FORM TOP", Role::label);
+    screen.put(23, 0, "KEY HINTS", Role::label);
+    screen.setAttention(Rect{1, 0, 1, 10});
     backend->present(screen);
     const std::string painted = written();
-    EXPECT_NE(painted.find("BOTTOM ROW"), std::string::npos);
-    EXPECT_EQ(painted.find("TOP ROW"), std::string::npos);
-    EXPECT_NE(painted.find("one row fewer than 25"), std::string::npos);
-    EXPECT_NE(painted.find("\033[23;4H"), std::string::npos);  // the caret: screen row 24 on terminal row 23
-    // The view shows screen rows 2 to 24: a click on the terminal's row 23 is on row 24.
-    typeBytes("\033[<0;5;23M");
+    EXPECT_EQ(rowOf(painted, "FORM TOP"), 2);
+    EXPECT_EQ(rowOf(painted, "KEY HINTS"), 24);  // on the terminal's last row
+    // Blank at the top instead: the rows below it go up by one.
+    Screen lower;
+    lower.put(1, 2, "FORM TOP", Role::label);
+    lower.put(24, 0, "KEY HINTS", Role::label);
+    std::size_t before = written().size();
+    backend->present(lower);
+    EXPECT_EQ(rowOf(written().substr(before), "FORM TOP"), 1);
+    EXPECT_EQ(rowOf(written().substr(before), "KEY HINTS"), 24);
+    typeBytes("\033[<0;5;24M");  // a click on the terminal's last row is on the screen's
     const auto click = backend->waitEvent();
     ASSERT_TRUE(click);
-    EXPECT_EQ(click->kind, EventKind::mouseDown);
     EXPECT_EQ(click->row, 24);
-    EXPECT_EQ(click->col, 4);
-    // Attention back at the top: the view goes back too.
+}
+
+// One row short, a screen drawn to both edges keeps its last row (the key
+// hints) on the terminal's last row, under a view that follows the attention.
+TEST_F(TerminalBackend, OneRowShortKeepsTheLastRowUnderAViewThatFollowsTheAttention) {
+    setenv("LINES", "24", 1);
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    Screen screen;
+    screen.put(0, 2, "TOP ROW", Role::label);
+    screen.put(23, 0, "ROW 23", Role::label);
+    screen.put(24, 0, "KEY HINTS", Role::label);
+    screen.setAttention(Rect{23, 0, 1, 10});
+    screen.setCursor(23, 3);
+    backend->present(screen);
+    const std::string painted = written();
+    EXPECT_EQ(painted.find("TOP ROW"), std::string::npos);
+    EXPECT_EQ(rowOf(painted, "ROW 23"), 23);
+    EXPECT_EQ(rowOf(painted, "KEY HINTS"), 24);
+    EXPECT_NE(painted.find("\033[23;4H"), std::string::npos);  // the caret: screen row 23 on terminal row 23
+    // The view shows screen rows 1 to 23: clicks on the terminal's rows 23 and 24.
+    typeBytes("\033[<0;5;23M\033[<0;5;23m\033[<0;6;24M");
+    std::vector<int> rows;
+    for (int i = 0; i < 3; ++i) {
+        const auto event = backend->waitEvent();
+        ASSERT_TRUE(event);
+        rows.push_back(event->row);
+    }
+    EXPECT_EQ(rows, (std::vector<int>{23, 23, 24}));
+    // Attention back at the top: the view goes back too, the hints stay.
     screen.setAttention(Rect{0, 0, 1, 10});
     const std::size_t before = written().size();
     backend->present(screen);
-    EXPECT_NE(written().find("TOP ROW", before), std::string::npos);
+    EXPECT_EQ(rowOf(written().substr(before), "TOP ROW"), 1);
+    EXPECT_EQ(written().find("ROW 23", before), std::string::npos);
+    EXPECT_EQ(rowOf(written().substr(before), "KEY HINTS"), 24);
 }
 
 TEST_F(TerminalBackend, TooSmallTerminalShowsANotice) {
@@ -271,12 +361,10 @@ TEST_F(TerminalBackend, TheTooSmallNoticeIsWrappedAndSaysHowToLeave) {
     EXPECT_NE(painted.find("30 x 12"), std::string::npos);
     EXPECT_NE(painted.find("q or Ctrl+C"), std::string::npos);
     // Each line goes to the start of its own row, none longer than the terminal.
-    const std::regex row("\033\\[(\\d+);1H([^\033]*)");
     int lines = 0;
-    for (auto it = std::sregex_iterator(painted.begin(), painted.end(), row); it != std::sregex_iterator();
-         ++it) {
-        EXPECT_LE((*it)[2].length(), 30) << (*it)[2];
-        EXPECT_EQ(std::stoi((*it)[1]), ++lines);
+    for (const auto& [row, text] : rowStarts(painted)) {
+        EXPECT_LE(text.length(), 30u) << text;
+        EXPECT_EQ(row, ++lines);
     }
     EXPECT_GE(lines, 3);
     typeBytes("q");
@@ -326,6 +414,50 @@ TEST_F(TerminalBackend, TheEndOfTheInputEndsLikeAHangUp) {
     ASSERT_TRUE(event);
     EXPECT_EQ(event->kind, EventKind::terminate);
     EXPECT_EQ(event->code, SIGHUP);
+}
+
+// Keys that are already waiting (a paste from a terminal without bracketed
+// paste) are all handled before one frame is drawn, not a frame per key.
+TEST_F(TerminalBackend, KeysWaitingAtOnceAreHandledBeforeAFrameIsDrawn) {
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    struct CountingTerminal : Backend {
+        NcursesBackend& terminal;
+        int frames = 0;
+        explicit CountingTerminal(NcursesBackend& t) : terminal(t) {}
+        std::optional<Event> waitEvent() override { return terminal.waitEvent(); }
+        void present(const Screen& screen) override {
+            ++frames;
+            terminal.present(screen);
+        }
+        bool inputWaiting() override { return terminal.inputWaiting(); }
+        void suspend() override {}
+        void resume() override {}
+        bool suspended() const override { return false; }
+        void clearText() override {}
+        void writeText(std::string_view) override {}
+        int runInteractiveShell() override { return 0; }
+    } counting(*backend);
+    App app(counting);
+    app.registerForm("Form", [] {
+        auto form = std::make_unique<Form>("FORM", 0, 0, 10, 60);
+        form->add<TextBox>("Text", 1, 1, 1, 40);
+        return form;
+    });
+    app.show("Form");
+    const std::string typed(300, 'k');
+    typeBytes(typed);
+    int handled = 0;
+    int framesWhileWaiting = -1;
+    app.setAfterEvent([&] {
+        if (++handled == static_cast<int>(typed.size())) {
+            framesWhileWaiting = counting.frames;
+            app.quit();
+        }
+    });
+    app.run();
+    EXPECT_LE(framesWhileWaiting, 1);
+    EXPECT_EQ(app.form("Form")->control<TextBox>("Text").text(), typed);
+    EXPECT_FALSE(backend->inputWaiting());  // all read, nothing decoded left over
 }
 
 TEST_F(TerminalBackend, OnlyOneAtATime) {

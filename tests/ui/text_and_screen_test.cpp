@@ -166,6 +166,31 @@ TEST(Screen, DrawingIsClippedToTheClipRectangleAndTheScreen) {
     EXPECT_THROW((void)screen.at(25, 0), std::out_of_range);
 }
 
+// Text from files and names is hostile: no control character may reach the
+// terminal, whichever way it is drawn.
+TEST(Screen, ControlCharactersShowAsVisiblePlaceholders) {
+    std::u32string controls;
+    for (char32_t ch = 0; ch < 0x20; ++ch) controls.push_back(ch);
+    controls.push_back(0x7F);
+    for (char32_t ch = 0x80; ch < 0xA0; ++ch) controls.push_back(ch);
+    for (char32_t ch : controls) {
+        Screen screen;
+        screen.set(0, 0, ch, Role::label);
+        screen.put(1, 0, std::u32string(1, ch) + U"x", Role::label);
+        screen.fill(Rect{2, 0, 1, 2}, ch, Role::label);
+        for (int row = 0; row < 3; ++row) {
+            const char32_t shown = screen.charAt(row, 0);
+            EXPECT_TRUE(shown >= 0xA0 && shown != 0x7F) << "U+" << std::hex << static_cast<unsigned>(ch);
+            EXPECT_EQ(displayWidth(shown), 1);
+        }
+        EXPECT_EQ(screen.charAt(1, 1), U'x');  // one cell each: the columns stay
+    }
+    Screen screen;
+    screen.put(0, 0, "a\x1b[2Jb\tc\x1b]0;owned\x07|\x7f\xc2\x9b", Role::label);
+    EXPECT_EQ(screen.row(0).substr(0, screen.row(0).find_last_not_of(' ') + 1),
+              "a␛[2Jb␉c␛]0;owned␇|␡�");
+}
+
 TEST(Screen, FindReportsTheFirstOccurrence) {
     Screen screen;
     screen.put(3, 10, "Continue", Role::button);

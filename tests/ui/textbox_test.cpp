@@ -253,8 +253,9 @@ TEST_F(TextBoxes, AWideCharacterThatDoesNotFitLeavesNoHalfBehind) {
     narrow.setText("abcd\u4E00");
     app.redraw();
     const Rect r = narrow.screenRect();
-    // Not focused: shown from the start; the wide character would need cells 5 and 6.
-    EXPECT_EQ(cells(backend.screen(), r.top, r.left, 5), "abcd ");
+    // Not focused: shown from the start; the wide character would need cells 5
+    // and 6, so cell 5 marks the cut.
+    EXPECT_EQ(cells(backend.screen(), r.top, r.left, 5), "abcd\u2026");
     EXPECT_NE(backend.screen().charAt(r.top, r.right()), U'\u4E00');
 }
 
