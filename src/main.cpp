@@ -23,15 +23,18 @@ namespace {
 
 constexpr int exitWrongCall = 2;
 
-// Why the forms cannot run here, or nullptr when they can.
-const char* missingTerminal() {
+// Why the forms cannot run here, or empty when they can.
+std::string missingTerminal() {
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         return "needs a terminal: standard input and output must both be one";
     }
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0') return "needs a terminal: TERM is not set";
     if (std::strcmp(term, "dumb") == 0) return "needs a terminal that can move the cursor, not TERM=dumb";
-    return nullptr;
+    if (!korvast::ui::NcursesBackend::knowsTerminalType(term))
+        return "the terminal type '" + korvast::ui::escapeUnprintable(term) +
+               "' is not known; try TERM=xterm-256color";
+    return {};
 }
 
 int runForms(korvast::ProjectData& data, const char* firstForm) {
@@ -74,8 +77,8 @@ int main(int argc, char** argv) {
                 return exitWrongCall;
             }
         }
-        if (const char* missing = missingTerminal()) {
-            std::fprintf(stderr, "korvast: %s\n", missing);
+        if (const std::string missing = missingTerminal(); !missing.empty()) {
+            std::fprintf(stderr, "korvast: %s\n", missing.c_str());
             return exitWrongCall;
         }
         return runForms(*data, firstForm);

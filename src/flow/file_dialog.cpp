@@ -38,6 +38,13 @@ const char* const dataMessage =
 const char* const writeErrorMessage =
     "The Data File could not be Written,\rplease check the File Name and the Disk.";
 
+// A reason as a sentence of its own: its first letter in upper case, a full stop at its end.
+std::string sentence(std::string reason) {
+    if (reason.empty()) return reason;
+    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return reason + ".";
+}
+
 std::string upperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -211,9 +218,8 @@ void FileDialog::openOrConvert(const std::string& fullName) {
         app().unload(formName::fileDialog);
         app().show(result.menu);
     } else if (result.status == fileUnusable) {
-        std::string reason = openFailureReason(fullName, data_.fileDialogMode, result, false);
-        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-        app().messageBox(nameMessage + reason + ".", ui::MessageButtons::ok, errorTitle);
+        app().messageBox(nameMessage + sentence(openFailureReason(fullName, data_.fileDialogMode, result, false)),
+                         ui::MessageButtons::ok, errorTitle);
     }
 }
 
@@ -239,9 +245,13 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status, report);
     if (status == fileOk) holdsTheData(data_, fullName, identityOf(fullName));
     if (status == fileWriteError) {
-        app().messageBox(writeErrorMessage, ui::MessageButtons::ok, errorTitle);
+        app().messageBox(writeErrorMessage + ("\r" + sentence(report.problem)),
+                         ui::MessageButtons::ok, errorTitle);
         return;
     }
+    // Written, and the data are the file's now; only its staying is in doubt.
+    if (status == fileOk && !report.warning.empty())
+        app().messageBox(typed + "\r" + sentence(report.warning), ui::MessageButtons::ok, caption());
     if (status == fileUnusable) {
         app().messageBox(dataMessage, ui::MessageButtons::ok, errorTitle);
         // What was refused, each finding leading to its form.

@@ -529,6 +529,14 @@ NcursesBackend::Input NcursesBackend::readInput(int timeoutMs) {
     return result;
 }
 
+bool NcursesBackend::knowsTerminalType(const char* type) {
+    int error = 0;
+    TERMINAL* const current = cur_term;
+    if (setupterm(type, STDOUT_FILENO, &error) != OK) return false;
+    del_curterm(set_curterm(current));
+    return true;
+}
+
 void NcursesBackend::wakeAfter(int ms) { wakeAtMs_ = nowMs() + std::max(0, ms); }
 
 void NcursesBackend::paintNotice() {

@@ -52,6 +52,9 @@ public:
     void writeText(std::string_view text) override;
     int runInteractiveShell() override;
 
+    // Whether the terminal database describes the terminal type.
+    static bool knowsTerminalType(const char* type);
+
     bool utf8() const { return utf8_; }
     bool showsUnicode() const override { return utf8_; }
 

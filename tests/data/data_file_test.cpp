@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 
+#include "data/file_save.h"
 #include "test_support.h"
 
 namespace korvast {
@@ -467,6 +468,29 @@ TEST(DataFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
     EXPECT_EQ(status, fileWriteError);
     EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "TAKEN.VRK"));
     EXPECT_EQ(directory.entryCount(), 1);
+}
+
+TEST(DataFileWriter, AFileInPlaceWhoseDirectoryCannotBeFlushedIsSavedWithAWarning) {
+    ScratchDirectory directory;
+    const std::string name = directory.file("SAMPLE.VRK");
+    SaveCalls calls = SaveCalls::system();
+    calls.fsync = [fsync = calls.fsync](int fd) {
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) return errno = EIO, -1;
+        return fsync(fd);
+    };
+    ProjectData data = sampleProject();
+    FileStatus status = fileOk;
+    FileReport report;
+    {
+        ScopedSaveCalls scoped(calls);
+        writeDataFile(data, name, status, &report);
+    }
+    EXPECT_EQ(status, fileOk);
+    EXPECT_TRUE(report.problem.empty()) << report.problem;
+    EXPECT_NE(report.warning.find("was written, but may not survive a power failure"), std::string::npos)
+        << report.warning;
+    EXPECT_EQ(readBytes(name), readBytes(fixturePath("sample.vrk")));
 }
 
 TEST(DataFileWriter, AReadOnlyDirectoryIsAWriteError) {
