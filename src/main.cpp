@@ -13,6 +13,7 @@
 #include "command_line.h"
 #include "data/project_data.h"
 #include "flow/form_names.h"
+#include "flow/navigation.h"
 #include "flow/open_file.h"
 #include "program.h"
 #include "ui/app.h"
@@ -42,6 +43,10 @@ int runForms(korvast::ProjectData& data, const char* firstForm) {
     korvast::ui::App app(terminal);
     korvast::Recovery recovery(app, data);  // keeps unsaved work across a hang-up
     korvast::registerProgramForms(app, data, korvast::FileRoutines::standard(), &recovery);
+    // A file named on the command line: its kept copies first, as the start form would offer them.
+    if (!data.currentFilePath.empty() && korvast::offerRecoveryOf(app, recovery, data.currentFilePath))
+        firstForm = korvast::menuFor(data);
+    if (app.quitRequested()) return app.terminationSignal() != 0 ? 128 + app.terminationSignal() : 0;
     app.show(firstForm);
     app.run();
     if (app.terminationSignal() != 0) return 128 + app.terminationSignal();

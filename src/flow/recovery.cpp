@@ -305,10 +305,38 @@ void Recovery::discard(const RecoveryCopy& copy) {
     if (written_ == copy.text) written_.clear();
 }
 
-bool offerRecovery(ui::App& app, Recovery& recovery) {
-    if (!recovery.offerPending()) return false;
-    recovery.markOffered();
-    for (const RecoveryCopy& copy : recovery.copies()) {
+namespace {
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return in ? out.str() : std::string();
+}
+
+// Whether the copy holds the very bytes of the file it belongs to (a save
+// that was cut off before it removed the copy, or edits undone).
+bool holdsItsFile(const RecoveryCopy& copy) {
+    std::error_code error;
+    if (copy.filePath.empty() || !fs::is_regular_file(copy.filePath, error)) return false;
+    return bytesOf(copy.text) == bytesOf(copy.filePath);
+}
+
+// Whether two names lead to the same file, links followed.
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code errorA;
+    std::error_code errorB;
+    const fs::path placeA = fs::weakly_canonical(a, errorA);
+    const fs::path placeB = fs::weakly_canonical(b, errorB);
+    return errorA || errorB ? a == b : placeA == placeB;
+}
+
+bool offer(ui::App& app, Recovery& recovery, const std::vector<RecoveryCopy>& copies) {
+    for (const RecoveryCopy& copy : copies) {
+        if (holdsItsFile(copy)) {
+            recovery.discard(copy);
+            continue;
+        }
         const std::string name = copy.fileName.empty() ? "UNTITLED.VRK" : copy.fileName;
         const ui::MessageResult answer =
             app.messageBox("Unsaved work on " + name + " was kept from " + localTime(copy.written) +
@@ -327,6 +355,22 @@ bool offerRecovery(ui::App& app, Recovery& recovery) {
                        ui::MessageButtons::ok, errorTitle);
     }
     return false;
+}
+
+}  // namespace
+
+bool offerRecovery(ui::App& app, Recovery& recovery) {
+    if (!recovery.offerPending()) return false;
+    recovery.markOffered();
+    return offer(app, recovery, recovery.copies());
+}
+
+bool offerRecoveryOf(ui::App& app, Recovery& recovery, const std::string& fileName) {
+    std::vector<RecoveryCopy> copies = recovery.copies();
+    std::erase_if(copies, [&](const RecoveryCopy& copy) {
+        return copy.filePath.empty() || !sameFile(copy.filePath, fileName);
+    });
+    return offer(app, recovery, copies);
 }
 
 }  // namespace korvast

@@ -111,7 +111,11 @@ private:
 
 // Asks about each recovery copy, newest first, once per run of the program.
 // Yes restores it and shows the menu of its kind of work (true: the caller
-// has been left); No deletes it.
+// has been left); No deletes it. A copy that holds just what its file holds
+// has nothing to restore, and is deleted unasked.
 bool offerRecovery(ui::App& app, Recovery& recovery);
+// The same for the copies of one file alone (the file named on the command
+// line); true when one was restored. The other copies are offered later.
+bool offerRecoveryOf(ui::App& app, Recovery& recovery, const std::string& fileName);
 
 }  // namespace korvast

@@ -214,6 +214,43 @@ TEST_F(RecoveryTest, NoDeletesTheCopyAndAHangUpDuringTheQuestionKeepsIt) {
     EXPECT_EQ(fresh.activeFormName(), formName::start);
 }
 
+TEST_F(RecoveryTest, ACopyHoldingJustWhatItsFileHoldsIsNotOfferedAndGoes) {
+    fs::create_directories(directory_);
+    const fs::path file = directory_ / "SAVED.VRK";
+    data.currentFileName = "SAVED.VRK";
+    data.currentFilePath = file.string();
+    store("AS SAVED");
+    after(10ms);
+    std::ofstream(file, std::ios::binary) << unsavedDataText(data);  // a save cut off before the copy went
+    data.reset();
+    show(formName::start);
+    EXPECT_TRUE(boxTitled("RECOVERY").empty());
+    EXPECT_EQ(app.activeFormName(), formName::start);
+    EXPECT_TRUE(recovery.copies().empty());
+}
+
+TEST_F(RecoveryTest, TheFileNamedOnTheCommandLineHasOnlyItsOwnCopiesOffered) {
+    fs::create_directories(directory_);
+    for (const char* name : {"ONE.VRK", "TWO.VRK"}) {
+        std::ofstream(directory_ / name) << "the file";
+        data.reset();
+        after(2s);  // new work: the copy of the work before it stays
+        data.currentFileName = name;
+        data.currentFilePath = (directory_ / name).string();
+        store(std::string("WORK ON ") + name);
+        after(2s);
+    }
+    data.reset();
+    terminal.pushText("y");
+    EXPECT_TRUE(offerRecoveryOf(app, recovery, (directory_ / "." / "ONE.VRK").string()));
+    EXPECT_NE(boxTitled("RECOVERY").find("Unsaved work on ONE.VRK was kept from"), std::string::npos);
+    EXPECT_EQ(data.title, "WORK ON ONE.VRK");
+    EXPECT_EQ(terminal.pendingEvents(), 0u);
+    EXPECT_EQ(recovery.copies().size(), 2u) << "the other file's copy waits for the start form";
+    EXPECT_TRUE(recovery.offerPending());
+    EXPECT_FALSE(offerRecoveryOf(app, recovery, (directory_ / "THREE.VRK").string()));
+}
+
 TEST_F(RecoveryTest, AnUnreadableCopyIsReportedAndStays) {
     fs::create_directories(directory_ / "korvast");
     std::ofstream(directory_ / "korvast" / "BROKEN-0.vrk") << "not a data file";
