@@ -53,15 +53,6 @@ std::string upperCase(std::string text) {
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) { return upperCase(a) == upperCase(b); }
 
-// Whether two names lead to the same place, links followed.
-bool samePlace(const std::string& a, const std::string& b) {
-    std::error_code errorA;
-    std::error_code errorB;
-    const fs::path placeA = fs::weakly_canonical(a, errorA);
-    const fs::path placeB = fs::weakly_canonical(b, errorB);
-    return errorA || errorB ? a == b : placeA == placeB;
-}
-
 // A path too long for its label keeps its end, where the current directory's name is.
 std::string fitPath(const std::string& path, std::size_t width) {
     if (path.size() <= width) return path;

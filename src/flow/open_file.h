@@ -42,6 +42,9 @@ OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t
 // it asks first only if another program changed it meanwhile.
 void holdsTheData(ProjectData& data, const std::string& fullName, const std::optional<FileIdentity>& identity);
 
+// Whether two names lead to the same place, links followed.
+bool samePlace(const std::string& a, const std::string& b);
+
 // Why the file could not be opened by `mode`, in one line for the user: the
 // file system's reason, the line where reading failed, or the first value
 // that fails the check; and, when it reads as another kind of file, which

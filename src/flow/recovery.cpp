@@ -20,6 +20,7 @@
 #include "data/restart_file.h"
 #include "data/value_reader.h"
 #include "flow/entry_form.h"
+#include "flow/open_file.h"
 #include "ui/app.h"
 
 namespace korvast {
@@ -322,15 +323,6 @@ bool holdsItsFile(const RecoveryCopy& copy) {
     return bytesOf(copy.text) == bytesOf(copy.filePath);
 }
 
-// Whether two names lead to the same file, links followed.
-bool sameFile(const std::string& a, const std::string& b) {
-    std::error_code errorA;
-    std::error_code errorB;
-    const fs::path placeA = fs::weakly_canonical(a, errorA);
-    const fs::path placeB = fs::weakly_canonical(b, errorB);
-    return errorA || errorB ? a == b : placeA == placeB;
-}
-
 bool offer(ui::App& app, Recovery& recovery, const std::vector<RecoveryCopy>& copies) {
     for (const RecoveryCopy& copy : copies) {
         if (holdsItsFile(copy)) {
@@ -368,7 +360,7 @@ bool offerRecovery(ui::App& app, Recovery& recovery) {
 bool offerRecoveryOf(ui::App& app, Recovery& recovery, const std::string& fileName) {
     std::vector<RecoveryCopy> copies = recovery.copies();
     std::erase_if(copies, [&](const RecoveryCopy& copy) {
-        return copy.filePath.empty() || !sameFile(copy.filePath, fileName);
+        return copy.filePath.empty() || !samePlace(copy.filePath, fileName);
     });
     return offer(app, recovery, copies);
 }
