@@ -43,9 +43,13 @@ int runForms(korvast::ProjectData& data, const char* firstForm) {
     korvast::ui::App app(terminal);
     korvast::Recovery recovery(app, data);  // keeps unsaved work across a hang-up
     korvast::registerProgramForms(app, data, korvast::FileRoutines::standard(), &recovery);
-    // A file named on the command line: its kept copies first, as the start form would offer them.
-    if (!data.currentFilePath.empty() && korvast::offerRecoveryOf(app, recovery, data.currentFilePath))
-        firstForm = korvast::menuFor(data);
+    // A file named on the command line: whether another program edits it, then
+    // its kept copies, as the file dialog and the start form would ask.
+    if (!data.currentFilePath.empty()) {
+        if (!korvast::mayOpenInUse(app, &recovery, data.currentFilePath, data.currentFileName)) return 0;
+        if (korvast::offerRecoveryOf(app, recovery, data.currentFilePath)) firstForm = korvast::menuFor(data);
+        recovery.followCurrentFile();
+    }
     if (app.quitRequested()) return app.terminationSignal() != 0 ? 128 + app.terminationSignal() : 0;
     app.show(firstForm);
     app.run();

@@ -33,7 +33,7 @@ void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines
     app.registerForm(formName::mainMenu, [&data] { return std::make_unique<MainMenu>(data); });
     app.registerForm(formName::restartMenu, [&data] { return std::make_unique<RestartMenu>(data); });
     app.registerForm(formName::fileDialog,
-                     [&data, routines] { return std::make_unique<FileDialog>(data, routines); });
+                     [&data, routines, recovery] { return std::make_unique<FileDialog>(data, routines, recovery); });
     app.registerForm(formName::findings, [&data] { return std::make_unique<FindingsList>(data); });
     app.registerForm(formName::problemDescription,
                      [&data] { return std::make_unique<ProblemDescriptionForm>(data); });

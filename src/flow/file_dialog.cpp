@@ -86,8 +86,8 @@ std::string resolveExistingName(const std::string& fullName) {
     return matches == 1 ? found : fullName;
 }
 
-FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
-    : Form("", 4, 13, 18, 57), data_(data), routines_(std::move(routines)) {
+FileDialog::FileDialog(ProjectData& data, FileRoutines routines, const Recovery* recovery)
+    : Form("", 4, 13, 18, 57), data_(data), routines_(std::move(routines)), recovery_(recovery) {
     add<ui::Label>("Label1", 2, 4, 1, 10).setCaption("File Name:");
     auto& fileName = add<ui::TextBox>("Filename", 1, 14, 3, 24);
     add<ui::Label>("CurrentDir", 4, 4, 1, currentDirWidth);
@@ -204,6 +204,10 @@ void FileDialog::continuePressed() {
 }
 
 void FileDialog::openOrConvert(const std::string& fullName) {
+    // A conversion makes new work; it edits no file.
+    if (data_.fileDialogMode != dialogMode::convertOlder &&
+        !mayOpenInUse(app(), recovery_, fullName, data_.currentFileName))
+        return;
     OpenResult result = openFile(data_, fullName, data_.fileDialogMode, routines_);
     if (result.menu != nullptr) {
         app().unload(formName::fileDialog);

@@ -5,6 +5,7 @@
 
 #include "data/project_data.h"
 #include "flow/open_file.h"
+#include "flow/recovery.h"
 #include "ui/form.h"
 
 namespace korvast {
@@ -20,7 +21,8 @@ std::string resolveExistingName(const std::string& fullName);
 
 class FileDialog : public ui::Form {
 public:
-    FileDialog(ProjectData& data, FileRoutines routines);
+    // With recovery, a file another running KORVAST edits is opened only when the user says so.
+    FileDialog(ProjectData& data, FileRoutines routines, const Recovery* recovery = nullptr);
 
 private:
     void continuePressed();
@@ -35,6 +37,7 @@ private:
 
     ProjectData& data_;
     FileRoutines routines_;
+    const Recovery* recovery_;
     int dirHighlighted_ = 0;
     std::string filePattern_;
 };

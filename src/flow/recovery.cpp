@@ -1,6 +1,8 @@
 #include "flow/recovery.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +31,77 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::uint64_t hashOf(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211u;
+    return hash;
+}
+
+// When the process started, in clock ticks after the boot; empty when not
+// known. A process that has ended but not been waited for has ended.
+std::string startOf(long pid, bool& ended) {
+    ended = false;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    const std::size_t end = stat.rfind(')');  // the name before it may hold anything
+    if (end == std::string::npos) return {};
+    std::istringstream fields(stat.substr(end + 1));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+        if (i == 3) ended = field == "Z" || field == "X";
+        if (i == 22) return field;
+    }
+    return {};
+}
+
+std::string startOf(long pid) {
+    bool ended = false;
+    return startOf(pid, ended);
+}
+
+std::string thisHost() {
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    std::string safe;
+    for (unsigned char c : std::string(host))
+        safe += std::isalnum(c) || c == '.' || c == '-' || c == '_' ? static_cast<char>(c) : '_';
+    return safe.empty() ? "localhost" : safe;
+}
+
+}  // namespace
+
+ProgramOwner ProgramOwner::self() {
+    const long pid = static_cast<long>(::getpid());
+    return {pid, thisHost(), startOf(pid)};
+}
+
+bool ProgramOwner::running() const {
+    const ProgramOwner me = self();
+    // Another machine's processes cannot be asked after: taken to run.
+    if (host != me.host) return true;
+    if (pid == me.pid) return started == me.started;
+    if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) return false;
+    bool ended = false;
+    const std::string now = startOf(pid, ended);
+    if (ended) return false;
+    return now.empty() || started.empty() || now == started;  // another process under a reused number is not it
+}
+
+std::string ProgramOwner::text() const {
+    return std::to_string(pid) + " " + host + " " + (started.empty() ? "-" : started);
+}
+
+std::optional<ProgramOwner> ProgramOwner::fromText(const std::string& text) {
+    std::istringstream in(text);
+    ProgramOwner owner;
+    if (!(in >> owner.pid >> owner.host >> owner.started)) return std::nullopt;
+    if (owner.started == "-") owner.started.clear();
+    return owner;
+}
+
+namespace {
+
 const char* const textExtension = ".vrk";
 const char* const whereExtension = ".where";
 
@@ -47,7 +120,71 @@ std::string copyNameFor(const ProjectData& data) {
         hash = (hash ^ c) * 1099511628211u;
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return safe + "-" + hex + textExtension;
+    // Each program's copy of its own: two programs on one file never share one.
+    return safe + "-" + hex + "-" + std::to_string(::getpid()) + textExtension;
+}
+
+// The lock beside the copies that a program leaves on the file it edits.
+fs::path lockPathFor(const fs::path& directory, const std::string& place) {
+    std::string safe;
+    for (unsigned char c : fs::path(place).filename().string())
+        safe += std::isalnum(c) || c == '.' || c == '-' || c == '_' ? static_cast<char>(c) : '_';
+    safe.erase(0, safe.find_first_not_of('.'));
+    if (safe.size() > 64) safe.resize(64);
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hashOf(place)));
+    return directory / (safe + "-" + hex + ".lock");
+}
+
+std::string canonicalPlace(const std::string& fileName) {
+    std::error_code error;
+    const fs::path place = fs::weakly_canonical(fs::absolute(fileName, error), error);
+    return error ? fileName : place.string();
+}
+
+std::optional<EditingLock> readLock(const fs::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    EditingLock lock;
+    bool haveOwner = false;
+    for (int lines = 0; lines < 8 && std::getline(in, line); ++lines) {
+        const std::size_t space = line.find(' ');
+        const std::string field = line.substr(0, space);
+        const std::string value = space == std::string::npos ? "" : line.substr(space + 1);
+        if (field == "owner") {
+            if (auto owner = ProgramOwner::fromText(value)) {
+                lock.holder = *owner;
+                haveOwner = true;
+            }
+        }
+        if (field == "since") lock.since = static_cast<std::time_t>(std::strtoll(value.c_str(), nullptr, 10));
+    }
+    if (!haveOwner) return std::nullopt;
+    return lock;
+}
+
+std::string lockText(const EditingLock& lock) {
+    return "owner " + lock.holder.text() + "\nsince " + std::to_string(static_cast<long long>(lock.since)) + "\n";
+}
+
+// Leaves the lock unless another running program holds it; a lock whose
+// program has gone is taken over.
+bool takeLock(const fs::path& path) {
+    const std::string text = lockText({ProgramOwner::self(), std::time(nullptr)});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            ::close(fd);
+            if (!written) ::unlink(path.c_str());
+            return written;
+        }
+        if (errno != EEXIST) return false;
+        const std::optional<EditingLock> held = readLock(path);
+        if (held && held->holder.running()) return held->holder == ProgramOwner::self();
+        ::unlink(path.c_str());  // stale, or damaged beyond reading
+    }
+    return false;
 }
 
 fs::path wherePathOf(const fs::path& text) {
@@ -85,7 +222,8 @@ std::string unescaped(const std::string& value) {
 
 std::string whereText(const ProjectData& data) {
     return "name " + escaped(data.currentFileName) + "\npath " + escaped(data.currentFilePath) +
-           "\nidentity " + (data.currentFileIdentity ? data.currentFileIdentity->text() : "") + "\n";
+           "\nidentity " + (data.currentFileIdentity ? data.currentFileIdentity->text() : "") + "\nowner " +
+           ProgramOwner::self().text() + "\n";
 }
 
 // The where file beside a copy; a missing or damaged one leaves the copy untitled.
@@ -99,6 +237,7 @@ void readWhere(RecoveryCopy& copy) {
         if (field == "name") copy.fileName = unescaped(value);
         if (field == "path") copy.filePath = unescaped(value);
         if (field == "identity") copy.fileIdentity = FileIdentity::fromText(value);
+        if (field == "owner") copy.owner = ProgramOwner::fromText(value);
     }
 }
 
@@ -120,8 +259,7 @@ bool makeDirectory(const fs::path& directory, std::string& problem) {
     return true;
 }
 
-std::string localTime(fs::file_time_type when) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(when));
+std::string localTime(std::time_t seconds) {
     std::tm local{};
     localtime_r(&seconds, &local);
     char text[32];
@@ -148,6 +286,7 @@ Recovery::Recovery(ui::App& app, ProjectData& data) : Recovery(data, standardDir
 }
 
 Recovery::~Recovery() {
+    releaseLock();
     if (app_ == nullptr) return;
     app_->setAfterEvent({});
     try {
@@ -172,6 +311,7 @@ fs::path Recovery::standardDirectory() {
 
 void Recovery::afterEvent() {
     if (directory_.empty()) return;
+    followCurrentFile();
     if (data_.editCount < lastSeenEditCount_) {
         // The data were reset: new work begins, and the copy of the work
         // before it stays for the next start.
@@ -200,6 +340,7 @@ std::optional<std::chrono::milliseconds> Recovery::dueIn() const {
 
 void Recovery::programEnded(bool chosenByTheUser) {
     if (directory_.empty()) return;
+    releaseLock();
     if (chosenByTheUser) {
         removeWritten();
         return;
@@ -253,6 +394,33 @@ void Recovery::removeWritten() {
     writtenEditCount_ = 0;
 }
 
+void Recovery::followCurrentFile() {
+    if (directory_.empty()) return;
+    const std::string place = data_.currentFilePath.empty() ? "" : canonicalPlace(data_.currentFilePath);
+    if (place == lockedPlace_ && (!lockHeld_.empty() || place.empty())) return;
+    if (place != lockedPlace_) releaseLock();
+    lockedPlace_ = place;
+    if (place.empty()) return;
+    std::string ignored;
+    const fs::path lock = lockPathFor(directory_, place);
+    // Opened while another program held it: taken once that program is gone.
+    if (makeDirectory(directory_, ignored) && takeLock(lock)) lockHeld_ = lock;
+}
+
+void Recovery::releaseLock() {
+    if (lockHeld_.empty()) return;
+    const std::optional<EditingLock> held = readLock(lockHeld_);
+    if (held && held->holder == ProgramOwner::self()) ::unlink(lockHeld_.c_str());
+    lockHeld_.clear();
+}
+
+std::optional<EditingLock> Recovery::otherEditor(const std::string& fileName) const {
+    if (directory_.empty()) return std::nullopt;
+    std::optional<EditingLock> held = readLock(lockPathFor(directory_, canonicalPlace(fileName)));
+    if (!held || !held->holder.running() || held->holder == ProgramOwner::self()) return std::nullopt;
+    return held;
+}
+
 std::vector<RecoveryCopy> Recovery::copies() const {
     std::vector<RecoveryCopy> found;
     if (directory_.empty()) return found;
@@ -263,6 +431,8 @@ std::vector<RecoveryCopy> Recovery::copies() const {
         copy.text = it->path();
         copy.written = it->last_write_time(error);
         readWhere(copy);
+        // The copy of another program still running is that program's.
+        if (copy.owner && copy.owner->running() && !(*copy.owner == ProgramOwner::self())) continue;
         found.push_back(std::move(copy));
     }
     std::sort(found.begin(), found.end(),
@@ -331,7 +501,7 @@ bool offer(ui::App& app, Recovery& recovery, const std::vector<RecoveryCopy>& co
         }
         const std::string name = copy.fileName.empty() ? "UNTITLED.VRK" : copy.fileName;
         const ui::MessageResult answer =
-            app.messageBox("Unsaved work on " + name + " was kept from " + localTime(copy.written) +
+            app.messageBox("Unsaved work on " + name + " was kept from " + localTime(std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(copy.written))) +
                                ".\rRestore it? (No deletes it.)",
                            ui::MessageButtons::yesNo, "RECOVERY");
         // A box answered by a hang-up deletes nothing.
@@ -350,6 +520,17 @@ bool offer(ui::App& app, Recovery& recovery, const std::vector<RecoveryCopy>& co
 }
 
 }  // namespace
+
+bool mayOpenInUse(ui::App& app, const Recovery* recovery, const std::string& fileName,
+                  const std::string& shownName) {
+    if (recovery == nullptr) return true;
+    const std::optional<EditingLock> lock = recovery->otherEditor(fileName);
+    if (!lock) return true;
+    return app.messageBox(shownName + " is being edited by another KORVAST\r(process " + std::to_string(lock->holder.pid) +
+                              " on " + lock->holder.host + ") since " + localTime(lock->since) + ".\rOpen it anyway?",
+                          ui::MessageButtons::yesNo, "FILE IN USE", ui::MessageResult::no) == ui::MessageResult::yes &&
+           !app.quitRequested();
+}
 
 bool offerRecovery(ui::App& app, Recovery& recovery) {
     if (!recovery.offerPending()) return false;

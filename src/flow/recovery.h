@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,27 @@ namespace ui {
 class App;
 }
 
+// The running program a recovery copy or a lock belongs to.
+struct ProgramOwner {
+    long pid = 0;
+    std::string host;
+    std::string started;  // when the process started, so that a reused process id is not taken for it
+
+    bool operator==(const ProgramOwner&) const = default;
+    static ProgramOwner self();
+    // Whether it still runs; a program on another machine is taken to run.
+    bool running() const;
+    // "pid host started", and back.
+    std::string text() const;
+    static std::optional<ProgramOwner> fromText(const std::string& text);
+};
+
+// The lock a program leaves beside its copies on the file it edits.
+struct EditingLock {
+    ProgramOwner holder;
+    std::time_t since = 0;
+};
+
 // One recovery copy: the work's text and where that work belonged.
 struct RecoveryCopy {
     std::filesystem::path text;  // the data or restart data file text
@@ -27,6 +49,7 @@ struct RecoveryCopy {
     std::string filePath;        // the file the work was opened from or saved to; empty for none
     std::optional<FileIdentity> fileIdentity;
     std::filesystem::file_time_type written;
+    std::optional<ProgramOwner> owner;  // the program that wrote it
 };
 
 class Recovery {
@@ -62,8 +85,15 @@ public:
     // removes the copy.
     void programEnded(bool chosenByTheUser);
 
-    // The copies kept, newest first.
+    // The copies kept that no other running program writes, newest first.
     std::vector<RecoveryCopy> copies() const;
+
+    // Leaves a lock on the file the data belong to (unless another running
+    // program holds it), and takes back the one left on a file before.
+    void followCurrentFile();
+    // The lock of another running program on the file; nullopt when none
+    // holds it (a lock whose program has gone is stale and counts for none).
+    std::optional<EditingLock> otherEditor(const std::string& fileName) const;
     // Makes the copy the current data, unsaved, under its file name; false
     // with the reason when it cannot be read (it then stays).
     bool restore(const RecoveryCopy& copy, std::string& problem);
@@ -104,6 +134,9 @@ private:
     std::optional<std::chrono::steady_clock::time_point> lastWrite_;
     std::optional<Prepared> prepared_;
     std::unique_ptr<FaultCopy> faultCopy_;
+    std::string lockedPlace_;          // the file the lock is wanted on, canonical; empty for none
+    std::filesystem::path lockHeld_;   // the lock this program left, empty for none
+    void releaseLock();
     bool offered_ = false;
     bool problemShown_ = false;
     std::string problem_;
@@ -117,5 +150,10 @@ bool offerRecovery(ui::App& app, Recovery& recovery);
 // The same for the copies of one file alone (the file named on the command
 // line); true when one was restored. The other copies are offered later.
 bool offerRecoveryOf(ui::App& app, Recovery& recovery, const std::string& fileName);
+
+// When another running KORVAST edits the file, says so (and since when) and
+// asks whether to open it anyway, No being the default; true to open it.
+bool mayOpenInUse(ui::App& app, const Recovery* recovery, const std::string& fileName,
+                  const std::string& shownName);
 
 }  // namespace korvast
