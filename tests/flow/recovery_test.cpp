@@ -1,6 +1,7 @@
 #include "flow/recovery.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -333,6 +334,33 @@ TEST_F(RecoveryTest, AStateDirectoryThatCannotBeMadeIsToldOnce) {
     program.run();  // no second box: it would wait for an answer the input lacks
     EXPECT_EQ(backend.pendingEvents(), 0u);
     fs::remove(directory_);
+}
+
+TEST(ProgramOwner, OnlyAProgramStillRunningUnderItsOwnStartCountsAsRunning) {
+    const ProgramOwner self = ProgramOwner::self();
+    EXPECT_TRUE(self.running());
+    EXPECT_EQ(ProgramOwner::fromText(self.text()), self);
+    const pid_t waited = ::fork();
+    if (waited == 0) ::_exit(0);
+    ::waitpid(waited, nullptr, 0);
+    const pid_t unwaited = ::fork();  // ended, never waited for
+    if (unwaited == 0) ::_exit(0);
+    while (::waitid(P_PID, unwaited, nullptr, WEXITED | WNOWAIT) != 0) {
+    }
+    const struct {
+        const char* name;
+        ProgramOwner owner;
+        bool running;
+    } cases[] = {
+        {"this program", self, true},
+        {"a process that has ended", {waited, self.host, "1"}, false},
+        {"a process ended but not waited for", {unwaited, self.host, "1"}, false},
+        {"another process under this one's number", {self.pid, self.host, self.started + "0"}, false},
+        {"a program on another machine", {waited, self.host + "-elsewhere", "1"}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.owner.running(), c.running) << c.name;
+    ::waitpid(unwaited, nullptr, 0);
+    EXPECT_FALSE(ProgramOwner::fromText("12"));
 }
 
 TEST(RecoveryDirectory, FollowsTheStateHomeElseTheHomeDirectory) {
