@@ -9,6 +9,7 @@
 #include "flow/findings_list.h"
 #include "flow/form_names.h"
 #include "flow/menus.h"
+#include "flow/navigation.h"
 #include "flow/start_form.h"
 #include "forms/climate.h"
 #include "forms/desiccation.h"
@@ -28,6 +29,7 @@ namespace korvast {
 
 void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines, Recovery* recovery) {
     setFieldHelpLookup(fieldHelp);
+    askToQuitOnInterrupt(app);
     app.registerForm(formName::start,
                      [&data, recovery] { return std::make_unique<StartForm>(data, recovery); });
     app.registerForm(formName::mainMenu, [&data] { return std::make_unique<MainMenu>(data); });

@@ -51,6 +51,16 @@ std::string upperCase(std::string text) {
     return text;
 }
 
+// What a save wrote, as the menu's bottom line tells it: the name as typed
+// and the size the file now has.
+std::string savedNotice(const std::string& fullName, const std::string& typed) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(fullName, error);
+    std::string notice = "Saved " + typed;
+    if (!error) notice += ", " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    return notice;
+}
+
 bool sameIgnoringCase(const std::string& a, const std::string& b) { return upperCase(a) == upperCase(b); }
 
 // A path too long for its label keeps its end, where the current directory's name is.
@@ -183,8 +193,7 @@ void FileDialog::continuePressed() {
     if (fs::is_directory(fullName, error)) {
         // A directory's name goes into it, as picking it in the list does.
         if (!directories.setPath(fs::weakly_canonical(fullName, error).string())) {
-            app().messageBox(nameMessage + "A directory that cannot be opened.", ui::MessageButtons::ok,
-                             errorTitle);
+            refuseName("A directory that cannot be opened.");
             return;
         }
         fileName.setText(filePattern_);
@@ -213,9 +222,19 @@ void FileDialog::openOrConvert(const std::string& fullName) {
         app().unload(formName::fileDialog);
         app().show(result.menu);
     } else if (result.status == fileUnusable) {
-        app().messageBox(nameMessage + sentence(openFailureReason(fullName, data_.fileDialogMode, result, false)),
-                         ui::MessageButtons::ok, errorTitle);
+        refuseName(sentence(openFailureReason(fullName, data_.fileDialogMode, result, false)));
     }
+}
+
+void FileDialog::refuseName(const std::string& reason) {
+    app().messageBox(nameMessage + reason, ui::MessageButtons::ok, errorTitle);
+    selectName();
+}
+
+void FileDialog::selectName() {
+    auto& fileName = control<ui::TextBox>("Filename");
+    setFocus(fileName);
+    fileName.selectAll();  // also when it had the focus: the next name replaces the refused one
 }
 
 bool FileDialog::mayReplace(const std::string& fullName, const std::string& typed) {
@@ -234,14 +253,17 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     bool restart = mode == dialogMode::saveRestart || mode == dialogMode::saveRestartAndExit;
     bool thenExit = mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     const char* menu = restart ? formName::restartMenu : formName::mainMenu;
-    if (!mayReplace(fullName, typed)) return;
+    if (!mayReplace(fullName, typed)) {
+        selectName();
+        return;
+    }
     FileStatus status = fileOk;
     FileReport report;
     (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status, report);
     if (status == fileOk) holdsTheData(data_, fullName, identityOf(fullName));
     if (status == fileWriteError) {
-        app().messageBox(writeErrorMessage + ("\r" + sentence(report.problem)),
-                         ui::MessageButtons::ok, errorTitle);
+        app().messageBox(writeErrorMessage + ("\r" + sentence(report.problem)), ui::MessageButtons::ok, errorTitle);
+        selectName();
         return;
     }
     // Written, and the data are the file's now; only its staying is in doubt.
@@ -256,6 +278,7 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     }
     if (!thenExit) {
         returnToMenu(menu);
+        app().setStatusLine(savedNotice(fullName, typed));
         return;
     }
     app().unload(menu);

@@ -30,6 +30,9 @@ private:
     void openOrConvert(const std::string& fullName);
     void save(const std::string& fullName, const std::string& typed);
     bool mayReplace(const std::string& fullName, const std::string& typed);
+    // The name message with its reason; then the name box, selected, takes the next name.
+    void refuseName(const std::string& reason);
+    void selectName();
     void showCurrentDirectory();
     void driveChanged();
     void directoryChanged();

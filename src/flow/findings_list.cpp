@@ -1,6 +1,7 @@
 #include "flow/findings_list.h"
 
 #include "data/save_findings.h"
+#include "flow/entry_form.h"
 #include "flow/form_names.h"
 #include "flow/navigation.h"
 #include "ui/text.h"
@@ -39,7 +40,8 @@ FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
             if (finding.field == "tableRows" || finding.tableRow > 0) {
                 const bool secondPage = finding.tableRow > maxTableRows / 2;
                 return {materialsOption,
-                        secondPage ? formName::propertyTablePage2 : formName::propertyTablePage1, n};
+                        secondPage ? formName::propertyTablePage2 : formName::propertyTablePage1, n,
+                        finding.tableRow};
             }
             return {materialsOption, formName::materialProperties, n};
         case InputGroup::foundationLayerCount: return {layersOption, formName::foundationLayerCount};
@@ -56,7 +58,7 @@ FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
                     isFillMaterialField(finding.field) ? formName::newFillLayer : formName::printTime, n - 1};
         case InputGroup::desiccation:
             return {"Desiccation Properties of Dredged Fill", formName::desiccation};
-        case InputGroup::climate: return {"Evaporation and Precipitation Data", formName::climate};
+        case InputGroup::climate: return {"Evaporation and Precipitation Data", formName::climate, 0, n};
         case InputGroup::placementArea:
             return {"Dredged Fill and Placement Area Desiccation Parameters", formName::placementArea};
         case InputGroup::newFillCounts:
@@ -134,8 +136,11 @@ void FindingsList::openHighlighted() {
     if (target.index > 0) data_.currentIndex = static_cast<std::int16_t>(target.index);
     // As the main menu does before the forms that show the ratios C-alpha/Cc and Cr/Cc.
     if (!data_.inRestartWork() && formShowsRatios(finding.group)) data_.keepSecondaryCompressionInStep();
+    const std::string field = finding.field;  // the list goes, the name is needed after
     app().unload(menuFor(data_));
     goTo(app(), formName::findings, target.form);
+    // The value's own box takes the next key, not the form's first field.
+    if (auto* form = app().form<EntryForm>(target.form)) form->focusOnField(field, target.row);
 }
 
 void FindingsList::backToMenu() {

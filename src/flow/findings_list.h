@@ -17,6 +17,7 @@ struct FindingTarget {
     std::string menuOption;  // empty when no one form holds the value
     const char* form = nullptr;
     int index = 0;
+    int row = 0;  // on that form: the table row or month of the value, 0 for none
 };
 
 FindingTarget targetOf(const CheckFinding& finding, bool restartWork);

@@ -309,7 +309,7 @@ NcursesBackend::NcursesBackend() : NcursesBackend(Options{}) {}
 
 NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_unique<Terminal>()) {
     if (gScreen != nullptr) throw std::logic_error("a terminal backend exists already");
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_CTYPE, "");  // the terminal's character set; numbers keep the C locale
     terminal_->output = options.output != nullptr ? options.output : stdout;
     terminal_->input = options.input != nullptr ? options.input : stdin;
     gOutputFd = fileno(terminal_->output);
@@ -333,13 +333,16 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
 
     const char* codeset = nl_langinfo(CODESET);
     utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-    cbreak();  // Ctrl+C and Ctrl+Z keep their signals
+    cbreak();  // Ctrl+Z keeps its signal
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    // Ctrl+S would freeze the output until Ctrl+Q: no flow control while running.
     if (struct termios modes{}; tcgetattr(gInputFd, &modes) == 0) {
+        // Ctrl+S would freeze the output until Ctrl+Q: no flow control while running.
         modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        // Ctrl+C and Ctrl+\ come as keys, so that the program can ask before it ends.
+        modes.c_cc[VINTR] = _POSIX_VDISABLE;
+        modes.c_cc[VQUIT] = _POSIX_VDISABLE;
         tcsetattr(gInputFd, TCSANOW, &modes);
     }
     def_prog_mode();  // what resume() comes back to
@@ -347,7 +350,8 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     // GNU screen holds a lone Escape back, as the start of a mouse report, for
     // as long as mouse reporting is on: inside it ($STY is set) the keyboard alone.
     mouseReporting_ = std::getenv("STY") == nullptr;
-    mousemask(mouseReporting_ ? kMouseEvents : 0, nullptr);  // the library turns the terminal's reports on and off
+    mousemask(mouseReporting_ ? kMouseEvents : 0,
+              nullptr);  // the library turns the terminal's reports on and off
 
     terminal_->moveFormat = capability("cup");
     terminal_->clear = capability("clear");
@@ -386,7 +390,8 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
         terminal_->backgrounds[static_cast<std::size_t>(colour)] = withNumbers(background, colour);
     }
 
-    decoder_ = KeyDecoder(ESCDELAY, describedKeys());
+    decoder_ = KeyDecoder(ESCDELAY, describedKeys(),
+                          utf8_ ? CharacterDecoder{} : CharacterDecoder::ofCurrentLocale());
     buildResetSequence();
     gLeaveSequence = terminal_->endLines + terminal_->normal + terminal_->showCursor + terminal_->pasteOff +
                      terminal_->keypadOff;
@@ -446,6 +451,9 @@ std::optional<Event> NcursesBackend::waitEvent() {
         if (gPendingSignal != 0) {
             const int signalNumber = gPendingSignal;
             gPendingSignal = 0;
+            // An interrupt that still comes as a signal is the key Ctrl+C, unless
+            // the notice, which offers it as the way out, is shown.
+            if (signalNumber == SIGINT && !tooSmall_) return Event::ctrlKey(U'c');
             return Event::terminate(signalNumber);
         }
         if (gStopRequested != 0) {
@@ -466,8 +474,9 @@ std::optional<Event> NcursesBackend::waitEvent() {
                 continue;
             }
             if (tooSmall_) {
-                // The notice offers q as Ctrl+C; nothing else acts unseen behind it.
-                if (next.isCharacter() && !next.alt && !next.ctrl && (next.ch == U'q' || next.ch == U'Q'))
+                // The notice offers q and Ctrl+C as the way out; nothing else acts unseen behind it.
+                if ((next.isCharacter() && !next.alt && !next.ctrl && (next.ch == U'q' || next.ch == U'Q')) ||
+                    next.isInterrupt())
                     return Event::terminate(SIGINT);
                 if (next.kind != EventKind::resize && next.kind != EventKind::terminate) continue;
             }
@@ -605,15 +614,19 @@ void NcursesBackend::paintCell(std::string& out, int row, int col, const Cell& c
         if (linesOn_) out += terminal_->endLines;
         linesOn_ = false;
         out += toUtf8(cell.ch == wideTail ? U' ' : cell.ch);
-        if (cell.mark != 0 && utf8_) out += toUtf8(cell.mark);
+        if (cell.mark != 0 && utf8_) out += toUtf8(last_.marks(row, col));
     } else {
-        // Without UTF-8 a box line comes from the line-drawing set; the rest as ASCII.
+        // Without UTF-8 a box line comes from the line-drawing set; the rest in
+        // the terminal's character set where it has the character, else as ASCII.
         const chtype drawn = lineDrawing(cell.ch);
         const bool line = drawn != 0 && (drawn & A_ALTCHARSET) != 0 && !terminal_->startLines.empty();
         if (line != linesOn_) out += line ? terminal_->startLines : terminal_->endLines;
         linesOn_ = line;
-        const char shown = drawn != 0 ? static_cast<char>(drawn & A_CHARTEXT) : asciiFallback(cell.ch);
-        out += shown;
+        const std::string inCharset = drawn == 0 && width == 1 ? inCurrentCharset(cell.ch) : "";
+        if (!inCharset.empty())
+            out += inCharset;
+        else
+            out += drawn != 0 ? static_cast<char>(drawn & A_CHARTEXT) : asciiFallback(cell.ch);
         if (width == 2) out += ' ';  // a wide character keeps its two cells
     }
     atCol_ += width;
@@ -681,9 +694,10 @@ void NcursesBackend::paintRow(std::string& out, int r) {
     for (int c = 0; c < Screen::columns; ++c) {
         const Cell& now = last_.at(r, c);
         const Cell& before = painted_.at(r, c);
-        if (!repaintAll_ && now == before) continue;
+        if (!repaintAll_ && last_.sameCell(painted_, r, c)) continue;
         dirty[static_cast<std::size_t>(c)] = true;
-        if (c > 0 && (now.ch == wideTail || before.ch == wideTail)) dirty[static_cast<std::size_t>(c - 1)] = true;
+        if (c > 0 && (now.ch == wideTail || before.ch == wideTail))
+            dirty[static_cast<std::size_t>(c - 1)] = true;
         const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||
                           (before.ch != wideTail && displayWidth(before.ch) == 2);
         if (wide) dirty[static_cast<std::size_t>(c + 1)] = true;

@@ -93,6 +93,23 @@ wait_for() {
   done
 }
 
+# Waits until a command succeeds (a check of the screen or of a file); a failed check when it never does.
+wait_until() {
+  local what=$1 waited=0; shift
+  until "$@"; do
+    sleep 0.1
+    waited=$((waited + 1))
+    if [ "$waited" -ge 100 ]; then
+      echo "FAIL: $what (waited 10 s)" >&2
+      screen >&2
+      e2e_failures=$((e2e_failures + 1))
+      return 0
+    fi
+  done
+}
+
+not_on_screen() { ! screen | grep -Eq -- "$1"; }
+
 expect_screen() {
   if ! screen | grep -Eq -- "$1"; then
     echo "FAIL: screen lacks: $1" >&2
@@ -113,7 +130,7 @@ expect_true() {
 expect_sane_terminal() {
   wait_for 'KORVAST-ENDED' 10
   wait_for 'e2e\$ *$' 10
-  sleep 0.2
+  wait_until "the settings after the program are recorded" test -s "$e2e_dir/stty.after"
   expect_true "terminal settings restored" cmp -s "$e2e_dir/stty.before" "$e2e_dir/stty.after"
   # Mouse reporting, the alternate screen and keypad mode are off again.
   local modes

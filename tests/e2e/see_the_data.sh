@@ -51,8 +51,7 @@ for lang in C.UTF-8 C; do
     expect_screen '[|+].* o'                 # the points marked in plain characters
   fi
   keys Tab
-  sleep 0.3
-  expect_true "Tab shows one curve" shows_one_curve
+  wait_until "Tab shows one curve" shows_one_curve
   keys Escape
   wait_for 'Permea-'
   expect_screen '1\.5 +0\.01 +3\.500E-08'    # the typed value is still there

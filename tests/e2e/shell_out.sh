@@ -20,7 +20,7 @@ expect_screen '\(•\) Shell to DOS'
 keys Escape
 wait_for 'Are you sure you want to quit'
 keys n
-sleep 0.2
+wait_until "No closes the question" not_on_screen 'Are you sure you want to quit'
 expect_screen 'MAIN KORVAST MENU'
 quit_from_menu
 expect_sane_terminal

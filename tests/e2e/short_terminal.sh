@@ -36,7 +36,7 @@ expect_true "the notice fits the width" test "$lines_too_long" -eq 0
 keys q
 wait_for 'KORVAST-ENDED rc=130'
 wait_for 'e2e\$ *$'
-sleep 0.2
+wait_until "the settings after the program are recorded" test -s "$e2e_dir/stty.after"
 # The size is the one it was resized to; every other setting is as before.
 sed -i 's/rows [0-9]*; columns [0-9]*;//' "$e2e_dir/stty.before" "$e2e_dir/stty.after"
 expect_sane_terminal

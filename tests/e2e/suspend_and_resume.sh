@@ -17,7 +17,7 @@ keys C-z
 # The command line goes on after the stopped program: its settings are taken then.
 wait_for 'KORVAST-ENDED rc=148'
 wait_for 'e2e\$ *$'
-sleep 0.2
+wait_until "the settings while stopped are recorded" test -s "$e2e_dir/stty.after"
 expect_true "terminal settings restored while stopped" cmp -s "$e2e_dir/stty.before" "$e2e_dir/stty.after"
 expect_true "mouse, alternate screen and keypad off while stopped ($(modes))" test "$(modes)" = 000
 type_line "cat -v"
@@ -41,9 +41,9 @@ expect_screen 'Create New Data File'
 keys Escape
 wait_for 'KORVAST Iteractive Data Program'
 wait_for 'e2e\$ *$'
+rm "$e2e_dir/stty.after"
 type_line "stty -a > stty.after"
-wait_for 'e2e\$ *$'
-sleep 0.2
+wait_until "the settings at the end are recorded" test -s "$e2e_dir/stty.after"
 expect_true "terminal settings restored at the end" cmp -s "$e2e_dir/stty.before" "$e2e_dir/stty.after"
 expect_true "terminal modes restored at the end ($(modes))" test "$(modes)" = 000
 finish

@@ -42,7 +42,7 @@ keys Enter
 wait_for 'The Data File could not be Written'
 expect_screen 'please check the File Name and the Disk'
 keys Enter
-sleep 0.3
+wait_until "Enter closes the message" not_on_screen 'The Data File could not be Written'
 expect_screen 'SAVE'
 expect_screen 'File Name:'
 expect_true "nothing is written" test ! -e "$e2e_dir/locked/out.vrk"

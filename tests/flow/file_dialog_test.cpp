@@ -434,6 +434,40 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{4, 3, writeMessage, true, false}, SaveCase{6, 0, nullptr, false, true},
                       SaveCase{6, 2, dataMessage, false, false}, SaveCase{6, 3, writeMessage, true, false}));
 
+// The menu's bottom line tells what a save wrote, until the next key; a
+// save that failed tells nothing of the kind.
+TEST_F(FileDialogTest, AfterASaveTheBottomLineSaysWhatWasWrittenUntilTheNextKey) {
+    struct {
+        int mode;
+        const char* routine;
+        FileStatus status;
+        const char* told;  // nullptr: nothing
+    } const cases[] = {{2, "writeData", fileOk, "Saved out.vrk, 578 bytes"},
+                       {4, "writeRestart", fileOk, "Saved out.vrk, 578 bytes"},
+                       {2, "writeData", fileWriteError, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        files.written[c.routine] = std::string(578, 'x');
+        files.statuses[c.routine] = c.status;
+        open(c.mode);
+        enterName("out.vrk");
+        if (c.told == nullptr) terminal.pushKey(enter);  // the error's OK
+        run();
+        const std::string bottom = app.screen().row(ui::Screen::rows - 1);
+        if (c.told != nullptr) {
+            EXPECT_NE(bottom.find(c.told), std::string::npos) << screenText();
+            terminal.pushKey(ui::key::down);
+            run();
+        }
+        EXPECT_EQ(app.screen().row(ui::Screen::rows - 1).find("Saved"), std::string::npos) << screenText();
+        fs::remove(directory_ / "out.vrk");
+        for (const char* name : {formName::fileDialog, formName::mainMenu, formName::restartMenu})
+            app.unload(name);
+        files.written.clear();
+        files.statuses.clear();
+    }
+}
+
 // Saving over a file that is not the one the data came from asks first.
 struct ReplaceCase {
     const char* name;
@@ -630,6 +664,49 @@ TEST_F(FileDialogTest, AFailedOpenKeepsTheDialogForAnotherName) {
     run();
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
     EXPECT_EQ(files.calls.size(), 2u);
+}
+
+// After a refused name the name box has the focus with the name selected, so
+// the next name typed replaces it, wherever the focus was before.
+TEST_F(FileDialogTest, ARefusedNameIsSelectedForTheNextOne) {
+    const struct {
+        const char* name;
+        int mode;
+        const char* routine;
+        FileStatus status;
+        const char* typed;
+        bool fromTheFileList;  // Enter pressed in the file list rather than in the name box
+        bool declineReplacing;
+    } cases[] = {
+        {"not found", 1, "readData", fileUnusable, "missing.vrk", false, false},
+        {"picked from the list", 1, "readData", fileUnusable, "sample.vrk", true, false},
+        {"a write error", 2, "writeData", fileWriteError, "new.vrk", false, false},
+        {"replacing declined", 2, "writeData", fileOk, "OTHER.VRK", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.statuses.clear();
+        files.statuses[c.routine] = c.status;
+        open(c.mode);
+        terminal.pushText(c.typed);
+        if (c.fromTheFileList) dialog().control<ui::FileList>("File1").setFocus();
+        terminal.pushKey(enter);
+        if (c.declineReplacing)
+            terminal.push(ui::Event::character(U'n'));
+        else
+            terminal.pushKey(enter);  // OK
+        run();
+        ASSERT_EQ(app.activeFormName(), formName::fileDialog);
+        EXPECT_TRUE(fileName().hasFocus());
+        EXPECT_EQ(fileName().text(), c.typed);
+        EXPECT_EQ(fileName().selStart(), 0);
+        EXPECT_EQ(fileName().selLength(), static_cast<int>(std::strlen(c.typed)));
+        terminal.pushText("b.vrk");
+        run();
+        EXPECT_EQ(fileName().text(), "b.vrk");
+        app.unload(formName::fileDialog);
+        app.unload(formName::mainMenu);
+    }
 }
 
 TEST_F(FileDialogTest, CancelReturnsWhereTheDialogCameFrom) {

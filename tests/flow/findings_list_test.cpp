@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "data/data_file.h"
@@ -202,6 +203,70 @@ TEST_F(FindingsTest, ARefusedSaveShowsItsFindingsAfterTheMessage) {
     EXPECT_FALSE(boxTitled("There is Data Incorrect or Missing in the Data File,").empty());
     ASSERT_EQ(app.activeFormName(), formName::findings);
     EXPECT_NE(screenText().find("2 values keep the data from being saved:"), std::string::npos);
+}
+
+// Open Form puts the focus on the value's own box, its text selected: the row
+// and column of a table, on the page that holds the row.
+TEST_F(FindingsTest, OpenFormFocusesTheBoxOfTheValue) {
+    const struct {
+        const char* name;
+        std::function<void(ProjectData&)> spoil;
+        const char* form;
+        const char* control;
+        int index;
+    } cases[] = {
+        {"specific gravity", [](ProjectData& d) { d.materials[2].specificGravity = 0; },
+         formName::materialProperties, "Text2", -1},
+        {"month of a print time", [](ProjectData& d) { d.fillSchedule[2].desiccationStartMonth = 13; },
+         formName::printTime, "Text4", -1},
+        {"table row 2", [](ProjectData& d) { d.propertyTables[1][2].effectiveStress = -1; },
+         formName::propertyTablePage1, "Text2", 1},
+        {"table row 35, on page 2",
+         [](ProjectData& d) {
+             for (int r = 1; r <= 40; ++r)
+                 d.propertyTables[1][r] = TableRow{3.0f - 0.05f * static_cast<float>(r), 0.5f * r, 1e-7f / r};
+             d.materials[1].tableRows = 40;
+             d.propertyTables[1][35].permeability = -1;
+         },
+         formName::propertyTablePage2, "Text3", 4},
+        {"June's rainfall", [](ProjectData& d) { d.monthlyClimate.rainfall[6] = -1; }, formName::climate,
+         "Text2", 5},
+        {"unit weight of water", [](ProjectData& d) { d.incompressibleFoundation.waterUnitWeight = 0; },
+         formName::incompressibleFoundation, "Text6", -1},
+        {"sub-layers of a foundation layer", [](ProjectData& d) { d.foundationLayers[1].subLayers = 0; },
+         formName::foundationLayer, "Text3", -1},
+        {"sub-layers of the first fill", [](ProjectData& d) { d.fillSchedule[1].subLayers = 0; },
+         formName::firstFillMaterial, "Text3", -1},
+        {"number of fill materials", [](ProjectData& d) { d.fillMaterialCount = 0; },
+         formName::materialCounts, "Text2", -1},
+        {"execution option", [](ProjectData& d) { d.executionOption = 0; }, formName::executionData,
+         "Option1", 0},
+        {"continuation option", [](ProjectData& d) { d.continuationOption = 0; },
+         formName::problemDescription, "Option2", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.unload(formName::mainMenu);
+        for (const char* form : {c.form, formName::findings}) app.unload(form);
+        data.reset();
+        FileStatus status = fileOk;
+        readDataFile(data, KORVAST_FIXTURES "/sample.vrk", status);
+        ASSERT_EQ(status, fileOk);
+        c.spoil(data);
+        show(formName::mainMenu);
+        terminal.pushKey(f2);
+        terminal.pushKey(enter);  // the first finding
+        run();
+        ASSERT_EQ(app.activeFormName(), c.form);
+        const ui::Control* focused = app.form(c.form)->focused();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->name(), c.control);
+        EXPECT_EQ(focused->index(), c.index);
+        if (const auto* box = dynamic_cast<const ui::TextBox*>(focused)) {
+            EXPECT_EQ(box->selStart(), 0);
+            EXPECT_EQ(box->selLength(), static_cast<int>(box->text().size()));
+        }
+    }
 }
 
 TEST_F(FindingsTest, DataThatCanBeSavedSayNothingKeepsThem) {
