@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,7 +23,11 @@ void previousHandler(int) {
     if (::write(gMarker, &byte, 1) != 1) ::_exit(9);
 }
 
-volatile int* volatile gNowhere = nullptr;
+// A page that may not be touched: writing to it faults.
+void touchAForbiddenPage() {
+    void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile int*>(page) = 1;
+}
 volatile int gNoBottom = 1 << 30;  // deeper than any stack
 int deeper(int depth) {
     volatile char frame[1024];
@@ -35,7 +40,7 @@ const struct {
     int signalNumber;
     void (*fault)();
 } faults[] = {
-    {"a null pointer written through", SIGSEGV, [] { *gNowhere = 1; }},
+    {"a page written to that may not be touched", SIGSEGV, touchAForbiddenPage},
     {"a stack overflow", SIGSEGV, [] { std::exit(deeper(0)); }},
     {"abort", SIGABRT, [] { std::abort(); }},
     {"SIGBUS", SIGBUS, [] { ::raise(SIGBUS); }},
