@@ -107,33 +107,28 @@ const char* const whereExtension = ".where";
 
 // A file name that stays inside the directory whatever was typed: the name's
 // last part in safe characters, never hidden, and a hash of where the work
-// belongs so that files of one name in two directories keep two copies.
-std::string copyNameFor(const ProjectData& data) {
+// belongs so that files of one name in two directories keep two.
+std::string safeNameFor(const std::string& name, const std::string& place) {
     std::string safe;
-    for (unsigned char c : fs::path(data.currentFileName).filename().string())
+    for (unsigned char c : fs::path(name).filename().string())
         safe += std::isalnum(c) || c == '.' || c == '-' || c == '_' ? static_cast<char>(c) : '_';
     safe.erase(0, safe.find_first_not_of('.'));
     if (safe.size() > 64) safe.resize(64);
     if (safe.empty()) safe = "UNTITLED";
-    std::uint64_t hash = 14695981039346656037u;
-    for (unsigned char c : data.currentFilePath + '\n' + data.currentFileName)
-        hash = (hash ^ c) * 1099511628211u;
     char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hashOf(place)));
+    return safe + "-" + hex;
+}
+
+std::string copyNameFor(const ProjectData& data) {
     // Each program's copy of its own: two programs on one file never share one.
-    return safe + "-" + hex + "-" + std::to_string(::getpid()) + textExtension;
+    return safeNameFor(data.currentFileName, data.currentFilePath + '\n' + data.currentFileName) + "-" +
+           std::to_string(::getpid()) + textExtension;
 }
 
 // The lock beside the copies that a program leaves on the file it edits.
 fs::path lockPathFor(const fs::path& directory, const std::string& place) {
-    std::string safe;
-    for (unsigned char c : fs::path(place).filename().string())
-        safe += std::isalnum(c) || c == '.' || c == '-' || c == '_' ? static_cast<char>(c) : '_';
-    safe.erase(0, safe.find_first_not_of('.'));
-    if (safe.size() > 64) safe.resize(64);
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hashOf(place)));
-    return directory / (safe + "-" + hex + ".lock");
+    return directory / (safeNameFor(place, place) + ".lock");
 }
 
 std::string canonicalPlace(const std::string& fileName) {
