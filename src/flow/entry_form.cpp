@@ -1,5 +1,6 @@
 #include "flow/entry_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -303,6 +304,32 @@ bool EntryForm::focusOnField(std::string_view field, int row) {
     if (found == nullptr || !found->usable()) return false;
     correct(found);
     return true;
+}
+
+std::vector<EntryForm::StoredRefusal> EntryForm::refusalsOfStored() {
+    undo();
+    std::vector<StoredRefusal> refusals;
+    auto add = [this, &refusals](const std::string& message, const ui::Control* about) {
+        for (const StoredRefusal& refusal : refusals)
+            if (refusal.message == message) return;
+        StoredRefusal refusal{message};
+        for (const BoxBinding& binding : boxes_)
+            if (binding.box == about && refusal.field == nullptr) {
+                refusal.field = binding.field;
+                refusal.row = binding.row;
+            }
+        for (const OptionBinding& binding : options_)
+            for (const ui::OptionButton* button : binding.buttons)
+                if (button == about && refusal.field == nullptr) refusal.field = binding.field;
+        for (const auto& [name, control] : otherFields_)
+            if (control == about && refusal.field == nullptr) refusal.field = name;
+        refusals.push_back(std::move(refusal));
+    };
+    for (const BoxBinding& binding : boxes_)
+        if (!fieldCanHold(binding.kind, value(*binding.box))) add(tooLargeMessage, binding.box);
+    for (const FormCheck& check : checks())
+        if (!check.passes()) add(check.message, check.about);
+    return refusals;
 }
 
 void EntryForm::continuePressed() {

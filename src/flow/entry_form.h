@@ -143,6 +143,16 @@ public:
     // the table row or month given (0 for none). False when the form shows
     // no such control.
     bool focusOnField(std::string_view field, int row);
+    // A check that the stored values fail: its message, and the field (as
+    // focusOnField names it) and row of the control it is about, nullptr for none.
+    struct StoredRefusal {
+        std::string message;
+        const char* field = nullptr;
+        int row = 0;
+    };
+    // Every check that the stored values fail, each message once, the boxes
+    // filled with them as Undo fills them: what Continue would refuse.
+    std::vector<StoredRefusal> refusalsOfStored();
 
 protected:
     // --- declaring the form ---

@@ -1,5 +1,8 @@
 #include "flow/findings_list.h"
 
+#include <set>
+#include <utility>
+
 #include "data/save_findings.h"
 #include "flow/entry_form.h"
 #include "flow/form_names.h"
@@ -28,22 +31,23 @@ bool formShowsRatios(InputGroup group) {
            group == InputGroup::incompressibleFoundation;
 }
 
-}  // namespace
+FormRefusalLookup formRefusalLookup = nullptr;
 
-FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
+FindingTarget targetOfGroup(const CheckFinding& finding, bool restartWork) {
     const int n = finding.number;
     switch (finding.group) {
         case InputGroup::problemDescription: return {"Problem Description", formName::problemDescription};
         case InputGroup::executionData: return {"Program Execution Data", formName::executionData};
         case InputGroup::materialCounts: return {materialsOption, formName::materialCounts};
-        case InputGroup::material:
+        case InputGroup::material: {
+            const char* option = restartWork ? "Number of New Dredged Fill Materials" : materialsOption;
             if (finding.field == "tableRows" || finding.tableRow > 0) {
                 const bool secondPage = finding.tableRow > maxTableRows / 2;
-                return {materialsOption,
-                        secondPage ? formName::propertyTablePage2 : formName::propertyTablePage1, n,
+                return {option, secondPage ? formName::propertyTablePage2 : formName::propertyTablePage1, n,
                         finding.tableRow};
             }
-            return {materialsOption, formName::materialProperties, n};
+            return {option, formName::materialProperties, n};
+        }
         case InputGroup::foundationLayerCount: return {layersOption, formName::foundationLayerCount};
         case InputGroup::foundationLayer: return {layersOption, formName::foundationLayer, n};
         case InputGroup::incompressibleFoundation:
@@ -67,6 +71,32 @@ FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
         case InputGroup::none: return {};
     }
     return {};
+}
+
+}  // namespace
+
+FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
+    FindingTarget target = targetOfGroup(finding, restartWork);
+    if (finding.refusingForm != nullptr) target.form = finding.refusingForm;
+    return target;
+}
+
+void setFormRefusalLookup(FormRefusalLookup lookup) { formRefusalLookup = lookup; }
+
+std::vector<CheckFinding> findingsToMend(const ProjectData& data) {
+    std::vector<CheckFinding> findings = findingsBeforeSave(data);
+    if (formRefusalLookup == nullptr) return findings;
+    const bool restart = data.inRestartWork();
+    std::set<std::pair<std::string, int>> formsReached;
+    for (const CheckFinding& finding : findings) {
+        const FindingTarget target = targetOf(finding, restart);
+        if (target.form != nullptr) formsReached.insert({target.form, target.index});
+    }
+    for (CheckFinding& refusal : formRefusalLookup(data)) {
+        const FindingTarget target = targetOf(refusal, restart);
+        if (formsReached.count({target.form, target.index}) == 0) findings.push_back(std::move(refusal));
+    }
+    return findings;
 }
 
 void showFindings(ui::App& app, const char* menu) {
@@ -95,7 +125,7 @@ FindingsList::FindingsList(ProjectData& data) : Form("DATA INCORRECT OR MISSING"
 }
 
 void FindingsList::fill() {
-    findings_ = findingsBeforeSave(data_);
+    findings_ = findingsToMend(data_);
     list_->clear();
     for (const CheckFinding& finding : findings_)
         list_->addItem(ui::escapeUnprintable(describeFinding(finding)));

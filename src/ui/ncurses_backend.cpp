@@ -70,6 +70,13 @@ struct sigaction gOldStop {};
 
 void onStopSignal(int) { gStopRequested = 1; }
 
+// Continued after a stop the program did not ask for (kill -STOP, then fg):
+// the shell had the terminal meanwhile, so it is set up and painted anew.
+volatile std::sig_atomic_t gContinued = 0;
+struct sigaction gOldContinue {};
+
+void onContinue(int) { gContinued = 1; }
+
 // The terminal changed size; the event loop asks it for the new one.
 volatile std::sig_atomic_t gResized = 0;
 struct sigaction gOldResize {};
@@ -116,6 +123,8 @@ void installSignalHandlers() {
     }
     action.sa_handler = onStopSignal;
     sigaction(SIGTSTP, &action, &gOldStop);
+    action.sa_handler = onContinue;
+    sigaction(SIGCONT, &action, &gOldContinue);
     action.sa_handler = onFatalSignal;
     action.sa_flags = SA_RESETHAND;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
@@ -131,6 +140,7 @@ void restoreSignalHandlers() {
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
         sigaction(kFatalSignals[i], &gOldFatal[i], nullptr);
     sigaction(SIGTSTP, &gOldStop, nullptr);
+    sigaction(SIGCONT, &gOldContinue, nullptr);
     gSignalsInstalled = false;
 }
 
@@ -461,6 +471,11 @@ std::optional<Event> NcursesBackend::waitEvent() {
             stopForJobControl();
             continue;
         }
+        if (gContinued != 0) {
+            gContinued = 0;
+            if (!suspended_) retakeTerminal();
+            continue;
+        }
         if (!queued_.empty()) {
             Event next = queued_.front();
             queued_.pop_front();
@@ -765,6 +780,15 @@ void NcursesBackend::stopForJobControl() {
     sigaction(SIGTSTP, &ours, nullptr);
     takeNewSize();  // the terminal may have changed size meanwhile
     resume();
+    gContinued = 0;  // resume() did what continuing asks for
+}
+
+void NcursesBackend::retakeTerminal() {
+    reset_prog_mode();
+    writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
+    // A change of size meanwhile comes as its own event, after the keys typed before it.
+    repaintAll_ = true;
+    if (havePresented_) paint();
 }
 
 void NcursesBackend::clearText() {

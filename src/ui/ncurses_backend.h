@@ -71,6 +71,9 @@ private:
     // Ctrl+Z: the terminal as the shell had it, stopped until continued, then
     // set up again and the whole frame repainted.
     void stopForJobControl();
+    // Continued after a stop from outside: the program's terminal modes and
+    // the whole frame again, over whatever the shell wrote.
+    void retakeTerminal();
     void moveTo(std::string& out, int row, int col);
     // Sends what turns the attributes shown into those of the role.
     void switchRole(std::string& out, int role);

@@ -2,6 +2,7 @@
 #include <locale.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -394,26 +395,25 @@ TEST(KeyDecoder, ReadsALatin1TerminalInLatin1) {
         "localedef -i fr_FR -f ISO-8859-1 '" + (dir / "fr_FR.ISO-8859-1").string() + "' >/dev/null 2>&1";
     const char* oldPath = std::getenv("LOCPATH");
     const std::string savedPath = oldPath != nullptr ? oldPath : "";
+    const std::string savedLocale = std::setlocale(LC_CTYPE, nullptr);
     setenv("LOCPATH", dir.c_str(), 1);
-    const locale_t latin1 = std::system(make.c_str()) == 0
-                                ? newlocale(LC_CTYPE_MASK, "fr_FR.ISO-8859-1", static_cast<locale_t>(nullptr))
-                                : static_cast<locale_t>(nullptr);
+    // setlocale rather than newlocale: the C library's newlocale keeps a copy of LOCPATH for good.
+    const bool made =
+        std::system(make.c_str()) == 0 && std::setlocale(LC_CTYPE, "fr_FR.ISO-8859-1") != nullptr;
+    CharacterDecoder characters;
+    if (made) {
+        characters = CharacterDecoder::ofCurrentLocale();
+        EXPECT_EQ(inCurrentCharset(U'\u00E9'), "\xE9");
+        EXPECT_EQ(inCurrentCharset(U'\u4E00'), "");  // Latin-1 has none
+        EXPECT_EQ(inCurrentCharset(0x85), "");       // a C1 control is never sent
+    }
+    std::setlocale(LC_CTYPE, savedLocale.c_str());
     if (oldPath != nullptr)
         setenv("LOCPATH", savedPath.c_str(), 1);
     else
         unsetenv("LOCPATH");
-    if (latin1 == static_cast<locale_t>(nullptr)) {
-        std::filesystem::remove_all(dir);
-        GTEST_SKIP() << "cannot make a Latin-1 locale";
-    }
-    const locale_t previous = uselocale(latin1);
-    const CharacterDecoder characters = CharacterDecoder::ofCurrentLocale();
-    EXPECT_EQ(inCurrentCharset(U'\u00E9'), "\xE9");
-    EXPECT_EQ(inCurrentCharset(U'\u4E00'), "");  // Latin-1 has none
-    EXPECT_EQ(inCurrentCharset(0x85), "");       // a C1 control is never sent
-    uselocale(previous);
-    freelocale(latin1);
     std::filesystem::remove_all(dir);
+    if (!made) GTEST_SKIP() << "cannot make a Latin-1 locale";
 
     KeyDecoder decoder(25, {}, characters);
     EXPECT_EQ(keys(decodeBytes(decoder, "caf\xE9 \xFF\xC3\xA9")), "c a f \u00E9   \u00FF \u00C3 \u00A9");
