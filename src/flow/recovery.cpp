@@ -485,7 +485,8 @@ std::string bytesOf(const fs::path& path) {
 bool holdsItsFile(const RecoveryCopy& copy) {
     std::error_code error;
     if (copy.filePath.empty() || !fs::is_regular_file(copy.filePath, error)) return false;
-    return bytesOf(copy.text) == bytesOf(copy.filePath);
+    const std::string kept = bytesOf(copy.text);
+    return !kept.empty() && kept == bytesOf(copy.filePath);
 }
 
 bool offer(ui::App& app, Recovery& recovery, const std::vector<RecoveryCopy>& copies) {
