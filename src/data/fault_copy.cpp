@@ -92,12 +92,14 @@ FaultCopy::FaultCopy() {
     sigemptyset(&action.sa_mask);
     // A second fault while the files are written ends the program at once.
     for (int signalNumber : kFaultSignals) sigaddset(&action.sa_mask, signalNumber);
-    for (std::size_t i = 0; i < kFaultSignals.size(); ++i) ::sigaction(kFaultSignals[i], &action, &gPrevious[i]);
+    for (std::size_t i = 0; i < kFaultSignals.size(); ++i)
+        ::sigaction(kFaultSignals[i], &action, &gPrevious[i]);
     gInstalled = true;
 }
 
 FaultCopy::~FaultCopy() {
-    for (std::size_t i = 0; i < kFaultSignals.size(); ++i) ::sigaction(kFaultSignals[i], &gPrevious[i], nullptr);
+    for (std::size_t i = 0; i < kFaultSignals.size(); ++i)
+        ::sigaction(kFaultSignals[i], &gPrevious[i], nullptr);
     ::sigaltstack(&gPreviousStack, nullptr);
     disarm();
     gInstalled = false;

@@ -85,7 +85,8 @@ bool ProgramOwner::running() const {
     bool ended = false;
     const std::string now = startOf(pid, ended);
     if (ended) return false;
-    return now.empty() || started.empty() || now == started;  // another process under a reused number is not it
+    return now.empty() || started.empty() ||
+           now == started;  // another process under a reused number is not it
 }
 
 std::string ProgramOwner::text() const {
@@ -159,7 +160,8 @@ std::optional<EditingLock> readLock(const fs::path& path) {
 }
 
 std::string lockText(const EditingLock& lock) {
-    return "owner " + lock.holder.text() + "\nsince " + std::to_string(static_cast<long long>(lock.since)) + "\n";
+    return "owner " + lock.holder.text() + "\nsince " + std::to_string(static_cast<long long>(lock.since)) +
+           "\n";
 }
 
 // Leaves the lock unless another running program holds it; a lock whose
@@ -328,7 +330,8 @@ void Recovery::afterEvent() {
 }
 
 std::optional<std::chrono::milliseconds> Recovery::dueIn() const {
-    if (directory_.empty() || !data_.hasUnsavedChanges() || copyIsCurrent() || !lastWrite_) return std::nullopt;
+    if (directory_.empty() || !data_.hasUnsavedChanges() || copyIsCurrent() || !lastWrite_)
+        return std::nullopt;
     const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(clock_() - *lastWrite_);
     return std::max(std::chrono::milliseconds(0), std::chrono::milliseconds(1000) - waited);
 }
@@ -352,7 +355,8 @@ bool Recovery::copyIsCurrent() const {
 void Recovery::prepare() {
     const fs::path text = directory_ / copyNameFor(data_);
     std::string where = whereText(data_);
-    if (prepared_ && prepared_->editCount == data_.editCount && prepared_->text == text && prepared_->where == where)
+    if (prepared_ && prepared_->editCount == data_.editCount && prepared_->text == text &&
+        prepared_->where == where)
         return;
     prepared_ = Prepared{data_.editCount, text, std::move(where),
                          data_.inRestartWork() ? unsavedRestartText(data_) : unsavedDataText(data_)};
@@ -496,10 +500,12 @@ bool offer(ui::App& app, Recovery& recovery, const std::vector<RecoveryCopy>& co
             continue;
         }
         const std::string name = copy.fileName.empty() ? "UNTITLED.VRK" : copy.fileName;
-        const ui::MessageResult answer =
-            app.messageBox("Unsaved work on " + name + " was kept from " + localTime(std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(copy.written))) +
-                               ".\rRestore it? (No deletes it.)",
-                           ui::MessageButtons::yesNo, "RECOVERY");
+        const ui::MessageResult answer = app.messageBox(
+            "Unsaved work on " + name + " was kept from " +
+                localTime(
+                    std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(copy.written))) +
+                ".\rRestore it? (No deletes it.)",
+            ui::MessageButtons::yesNo, "RECOVERY");
         // A box answered by a hang-up deletes nothing.
         if (app.quitRequested()) return false;
         if (answer != ui::MessageResult::yes) {
@@ -522,9 +528,11 @@ bool mayOpenInUse(ui::App& app, const Recovery* recovery, const std::string& fil
     if (recovery == nullptr) return true;
     const std::optional<EditingLock> lock = recovery->otherEditor(fileName);
     if (!lock) return true;
-    return app.messageBox(shownName + " is being edited by another KORVAST\r(process " + std::to_string(lock->holder.pid) +
-                              " on " + lock->holder.host + ") since " + localTime(lock->since) + ".\rOpen it anyway?",
-                          ui::MessageButtons::yesNo, "FILE IN USE", ui::MessageResult::no) == ui::MessageResult::yes &&
+    return app.messageBox(shownName + " is being edited by another KORVAST\r(process " +
+                              std::to_string(lock->holder.pid) + " on " + lock->holder.host + ") since " +
+                              localTime(lock->since) + ".\rOpen it anyway?",
+                          ui::MessageButtons::yesNo, "FILE IN USE",
+                          ui::MessageResult::no) == ui::MessageResult::yes &&
            !app.quitRequested();
 }
 

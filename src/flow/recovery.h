@@ -134,8 +134,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> lastWrite_;
     std::optional<Prepared> prepared_;
     std::unique_ptr<FaultCopy> faultCopy_;
-    std::string lockedPlace_;          // the file the lock is wanted on, canonical; empty for none
-    std::filesystem::path lockHeld_;   // the lock this program left, empty for none
+    std::string lockedPlace_;         // the file the lock is wanted on, canonical; empty for none
+    std::filesystem::path lockHeld_;  // the lock this program left, empty for none
     void releaseLock();
     bool offered_ = false;
     bool problemShown_ = false;

@@ -56,8 +56,10 @@ bool gHaveTermios = false;
 // Every signal whose default action ends the program and that can reach it
 // from outside or from a fault: the first end the event loop, the others
 // restore the terminal and then take their default action.
-constexpr std::array kTerminationSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM};
-constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+constexpr std::array kTerminationSignals{SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
+                                         SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM};
+constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS,  SIGFPE, SIGILL,
+                                   SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ};
 std::array<struct sigaction, kTerminationSignals.size()> gOldTermination{};
 std::array<struct sigaction, kFatalSignals.size()> gOldFatal{};
 bool gSignalsInstalled = false;

@@ -64,7 +64,8 @@ Death dieOf(void (*fault)(), int signalNumber, const ScratchDirectory& directory
         gMarker = marker[1];
         ::signal(signalNumber, previousHandler);
         FaultCopy copy;
-        copy.arm({{directory.file("work.where"), "name WORK.VRK\n"}, {directory.file("work.vrk"), "the work"}});
+        copy.arm(
+            {{directory.file("work.where"), "name WORK.VRK\n"}, {directory.file("work.vrk"), "the work"}});
         if (!armed) copy.disarm();
         fault();
         ::_exit(0);

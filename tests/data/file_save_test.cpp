@@ -285,7 +285,8 @@ public:
             if (::read(goOn_[0], &got, 1) != 1) ::_exit(3);
         };
         if (step == Step::write) {
-            calls.write = [pause, write = calls.write, first = true](int fd, const char* b, std::size_t n) mutable {
+            calls.write = [pause, write = calls.write, first = true](int fd, const char* b,
+                                                                     std::size_t n) mutable {
                 if (first) pause();
                 first = false;
                 return write(fd, b, n);

@@ -577,8 +577,9 @@ TEST_F(FileDialogTest, AfterASaveTheSavedFileIsTheOneTheDataCameFrom) {
 }
 
 TEST_F(FileDialogTest, AFailedSaveSaysWhyOnALineOfItsOwn) {
-    const char* reasons[] = {"cannot be written: No space left on device", "cannot be written: Permission denied",
-                             "cannot be written: Read-only file system", "cannot be written: Input/output error"};
+    const char* reasons[] = {
+        "cannot be written: No space left on device", "cannot be written: Permission denied",
+        "cannot be written: Read-only file system", "cannot be written: Input/output error"};
     for (const char* reason : reasons) {
         SCOPED_TRACE(reason);
         files.statuses["writeData"] = fileWriteError;

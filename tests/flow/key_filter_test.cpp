@@ -58,7 +58,8 @@ TEST(FileNameKeyFilter, RefusesWildcardsAndColon) {
         fileNameKeyFilter(data, typed(c), "A.VRK");
         EXPECT_EQ(data.keyFilterStatus, "A.VRK") << c;
     }
-    for (KeyStroke key : {typed('a'), typed(' '), typed('\\'), typed('/'), typed('.'), typed('8'), keyCode(39)}) {
+    for (KeyStroke key :
+         {typed('a'), typed(' '), typed('\\'), typed('/'), typed('.'), typed('8'), keyCode(39)}) {
         fileNameKeyFilter(data, key, "A.VRK");
         EXPECT_EQ(data.keyFilterStatus, "NO ERROR") << key.code;
     }
