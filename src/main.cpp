@@ -68,7 +68,8 @@ int runForms(korvast::ProjectData& data, const std::function<void(korvast::ui::A
 
 int main(int argc, char** argv) {
     using korvast::CommandLine;
-    std::setlocale(LC_ALL, "");
+    // The terminal's character set only: numbers and messages stay the same in every locale.
+    std::setlocale(LC_CTYPE, "");
     const CommandLine line = korvast::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
         case CommandLine::Action::help: std::fputs(korvast::usageText, stdout); return 0;

@@ -28,9 +28,9 @@ bool isConvertibleFile(const std::string& fullName);
 void sayConverted(ui::App& app, const ProjectData& data, const std::string& fileName);
 
 // After a file was refused: the name message with the reason and, when the
-// data alone were refused, whether to open it to correct the data (No the default). Yes
-// opens it, showing the list of what keeps it from being saved over the menu;
-// true then.
+// data alone were refused, whether to open it to correct them (No is the
+// default). Yes opens it with the list of what keeps it from being saved over
+// the menu, and gives true.
 bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName, const OpenResult& result,
                     std::string reason);
 

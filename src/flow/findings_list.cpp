@@ -1,5 +1,6 @@
 #include "flow/findings_list.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -129,14 +130,19 @@ void FindingsList::fill() {
     list_->clear();
     for (const CheckFinding& finding : findings_)
         list_->addItem(ui::escapeUnprintable(describeFinding(finding)));
+    const bool savable = std::all_of(findings_.begin(), findings_.end(),
+                                     [](const CheckFinding& finding) { return !finding.formMessage.empty(); });
+    const std::string count = std::to_string(findings_.size()) + (findings_.size() == 1 ? " value" : " values");
     if (findings_.empty()) {
         summary_->setCaption("Nothing keeps the data from being saved.");
+    } else if (savable) {
+        // Only forms refuse them: a save would pass, the next visit to the form would not.
+        summary_->setCaption("The data can be saved, but their forms refuse " + count + ":");
     } else {
-        summary_->setCaption(std::to_string(findings_.size()) +
-                             (findings_.size() == 1 ? " value keeps" : " values keep") +
+        summary_->setCaption(count + (findings_.size() == 1 ? " keeps" : " keep") +
                              " the data from being saved:");
-        list_->setListIndex(0);
     }
+    if (!findings_.empty()) list_->setListIndex(0);
     openButton_->setEnabled(!findings_.empty());
     setFocus(*list_);
     showHighlighted();

@@ -17,8 +17,8 @@ struct KeyStroke {
 };
 
 // Decides on one key of a numeric box: keyFilterStatus becomes "NO ERROR", or
-// the text the box held before a refused key. Digits, "-", "." and the editing
-// and moving keys pass; the characters that merely share a moving key's code
+// the text the box held before a refused key. Digits, "-", ".", "e", "E" and the
+// editing and moving keys pass; the characters that merely share a moving key's code
 // ("!", the double quote, "#", "%", "&", "'", "(") are refused.
 void numericKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore);
 

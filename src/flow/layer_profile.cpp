@@ -153,9 +153,14 @@ public:
         }
         if (!waterPlaced) stack_.push_back({StackRow::water});
         for (int r = 0; r < baseRows; ++r) stack_.push_back({StackRow::base, -1, r == 0, r == 1});
+        markDirty();
     }
     int stackRows() const { return static_cast<int>(stack_.size()); }
-    int scroll = 0;
+    int scroll() const { return scroll_; }
+    void setScroll(int scroll) {
+        scroll_ = scroll;
+        markDirty();
+    }
 
     void draw(ui::Screen& screen) const override {
         const ui::Rect r = screenRect();
@@ -170,9 +175,9 @@ private:
     }
 
     void drawStack(ui::Screen& screen, const ui::Rect& r) const {
-        const int shown = std::min(diagramRows, stackRows() - scroll);
+        const int shown = std::min(diagramRows, stackRows() - scroll_);
         for (int i = 0; i < shown; ++i) {
-            const StackRow& row = stack_[static_cast<std::size_t>(scroll + i)];
+            const StackRow& row = stack_[static_cast<std::size_t>(scroll_ + i)];
             const int at = r.top + i;
             const int left = r.left;
             switch (row.kind) {
@@ -265,6 +270,7 @@ private:
 
     Profile profile_;
     std::vector<StackRow> stack_;
+    int scroll_ = 0;
 };
 
 LayerProfileView::LayerProfileView(const ProjectData& data)
@@ -299,11 +305,12 @@ LayerProfileView::LayerProfileView(const ProjectData& data)
         }
         const int last = std::max(0, diagram_.stackRows() - diagramRows);
         if (key.isKey(ui::key::up) || key.isKey(ui::key::pageUp)) {
-            diagram_.scroll = std::max(0, diagram_.scroll - (key.isKey(ui::key::up) ? 1 : diagramRows));
+            diagram_.setScroll(std::max(0, diagram_.scroll() - (key.isKey(ui::key::up) ? 1 : diagramRows)));
             return true;
         }
         if (key.isKey(ui::key::down) || key.isKey(ui::key::pageDown)) {
-            diagram_.scroll = std::min(last, diagram_.scroll + (key.isKey(ui::key::down) ? 1 : diagramRows));
+            diagram_.setScroll(
+                std::min(last, diagram_.scroll() + (key.isKey(ui::key::down) ? 1 : diagramRows)));
             return true;
         }
         return false;

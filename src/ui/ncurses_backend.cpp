@@ -360,10 +360,10 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     def_prog_mode();  // what resume() comes back to
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
     // GNU screen holds a lone Escape back, as the start of a mouse report, for
-    // as long as mouse reporting is on: inside it ($STY is set) the keyboard alone.
+    // as long as mouse reporting is on: inside it ($STY is set) the keyboard
+    // alone. The library turns the terminal's reports on and off.
     mouseReporting_ = std::getenv("STY") == nullptr;
-    mousemask(mouseReporting_ ? kMouseEvents : 0,
-              nullptr);  // the library turns the terminal's reports on and off
+    mousemask(mouseReporting_ ? kMouseEvents : 0, nullptr);
 
     terminal_->moveFormat = capability("cup");
     terminal_->clear = capability("clear");

@@ -132,6 +132,12 @@ TEST_F(FindingsTest, F2OnTheRestartMenuListsTheRestartWritersRefusals) {
     // The writer takes no new layers; their form does not.
     EXPECT_EQ(list().items()[1],
               "new dredged fill: Then Number of New Dredged Fill Layers must be Greater than Zero.");
+    // With the continuation option chosen, only the form refuses: a save would pass.
+    terminal.pushKey(escape);
+    data.continuationOption = 1;
+    terminal.pushKey(f2);
+    run();
+    EXPECT_NE(screenText().find("The data can be saved, but their forms refuse 1 value:"), std::string::npos);
     terminal.pushKey(escape);
     run();
     EXPECT_EQ(app.activeFormName(), formName::restartMenu);

@@ -1,5 +1,6 @@
 // vrk: checks, rewrites, converts and shows VOREN data files with the same
 // routines the interactive program uses.
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -192,10 +193,9 @@ int format(const Arguments& arguments) {
 }
 
 std::optional<int> parseSubLayers(const std::string& text) {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
-    }
-    const int count = std::stoi(text);
+    int count = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (read.ec != std::errc{} || read.ptr != text.data() + text.size()) return std::nullopt;
     if (count < 1 || count > 32767) return std::nullopt;
     return count;
 }
