@@ -5,6 +5,7 @@
 
 #include "data/project_data.h"
 #include "flow/open_file.h"
+#include "flow/recovery.h"
 #include "ui/app.h"
 #include "ui/form.h"
 
@@ -35,7 +36,8 @@ bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName
 
 class FileDialog : public ui::Form {
 public:
-    FileDialog(ProjectData& data, FileRoutines routines);
+    // With recovery, a file another running KORVAST edits is opened only when the user says so.
+    FileDialog(ProjectData& data, FileRoutines routines, const Recovery* recovery = nullptr);
 
 private:
     void continuePressed();
@@ -53,6 +55,7 @@ private:
 
     ProjectData& data_;
     FileRoutines routines_;
+    const Recovery* recovery_;
     int dirHighlighted_ = 0;
     std::string filePattern_;
 };

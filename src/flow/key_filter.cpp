@@ -33,7 +33,7 @@ void titleKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBef
 
 void fileNameKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore) {
     const int code = key.code;
-    decide(data, code != 42 && code != 63 && code != 58 && code != 32, textBefore);
+    decide(data, code != 42 && code != 63 && code != 58, textBefore);
 }
 
 }  // namespace korvast

@@ -25,7 +25,8 @@ void numericKeyFilter(ProjectData& data, KeyStroke key, const std::string& textB
 // The problem description refuses the apostrophe, which would end the title in the file.
 void titleKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore);
 
-// The file-name box refuses "*", "?", ":" and space and accepts every other key.
+// The file-name box refuses "*", "?" and ":" and accepts every other key
+// (spaces too: a name of several words is kept as typed).
 void fileNameKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore);
 
 }  // namespace korvast

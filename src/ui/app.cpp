@@ -323,6 +323,7 @@ void App::dispatch(const Event& event) {
         case EventKind::resize:  // the next redraw fits the new size
             fullFrame_ = true;
             return;
+        case EventKind::wakeUp: return;  // for afterEvent alone
         default: break;
     }
     if (event.kind == EventKind::key && event.ctrl && event.ch == U'l') fullFrame_ = true;
@@ -371,6 +372,7 @@ void App::runModal(Form& box, const bool& answered) {
         const std::optional<Event> event = backend_.waitEvent();
         if (!event) throw InputExhausted();
         dispatch(*event);
+        if (afterEvent_) afterEvent_();
     }
 }
 

@@ -83,7 +83,8 @@ public:
     // Handles events until quit() or a termination signal, or until a headless
     // backend's input is exhausted; returns at once once quit() was called.
     // A frame is drawn before each wait for input, not while input waits.
-    // afterEvent, when set, runs after each event that run() has handled.
+    // afterEvent, when set, runs after each event that run() or a modal box
+    // has handled.
     void run();
     void setAfterEvent(std::function<void()> afterEvent) { afterEvent_ = std::move(afterEvent); }
     // Ctrl+C and Ctrl+\ go to this handler instead of the forms, over

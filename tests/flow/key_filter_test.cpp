@@ -53,13 +53,14 @@ TEST(TitleKeyFilter, RefusesTheApostropheOnly) {
     }
 }
 
-TEST(FileNameKeyFilter, RefusesWildcardsColonAndSpace) {
+TEST(FileNameKeyFilter, RefusesWildcardsAndColon) {
     ProjectData data;
-    for (char c : {'*', '?', ':', ' '}) {
+    for (char c : {'*', '?', ':'}) {
         fileNameKeyFilter(data, typed(c), "A.VRK");
         EXPECT_EQ(data.keyFilterStatus, "A.VRK") << c;
     }
-    for (KeyStroke key : {typed('a'), typed('\\'), typed('/'), typed('.'), typed('8'), keyCode(39)}) {
+    for (KeyStroke key :
+         {typed('a'), typed(' '), typed('\\'), typed('/'), typed('.'), typed('8'), keyCode(39)}) {
         fileNameKeyFilter(data, key, "A.VRK");
         EXPECT_EQ(data.keyFilterStatus, "NO ERROR") << key.code;
     }
