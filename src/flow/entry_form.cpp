@@ -11,7 +11,6 @@ namespace korvast {
 
 namespace {
 
-constexpr double largestIdentification = 9999999;
 constexpr const char* tooLargeMessage =
     "This Number is too Large to be Kept\rin its Field, Please try again.";
 
@@ -65,20 +64,6 @@ std::string formatNumber(double value, NumberFormat format) {
         case NumberFormat::general: break;
     }
     return formatGeneral(value);
-}
-
-bool fieldCanHold(FieldKind kind, double value) {
-    if (!std::isfinite(value)) return false;
-    switch (kind) {
-        case FieldKind::single: return std::fabs(value) <= std::numeric_limits<float>::max();
-        case FieldKind::count: {
-            double rounded = std::nearbyint(value);
-            return rounded >= std::numeric_limits<std::int16_t>::min() &&
-                   rounded <= std::numeric_limits<std::int16_t>::max();
-        }
-        case FieldKind::identification: return std::fabs(value) <= largestIdentification;
-    }
-    return false;
 }
 
 BoxBinding bindSingle(ui::TextBox& box, const char* name, std::function<float&()> field,

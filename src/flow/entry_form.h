@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/field_catalogue.h"
 #include "data/project_data.h"
 #include "flow/key_filter.h"
 #include "ui/app.h"
@@ -38,11 +39,6 @@ void showNumber(ui::TextBox& box, double value);
 enum class NumberFormat { general, fixed2, scientific3 };
 std::string formatNumber(double value, NumberFormat format);
 
-// What a field can hold. A value beyond it is refused before anything is stored:
-// a count is a 16-bit integer, a single has its range, and an identification
-// number has the seven digits the data file keeps apart from its neighbours.
-enum class FieldKind { single, count, identification };
-bool fieldCanHold(FieldKind kind, double value);
 
 // One text box bound to one field of the project data. The field is reached
 // through a function because which field it is may depend on currentIndex.

@@ -1,0 +1,289 @@
+#include "data/field_catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace korvast {
+
+namespace {
+
+constexpr double largestIdentification = 9999999;
+
+using enum FieldId;
+using U = UnitKind;
+using K = FieldKind;
+using D = DataCard;
+using R = RestartCard;
+
+// In FieldId order, which fieldEntry relies on.
+constexpr FieldEntry entries[] = {
+    {title, "title", "title", U::none, K::text, D::title, R::title, 1},
+    {fileKind, "fileKind", "file kind", U::none, K::count, D::title, R::title, 2},
+    {continuationOption, "continuationOption", "continuation option", U::none, K::count, D::title, R::title,
+     3},
+    {executionOption, "executionOption", "execution option", U::none, K::count, D::executionOption, R::none,
+     1},
+    {secondaryCompression, "secondaryCompression", "secondary compression simulated", U::none, K::count,
+     D::none, R::none, 0},
+    {foundationVoidRatio, "foundationVoidRatio", "void ratio", U::none, K::single, D::incompressibleFoundation,
+     R::none, 1},
+    {foundationPermeability, "foundationPermeability", "permeability", U::velocity, K::single,
+     D::incompressibleFoundation, R::none, 2},
+    {drainagePathLength, "drainagePathLength", "drainage path length", U::length, K::single,
+     D::incompressibleFoundation, R::none, 3},
+    {topElevation, "topElevation", "elevation of the top", U::length, K::single, D::incompressibleFoundation,
+     R::none, 4},
+    {waterTableElevation, "waterTableElevation", "elevation of the water table", U::length, K::single,
+     D::incompressibleFoundation, R::none, 5},
+    {waterUnitWeight, "waterUnitWeight", "unit weight of water", U::unitWeight, K::single,
+     D::incompressibleFoundation, R::none, 6},
+    {secondaryStartPressure, "secondaryStartPressure", "pore pressure at which secondary compression starts",
+     U::stress, K::single, D::incompressibleFoundation, R::none, 7},
+    {foundationLayerCount, "foundationLayerCount", "number of compressible foundation layers", U::none,
+     K::count, D::counts, R::none, 1},
+    {foundationMaterialCount, "foundationMaterialCount", "number of compressible foundation materials",
+     U::none, K::count, D::counts, R::none, 2},
+    {fillMaterialCount, "fillMaterialCount", "number of dredged fill materials", U::none, K::count, D::counts,
+     R::none, 3},
+    {layerThickness, "layerThickness", "thickness", U::length, K::single, D::foundationLayer, R::none, 1},
+    {layerMaterialId, "layerMaterialId", "material identification number", U::none, K::identification,
+     D::foundationLayer, R::none, 2},
+    {layerSubLayers, "layerSubLayers", "number of sub-layers", U::none, K::single, D::foundationLayer,
+     R::none, 3},
+    {materialId, "materialId", "material identification number", U::none, K::identification, D::material,
+     R::material, 1},
+    {specificGravity, "specificGravity", "specific gravity of solids", U::none, K::single, D::material,
+     R::material, 2},
+    {alphaRatio, "alphaRatio", "ratio C-alpha/Cc", U::none, K::single, D::material, R::material, 3},
+    {recompressionRatio, "recompressionRatio", "ratio Cr/Cc", U::none, K::single, D::material, R::material,
+     4},
+    {tableRows, "tableRows", "number of points of the property table", U::none, K::single, D::material,
+     R::material, 5},
+    {pointVoidRatio, "pointVoidRatio", "void ratio", U::none, K::single, D::tablePoint, R::tablePoint, 1},
+    {pointEffectiveStress, "pointEffectiveStress", "effective stress", U::stress, K::single, D::tablePoint,
+     R::tablePoint, 2},
+    {pointPermeability, "pointPermeability", "permeability", U::velocity, K::single, D::tablePoint,
+     R::tablePoint, 3},
+    {printRowCount, "printRowCount", "number of print times and layers", U::none, K::count, D::printTimeCount,
+     R::none, 1},
+    {printTime, "printTime", "print time", U::time, K::single, D::printTime, R::newFillLayer, 1},
+    {fillThickness, "fillThickness", "thickness", U::length, K::single, D::printTime, R::newFillLayer, 2},
+    {desiccationStartPeriods, "desiccationStartPeriods", "time periods before desiccation starts", U::time,
+     K::single, D::printTime, R::newFillLayer, 3},
+    {desiccationStartMonth, "desiccationStartMonth", "month desiccation starts", U::none, K::single,
+     D::printTime, R::newFillLayer, 4},
+    {printOption, "printOption", "print option", U::none, K::single, D::printTime, R::newFillLayer, 5},
+    {initialVoidRatio, "initialVoidRatio", "initial void ratio", U::none, K::single, D::printTime,
+     R::newFillLayer, 6},
+    {fillMaterialId, "fillMaterialId", "material identification number", U::none, K::identification,
+     D::printTime, R::newFillLayer, 7},
+    {fillSubLayers, "fillSubLayers", "number of sub-layers", U::none, K::single, D::printTime,
+     R::newFillLayer, 8},
+    {desiccationLimit, "desiccationLimit", "desiccation limit", U::none, K::single, D::desiccation, R::none,
+     1},
+    {shrinkageLimit, "shrinkageLimit", "shrinkage limit", U::none, K::single, D::desiccation, R::none, 2},
+    {periodsPerMonth, "periodsPerMonth", "time periods per month", U::time, K::count, D::desiccation, R::none,
+     3},
+    {drainageEfficiency, "drainageEfficiency", "surface drainage efficiency", U::none, K::single,
+     D::desiccation, R::none, 4},
+    {evaporation, "evaporation", "evaporation", U::depthPerMonth, K::single, D::month, R::none, 1},
+    {rainfall, "rainfall", "rainfall", U::depthPerMonth, K::single, D::month, R::none, 2},
+    {evaporationEfficiency, "evaporationEfficiency", "maximum evaporation efficiency", U::none, K::single,
+     D::last, R::none, 1},
+    {saturationAtDesiccationLimit, "saturationAtDesiccationLimit", "saturation at the desiccation limit",
+     U::none, K::single, D::last, R::none, 2},
+    {secondStageDepth, "secondStageDepth", "depth of second-stage drying", U::length, K::single, D::last,
+     R::none, 3},
+    {newFillLayerCount, "newFillLayerCount", "number of new dredged fill layers", U::none, K::count, D::none,
+     R::counts, 1},
+    {newFillMaterialCount, "newFillMaterialCount", "number of new dredged fill materials", U::none, K::count,
+     D::none, R::counts, 2},
+};
+static_assert(std::size(entries) == fieldCount);
+
+constexpr bool entriesInOrder() {
+    for (int i = 0; i < fieldCount; ++i)
+        if (static_cast<int>(entries[i].id) != i) return false;
+    return true;
+}
+static_assert(entriesInOrder());
+
+// The cards a material takes: its own and one per point of its table.
+long materialCards(const ProjectData& data, int m) {
+    return 1 + std::min(data.materials[m].rowsInUse(), maxTableRows);
+}
+
+long materialsCards(const ProjectData& data, int before) {
+    long cards = 0;
+    for (int m = 1; m < before; ++m) cards += materialCards(data, m);
+    return cards;
+}
+
+int dataMaterialCount(const ProjectData& data) {
+    return std::clamp(data.foundationMaterialCount + data.fillMaterialCount, 0, maxMaterials);
+}
+
+// The first card after the compressible foundation's layer cards.
+long firstMaterialCard(const ProjectData& data) {
+    return 104 + std::clamp<int>(data.foundationLayerCount, 0, maxFoundationLayers);
+}
+
+long printTimeCountCard(const ProjectData& data) {
+    return firstMaterialCard(data) + materialsCards(data, dataMaterialCount(data) + 1);
+}
+
+long desiccationCard(const ProjectData& data) {
+    return printTimeCountCard(data) + std::clamp<int>(data.printRowCount, 0, maxScheduleRows) + 1;
+}
+
+// Found by member, not by the entry's position, so that a wrong position
+// cannot hide behind the value it names.
+float* numberOf(ProjectData& data, FieldAt at) {
+    IncompressibleFoundation& base = data.incompressibleFoundation;
+    auto layer = [&]() -> FoundationLayer& { return data.foundationLayers.at(at.index); };
+    auto material = [&]() -> Material& { return data.materials.at(at.index); };
+    auto point = [&]() -> TableRow& { return data.propertyTables.at(at.index).at(at.row); };
+    auto schedule = [&]() -> ScheduleRow& { return data.fillSchedule.at(at.index); };
+    switch (at.id) {
+        case foundationVoidRatio: return &base.voidRatio;
+        case foundationPermeability: return &base.permeability;
+        case drainagePathLength: return &base.drainagePathLength;
+        case topElevation: return &base.topElevation;
+        case waterTableElevation: return &base.waterTableElevation;
+        case waterUnitWeight: return &base.waterUnitWeight;
+        case secondaryStartPressure: return &base.secondaryStartPressure;
+        case layerThickness: return &layer().thickness;
+        case layerMaterialId: return &layer().materialId;
+        case layerSubLayers: return &layer().subLayers;
+        case materialId: return &material().materialId;
+        case specificGravity: return &material().specificGravity;
+        case alphaRatio: return &material().alphaRatio;
+        case recompressionRatio: return &material().recompressionRatio;
+        case tableRows: return &material().tableRows;
+        case pointVoidRatio: return &point().voidRatio;
+        case pointEffectiveStress: return &point().effectiveStress;
+        case pointPermeability: return &point().permeability;
+        case printTime: return &schedule().printTime;
+        case fillThickness: return &schedule().thickness;
+        case desiccationStartPeriods: return &schedule().desiccationStartPeriods;
+        case desiccationStartMonth: return &schedule().desiccationStartMonth;
+        case printOption: return &schedule().printOption;
+        case initialVoidRatio: return &schedule().initialVoidRatio;
+        case fillMaterialId: return &schedule().materialId;
+        case fillSubLayers: return &schedule().subLayers;
+        case desiccationLimit: return &data.desiccationLimit;
+        case shrinkageLimit: return &data.shrinkageLimit;
+        case drainageEfficiency: return &data.drainageEfficiency;
+        case evaporation: return &data.monthlyClimate.evaporation.at(at.index);
+        case rainfall: return &data.monthlyClimate.rainfall.at(at.index);
+        case evaporationEfficiency: return &data.evaporationEfficiency;
+        case saturationAtDesiccationLimit: return &data.saturationAtDesiccationLimit;
+        case secondStageDepth: return &data.secondStageDepth;
+        default: return nullptr;
+    }
+}
+
+std::int16_t* countOf(ProjectData& data, FieldId id) {
+    switch (id) {
+        case fileKind: return &data.fileKind;
+        case continuationOption: return &data.continuationOption;
+        case executionOption: return &data.executionOption;
+        case secondaryCompression: return &data.secondaryCompression;
+        case foundationLayerCount: return &data.foundationLayerCount;
+        case foundationMaterialCount: return &data.foundationMaterialCount;
+        case fillMaterialCount: return &data.fillMaterialCount;
+        case printRowCount: return &data.printRowCount;
+        case periodsPerMonth: return &data.periodsPerMonth;
+        case newFillLayerCount: return &data.newFillLayerCount;
+        case newFillMaterialCount: return &data.newFillMaterialCount;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+bool fieldCanHold(FieldKind kind, double value) {
+    if (!std::isfinite(value)) return false;
+    switch (kind) {
+        case FieldKind::single: return std::fabs(value) <= std::numeric_limits<float>::max();
+        case FieldKind::count: {
+            double rounded = std::nearbyint(value);
+            return rounded >= std::numeric_limits<std::int16_t>::min() &&
+                   rounded <= std::numeric_limits<std::int16_t>::max();
+        }
+        case FieldKind::identification: return std::fabs(value) <= largestIdentification;
+        case FieldKind::text: return false;
+    }
+    return false;
+}
+
+std::span<const FieldEntry> fieldCatalogue() { return entries; }
+
+const FieldEntry& fieldEntry(FieldId id) { return entries[static_cast<int>(id)]; }
+
+CardPlace dataFilePlace(const ProjectData& data, FieldAt at) {
+    const FieldEntry& entry = fieldEntry(at.id);
+    switch (entry.dataCard) {
+        case D::none: return {};
+        case D::title: return {100, entry.position};
+        case D::executionOption: return {101, entry.position};
+        case D::incompressibleFoundation: return {102, entry.position};
+        case D::counts: return {103, entry.position};
+        case D::foundationLayer: return {103 + at.index, entry.position};
+        case D::material: return {firstMaterialCard(data) + materialsCards(data, at.index), entry.position};
+        case D::tablePoint:
+            return {firstMaterialCard(data) + materialsCards(data, at.index) + at.row, entry.position};
+        case D::printTimeCount: return {printTimeCountCard(data), entry.position};
+        case D::printTime:
+            if (at.index == 1) return {printTimeCountCard(data) + 1, entry.position - 1};
+            return {printTimeCountCard(data) + at.index, entry.position};
+        case D::desiccation: return {desiccationCard(data), entry.position};
+        case D::month: return {desiccationCard(data) + at.index, entry.position};
+        case D::last: return {desiccationCard(data) + monthCount + 1, entry.position};
+    }
+    return {};
+}
+
+CardPlace restartFilePlace(const ProjectData& data, FieldAt at) {
+    const FieldEntry& entry = fieldEntry(at.id);
+    switch (entry.restartCard) {
+        case R::none: return {};
+        case R::title: return {100, entry.position};
+        case R::counts: return {101, entry.position};
+        case R::material: return {102 + materialsCards(data, at.index), entry.position};
+        case R::tablePoint: return {102 + materialsCards(data, at.index) + at.row, entry.position};
+        case R::newFillLayer: {
+            const int materials = std::clamp<int>(data.newFillMaterialCount, 0, maxMaterials);
+            return {102 + materialsCards(data, materials + 1) + at.index - 2, entry.position};
+        }
+    }
+    return {};
+}
+
+double fieldValue(const ProjectData& data, FieldAt at) {
+    auto& writable = const_cast<ProjectData&>(data);  // numberOf only finds the value; it is only read
+    if (const float* number = numberOf(writable, at)) return *number;
+    if (const std::int16_t* count = countOf(writable, at.id)) return *count;
+    return 0;
+}
+
+void setFieldValue(ProjectData& data, FieldAt at, double value) {
+    if (float* number = numberOf(data, at)) {
+        *number = static_cast<float>(value);
+    } else if (std::int16_t* count = countOf(data, at.id)) {
+        *count = static_cast<std::int16_t>(value);
+    } else if (at.id != title) {
+        throw std::logic_error("a field without a value");
+    }
+}
+
+std::string ordinalNumber(int position) {
+    static const char* const ordinals[] = {"",      "first",   "second", "third", "fourth",
+                                           "fifth", "sixth",   "seventh", "eighth"};
+    if (position < 1 || position >= static_cast<int>(std::size(ordinals))) return "number " + std::to_string(position);
+    return std::string(ordinals[position]) + " number";
+}
+
+}  // namespace korvast

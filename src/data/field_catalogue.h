@@ -1,0 +1,148 @@
+// One entry per value of the project data: its name, its words for people,
+// its kind of unit, what it can hold and where the files keep it. Every part
+// of the program that names a value takes it from here.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "data/project_data.h"
+
+namespace korvast {
+
+// Every value of the input set. Array elements are one field each, indexed at use.
+enum class FieldId : std::uint8_t {
+    title,
+    fileKind,
+    continuationOption,
+    executionOption,
+    secondaryCompression,
+    // incompressibleFoundation
+    foundationVoidRatio,
+    foundationPermeability,
+    drainagePathLength,
+    topElevation,
+    waterTableElevation,
+    waterUnitWeight,
+    secondaryStartPressure,
+    // counts
+    foundationLayerCount,
+    foundationMaterialCount,
+    fillMaterialCount,
+    // foundationLayers[i]
+    layerThickness,
+    layerMaterialId,
+    layerSubLayers,
+    // materials[m]
+    materialId,
+    specificGravity,
+    alphaRatio,
+    recompressionRatio,
+    tableRows,
+    // propertyTables[m][r]
+    pointVoidRatio,
+    pointEffectiveStress,
+    pointPermeability,
+    printRowCount,
+    // fillSchedule[i]
+    printTime,
+    fillThickness,
+    desiccationStartPeriods,
+    desiccationStartMonth,
+    printOption,
+    initialVoidRatio,
+    fillMaterialId,
+    fillSubLayers,
+    desiccationLimit,
+    shrinkageLimit,
+    periodsPerMonth,
+    drainageEfficiency,
+    // monthlyClimate, by month
+    evaporation,
+    rainfall,
+    evaporationEfficiency,
+    saturationAtDesiccationLimit,
+    secondStageDepth,
+    // restart data
+    newFillLayerCount,
+    newFillMaterialCount,
+};
+inline constexpr int fieldCount = static_cast<int>(FieldId::newFillMaterialCount) + 1;
+
+// What a field can hold. A value beyond it is refused before anything is stored:
+// a count is a 16-bit integer, a single has its range, and an identification
+// number has the seven digits the data file keeps apart from its neighbours.
+// A text holds no number.
+enum class FieldKind { single, count, identification, text };
+bool fieldCanHold(FieldKind kind, double value);
+
+// The kind of unit a value is given in; the program converts none.
+enum class UnitKind { none, length, stress, unitWeight, time, velocity, depthPerMonth };
+
+// The cards of a data file, in their order; the card number of each follows
+// from the counts before it.
+enum class DataCard {
+    none,  // not written to the data file
+    title,
+    executionOption,
+    incompressibleFoundation,
+    counts,
+    foundationLayer,  // one per layer
+    material,         // one per material, each followed by its table's points
+    tablePoint,
+    printTimeCount,
+    printTime,  // fillSchedule rows: the first fill (row 1), then the print times
+    desiccation,
+    month,  // one per month
+    last,
+};
+
+// The cards of a restart data file.
+enum class RestartCard { none, title, counts, material, tablePoint, newFillLayer };
+
+struct FieldEntry {
+    FieldId id;
+    const char* name;   // lower camel case, unique
+    const char* words;  // how people are told of the value
+    UnitKind unit;
+    FieldKind kind;
+    DataCard dataCard;
+    RestartCard restartCard;
+    // The value's place on its card, from 1 (after the card number). For a
+    // fillSchedule value it is the place on a print-time card; the first fill
+    // card holds no print time, so there it stands one place earlier.
+    int position;
+};
+
+std::span<const FieldEntry> fieldCatalogue();
+const FieldEntry& fieldEntry(FieldId id);
+inline const char* fieldName(FieldId id) { return fieldEntry(id).name; }
+inline const char* fieldWords(FieldId id) { return fieldEntry(id).words; }
+
+// One value: a field, and for an array element its layer, material, fillSchedule
+// row or month (index) and its table point (row).
+struct FieldAt {
+    FieldId id;
+    int index = 0;
+    int row = 0;
+};
+
+// Where a value stands in a file written from data: the card number and the
+// place on the card; card 0 when that file does not hold it.
+struct CardPlace {
+    long card = 0;
+    int position = 0;
+};
+CardPlace dataFilePlace(const ProjectData& data, FieldAt field);
+CardPlace restartFilePlace(const ProjectData& data, FieldAt field);
+
+// The number a field holds (0 for the title), and storing one into it.
+double fieldValue(const ProjectData& data, FieldAt field);
+void setFieldValue(ProjectData& data, FieldAt field, double value);
+
+// "first number", "second number", ...
+std::string ordinalNumber(int position);
+
+}  // namespace korvast
