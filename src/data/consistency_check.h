@@ -1,9 +1,11 @@
 // The whole-data check that a data file must pass to be written or loaded.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/field_catalogue.h"
 #include "data/project_data.h"
 
 namespace korvast {
@@ -30,10 +32,10 @@ enum class InputGroup {
 
 // One value that stops the data from being saved or loaded.
 struct CheckFinding {
-    std::string item;   // numbered as the forms number it: "material 2", "print time 4", "month 6"
-    std::string field;  // the ProjectData name of the value
-    std::string shown;  // the value as it would be written
-    std::string rule;   // what the value must be: "greater than 0"
+    std::string item;              // numbered as the forms number it: "material 2", "print time 4", "month 6"
+    std::optional<FieldId> field;  // none for a value of no one field
+    std::string shown;             // the value as it would be written
+    std::string rule;              // what the value must be: "greater than 0"
     InputGroup group = InputGroup::none;
     int number = 0;    // material, layer, schedule row or month within the group; 0 for none
     int tableRow = 0;  // for a property table value, its row
@@ -67,7 +69,8 @@ void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
 // The title line's tests, which both kinds of file share (the restart data
 // file has no other): a continuation option chosen, of one digit, and a title
 // without apostrophes and line ends, so that the file can be read back.
-void checkTitleLine(const ProjectData& data, FileStatus& status, std::vector<CheckFinding>* findings = nullptr);
+void checkTitleLine(const ProjectData& data, FileStatus& status,
+                    std::vector<CheckFinding>* findings = nullptr);
 
 // "material 2: specific gravity is 0, must be greater than 0 (line 9, card 108)";
 // a form's refusal is its message on one line: "print time 2: This Material ..."

@@ -27,8 +27,8 @@ constexpr FieldEntry entries[] = {
      1},
     {secondaryCompression, "secondaryCompression", "secondary compression simulated", U::none, K::count,
      D::none, R::none, 0},
-    {foundationVoidRatio, "foundationVoidRatio", "void ratio", U::none, K::single, D::incompressibleFoundation,
-     R::none, 1},
+    {foundationVoidRatio, "foundationVoidRatio", "void ratio", U::none, K::single,
+     D::incompressibleFoundation, R::none, 1},
     {foundationPermeability, "foundationPermeability", "permeability", U::velocity, K::single,
      D::incompressibleFoundation, R::none, 2},
     {drainagePathLength, "drainagePathLength", "drainage path length", U::length, K::single,
@@ -280,9 +280,10 @@ void setFieldValue(ProjectData& data, FieldAt at, double value) {
 }
 
 std::string ordinalNumber(int position) {
-    static const char* const ordinals[] = {"",      "first",   "second", "third", "fourth",
-                                           "fifth", "sixth",   "seventh", "eighth"};
-    if (position < 1 || position >= static_cast<int>(std::size(ordinals))) return "number " + std::to_string(position);
+    static const char* const ordinals[] = {"",      "first", "second",  "third", "fourth",
+                                           "fifth", "sixth", "seventh", "eighth"};
+    if (position < 1 || position >= static_cast<int>(std::size(ordinals)))
+        return "number " + std::to_string(position);
     return std::string(ordinals[position]) + " number";
 }
 

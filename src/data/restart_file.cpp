@@ -69,7 +69,7 @@ std::string renderRestartFile(ProjectData& data, FileStatus& status, FileReport*
     checkTitleLine(data, titleStatus, &refusals);
     if (exceedsCapacity(data)) {
         refusals.push_back(
-            {"new dredged fill", "newFillMaterialCount", std::to_string(data.newFillMaterialCount),
+            {"new dredged fill", FieldId::newFillMaterialCount, std::to_string(data.newFillMaterialCount),
              "within what the data can hold (" + std::to_string(maxMaterials) + " materials of " +
                  std::to_string(maxTableRows) + " points, " + std::to_string(maxNewFillLayers) + " layers)",
              InputGroup::newFillCounts});
@@ -79,7 +79,7 @@ std::string renderRestartFile(ProjectData& data, FileStatus& status, FileReport*
     std::string text = out.finish();
 
     if (!out.allFinite()) {
-        refusals.push_back({"new dredged fill", "value", "not a finite number", "a finite number"});
+        refusals.push_back({"new dredged fill", std::nullopt, "not a finite number", "a finite number"});
     }
     if (refusals.empty()) return text;
     return refused(status, report, std::move(refusals));

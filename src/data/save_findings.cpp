@@ -42,7 +42,7 @@ std::vector<CheckFinding> warningsBeforeSave(const ProjectData& data) {
         if (time > before) continue;
         CheckFinding warning;
         warning.item = "print time " + std::to_string(row - 1);
-        warning.field = "printTime";
+        warning.field = FieldId::printTime;
         warning.shown = shownTime(time);
         warning.rule = "later than print time " + std::to_string(row - 2) + " at " + shownTime(before);
         warning.group = InputGroup::printTime;

@@ -66,48 +66,46 @@ std::string formatNumber(double value, NumberFormat format) {
     return formatGeneral(value);
 }
 
-BoxBinding bindSingle(ui::TextBox& box, const char* name, std::function<float&()> field,
-                      NumberFormat format) {
+BoxBinding bindSingle(ui::TextBox& box, FieldId id, std::function<float&()> field, NumberFormat format) {
     BoxBinding binding;
     binding.box = &box;
-    binding.field = name;
+    binding.field = id;
     binding.format = format;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = static_cast<float>(v); };
     return binding;
 }
 
-BoxBinding bindIdentification(ui::TextBox& box, const char* name, std::function<float&()> field) {
-    BoxBinding binding = bindSingle(box, name, std::move(field));
+BoxBinding bindIdentification(ui::TextBox& box, FieldId id, std::function<float&()> field) {
+    BoxBinding binding = bindSingle(box, id, std::move(field));
     binding.kind = FieldKind::identification;
     return binding;
 }
 
-BoxBinding bindCount(ui::TextBox& box, const char* name, std::function<std::int16_t&()> field) {
+BoxBinding bindCount(ui::TextBox& box, FieldId id, std::function<std::int16_t&()> field) {
     BoxBinding binding;
     binding.box = &box;
-    binding.field = name;
+    binding.field = id;
     binding.kind = FieldKind::count;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = storeCount(v); };
     return binding;
 }
 
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, const char* name,
-                          std::function<float&()> field) {
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, FieldId id, std::function<float&()> field) {
     OptionBinding binding;
     binding.buttons = std::move(buttons);
-    binding.field = name;
+    binding.field = id;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = static_cast<float>(v); };
     return binding;
 }
 
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, const char* name,
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, FieldId id,
                           std::function<std::int16_t&()> field) {
     OptionBinding binding;
     binding.buttons = std::move(buttons);
-    binding.field = name;
+    binding.field = id;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = storeCount(v); };
     return binding;
@@ -315,20 +313,18 @@ void EntryForm::correct(ui::Control* about) {
     if (auto* box = dynamic_cast<ui::TextBox*>(about)) box->selectAll();
 }
 
-bool EntryForm::focusOnField(std::string_view field, int row) {
-    field = field.substr(0, field.find(' '));  // "foundationMaterialCount + fillMaterialCount"
+bool EntryForm::focusOnField(FieldId field, int row) {
     ui::Control* found = nullptr;
     for (const BoxBinding& binding : boxes_)
-        if (found == nullptr && binding.field != nullptr && field == binding.field && binding.row == row)
-            found = binding.box;
+        if (found == nullptr && field == binding.field && binding.row == row) found = binding.box;
     for (const OptionBinding& binding : options_) {
-        if (found != nullptr || binding.field == nullptr || field != binding.field) continue;
+        if (found != nullptr || field != binding.field) continue;
         found = binding.buttons.front();
         for (ui::OptionButton* button : binding.buttons)
             if (button->value()) found = button;
     }
-    for (const auto& [name, control] : otherFields_)
-        if (found == nullptr && field == name) found = control;
+    for (const auto& [shown, control] : otherFields_)
+        if (found == nullptr && field == shown) found = control;
     if (found == nullptr || !found->usable()) return false;
     correct(found);
     return true;
@@ -340,17 +336,18 @@ std::vector<EntryForm::StoredRefusal> EntryForm::refusalsOfStored() {
     auto add = [this, &refusals](const std::string& message, const ui::Control* about) {
         for (const StoredRefusal& refusal : refusals)
             if (refusal.message == message) return;
-        StoredRefusal refusal{message};
+        StoredRefusal refusal;
+        refusal.message = message;
         for (const BoxBinding& binding : boxes_)
-            if (binding.box == about && refusal.field == nullptr) {
+            if (binding.box == about && !refusal.field) {
                 refusal.field = binding.field;
                 refusal.row = binding.row;
             }
         for (const OptionBinding& binding : options_)
             for (const ui::OptionButton* button : binding.buttons)
-                if (button == about && refusal.field == nullptr) refusal.field = binding.field;
-        for (const auto& [name, control] : otherFields_)
-            if (control == about && refusal.field == nullptr) refusal.field = name;
+                if (button == about && !refusal.field) refusal.field = binding.field;
+        for (const auto& [shown, control] : otherFields_)
+            if (control == about && !refusal.field) refusal.field = shown;
         refusals.push_back(std::move(refusal));
     };
     for (const BoxBinding& binding : boxes_)

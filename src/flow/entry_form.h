@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,14 +40,13 @@ void showNumber(ui::TextBox& box, double value);
 enum class NumberFormat { general, fixed2, scientific3 };
 std::string formatNumber(double value, NumberFormat format);
 
-
 // One text box bound to one field of the project data. The field is reached
 // through a function because which field it is may depend on currentIndex.
 struct BoxBinding {
     ui::TextBox* box = nullptr;
-    // The field's name in the project data, and its table row or month (0 for
-    // none): how a finding about a stored value leads to its box.
-    const char* field = nullptr;
+    // The field, and its table row or month (0 for none): how a finding about
+    // a stored value leads to its box.
+    FieldId field{};
     int row = 0;
     FieldKind kind = FieldKind::single;
     NumberFormat format = NumberFormat::general;
@@ -65,22 +65,21 @@ struct BoxBinding {
     }
 };
 
-BoxBinding bindSingle(ui::TextBox& box, const char* name, std::function<float&()> field,
+BoxBinding bindSingle(ui::TextBox& box, FieldId id, std::function<float&()> field,
                       NumberFormat format = NumberFormat::general);
-BoxBinding bindIdentification(ui::TextBox& box, const char* name, std::function<float&()> field);
-BoxBinding bindCount(ui::TextBox& box, const char* name, std::function<std::int16_t&()> field);
+BoxBinding bindIdentification(ui::TextBox& box, FieldId id, std::function<float&()> field);
+BoxBinding bindCount(ui::TextBox& box, FieldId id, std::function<std::int16_t&()> field);
 
 // A group of option buttons that stores the number (1, 2, ...) of the one selected.
 struct OptionBinding {
     std::vector<ui::OptionButton*> buttons;
-    const char* field = nullptr;  // as in BoxBinding
+    FieldId field{};  // as in BoxBinding
     std::function<double()> stored;
     std::function<void(double)> store;
 };
 
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, const char* name,
-                          std::function<float&()> field);
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, const char* name,
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, FieldId id, std::function<float&()> field);
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, FieldId id,
                           std::function<std::int16_t&()> field);
 
 // The failures of a form's checks. Continue stops at the first failure; some
@@ -139,15 +138,14 @@ public:
     EntryForm(ProjectData& data, std::string caption, int top, int left, int height, int width);
 
     // Puts the focus on the control of a stored value, its text selected: the
-    // field named as the project data name it (of a sum, the first term), in
-    // the table row or month given (0 for none). False when the form shows
-    // no such control.
-    bool focusOnField(std::string_view field, int row);
-    // A check that the stored values fail: its message, and the field (as
-    // focusOnField names it) and row of the control it is about, nullptr for none.
+    // field in the table row or month given (0 for none). False when the form
+    // shows no such control.
+    bool focusOnField(FieldId field, int row);
+    // A check that the stored values fail: its message, and the field and row
+    // of the control it is about, none for none.
     struct StoredRefusal {
         std::string message;
-        const char* field = nullptr;
+        std::optional<FieldId> field;
         int row = 0;
     };
     // Every check that the stored values fail, each message once, the boxes
@@ -166,7 +164,7 @@ protected:
     ui::CommandButton& button(EntryButton kind, std::string name, int top, int left, int width = 12);
     void bind(std::vector<BoxBinding> boxes, std::vector<OptionBinding> options = {});
     // A control that shows a field outside the bindings (a text, not a number).
-    void showsField(ui::Control& control, const char* field) { otherFields_.push_back({field, &control}); }
+    void showsField(ui::Control& control, FieldId field) { otherFields_.push_back({field, &control}); }
     // Load fills every box when this holds, zeros included, and none otherwise;
     // without it each box is filled unless its stored value is 0.
     void fillWhen(std::function<bool()> storedValuesPresent) {
@@ -221,7 +219,7 @@ private:
     std::string fixedCaption_;
     std::vector<BoxBinding> boxes_;
     std::vector<OptionBinding> options_;
-    std::vector<std::pair<const char*, ui::Control*>> otherFields_;
+    std::vector<std::pair<FieldId, ui::Control*>> otherFields_;
     std::function<bool()> storedValuesPresent_;
     bool resetIndexOnMenu_ = false;
     const char* next_ = nullptr;

@@ -21,8 +21,9 @@ const char* const firstFillOption = "Properties of First Dredged Fill Layer";
 const char* const printTimesOption = "Print Times and New Dredged Fill Layers";
 
 // Columns 6 to 8 of a fillSchedule row: the material of the fill a row places.
-bool isFillMaterialField(const std::string& field) {
-    return field == "initialVoidRatio" || field == "materialId" || field == "subLayers";
+bool isFillMaterialField(std::optional<FieldId> field) {
+    return field == FieldId::initialVoidRatio || field == FieldId::fillMaterialId ||
+           field == FieldId::fillSubLayers;
 }
 
 // The groups whose menu options keep secondary compression in step first.
@@ -42,7 +43,7 @@ FindingTarget targetOfGroup(const CheckFinding& finding, bool restartWork) {
         case InputGroup::materialCounts: return {materialsOption, formName::materialCounts};
         case InputGroup::material: {
             const char* option = restartWork ? "Number of New Dredged Fill Materials" : materialsOption;
-            if (finding.field == "tableRows" || finding.tableRow > 0) {
+            if (finding.field == FieldId::tableRows || finding.tableRow > 0) {
                 const bool secondPage = finding.tableRow > maxTableRows / 2;
                 return {option, secondPage ? formName::propertyTablePage2 : formName::propertyTablePage1, n,
                         finding.tableRow};
@@ -130,8 +131,9 @@ void FindingsList::fill() {
     list_->clear();
     for (const CheckFinding& finding : findings_)
         list_->addItem(ui::escapeUnprintable(describeFinding(finding)));
-    const bool savable = std::all_of(findings_.begin(), findings_.end(),
-                                     [](const CheckFinding& finding) { return !finding.formMessage.empty(); });
+    const bool savable = std::all_of(findings_.begin(), findings_.end(), [](const CheckFinding& finding) {
+        return !finding.formMessage.empty();
+    });
     const std::size_t mends = findings_.size();
     const std::string count = std::to_string(mends) + (mends == 1 ? " value" : " values");
     // After them, what a save lets pass but the user should see.
@@ -179,11 +181,12 @@ void FindingsList::openHighlighted() {
     if (target.index > 0) data_.currentIndex = static_cast<std::int16_t>(target.index);
     // As the main menu does before the forms that show the ratios C-alpha/Cc and Cr/Cc.
     if (!data_.inRestartWork() && formShowsRatios(finding.group)) data_.keepSecondaryCompressionInStep();
-    const std::string field = finding.field;  // the list goes, the name is needed after
+    const std::optional<FieldId> field = finding.field;  // the list goes, the field is needed after
     app().unload(menuFor(data_));
     goTo(app(), formName::findings, target.form);
     // The value's own box takes the next key, not the form's first field.
-    if (auto* form = app().form<EntryForm>(target.form)) form->focusOnField(field, target.row);
+    auto* form = app().form<EntryForm>(target.form);
+    if (form != nullptr && field) form->focusOnField(*field, target.row);
 }
 
 void FindingsList::backToMenu() {

@@ -41,13 +41,13 @@ ClimateForm::ClimateForm(ProjectData& data)
     std::vector<BoxBinding> cells;
     for (int m = 1; m <= monthCount; ++m) {
         cells.push_back(bindSingle(
-                            cell(m, 0), "evaporation",
+                            cell(m, 0), FieldId::evaporation,
                             [&data, m]() -> float& { return data.monthlyClimate.evaporation[m]; },
                             NumberFormat::fixed2)
                             .atRow(m));
         cells.back().label = std::string("Evaporation of ") + monthNames[m - 1];
         cells.push_back(bindSingle(
-                            cell(m, 1), "rainfall",
+                            cell(m, 1), FieldId::rainfall,
                             [&data, m]() -> float& { return data.monthlyClimate.rainfall[m]; },
                             NumberFormat::fixed2)
                             .atRow(m));

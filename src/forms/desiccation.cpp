@@ -20,10 +20,11 @@ DesiccationForm::DesiccationForm(ProjectData& data)
     button(EntryButton::mainMenu, "Command2", 11, 16, 13);
     button(EntryButton::database, "Command4", 11, 31);
     button(EntryButton::undo, "Command3", 11, 44);
-    bind({bindSingle(desiccationLimit_, "desiccationLimit",
+    bind({bindSingle(desiccationLimit_, FieldId::desiccationLimit,
                      [&data]() -> float& { return data.desiccationLimit; }),
-          bindSingle(shrinkageLimit_, "shrinkageLimit", [&data]() -> float& { return data.shrinkageLimit; }),
-          bindSingle(secondStageDepth_, "secondStageDepth",
+          bindSingle(shrinkageLimit_, FieldId::shrinkageLimit,
+                     [&data]() -> float& { return data.shrinkageLimit; }),
+          bindSingle(secondStageDepth_, FieldId::secondStageDepth,
                      [&data]() -> float& { return data.secondStageDepth; })});
     continueTo(formName::climate);
     databaseIs(formName::desiccationDatabase);
@@ -62,13 +63,13 @@ PlacementAreaForm::PlacementAreaForm(ProjectData& data)
     button(EntryButton::undo, "Command2", 15, 36);
     setDefaultButton(&mainMenu);
     setCancelButton(nullptr);
-    bind({bindSingle(evaporationEfficiency_, "evaporationEfficiency",
+    bind({bindSingle(evaporationEfficiency_, FieldId::evaporationEfficiency,
                      [&data]() -> float& { return data.evaporationEfficiency; }),
-          bindSingle(saturation_, "saturationAtDesiccationLimit",
+          bindSingle(saturation_, FieldId::saturationAtDesiccationLimit,
                      [&data]() -> float& { return data.saturationAtDesiccationLimit; }),
-          bindCount(periodsPerMonth_, "periodsPerMonth",
+          bindCount(periodsPerMonth_, FieldId::periodsPerMonth,
                     [&data]() -> std::int16_t& { return data.periodsPerMonth; }),
-          bindSingle(drainageEfficiency_, "drainageEfficiency",
+          bindSingle(drainageEfficiency_, FieldId::drainageEfficiency,
                      [&data]() -> float& { return data.drainageEfficiency; })});
     fillWhen([&data] { return data.evaporationEfficiency != 0; });
 }

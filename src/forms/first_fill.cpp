@@ -47,12 +47,13 @@ FirstFillForm::FirstFillForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 18, 8);
     button(EntryButton::mainMenu, "Command2", 18, 32, 13);
     button(EntryButton::undo, "Command3", 18, 58);
-    bind({bindSingle(thickness_, "thickness", [&data]() -> float& { return firstLayer(data).thickness; }),
-          bindSingle(desiccationStartPeriods_, "desiccationStartPeriods",
+    bind({bindSingle(thickness_, FieldId::fillThickness,
+                     [&data]() -> float& { return firstLayer(data).thickness; }),
+          bindSingle(desiccationStartPeriods_, FieldId::desiccationStartPeriods,
                      [&data]() -> float& { return firstLayer(data).desiccationStartPeriods; }),
-          bindSingle(desiccationStartMonth_, "desiccationStartMonth",
+          bindSingle(desiccationStartMonth_, FieldId::desiccationStartMonth,
                      [&data]() -> float& { return firstLayer(data).desiccationStartMonth; })},
-         {bindOptions(printOptions_, "printOption",
+         {bindOptions(printOptions_, FieldId::printOption,
                       [&data]() -> float& { return firstLayer(data).printOption; })});
     fillWhen([&data] { return firstLayer(data).thickness != 0; });
     continueTo(formName::firstFillMaterial);
@@ -87,11 +88,12 @@ FirstFillMaterialForm::FirstFillMaterialForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 12, 4);
     button(EntryButton::mainMenu, "Command2", 12, 22, 13);
     button(EntryButton::undo, "Command3", 12, 41);
-    bind({bindIdentification(materialId_, "materialId",
+    bind({bindIdentification(materialId_, FieldId::fillMaterialId,
                              [&data]() -> float& { return firstLayer(data).materialId; }),
-          bindSingle(initialVoidRatio_, "initialVoidRatio",
+          bindSingle(initialVoidRatio_, FieldId::initialVoidRatio,
                      [&data]() -> float& { return firstLayer(data).initialVoidRatio; }),
-          bindSingle(subLayers_, "subLayers", [&data]() -> float& { return firstLayer(data).subLayers; })});
+          bindSingle(subLayers_, FieldId::fillSubLayers,
+                     [&data]() -> float& { return firstLayer(data).subLayers; })});
     fillWhen([&data] { return firstLayer(data).initialVoidRatio != 0; });
     continueTo(formName::printTimeCount);
 }

@@ -53,7 +53,8 @@ std::vector<FormShowing> formsOfTheWork(const ProjectData& data) {
         showings.push_back(
             {formName::newFillMaterialCount, 0, "new dredged fill", InputGroup::newFillCounts, 0});
         addMaterials(showings, data);
-        showings.push_back({formName::newFillLayerCount, 0, "new dredged fill", InputGroup::printTimeCount, 0});
+        showings.push_back(
+            {formName::newFillLayerCount, 0, "new dredged fill", InputGroup::printTimeCount, 0});
         addPrintTimes(showings, data);
         return showings;
     }
@@ -93,8 +94,8 @@ std::vector<CheckFinding> formRefusals(const ProjectData& data) {
         if (form == nullptr) continue;
         for (EntryForm::StoredRefusal& refusal : form->refusalsOfStored()) {
             // The field and row lead Open Form to the box the message is about.
-            CheckFinding finding{showing.item,   refusal.field ? refusal.field : "", "", "", showing.group,
-                                 showing.number, refusal.row};
+            CheckFinding finding{showing.item,  refusal.field,  "",         "",
+                                 showing.group, showing.number, refusal.row};
             if (showing.group == InputGroup::climate) finding.number = refusal.row;
             finding.refusingForm = showing.form;
             finding.formMessage = std::move(refusal.message);

@@ -23,7 +23,7 @@ FoundationLayerCountForm::FoundationLayerCountForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 6, 4);
     button(EntryButton::mainMenu, "Command2", 6, 21, 13);
     button(EntryButton::undo, "Command3", 6, 39);
-    bind({bindCount(layerCount_, "foundationLayerCount",
+    bind({bindCount(layerCount_, FieldId::foundationLayerCount,
                     [&data]() -> std::int16_t& { return data.foundationLayerCount; })});
     fillWhen([&data] { return data.foundationLayerCount > 0; });
 }
@@ -60,9 +60,10 @@ FoundationLayerForm::FoundationLayerForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 12, 4);
     button(EntryButton::mainMenu, "Command2", 12, 23, 13);
     button(EntryButton::undo, "Command3", 12, 43);
-    bind({bindIdentification(materialId_, "materialId", [this]() -> float& { return layer().materialId; }),
-          bindSingle(thickness_, "thickness", [this]() -> float& { return layer().thickness; }),
-          bindSingle(subLayers_, "subLayers", [this]() -> float& { return layer().subLayers; })});
+    bind({bindIdentification(materialId_, FieldId::layerMaterialId,
+                             [this]() -> float& { return layer().materialId; }),
+          bindSingle(thickness_, FieldId::layerThickness, [this]() -> float& { return layer().thickness; }),
+          bindSingle(subLayers_, FieldId::layerSubLayers, [this]() -> float& { return layer().subLayers; })});
     fillWhen([this] { return layer().thickness != 0; });
     resetIndexOnMenu();
 }

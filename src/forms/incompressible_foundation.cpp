@@ -31,8 +31,10 @@ IncompressibleFoundationForm::IncompressibleFoundationForm(ProjectData& data)
     ui::TextBox* inOrder[] = {
         &voidRatio_,           &permeability_,    &drainagePathLength_,    &topElevation_,
         &waterTableElevation_, &waterUnitWeight_, &secondaryStartPressure_};
-    const char* fields[] = {"voidRatio",           "permeability",    "drainagePathLength",    "topElevation",
-                            "waterTableElevation", "waterUnitWeight", "secondaryStartPressure"};
+    const FieldId fields[] = {FieldId::foundationVoidRatio,   FieldId::foundationPermeability,
+                              FieldId::drainagePathLength,    FieldId::topElevation,
+                              FieldId::waterTableElevation,   FieldId::waterUnitWeight,
+                              FieldId::secondaryStartPressure};
     for (int e = 1; e <= IncompressibleFoundation::elementCount; ++e)
         boxes.push_back(bindSingle(*inOrder[e - 1], fields[e - 1], [&data, e]() -> float& {
             return data.incompressibleFoundation.element(e);

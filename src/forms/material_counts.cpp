@@ -36,9 +36,9 @@ MaterialCountsForm::MaterialCountsForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 10, 7);
     button(EntryButton::mainMenu, "Command2", 10, 27, 13);
     button(EntryButton::undo, "Command3", 10, 47);
-    bind({bindCount(foundationCount_, "foundationMaterialCount",
+    bind({bindCount(foundationCount_, FieldId::foundationMaterialCount,
                     [&data]() -> std::int16_t& { return data.foundationMaterialCount; }),
-          bindCount(fillCount_, "fillMaterialCount",
+          bindCount(fillCount_, FieldId::fillMaterialCount,
                     [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
     fillWhen([&data] { return data.fillMaterialCount != 0; });
     continueTo(formName::materialProperties);

@@ -23,11 +23,12 @@ MaterialPropertiesForm::MaterialPropertiesForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 14, 4);
     button(EntryButton::mainMenu, "Command2", 14, 22, 13);
     button(EntryButton::undo, "Command3", 14, 41);
-    bind({bindIdentification(materialId_, "materialId", [this]() -> float& { return material().materialId; }),
-          bindSingle(specificGravity_, "specificGravity",
+    bind({bindIdentification(materialId_, FieldId::materialId,
+                             [this]() -> float& { return material().materialId; }),
+          bindSingle(specificGravity_, FieldId::specificGravity,
                      [this]() -> float& { return material().specificGravity; }),
-          bindSingle(alphaRatio_, "alphaRatio", [this]() -> float& { return material().alphaRatio; }),
-          bindSingle(recompressionRatio_, "recompressionRatio",
+          bindSingle(alphaRatio_, FieldId::alphaRatio, [this]() -> float& { return material().alphaRatio; }),
+          bindSingle(recompressionRatio_, FieldId::recompressionRatio,
                      [this]() -> float& { return material().recompressionRatio; })});
     continueTo(formName::propertyTablePage1);
 }

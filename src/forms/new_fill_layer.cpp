@@ -21,10 +21,11 @@ NewFillLayerForm::NewFillLayerForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 12, 4);
     button(EntryButton::mainMenu, "Command2", 12, 22, 13);
     button(EntryButton::undo, "Command3", 12, 41);
-    bind({bindIdentification(materialId_, "materialId", [this]() -> float& { return row().materialId; }),
-          bindSingle(initialVoidRatio_, "initialVoidRatio",
+    bind({bindIdentification(materialId_, FieldId::fillMaterialId,
+                             [this]() -> float& { return row().materialId; }),
+          bindSingle(initialVoidRatio_, FieldId::initialVoidRatio,
                      [this]() -> float& { return row().initialVoidRatio; }),
-          bindSingle(subLayers_, "subLayers", [this]() -> float& { return row().subLayers; })});
+          bindSingle(subLayers_, FieldId::fillSubLayers, [this]() -> float& { return row().subLayers; })});
     fillWhen([this] { return row().initialVoidRatio != 0; });
 }
 

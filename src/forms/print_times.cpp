@@ -35,7 +35,7 @@ PrintTimeCountForm::PrintTimeCountForm(ProjectData& data)
     button(EntryButton::mainMenu, "Command2", 6, 21, 13);
     button(EntryButton::undo, "Command3", 6, 39);
     // The box shows the print times; the schedule's count includes the first layer's row.
-    BoxBinding count = bindCount(printTimeCount_, "printRowCount",
+    BoxBinding count = bindCount(printTimeCount_, FieldId::printRowCount,
                                  [&data]() -> std::int16_t& { return data.printRowCount; });
     count.stored = [&data] { return static_cast<double>(data.printRowCount) - 1; };
     count.store = [&data](double v) { data.printRowCount = static_cast<std::int16_t>(storeCount(v) + 1); };
@@ -92,13 +92,14 @@ PrintTimeForm::PrintTimeForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 20, 9);
     button(EntryButton::mainMenu, "Command2", 20, 33, 13);
     button(EntryButton::undo, "Command3", 20, 58);
-    bind({bindSingle(printTime_, "printTime", [this]() -> float& { return row().printTime; }),
-          bindSingle(thickness_, "thickness", [this]() -> float& { return row().thickness; }),
-          bindSingle(desiccationStartPeriods_, "desiccationStartPeriods",
-                     [this]() -> float& { return row().desiccationStartPeriods; }),
-          bindSingle(desiccationStartMonth_, "desiccationStartMonth",
-                     [this]() -> float& { return row().desiccationStartMonth; })},
-         {bindOptions(printOptions_, "printOption", [this]() -> float& { return row().printOption; })});
+    bind(
+        {bindSingle(printTime_, FieldId::printTime, [this]() -> float& { return row().printTime; }),
+         bindSingle(thickness_, FieldId::fillThickness, [this]() -> float& { return row().thickness; }),
+         bindSingle(desiccationStartPeriods_, FieldId::desiccationStartPeriods,
+                    [this]() -> float& { return row().desiccationStartPeriods; }),
+         bindSingle(desiccationStartMonth_, FieldId::desiccationStartMonth,
+                    [this]() -> float& { return row().desiccationStartMonth; })},
+        {bindOptions(printOptions_, FieldId::printOption, [this]() -> float& { return row().printOption; })});
     fillWhen([this] { return row().printTime != 0; });
     resetIndexOnMenu();
 }

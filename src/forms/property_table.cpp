@@ -24,7 +24,8 @@ GridLayout tableLayout() {
 
 constexpr NumberFormat columnFormats[] = {NumberFormat::fixed2, NumberFormat::general,
                                           NumberFormat::scientific3};
-constexpr const char* columnFields[] = {"voidRatio", "effectiveStress", "permeability"};
+constexpr FieldId columnFields[] = {FieldId::pointVoidRatio, FieldId::pointEffectiveStress,
+                                    FieldId::pointPermeability};
 constexpr const char* columnNames[] = {"Void Ratio", "Effective Stress", "Permeability"};
 
 bool isEmpty(const TableRow& row) {

@@ -19,7 +19,7 @@ NewFillMaterialCountForm::NewFillMaterialCountForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 7, 5);
     button(EntryButton::mainMenu, "Command2", 7, 22, 13);
     button(EntryButton::undo, "Command3", 7, 40);
-    bind({bindCount(count_, "newFillMaterialCount",
+    bind({bindCount(count_, FieldId::newFillMaterialCount,
                     [&data]() -> std::int16_t& { return data.newFillMaterialCount; })});
 }
 
@@ -50,7 +50,7 @@ NewFillLayerCountForm::NewFillLayerCountForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 6, 5);
     button(EntryButton::mainMenu, "Command2", 6, 22, 13);
     button(EntryButton::undo, "Command3", 6, 40);
-    bind({bindCount(count_, "newFillLayerCount",
+    bind({bindCount(count_, FieldId::newFillLayerCount,
                     [&data]() -> std::int16_t& { return data.newFillLayerCount; })});
 }
 

@@ -36,10 +36,10 @@ struct RuleCase {
     const char* name;
     std::function<void(ProjectData&)> spoil;
     const char* item;
-    const char* field;
+    FieldId field;
 };
 
-void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.item << ' ' << c.field; }
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.item << ' ' << fieldName(c.field); }
 
 class ConsistencyRule : public ::testing::TestWithParam<RuleCase> {};
 
@@ -71,94 +71,95 @@ INSTANTIATE_TEST_SUITE_P(
     EveryRule, ConsistencyRule,
     ::testing::Values(
         RuleCase{"BaseVoidRatio", [](ProjectData& d) { d.incompressibleFoundation.voidRatio = -1; },
-                 "incompressible foundation", "voidRatio"},
+                 "incompressible foundation", FieldId::foundationVoidRatio},
         RuleCase{"BasePermeability", [](ProjectData& d) { d.incompressibleFoundation.permeability = -1E-9f; },
-                 "incompressible foundation", "permeability"},
+                 "incompressible foundation", FieldId::foundationPermeability},
         RuleCase{"BaseDrainagePath",
                  [](ProjectData& d) { d.incompressibleFoundation.drainagePathLength = -2; },
-                 "incompressible foundation", "drainagePathLength"},
+                 "incompressible foundation", FieldId::drainagePathLength},
         RuleCase{"WaterUnitWeight", [](ProjectData& d) { d.incompressibleFoundation.waterUnitWeight = 0; },
-                 "incompressible foundation", "waterUnitWeight"},
+                 "incompressible foundation", FieldId::waterUnitWeight},
         RuleCase{"SecondaryStart",
                  [](ProjectData& d) { d.incompressibleFoundation.secondaryStartPressure = -1; },
-                 "incompressible foundation", "secondaryStartPressure"},
+                 "incompressible foundation", FieldId::secondaryStartPressure},
         RuleCase{"NoFillMaterial",
                  [](ProjectData& d) {
                      d.fillMaterialCount = 0;
                      d.foundationMaterialCount = 2;
                  },
-                 "materials", "fillMaterialCount"},
+                 "materials", FieldId::fillMaterialCount},
         RuleCase{"LayerThickness", [](ProjectData& d) { d.foundationLayers[1].thickness = 0; },
-                 "foundation layer 1", "thickness"},
+                 "foundation layer 1", FieldId::layerThickness},
         RuleCase{"LayerMaterialNotWhole", [](ProjectData& d) { d.foundationLayers[1].materialId = 1.5f; },
-                 "foundation layer 1", "materialId"},
+                 "foundation layer 1", FieldId::layerMaterialId},
         RuleCase{"LayerSubLayers", [](ProjectData& d) { d.foundationLayers[1].subLayers = 0; },
-                 "foundation layer 1", "subLayers"},
+                 "foundation layer 1", FieldId::layerSubLayers},
         RuleCase{"MaterialIdNotWhole", [](ProjectData& d) { d.materials[2].materialId = 2.5f; }, "material 2",
-                 "materialId"},
+                 FieldId::materialId},
         RuleCase{"SpecificGravity", [](ProjectData& d) { d.materials[2].specificGravity = 0; }, "material 2",
-                 "specificGravity"},
+                 FieldId::specificGravity},
         RuleCase{"AlphaRatio", [](ProjectData& d) { d.materials[1].alphaRatio = 0; }, "material 1",
-                 "alphaRatio"},
+                 FieldId::alphaRatio},
         RuleCase{"RecompressionRatio", [](ProjectData& d) { d.materials[1].recompressionRatio = -1; },
-                 "material 1", "recompressionRatio"},
+                 "material 1", FieldId::recompressionRatio},
         RuleCase{"TableRowsZero", [](ProjectData& d) { d.materials[2].tableRows = 0; }, "material 2",
-                 "tableRows"},
+                 FieldId::tableRows},
         RuleCase{"TableVoidRatio", [](ProjectData& d) { d.propertyTables[2][1].voidRatio = -1; },
-                 "material 2 table row 1", "voidRatio"},
+                 "material 2 table row 1", FieldId::pointVoidRatio},
         RuleCase{"TableStress", [](ProjectData& d) { d.propertyTables[1][1].effectiveStress = -1; },
-                 "material 1 table row 1", "effectiveStress"},
+                 "material 1 table row 1", FieldId::pointEffectiveStress},
         RuleCase{"TablePermeability", [](ProjectData& d) { d.propertyTables[1][1].permeability = -1; },
-                 "material 1 table row 1", "permeability"},
-        RuleCase{"NoPrintTime", [](ProjectData& d) { d.printRowCount = 1; }, "print times", "printRowCount"},
+                 "material 1 table row 1", FieldId::pointPermeability},
+        RuleCase{"NoPrintTime", [](ProjectData& d) { d.printRowCount = 1; }, "print times",
+                 FieldId::printRowCount},
         RuleCase{"FirstFillThickness", [](ProjectData& d) { d.fillSchedule[1].thickness = 0; },
-                 "first dredged fill layer", "thickness"},
+                 "first dredged fill layer", FieldId::fillThickness},
         RuleCase{"FirstFillPeriods", [](ProjectData& d) { d.fillSchedule[1].desiccationStartPeriods = 0.5f; },
-                 "first dredged fill layer", "desiccationStartPeriods"},
+                 "first dredged fill layer", FieldId::desiccationStartPeriods},
         RuleCase{"FirstFillMonthZero", [](ProjectData& d) { d.fillSchedule[1].desiccationStartMonth = 0; },
-                 "first dredged fill layer", "desiccationStartMonth"},
+                 "first dredged fill layer", FieldId::desiccationStartMonth},
         RuleCase{"FirstFillVoidRatio", [](ProjectData& d) { d.fillSchedule[1].initialVoidRatio = -1; },
-                 "first dredged fill layer", "initialVoidRatio"},
+                 "first dredged fill layer", FieldId::initialVoidRatio},
         RuleCase{"FirstFillMaterial", [](ProjectData& d) { d.fillSchedule[1].materialId = 0; },
-                 "first dredged fill layer", "materialId"},
+                 "first dredged fill layer", FieldId::fillMaterialId},
         RuleCase{"FirstFillSubLayers", [](ProjectData& d) { d.fillSchedule[1].subLayers = 2.5f; },
-                 "first dredged fill layer", "subLayers"},
+                 "first dredged fill layer", FieldId::fillSubLayers},
         RuleCase{"PrintTimeNotWhole", [](ProjectData& d) { d.fillSchedule[2].printTime = 100.5f; },
-                 "print time 1", "printTime"},
+                 "print time 1", FieldId::printTime},
         RuleCase{"PrintTimeThickness", [](ProjectData& d) { d.fillSchedule[2].thickness = -1; },
-                 "print time 1", "thickness"},
+                 "print time 1", FieldId::fillThickness},
         RuleCase{"PrintTimePeriods", [](ProjectData& d) { d.fillSchedule[3].desiccationStartPeriods = 0; },
-                 "print time 2", "desiccationStartPeriods"},
+                 "print time 2", FieldId::desiccationStartPeriods},
         RuleCase{"PrintTimeMonth13", [](ProjectData& d) { d.fillSchedule[2].desiccationStartMonth = 13; },
-                 "print time 1", "desiccationStartMonth"},
+                 "print time 1", FieldId::desiccationStartMonth},
         RuleCase{"PrintTimeMonthHalf", [](ProjectData& d) { d.fillSchedule[3].desiccationStartMonth = 6.5f; },
-                 "print time 2", "desiccationStartMonth"},
+                 "print time 2", FieldId::desiccationStartMonth},
         RuleCase{"NewFillVoidRatio", [](ProjectData& d) { d.fillSchedule[3].initialVoidRatio = -1; },
-                 "print time 2", "initialVoidRatio"},
+                 "print time 2", FieldId::initialVoidRatio},
         RuleCase{"NewFillMaterial", [](ProjectData& d) { d.fillSchedule[3].materialId = 7.5f; },
-                 "print time 2", "materialId"},
+                 "print time 2", FieldId::fillMaterialId},
         RuleCase{"NewFillSubLayers", [](ProjectData& d) { d.fillSchedule[3].subLayers = 0; }, "print time 2",
-                 "subLayers"},
+                 FieldId::fillSubLayers},
         RuleCase{"DesiccationLimit", [](ProjectData& d) { d.desiccationLimit = 0; }, "desiccation",
-                 "desiccationLimit"},
+                 FieldId::desiccationLimit},
         RuleCase{"ShrinkageLimit", [](ProjectData& d) { d.shrinkageLimit = -1; }, "desiccation",
-                 "shrinkageLimit"},
+                 FieldId::shrinkageLimit},
         RuleCase{"PeriodsPerMonth", [](ProjectData& d) { d.periodsPerMonth = 0; }, "desiccation",
-                 "periodsPerMonth"},
+                 FieldId::periodsPerMonth},
         RuleCase{"DrainageEfficiency", [](ProjectData& d) { d.drainageEfficiency = 0; }, "desiccation",
-                 "drainageEfficiency"},
+                 FieldId::drainageEfficiency},
         RuleCase{"Evaporation", [](ProjectData& d) { d.monthlyClimate.evaporation[6] = -0.1f; }, "month 6",
-                 "evaporation"},
+                 FieldId::evaporation},
         RuleCase{"Rainfall", [](ProjectData& d) { d.monthlyClimate.rainfall[12] = -1; }, "month 12",
-                 "rainfall"},
+                 FieldId::rainfall},
         RuleCase{"EvaporationEfficiency", [](ProjectData& d) { d.evaporationEfficiency = 0; }, "desiccation",
-                 "evaporationEfficiency"},
+                 FieldId::evaporationEfficiency},
         RuleCase{"Saturation", [](ProjectData& d) { d.saturationAtDesiccationLimit = 0; }, "desiccation",
-                 "saturationAtDesiccationLimit"},
+                 FieldId::saturationAtDesiccationLimit},
         RuleCase{"SecondStageDepth", [](ProjectData& d) { d.secondStageDepth = 0; }, "desiccation",
-                 "secondStageDepth"},
+                 FieldId::secondStageDepth},
         RuleCase{"NotANumber", [](ProjectData& d) { d.materials[1].specificGravity = NAN; }, "material 1",
-                 "specificGravity"}),
+                 FieldId::specificGravity}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ConsistencyCheck, UntestedValuesMayHoldAnything) {
@@ -191,7 +192,8 @@ TEST(ConsistencyCheck, TheRelaxedFormSkipsOnlyTheSubLayerCounts) {
     const std::vector<CheckFinding> full = findingsOf(data, false, status);
     EXPECT_EQ(status, fileUnusable);
     ASSERT_EQ(full.size(), 3u);
-    for (const CheckFinding& finding : full) EXPECT_EQ(finding.field, "subLayers");
+    for (const CheckFinding& finding : full)
+        EXPECT_TRUE(finding.field == FieldId::layerSubLayers || finding.field == FieldId::fillSubLayers);
 
     data.fillSchedule[3].thickness = 0;  // the relaxed form still tests the rest
     data.fillSchedule[1].desiccationStartMonth = 0;
@@ -206,12 +208,12 @@ TEST(ConsistencyCheck, ListsEveryFailureInRuleOrder) {
     const std::vector<CheckFinding> findings = findingsOf(data, false, status);
     EXPECT_EQ(status, fileUnusable);
     ASSERT_GE(findings.size(), 4u);
-    EXPECT_EQ(findings.front().field, "continuationOption");
-    EXPECT_EQ(findings[1].field, "executionOption");
-    EXPECT_EQ(findings[2].field, "waterUnitWeight");
-    EXPECT_EQ(findings[3].field, "fillMaterialCount");
-    EXPECT_EQ(findings[4].field, "printRowCount");
-    EXPECT_EQ(findings.back().field, "secondStageDepth");
+    EXPECT_EQ(findings.front().field, FieldId::continuationOption);
+    EXPECT_EQ(findings[1].field, FieldId::executionOption);
+    EXPECT_EQ(findings[2].field, FieldId::waterUnitWeight);
+    EXPECT_EQ(findings[3].field, FieldId::fillMaterialCount);
+    EXPECT_EQ(findings[4].field, FieldId::printRowCount);
+    EXPECT_EQ(findings.back().field, FieldId::secondStageDepth);
     EXPECT_EQ(describeFinding(findings[3]),
               "materials: number of dredged fill materials is 0, must be greater than 0");
 }
@@ -231,16 +233,28 @@ TEST(ConsistencyCheck, NegativeCountsRunNoLoopAndCountsAboveCapacityFailSafely) 
     data.printRowCount = 32767;
     std::vector<CheckFinding> findings = findingsOf(data, true, status);
     EXPECT_EQ(status, fileUnusable);
-    const auto has = [&](const std::string& item, const std::string& field) {
+    const auto has = [&](const std::string& item, FieldId field) {
         for (const CheckFinding& f : findings) {
             if (f.item == item && f.field == field && f.rule.rfind("at most", 0) == 0) return true;
         }
         return false;
     };
-    EXPECT_TRUE(has("foundation layers", "foundationLayerCount"));
-    EXPECT_TRUE(has("materials", "foundationMaterialCount + fillMaterialCount"));
-    EXPECT_TRUE(has("material 1", "tableRows"));
-    EXPECT_TRUE(has("print times", "printRowCount"));
+    EXPECT_TRUE(has("foundation layers", FieldId::foundationLayerCount));
+    EXPECT_TRUE(has("materials", FieldId::fillMaterialCount));
+    EXPECT_TRUE(has("material 1", FieldId::tableRows));
+    EXPECT_TRUE(has("print times", FieldId::printRowCount));
+}
+
+TEST(ConsistencyCheck, TooManyMaterialsTogetherNameTheFoundationCountWithItsRoom) {
+    ProjectData data = minimalValid();
+    data.foundationMaterialCount = 25;
+    data.fillMaterialCount = 6;
+    FileStatus status = fileOk;
+    const std::vector<CheckFinding> findings = findingsOf(data, true, status);
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(describeFinding(findings.front()),
+              "materials: number of compressible foundation materials is 25, must be at most 24 beside the 6 "
+              "dredged fill materials");
 }
 
 }  // namespace

@@ -248,7 +248,7 @@ TEST(DataFileReader, DataThatFailTheCheckAreReadWholeThenRefused) {
     EXPECT_EQ(data.secondStageDepth, 1.5f) << "the last value was read";
     ASSERT_EQ(report.findings.size(), 1u);
     EXPECT_EQ(report.findings[0].item, "month 6");
-    EXPECT_EQ(report.findings[0].field, "rainfall");
+    EXPECT_EQ(report.findings[0].field, FieldId::rainfall);
 }
 
 // Saving: the check decides before anything reaches the disk.
@@ -296,31 +296,31 @@ TEST(DataFileWriter, RefusesDataItCouldNotReadBackOrVorenCouldNotUse) {
         const char* name;
         void (*spoil)(ProjectData&);
         InputGroup group;
-        const char* field;
+        FieldId field;
     } cases[] = {
         {"continuation option not chosen", [](ProjectData& d) { d.continuationOption = 0; },
-         InputGroup::problemDescription, "continuationOption"},
+         InputGroup::problemDescription, FieldId::continuationOption},
         {"apostrophe in the title", [](ProjectData& d) { d.title = "IT'S"; }, InputGroup::problemDescription,
-         "title"},
+         FieldId::title},
         {"line end in the title", [](ProjectData& d) { d.title = "TWO\r\nLINES"; },
-         InputGroup::problemDescription, "title"},
+         InputGroup::problemDescription, FieldId::title},
         {"value not finite", [](ProjectData& d) { d.incompressibleFoundation.topElevation = NAN; },
-         InputGroup::incompressibleFoundation, "topElevation"},
+         InputGroup::incompressibleFoundation, FieldId::topElevation},
         {"infinite thickness", [](ProjectData& d) { d.fillSchedule[1].thickness = INFINITY; },
-         InputGroup::firstFillLayer, "thickness"},
+         InputGroup::firstFillLayer, FieldId::fillThickness},
         {"continuation option of two digits", [](ProjectData& d) { d.continuationOption = 12; },
-         InputGroup::problemDescription, "continuationOption"},
+         InputGroup::problemDescription, FieldId::continuationOption},
         {"negative continuation option", [](ProjectData& d) { d.continuationOption = -1; },
-         InputGroup::problemDescription, "continuationOption"},
+         InputGroup::problemDescription, FieldId::continuationOption},
         {"execution option never chosen", [](ProjectData& d) { d.executionOption = 0; },
-         InputGroup::executionData, "executionOption"},
+         InputGroup::executionData, FieldId::executionOption},
         {"more dredged fill materials than the reader takes",
          [](ProjectData& d) {
              d.foundationMaterialCount = -5;
              d.fillMaterialCount = 33;
              for (int m = 1; m <= maxMaterials; ++m) d.materials[m] = d.materials[2];
          },
-         InputGroup::materialCounts, "fillMaterialCount"},
+         InputGroup::materialCounts, FieldId::fillMaterialCount},
     };
     for (const auto& c : cases) {
         ScratchDirectory directory;
@@ -351,7 +351,7 @@ TEST(DataFileReader, AnExecutionOptionThatReadsAsNoChoiceFailsTheCheck) {
         readDataText(data, sampleWith(" 101  1 ", std::string(" 101  ") + option + " "), status, &report);
         EXPECT_EQ(status, fileUnusable) << option;
         ASSERT_EQ(report.findings.size(), 1u) << option;
-        EXPECT_EQ(report.findings[0].field, "executionOption") << option;
+        EXPECT_EQ(report.findings[0].field, FieldId::executionOption) << option;
         EXPECT_EQ(report.findings[0].line, 2) << option;
         EXPECT_EQ(report.findings[0].card, 101) << option;
     }

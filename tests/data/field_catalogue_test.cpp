@@ -58,13 +58,14 @@ std::map<long, std::vector<std::string>> cardsOf(const std::string& text) {
 // Every element of every field the file holds, for data of these counts.
 std::vector<FieldAt> valuesHeld(const ProjectData& data, bool restart) {
     std::vector<FieldAt> values;
-    const int materials = restart ? data.newFillMaterialCount
-                                  : data.foundationMaterialCount + data.fillMaterialCount;
+    const int materials =
+        restart ? data.newFillMaterialCount : data.foundationMaterialCount + data.fillMaterialCount;
     const int scheduleRows = restart ? data.newFillLayerCount + 1 : data.printRowCount;
     for (const FieldEntry& entry : fieldCatalogue()) {
         const bool held = restart ? entry.restartCard != RestartCard::none : entry.dataCard != DataCard::none;
         if (!held) continue;
-        const bool material = entry.dataCard == DataCard::material || entry.restartCard == RestartCard::material;
+        const bool material =
+            entry.dataCard == DataCard::material || entry.restartCard == RestartCard::material;
         const bool point =
             entry.dataCard == DataCard::tablePoint || entry.restartCard == RestartCard::tablePoint;
         const bool schedule =

@@ -27,28 +27,28 @@ TEST(ValueOrigins, AFindingNamesTheLineAndCardItsValueCameFrom) {
     const struct {
         const char* from;
         const char* to;
-        const char* field;
+        FieldId field;
         int line;
         long card;
     } cases[] = {
-        {" 108  2  2.65 ", " 108  2  0 ", "specificGravity", 9, 108},
-        {" 120  6.6  3.9 ", " 120  6.6  -1 ", "rainfall", 21, 120},
-        {" 114  4.5  2.2  30 ", " 114  4.5  2.2  0 ", "periodsPerMonth", 15, 114},
-        {" 112  5  30  6 ", " 112  5  30  13 ", "desiccationStartMonth", 13, 112},
+        {" 108  2  2.65 ", " 108  2  0 ", FieldId::specificGravity, 9, 108},
+        {" 120  6.6  3.9 ", " 120  6.6  -1 ", FieldId::rainfall, 21, 120},
+        {" 114  4.5  2.2  30 ", " 114  4.5  2.2  0 ", FieldId::periodsPerMonth, 15, 114},
+        {" 112  5  30  6 ", " 112  5  30  13 ", FieldId::desiccationStartMonth, 13, 112},
         // A value on a line of its own still belongs to the card of its group.
-        {" 127  1  .9  1.5 ", " 127  1  .9\r\n0 ", "secondStageDepth", 29, 127},
+        {" 127  1  .9  1.5 ", " 127  1  .9\r\n0 ", FieldId::secondStageDepth, 29, 127},
     };
     for (const auto& c : cases) {
         ProjectData data;
         FileStatus status = fileOk;
         FileReport report;
         readDataText(data, spoiledSample(c.from, c.to), status, &report);
-        EXPECT_EQ(status, fileUnusable) << c.field;
-        ASSERT_FALSE(report.findings.empty()) << c.field << ": " << report.problem;
+        EXPECT_EQ(status, fileUnusable) << fieldName(c.field);
+        ASSERT_FALSE(report.findings.empty()) << fieldName(c.field) << ": " << report.problem;
         const CheckFinding& finding = report.findings.front();
         EXPECT_EQ(finding.field, c.field);
-        EXPECT_EQ(finding.line, c.line) << c.field;
-        EXPECT_EQ(finding.card, c.card) << c.field;
+        EXPECT_EQ(finding.line, c.line) << fieldName(c.field);
+        EXPECT_EQ(finding.card, c.card) << fieldName(c.field);
         EXPECT_NE(describeFinding(finding).find("(line " + std::to_string(c.line) + ", card " +
                                                 std::to_string(c.card) + ")"),
                   std::string::npos)
@@ -86,11 +86,12 @@ TEST(SaveFindings, ListWhatASaveWouldRefuseWithoutChangingTheData) {
     const std::vector<CheckFinding> findings = findingsBeforeSave(data);
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_EQ(findings[0].group, InputGroup::executionData);
-    EXPECT_EQ(describeFinding(findings[0]),
-              "execution data: execution option is not chosen, must be 1, 2 or 3: VOREN cannot run without it");
+    EXPECT_EQ(
+        describeFinding(findings[0]),
+        "execution data: execution option is not chosen, must be 1, 2 or 3: VOREN cannot run without it");
     EXPECT_EQ(findings[1].group, InputGroup::printTime);
     EXPECT_EQ(findings[1].number, 2);
-    EXPECT_EQ(findings[1].field, "desiccationStartMonth");
+    EXPECT_EQ(findings[1].field, FieldId::desiccationStartMonth);
     EXPECT_EQ(testing::firstDifference(data, before), "");
     EXPECT_EQ(data.fileKind, before.fileKind);
 }
@@ -104,7 +105,7 @@ TEST(SaveFindings, InRestartWorkAreTheRestartWritersRefusals) {
     const std::vector<CheckFinding> findings = findingsBeforeSave(data);
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].group, InputGroup::problemDescription);
-    EXPECT_EQ(findings[0].field, "continuationOption");
+    EXPECT_EQ(findings[0].field, FieldId::continuationOption);
 
     FileStatus status = fileOk;
     FileReport report;

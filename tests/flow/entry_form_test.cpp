@@ -28,9 +28,9 @@ public:
         button(EntryButton::mainMenu, "Command2", 6, 20, 14);
         button(EntryButton::undo, "Command3", 6, 40);
         bind({bindSingle(
-                  limit_, "desiccationLimit", [&data]() -> float& { return data.desiccationLimit; },
+                  limit_, FieldId::desiccationLimit, [&data]() -> float& { return data.desiccationLimit; },
                   NumberFormat::fixed2),
-              bindCount(count_, "fillMaterialCount",
+              bindCount(count_, FieldId::fillMaterialCount,
                         [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
         continueTo(formName::mainMenu);
     }

@@ -200,8 +200,8 @@ TEST_F(FileDialogTest, ARefusedNameIsFollowedByTheReason) {
     unreadable.problem = "line 3: text where a number is expected: 'x\x1b'";
     FileReport failing;
     failing.findings = {
-        {"material 2", "specificGravity", "0", "greater than 0", InputGroup::material, 2, 0, 9, 108},
-        {"month 6", "rainfall", "-1", "at least 0", InputGroup::climate, 6}};
+        {"material 2", FieldId::specificGravity, "0", "greater than 0", InputGroup::material, 2, 0, 9, 108},
+        {"month 6", FieldId::rainfall, "-1", "at least 0", InputGroup::climate, 6}};
     const struct {
         int mode;
         const char* typed;
@@ -222,7 +222,7 @@ TEST_F(FileDialogTest, ARefusedNameIsFollowedByTheReason) {
         files.reports[routine] = c.report;
         open(c.mode);
         enterName(c.typed);
-        terminal.pushKey(enter);  // OK
+        terminal.pushKey(enter);                                  // OK
         if (!c.report.findings.empty()) terminal.pushKey(enter);  // No: not to be corrected
         run();
         const std::string box = boxTitled("Incorrect File Name, please try again.");
@@ -323,7 +323,7 @@ TEST_P(OpenStatus, ActsByModeAndStatus) {
     const char* first = c.mode == 1 ? "readData" : c.mode == 3 ? "readRestart" : "convertOlder";
     files.statuses[first] = c.status;
     enterName("sample.vrk");
-    if (c.nameMessage) terminal.pushKey(enter);  // OK
+    if (c.nameMessage) terminal.pushKey(enter);                 // OK
     if (c.mode == 7 && c.status == 0) terminal.pushKey(enter);  // OK to the conversion's message
     run();
     EXPECT_EQ(!boxTitled("Incorrect File Name, please try again.").empty(), c.nameMessage);
@@ -706,7 +706,8 @@ TEST_F(FileDialogTest, TheConvertDialogListsTheFilesThatReadAsOlderFiles) {
     fs::copy_file(KORVAST_FIXTURES "/sample.vrk", directory_ / "real.vrk");
     open(7);
     EXPECT_EQ(fileName().text(), "*.*");
-    EXPECT_EQ(dialog().control<ui::FileList>("File1").items(), (std::vector<std::string>{"old1.dat", "PROJECT"}));
+    EXPECT_EQ(dialog().control<ui::FileList>("File1").items(),
+              (std::vector<std::string>{"old1.dat", "PROJECT"}));
     app.unload(formName::fileDialog);
     open(1);  // the other modes list as before
     EXPECT_EQ(dialog().control<ui::FileList>("File1").items(),
@@ -722,8 +723,9 @@ TEST_F(FileDialogTest, AConversionSaysSoWithTheValuesStillToEnter) {
     run();
     const std::string box = boxTitled("CONVERTED");
     EXPECT_NE(box.find("old1.dat converted."), std::string::npos) << box;
-    EXPECT_NE(box.find(std::to_string(findingsToMend(data).size()) + " values still need entering: F2 on the menu"),
-              std::string::npos)
+    EXPECT_NE(
+        box.find(std::to_string(findingsToMend(data).size()) + " values still need entering: F2 on the menu"),
+        std::string::npos)
         << box;
     EXPECT_GT(findingsToMend(data).size(), 1u);
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);

@@ -24,54 +24,55 @@ TEST(FindingTargets, EachValueLeadsToTheFormThatHoldsIt) {
         InputGroup group;
         int number;
         int tableRow;
-        const char* field;
+        std::optional<FieldId> field;
         const char* form;
         int index;
         const char* menuOption;
     } cases[] = {
-        {InputGroup::problemDescription, 0, 0, "continuationOption", formName::problemDescription, 0,
+        {InputGroup::problemDescription, 0, 0, FieldId::continuationOption, formName::problemDescription, 0,
          "Problem Description"},
-        {InputGroup::executionData, 0, 0, "executionOption", formName::executionData, 0,
+        {InputGroup::executionData, 0, 0, FieldId::executionOption, formName::executionData, 0,
          "Program Execution Data"},
-        {InputGroup::materialCounts, 0, 0, "fillMaterialCount", formName::materialCounts, 0,
+        {InputGroup::materialCounts, 0, 0, FieldId::fillMaterialCount, formName::materialCounts, 0,
          "Number and Properties of Compressible Foundation and Dredged Fill Materials"},
-        {InputGroup::material, 3, 0, "specificGravity", formName::materialProperties, 3,
+        {InputGroup::material, 3, 0, FieldId::specificGravity, formName::materialProperties, 3,
          "Number and Properties of Compressible Foundation and Dredged Fill Materials"},
-        {InputGroup::material, 3, 0, "tableRows", formName::propertyTablePage1, 3,
+        {InputGroup::material, 3, 0, FieldId::tableRows, formName::propertyTablePage1, 3,
          "Number and Properties of Compressible Foundation and Dredged Fill Materials"},
-        {InputGroup::material, 2, 30, "voidRatio", formName::propertyTablePage1, 2,
+        {InputGroup::material, 2, 30, FieldId::pointVoidRatio, formName::propertyTablePage1, 2,
          "Number and Properties of Compressible Foundation and Dredged Fill Materials"},
-        {InputGroup::material, 2, 31, "voidRatio", formName::propertyTablePage2, 2,
+        {InputGroup::material, 2, 31, FieldId::pointVoidRatio, formName::propertyTablePage2, 2,
          "Number and Properties of Compressible Foundation and Dredged Fill Materials"},
-        {InputGroup::foundationLayerCount, 0, 0, "foundationLayerCount", formName::foundationLayerCount, 0,
+        {InputGroup::foundationLayerCount, 0, 0, FieldId::foundationLayerCount,
+         formName::foundationLayerCount, 0, "Compressible Foundation Layers"},
+        {InputGroup::foundationLayer, 4, 0, FieldId::layerSubLayers, formName::foundationLayer, 4,
          "Compressible Foundation Layers"},
-        {InputGroup::foundationLayer, 4, 0, "subLayers", formName::foundationLayer, 4,
-         "Compressible Foundation Layers"},
-        {InputGroup::incompressibleFoundation, 0, 0, "waterUnitWeight", formName::incompressibleFoundation, 0,
-         "Incompressible Foundation Material Properties"},
-        {InputGroup::firstFillLayer, 1, 0, "thickness", formName::firstFill, 0,
+        {InputGroup::incompressibleFoundation, 0, 0, FieldId::waterUnitWeight,
+         formName::incompressibleFoundation, 0, "Incompressible Foundation Material Properties"},
+        {InputGroup::firstFillLayer, 1, 0, FieldId::fillThickness, formName::firstFill, 0,
          "Properties of First Dredged Fill Layer"},
-        {InputGroup::firstFillLayer, 1, 0, "subLayers", formName::firstFillMaterial, 0,
+        {InputGroup::firstFillLayer, 1, 0, FieldId::fillSubLayers, formName::firstFillMaterial, 0,
          "Properties of First Dredged Fill Layer"},
-        {InputGroup::printTimeCount, 0, 0, "printRowCount", formName::printTimeCount, 0,
+        {InputGroup::printTimeCount, 0, 0, FieldId::printRowCount, formName::printTimeCount, 0,
          "Print Times and New Dredged Fill Layers"},
-        {InputGroup::printTime, 3, 0, "printTime", formName::printTime, 2,
+        {InputGroup::printTime, 3, 0, FieldId::printTime, formName::printTime, 2,
          "Print Times and New Dredged Fill Layers"},
-        {InputGroup::printTime, 3, 0, "materialId", formName::newFillLayer, 2,
+        {InputGroup::printTime, 3, 0, FieldId::fillMaterialId, formName::newFillLayer, 2,
          "Print Times and New Dredged Fill Layers"},
-        {InputGroup::desiccation, 0, 0, "shrinkageLimit", formName::desiccation, 0,
+        {InputGroup::desiccation, 0, 0, FieldId::shrinkageLimit, formName::desiccation, 0,
          "Desiccation Properties of Dredged Fill"},
-        {InputGroup::climate, 6, 0, "rainfall", formName::climate, 0, "Evaporation and Precipitation Data"},
-        {InputGroup::placementArea, 0, 0, "periodsPerMonth", formName::placementArea, 0,
+        {InputGroup::climate, 6, 0, FieldId::rainfall, formName::climate, 0,
+         "Evaporation and Precipitation Data"},
+        {InputGroup::placementArea, 0, 0, FieldId::periodsPerMonth, formName::placementArea, 0,
          "Dredged Fill and Placement Area Desiccation Parameters"},
-        {InputGroup::none, 0, 0, "value", nullptr, 0, ""},
+        {InputGroup::none, 0, 0, std::nullopt, nullptr, 0, ""},
     };
     for (const auto& c : cases) {
         CheckFinding finding{"item", c.field, "0", "rule", c.group, c.number, c.tableRow};
         const FindingTarget target = targetOf(finding, false);
-        EXPECT_STREQ(target.form, c.form) << c.field;
-        EXPECT_EQ(target.index, c.index) << c.field;
-        EXPECT_EQ(target.menuOption, c.menuOption) << c.field;
+        EXPECT_STREQ(target.form, c.form) << c.menuOption;
+        EXPECT_EQ(target.index, c.index) << c.menuOption;
+        EXPECT_EQ(target.menuOption, c.menuOption) << target.form;
     }
 }
 
@@ -232,8 +233,8 @@ TEST_F(FindingsTest, ListsWhatAFormWouldRefuseInTheStoredData) {
         int index;
     } cases[] = {
         {"new fill of a foundation material",
-         [](ProjectData& d) { d.fillSchedule[2] = {365, 2, 400, 7, 2, 4.5f, 1, 4}; }, "print time 1", notDefined,
-         formName::newFillLayer, 1},
+         [](ProjectData& d) { d.fillSchedule[2] = {365, 2, 400, 7, 2, 4.5f, 1, 4}; }, "print time 1",
+         notDefined, formName::newFillLayer, 1},
         {"first layer of a foundation material", [](ProjectData& d) { d.fillSchedule[1].materialId = 1; },
          "first dredged fill layer", notDefined, formName::firstFillMaterial, 0},
         {"foundation layer of a fill material", [](ProjectData& d) { d.foundationLayers[1].materialId = 2; },
@@ -246,8 +247,8 @@ TEST_F(FindingsTest, ListsWhatAFormWouldRefuseInTheStoredData) {
          "material 2",
          "This Material Identification Number has already been used to Define a Different Material.",
          formName::materialProperties, 2},
-        {"void ratio 0 below the foundation", [](ProjectData& d) { d.incompressibleFoundation.voidRatio = 0; },
-         "incompressible foundation",
+        {"void ratio 0 below the foundation",
+         [](ProjectData& d) { d.incompressibleFoundation.voidRatio = 0; }, "incompressible foundation",
          "The Void Ratio of the Incompressible Foundation Layer must be a Number Greater than Zero.",
          formName::incompressibleFoundation, 0},
         {"an identification number of eight digits",
@@ -281,7 +282,7 @@ TEST_F(FindingsTest, AFormReachedByTheCheckIsNotListedAgain) {
     spoiled.incompressibleFoundation.waterUnitWeight = 0;
     const std::vector<CheckFinding> findings = findingsToMend(spoiled);
     ASSERT_EQ(findings.size(), 1u);
-    EXPECT_EQ(findings[0].field, "waterUnitWeight");
+    EXPECT_EQ(findings[0].field, FieldId::waterUnitWeight);
 }
 
 TEST_F(FindingsTest, F2ListsAFormsRefusalAndEnterOpensThatForm) {
