@@ -57,7 +57,8 @@ TEST_F(Vrk, CheckRefusesAnExecutionOptionTheWriterWouldRefuse) {
     writeBytes(name, text);
     const Outcome check = vrk("check " + quoted(name));
     EXPECT_EQ(check.exitCode, 1) << check.out << check.err;
-    EXPECT_NE(check.out.find("execution data: execution option is not chosen"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("execution data: execution option is not chosen"), std::string::npos)
+        << check.out;
     EXPECT_NE(check.out.find("(line 2, card 101)"), std::string::npos) << check.out;
 }
 
@@ -218,14 +219,15 @@ TEST_F(Vrk, DumpLabelsEveryGroup) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     for (const char* expected :
          {"data file", "Problem", "SAMPLE PROBLEM", "Incompressible foundation", "unit weight of water",
-          "layer 1: thickness 20, material 1, sub-layers 5",
-          "material 2 (dredged fill): id 2, specific gravity 2.65", "4.5E-08", "First dredged fill layer",
-          "print time 1: at 365", "Desiccation", "Climate", "June", "Check: passes"}) {
+          "layer 1: thickness 20, material identification number 1, number of sub-layers 5",
+          "material 2 (dredged fill): material identification number 2, specific gravity of solids 2.65",
+          "4.5E-08", "First dredged fill layer", "print time 1: print time 365", "Desiccation", "Climate",
+          "June", "Check: passes"}) {
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
     }
     const Outcome restart = vrk("dump " + quoted(fixturePath("sample_restart.vrk")));
     EXPECT_EQ(restart.exitCode, 0) << restart.err;
-    EXPECT_NE(restart.out.find("layer 1: at 730, fill thickness 3"), std::string::npos) << restart.out;
+    EXPECT_NE(restart.out.find("layer 1: print time 730, thickness 3"), std::string::npos) << restart.out;
 }
 
 TEST_F(Vrk, HelpVersionAndWrongCalls) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/field_catalogue.h"
 #include "ui/text.h"
 
 namespace vrk {
@@ -17,12 +18,26 @@ const char* const monthNames[monthCount + 1] = {"",        "January",  "February
 
 void heading(std::FILE* out, const std::string& text) { std::fprintf(out, "\n%s\n", text.c_str()); }
 
-void value(std::FILE* out, const char* label, float number) {
-    std::fprintf(out, "  %-48s %s\n", label, shown(number).c_str());
+// A value as the file holds it: counts as integers, other numbers as written.
+std::string valueText(const ProjectData& data, FieldAt field) {
+    const double value = fieldValue(data, field);
+    if (fieldEntry(field.id).kind == FieldKind::count) return std::to_string(static_cast<int>(value));
+    return shown(static_cast<float>(value));
 }
 
-void value(std::FILE* out, const char* label, int number, const char* meaning = "") {
-    std::fprintf(out, "  %-48s %d%s%s\n", label, number, *meaning ? "  " : "", meaning);
+void value(std::FILE* out, const ProjectData& data, FieldAt field, const char* meaning = "") {
+    std::fprintf(out, "  %-52s %s%s%s\n", fieldWords(field.id), valueText(data, field).c_str(),
+                 *meaning ? "  " : "", meaning);
+}
+
+// "words value, words value" for the fields of one element.
+std::string listed(const ProjectData& data, std::initializer_list<FieldId> fields, int index) {
+    std::string text;
+    for (FieldId id : fields) {
+        if (!text.empty()) text += ", ";
+        text += std::string(fieldWords(id)) + " " + valueText(data, {id, index});
+    }
+    return text;
 }
 
 const char* continuationMeaning(int option) {
@@ -44,108 +59,91 @@ const char* executionMeaning(int option) {
 
 void problem(std::FILE* out, const ProjectData& data) {
     heading(out, "Problem");
-    std::fprintf(out, "  %-48s %s\n", "title", korvast::ui::escapeUnprintable(data.title).c_str());
-    value(out, "file kind", data.fileKind);
-    value(out, "continuation option", data.continuationOption, continuationMeaning(data.continuationOption));
+    std::fprintf(out, "  %-52s %s\n", fieldWords(FieldId::title),
+                 korvast::ui::escapeUnprintable(data.title).c_str());
+    value(out, data, {FieldId::fileKind});
+    value(out, data, {FieldId::continuationOption}, continuationMeaning(data.continuationOption));
 }
 
 void material(std::FILE* out, const ProjectData& data, int m, const char* group) {
-    const Material& item = data.materials[m];
-    std::fprintf(out,
-                 "  material %d (%s): id %s, specific gravity %s, C-alpha/Cc %s, Cr/Cc %s, table rows %s\n",
-                 m, group, shown(item.materialId).c_str(), shown(item.specificGravity).c_str(),
-                 shown(item.alphaRatio).c_str(), shown(item.recompressionRatio).c_str(),
-                 shown(item.tableRows).c_str());
-    const int rows = std::min(item.rowsInUse(), maxTableRows);
+    using enum FieldId;
+    std::fprintf(
+        out, "  material %d (%s): %s\n", m, group,
+        listed(data, {materialId, specificGravity, alphaRatio, recompressionRatio, tableRows}, m).c_str());
+    const int rows = std::min(data.materials[m].rowsInUse(), maxTableRows);
     if (rows > 0)
-        std::fprintf(out, "    %5s %-14s %-18s %s\n", "row", "void ratio", "effective stress",
-                     "permeability");
+        std::fprintf(out, "    %5s %-14s %-18s %s\n", "point", fieldWords(pointVoidRatio),
+                     fieldWords(pointEffectiveStress), fieldWords(pointPermeability));
     for (int r = 1; r <= rows; ++r) {
-        const TableRow& row = data.propertyTables[m][r];
-        std::fprintf(out, "    %5d %-14s %-18s %s\n", r, shown(row.voidRatio).c_str(),
-                     shown(row.effectiveStress).c_str(), shown(row.permeability).c_str());
+        std::fprintf(out, "    %5d %-14s %-18s %s\n", r, valueText(data, {pointVoidRatio, m, r}).c_str(),
+                     valueText(data, {pointEffectiveStress, m, r}).c_str(),
+                     valueText(data, {pointPermeability, m, r}).c_str());
     }
 }
 
 // Columns 1 to 5 of a print-time or new-layer row, and 6 to 8 when it places fill.
-void printTimeRow(std::FILE* out, const char* label, int number, const ScheduleRow& row) {
-    std::fprintf(out,
-                 "  %s %d: at %s, fill thickness %s, desiccation from period %s, month %s, print option %s",
-                 label, number, shown(row.printTime).c_str(), shown(row.thickness).c_str(),
-                 shown(row.desiccationStartPeriods).c_str(), shown(row.desiccationStartMonth).c_str(),
-                 shown(row.printOption).c_str());
-    if (row.thickness > 0) {
-        std::fprintf(out, ", initial void ratio %s, material %s, sub-layers %s",
-                     shown(row.initialVoidRatio).c_str(), shown(row.materialId).c_str(),
-                     shown(row.subLayers).c_str());
-    }
+void printTimeRow(std::FILE* out, const ProjectData& data, const char* label, int number, int row) {
+    using enum FieldId;
+    std::fprintf(
+        out, "  %s %d: %s", label, number,
+        listed(data, {printTime, fillThickness, desiccationStartPeriods, desiccationStartMonth, printOption},
+               row)
+            .c_str());
+    if (data.fillSchedule[row].thickness > 0)
+        std::fprintf(out, ", %s",
+                     listed(data, {initialVoidRatio, fillMaterialId, fillSubLayers}, row).c_str());
     std::fprintf(out, "\n");
 }
 
 }  // namespace
 
 void dumpDataFile(std::FILE* out, const ProjectData& data) {
+    using enum FieldId;
     problem(out, data);
-    value(out, "execution option", data.executionOption, executionMeaning(data.executionOption));
+    value(out, data, {executionOption}, executionMeaning(data.executionOption));
 
-    const IncompressibleFoundation& base = data.incompressibleFoundation;
     heading(out, "Incompressible foundation");
-    value(out, "void ratio", base.voidRatio);
-    value(out, "permeability", base.permeability);
-    value(out, "length of drainage path", base.drainagePathLength);
-    value(out, "elevation of its top", base.topElevation);
-    value(out, "elevation of the external water table", base.waterTableElevation);
-    value(out, "unit weight of water", base.waterUnitWeight);
-    value(out, "secondary compression starts at pore pressure", base.secondaryStartPressure);
+    for (FieldId id : {foundationVoidRatio, foundationPermeability, drainagePathLength, topElevation,
+                       waterTableElevation, waterUnitWeight, secondaryStartPressure})
+        value(out, data, {id});
 
     heading(out, "Compressible foundation");
-    value(out, "layers", data.foundationLayerCount);
+    value(out, data, {foundationLayerCount});
     const int layers = std::min<int>(data.foundationLayerCount, maxFoundationLayers);
     for (int i = 1; i <= layers; ++i) {
-        const FoundationLayer& layer = data.foundationLayers[i];
-        std::fprintf(out, "  layer %d: thickness %s, material %s, sub-layers %s\n", i,
-                     shown(layer.thickness).c_str(), shown(layer.materialId).c_str(),
-                     shown(layer.subLayers).c_str());
+        std::fprintf(out, "  layer %d: %s\n", i,
+                     listed(data, {layerThickness, layerMaterialId, layerSubLayers}, i).c_str());
     }
 
     heading(out, "Materials");
-    value(out, "compressible foundation materials", data.foundationMaterialCount);
-    value(out, "dredged fill materials", data.fillMaterialCount);
+    value(out, data, {foundationMaterialCount});
+    value(out, data, {fillMaterialCount});
     const int materials = std::min(data.foundationMaterialCount + data.fillMaterialCount, maxMaterials);
     for (int m = 1; m <= materials; ++m) {
         material(out, data, m, m <= data.foundationMaterialCount ? "foundation" : "dredged fill");
     }
 
-    const ScheduleRow& first = data.fillSchedule[1];
     heading(out, "First dredged fill layer");
-    value(out, "thickness", first.thickness);
-    value(out, "desiccation starts at period", first.desiccationStartPeriods);
-    value(out, "desiccation starts in month", first.desiccationStartMonth);
-    value(out, "print option", first.printOption);
-    value(out, "initial void ratio", first.initialVoidRatio);
-    value(out, "material id", first.materialId);
-    value(out, "sub-layers", first.subLayers);
+    for (FieldId id : {fillThickness, desiccationStartPeriods, desiccationStartMonth, printOption,
+                       initialVoidRatio, fillMaterialId, fillSubLayers})
+        value(out, data, {id, 1});
 
     heading(out, "Print times");
-    value(out, "schedule rows (print times + 1)", data.printRowCount);
+    value(out, data, {printRowCount});
     const int printRows = std::min<int>(data.printRowCount, maxScheduleRows);
-    for (int i = 2; i <= printRows; ++i) printTimeRow(out, "print time", i - 1, data.fillSchedule[i]);
+    for (int i = 2; i <= printRows; ++i) printTimeRow(out, data, "print time", i - 1, i);
 
     heading(out, "Desiccation");
-    value(out, "desiccation limit", data.desiccationLimit);
-    value(out, "shrinkage limit", data.shrinkageLimit);
-    value(out, "time periods per month", data.periodsPerMonth);
-    value(out, "surface drainage efficiency", data.drainageEfficiency);
-    value(out, "maximum evaporation efficiency", data.evaporationEfficiency);
-    value(out, "saturation at the desiccation limit", data.saturationAtDesiccationLimit);
-    value(out, "maximum depth of second-stage drying", data.secondStageDepth);
+    for (FieldId id : {desiccationLimit, shrinkageLimit, periodsPerMonth, drainageEfficiency,
+                       evaporationEfficiency, saturationAtDesiccationLimit, secondStageDepth})
+        value(out, data, {id});
 
     heading(out, "Climate");
-    std::fprintf(out, "  %-10s %-12s %s\n", "month", "evaporation", "rainfall");
+    std::fprintf(out, "  %-10s %-12s %s\n", "month", fieldWords(evaporation), fieldWords(rainfall));
     for (int month = 1; month <= monthCount; ++month) {
         std::fprintf(out, "  %-10s %-12s %s\n", monthNames[month],
-                     shown(data.monthlyClimate.evaporation[month]).c_str(),
-                     shown(data.monthlyClimate.rainfall[month]).c_str());
+                     valueText(data, {evaporation, month}).c_str(),
+                     valueText(data, {rainfall, month}).c_str());
     }
 }
 
@@ -153,14 +151,14 @@ void dumpRestartFile(std::FILE* out, const ProjectData& data) {
     problem(out, data);
 
     heading(out, "New dredged fill materials");
-    value(out, "materials", data.newFillMaterialCount);
+    value(out, data, {FieldId::newFillMaterialCount});
     const int materials = std::min<int>(data.newFillMaterialCount, maxMaterials);
     for (int m = 1; m <= materials; ++m) material(out, data, m, "new dredged fill");
 
     heading(out, "New dredged fill layers");
-    value(out, "layers", data.newFillLayerCount);
+    value(out, data, {FieldId::newFillLayerCount});
     const int layers = std::min<int>(data.newFillLayerCount, maxScheduleRows - 1);
-    for (int i = 1; i <= layers; ++i) printTimeRow(out, "layer", i, data.fillSchedule[i + 1]);
+    for (int i = 1; i <= layers; ++i) printTimeRow(out, data, "layer", i, i + 1);
 }
 
 }  // namespace vrk
