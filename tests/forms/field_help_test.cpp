@@ -78,6 +78,31 @@ TEST(FieldHelpTable, TheReadmeHasASectionOnUnits) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 
+// The card lines follow what the writer writes: on a print-time card the void
+// ratio is the sixth number and the material the seventh; the first fill card,
+// without a print time, holds each one place earlier.
+TEST(FieldHelpTable, TheCardLinesOfTheFillMaterialFollowTheFile) {
+    const struct {
+        const char* form;
+        const char* control;
+        const char* place;
+    } cases[] = {
+        {formName::newFillLayer, "Text1", "sixth number"},       // initial void ratio
+        {formName::newFillLayer, "Text2", "seventh number"},     // material
+        {formName::newFillLayer, "Text3", "eighth number"},      // sub-layers
+        {formName::firstFillMaterial, "Text1", "fifth number"},  // initial void ratio
+        {formName::firstFillMaterial, "Text2", "sixth number"},  // material
+        {formName::incompressibleFoundation, "Text4", "card 102, fourth number"},
+    };
+    for (const auto& c : cases) {
+        const char* help = fieldHelp(c.form, c.control, -1);
+        ASSERT_NE(help, nullptr) << c.form << "." << c.control;
+        const std::string text = help;
+        const std::string cardLine = text.substr(text.find("ata file: "));
+        EXPECT_NE(cardLine.find(c.place), std::string::npos) << c.form << "." << c.control << ": " << cardLine;
+    }
+}
+
 TEST(FieldHelpTable, ElementsOfAnArrayShareTheirEntry) {
     EXPECT_NE(fieldHelp(formName::climate, "Text1", 11), nullptr);
     EXPECT_STREQ(fieldHelp(formName::propertyTablePage1, "Text2", 0),
