@@ -12,26 +12,32 @@ namespace {
 // line names its kind of unit and what it is in the two usual systems: feet,
 // days, pounds per square foot (water 62.4 pounds per cubic foot), or metres,
 // days, kilonewtons per square metre (water 9.81 kilonewtons per cubic metre).
-const std::string unitless = "Unit: none, a pure number, the same in feet and in metres.";
-const std::string lengthUnit =
-    "Unit: a length, in feet or in metres; the one length unit of every thickness, elevation, drainage "
-    "path and drying depth (and of the length in the permeabilities).";
-const std::string stressUnit =
-    "Unit: a stress, in pounds per square foot (with feet) or kilonewtons per square metre (with metres); "
-    "the one stress unit of the effective stresses of every table and the excess pore-water pressure of "
-    "the incompressible foundation.";
-const std::string permeabilityUnit =
-    "Unit: a velocity, length per time period: feet per day or metres per day, in the length unit of the "
-    "thicknesses; the same in every table and in the incompressible foundation.";
-const std::string timeUnit =
-    "Unit: a time, in time periods: days, with feet as with metres; the unit of every print time, "
-    "desiccation start and of the periods per month.";
-const std::string unitWeightUnit =
-    "Unit: a unit weight, force per volume: pounds per cubic foot (water 62.4) with feet, or kilonewtons "
-    "per cubic metre (water 9.81) with metres, the force being that of the stress unit of the tables.";
-const std::string depthPerMonthUnit = "Unit: a depth of water per month, in feet or in metres per month";
-const std::string limitUnit =
-    "Unit: none, a pure number, the same in feet and in metres; given on the same basis as the ";
+const char* unitLine(FieldId id) {
+    switch (fieldEntry(id).unit) {
+        case UnitKind::none: return "Unit: none, a pure number, the same in feet and in metres.";
+        case UnitKind::length:
+            return "Unit: a length, in feet or in metres; the one length unit of every thickness, elevation, "
+                   "drainage path and drying depth (and of the length in the permeabilities).";
+        case UnitKind::stress:
+            return "Unit: a stress, in pounds per square foot (with feet) or kilonewtons per square metre "
+                   "(with "
+                   "metres); the one stress unit of the effective stresses of every table and the excess "
+                   "pore-water pressure of the incompressible foundation.";
+        case UnitKind::velocity:
+            return "Unit: a velocity, length per time period: feet per day or metres per day, in the length "
+                   "unit of the thicknesses; the same in every table and in the incompressible foundation.";
+        case UnitKind::time:
+            return "Unit: a time, in time periods: days, with feet as with metres; the unit of every print "
+                   "time, desiccation start and of the periods per month.";
+        case UnitKind::unitWeight:
+            return "Unit: a unit weight, force per volume: pounds per cubic foot (water 62.4) with feet, or "
+                   "kilonewtons per cubic metre (water 9.81) with metres, the force being that of the stress "
+                   "unit of the tables.";
+        case UnitKind::depthPerMonth:
+            return "Unit: a depth of water per month, in feet or in metres per month.";
+    }
+    return "";
+}
 
 // Which card holds a value, in words.
 const char* dataCardWords(DataCard card, bool firstFillRow) {
@@ -122,82 +128,90 @@ std::vector<FieldHelp> makeTable() {
     const std::string printOption = lines(
         {"Print option: what VOREN prints for this layer at the print times: 1 the current void ratio, "
          "stress and pore pressure profile, 2 only the current void ratio profile, 3 no current profile.",
-         unitless, "Accepted: one of the three choices."});
+         unitLine(FieldId::printOption), "Accepted: one of the three choices."});
     const std::string month = "Month at which desiccation starts in the layer: 1 = January to 12 = December.";
     const std::string subLayers =
         "Number of sub-layers the layer is divided into for the computation; more sub-layers, finer results.";
     const std::string voidRatio = lines(
-        {"Void ratio of the point (volume of voids over volume of solids).", unitless,
+        {"Void ratio of the point (volume of voids over volume of solids).",
+         unitLine(FieldId::pointVoidRatio),
          "Accepted: 0 or more; the table ends at its first empty point. Points run from the highest void "
          "ratio down (F3 draws the curves and lists points out of order).",
          whereWritten(FieldId::pointVoidRatio)});
-    const std::string effectiveStress = lines(
-        {"Effective stress at which the material has the point's void ratio and permeability.", stressUnit,
-         "Accepted: 0 or more, rising from point to point; only stresses above 0 can be drawn on the "
-         "logarithmic axis.",
-         whereWritten(FieldId::pointEffectiveStress)});
-    const std::string permeability = lines(
-        {"Permeability (hydraulic conductivity) of the material at the point's void ratio.", permeabilityUnit,
-         "Accepted: 0 or more, falling as the void ratio falls.", whereWritten(FieldId::pointPermeability)});
-    const std::string evaporation = lines({"Class A pan evaporation potential of the month.",
-                                           depthPerMonthUnit + ", the same unit as the rainfall.",
-                                           "Accepted: 0 or more.", whereWritten(FieldId::evaporation)});
+    const std::string effectiveStress =
+        lines({"Effective stress at which the material has the point's void ratio and permeability.",
+               unitLine(FieldId::pointEffectiveStress),
+               "Accepted: 0 or more, rising from point to point; only stresses above 0 can be drawn on the "
+               "logarithmic axis.",
+               whereWritten(FieldId::pointEffectiveStress)});
+    const std::string permeability =
+        lines({"Permeability (hydraulic conductivity) of the material at the point's void ratio.",
+               unitLine(FieldId::pointPermeability), "Accepted: 0 or more, falling as the void ratio falls.",
+               whereWritten(FieldId::pointPermeability)});
+    const std::string evaporation =
+        lines({"Class A pan evaporation potential of the month.",
+               std::string(unitLine(FieldId::evaporation)) + " The same unit as the rainfall.",
+               "Accepted: 0 or more.", whereWritten(FieldId::evaporation)});
     const std::string rainfall =
-        lines({"Rainfall expected in the month.", depthPerMonthUnit + ", the same unit as the evaporation.",
+        lines({"Rainfall expected in the month.",
+               std::string(unitLine(FieldId::rainfall)) + " The same unit as the evaporation.",
                "Accepted: 0 or more.", whereWritten(FieldId::rainfall)});
 
     return {
         // Problem description and execution data.
         {problemDescription, "Text1", -1,
-         lines({"Problem description: the title of the run, one line of text.", unitless,
+         lines({"Problem description: the title of the run, one line of text.", unitLine(FieldId::title),
                 "Accepted: any text but the apostrophe (the file encloses the title in apostrophes).",
                 whereWritten(FieldId::title)})},
         {problemDescription, "Option1", everyElement,
          lines({"Whether VOREN simulates secondary compression. Not simulating it sets every material's "
                 "Cα/Cc to 0.04 and Cr/Cc to 0.15 and the excess pore-water pressure at which secondary "
                 "compression starts to 0.",
-                unitless,
+                unitLine(FieldId::secondaryCompression),
                 "Accepted: one of the two choices; it decides the ratios on the material cards and the last "
                 "number of card 102.",
                 whereWritten(FieldId::secondaryCompression)})},
         {problemDescription, "Option2", everyElement,
          lines({"Whether VOREN saves its output in a continuation file, from which a restart data file can "
                 "continue the run with new dredged fill layers.",
-                unitless, "Accepted: one of the two choices (1 do not save, 2 save).",
+                unitLine(FieldId::continuationOption),
+                "Accepted: one of the two choices (1 do not save, 2 save).",
                 whereWritten(FieldId::continuationOption)})},
         {executionData, "Option1", everyElement,
          lines({"Program execution option: 1 complete execution, printing soil data, initial conditions and "
                 "the current condition at the print times; 2 complete execution, printing only the current "
                 "condition at the print times; 3 stop after printing soil data and initial conditions.",
-                unitless, "Accepted: one of the three choices.", whereWritten(FieldId::executionOption)})},
+                unitLine(FieldId::executionOption), "Accepted: one of the three choices.",
+                whereWritten(FieldId::executionOption)})},
 
         // Number of materials and each material.
         {materialCounts, "Text1", -1,
          lines({"Number of different compressible foundation materials. Lowering it asks which materials to "
                 "erase; raising it opens empty places before the dredged fill materials.",
-                unitless,
+                unitLine(FieldId::foundationMaterialCount),
                 "Accepted: a whole number, 0 or more; foundation and dredged fill materials together at most "
                 "30.",
                 whereWritten(FieldId::foundationMaterialCount)})},
         {materialCounts, "Text2", -1,
-         lines({"Number of different dredged fill materials.", unitless,
+         lines({"Number of different dredged fill materials.", unitLine(FieldId::fillMaterialCount),
                 "Accepted: a whole number greater than 0; foundation and dredged fill materials together at "
                 "most 30.",
                 whereWritten(FieldId::fillMaterialCount)})},
         {materialProperties, "Text1", -1,
          lines({"Material identification number: the name the foundation and fill layers use for this "
                 "material.",
-                unitless, "Accepted: a whole number greater than 0 that no other material carries.",
+                unitLine(FieldId::materialId),
+                "Accepted: a whole number greater than 0 that no other material carries.",
                 whereWritten(FieldId::materialId)})},
         {materialProperties, "Text2", -1,
-         lines({"Specific gravity of the material's solids.", unitless, "Accepted: greater than 0.",
-                whereWritten(FieldId::specificGravity)})},
+         lines({"Specific gravity of the material's solids.", unitLine(FieldId::specificGravity),
+                "Accepted: greater than 0.", whereWritten(FieldId::specificGravity)})},
         {materialProperties, "Text3", -1,
-         lines({"Cα/Cc: secondary compression index over compression index.", unitless,
+         lines({"Cα/Cc: secondary compression index over compression index.", unitLine(FieldId::alphaRatio),
                 "Accepted: any value; 0.04, fixed, while secondary compression is not simulated.",
                 whereWritten(FieldId::alphaRatio)})},
         {materialProperties, "Text4", -1,
-         lines({"Cr/Cc: recompression index over compression index.", unitless,
+         lines({"Cr/Cc: recompression index over compression index.", unitLine(FieldId::recompressionRatio),
                 "Accepted: any value; 0.15, fixed, while secondary compression is not simulated.",
                 whereWritten(FieldId::recompressionRatio)})},
         {propertyTablePage1, "Text1", everyElement, voidRatio},
@@ -217,133 +231,152 @@ std::vector<FieldHelp> makeTable() {
         {foundationLayerCount, "Text1", -1,
          lines(
              {"Number of compressible foundation layers; 0 leads straight to the incompressible foundation.",
-              unitless, "Accepted: a whole number from 0 to 100.",
+              unitLine(FieldId::foundationLayerCount), "Accepted: a whole number from 0 to 100.",
               whereWritten(FieldId::foundationLayerCount)})},
         {foundationLayer, "Text2", -1,
-         lines({"Material identification number of the layer's material.", unitless,
+         lines({"Material identification number of the layer's material.", unitLine(FieldId::layerMaterialId),
                 "Accepted: the identification number of one of the compressible foundation materials.",
                 whereWritten(FieldId::layerMaterialId)})},
         {foundationLayer, "Text1", -1,
-         lines({"Initial thickness of the compressible foundation layer.", lengthUnit,
+         lines({"Initial thickness of the compressible foundation layer.", unitLine(FieldId::layerThickness),
                 "Accepted: greater than 0 (F4 on the main menu draws the layers to scale).",
                 whereWritten(FieldId::layerThickness)})},
         {foundationLayer, "Text3", -1,
-         lines({subLayers, unitless, "Accepted: a whole number greater than 0; 4 to 10 are recommended.",
+         lines({subLayers, unitLine(FieldId::layerSubLayers),
+                "Accepted: a whole number greater than 0; 4 to 10 are recommended.",
                 whereWritten(FieldId::layerSubLayers)})},
         {incompressibleFoundation, "Text1", -1,
-         lines({"Void ratio of the incompressible foundation.", unitless, "Accepted: greater than 0.",
-                whereWritten(FieldId::foundationVoidRatio)})},
+         lines({"Void ratio of the incompressible foundation.", unitLine(FieldId::foundationVoidRatio),
+                "Accepted: greater than 0.", whereWritten(FieldId::foundationVoidRatio)})},
         {incompressibleFoundation, "Text2", -1,
          lines({"Permeability of the incompressible foundation, through which the layers above drain.",
-                permeabilityUnit, "Accepted: greater than 0.",
+                unitLine(FieldId::foundationPermeability), "Accepted: greater than 0.",
                 whereWritten(FieldId::foundationPermeability)})},
         {incompressibleFoundation, "Text3", -1,
-         lines({"Length of the drainage path in the incompressible foundation.", lengthUnit,
-                "Accepted: greater than 0.", whereWritten(FieldId::drainagePathLength)})},
+         lines({"Length of the drainage path in the incompressible foundation.",
+                unitLine(FieldId::drainagePathLength), "Accepted: greater than 0.",
+                whereWritten(FieldId::drainagePathLength)})},
         {incompressibleFoundation, "Text4", -1,
          lines({"Elevation at the top of the incompressible foundation: the base on which the compressible "
                 "layers stand.",
-                lengthUnit + " Measured from the same datum as the water table.",
+                std::string(unitLine(FieldId::topElevation)) +
+                    " Measured from the same datum as the water table.",
                 "Accepted: any number, negative ones included.", whereWritten(FieldId::topElevation)})},
         {incompressibleFoundation, "Text5", -1,
          lines({"Elevation of the external water table.",
-                lengthUnit + " Measured from the same datum as the top of the incompressible foundation.",
+                std::string(unitLine(FieldId::waterTableElevation)) +
+                    " Measured from the same datum as the top of the incompressible foundation.",
                 "Accepted: any number, negative ones included.",
                 whereWritten(FieldId::waterTableElevation)})},
         {incompressibleFoundation, "Text6", -1,
          lines({"Unit weight of water (62.4 with pounds and feet, 9.81 with kilonewtons and metres).",
-                unitWeightUnit, "Accepted: greater than 0.", whereWritten(FieldId::waterUnitWeight)})},
+                unitLine(FieldId::waterUnitWeight), "Accepted: greater than 0.",
+                whereWritten(FieldId::waterUnitWeight)})},
         {incompressibleFoundation, "Text7", -1,
          lines(
              {"Excess pore-water pressure at which secondary compression starts in any material; shown only "
               "while secondary compression is simulated.",
-              stressUnit, "Accepted: 0 or more.", whereWritten(FieldId::secondaryStartPressure)})},
+              unitLine(FieldId::secondaryStartPressure), "Accepted: 0 or more.",
+              whereWritten(FieldId::secondaryStartPressure)})},
 
         // First dredged fill layer.
         {firstFill, "Text1", -1,
-         lines({"Initial thickness of the first dredged fill layer, placed when the run starts.", lengthUnit,
-                "Accepted: greater than 0.", whereWritten(FieldId::fillThickness, ScheduleRow::firstFill)})},
+         lines({"Initial thickness of the first dredged fill layer, placed when the run starts.",
+                unitLine(FieldId::fillThickness), "Accepted: greater than 0.",
+                whereWritten(FieldId::fillThickness, ScheduleRow::firstFill)})},
         {firstFill, "Text2", -1,
-         lines({"Number of time periods after placement at which desiccation starts in the layer.", timeUnit,
-                "Accepted: a whole number greater than 0.",
+         lines({"Number of time periods after placement at which desiccation starts in the layer.",
+                unitLine(FieldId::desiccationStartPeriods), "Accepted: a whole number greater than 0.",
                 whereWritten(FieldId::desiccationStartPeriods, ScheduleRow::firstFill)})},
         {firstFill, "Text3", -1,
-         lines({month, unitless, "Accepted: a whole number from 1 to 12.",
+         lines({month, unitLine(FieldId::desiccationStartMonth), "Accepted: a whole number from 1 to 12.",
                 whereWritten(FieldId::desiccationStartMonth, ScheduleRow::firstFill)})},
         {firstFill, "Option1", everyElement,
          printOption + "\r" + whereWritten(FieldId::printOption, ScheduleRow::firstFill)},
         {firstFillMaterial, "Text2", -1,
-         lines({"Material identification number of the first dredged fill layer's material.", unitless,
+         lines({"Material identification number of the first dredged fill layer's material.",
+                unitLine(FieldId::fillMaterialId),
                 "Accepted: the identification number of one of the dredged fill materials.",
                 whereWritten(FieldId::fillMaterialId, ScheduleRow::firstFill)})},
         {firstFillMaterial, "Text1", -1,
-         lines({"Initial void ratio of the dredged fill as placed.", unitless,
+         lines({"Initial void ratio of the dredged fill as placed.", unitLine(FieldId::initialVoidRatio),
                 "Accepted: any value (no check; compare it with the first points of the material's table).",
                 whereWritten(FieldId::initialVoidRatio, ScheduleRow::firstFill)})},
         {firstFillMaterial, "Text3", -1,
-         lines({subLayers, unitless, "Accepted: a whole number greater than 0; 4 to 10 are recommended.",
+         lines({subLayers, unitLine(FieldId::fillSubLayers),
+                "Accepted: a whole number greater than 0; 4 to 10 are recommended.",
                 whereWritten(FieldId::fillSubLayers, ScheduleRow::firstFill)})},
 
         // Print times and new fill.
         {printTimeCount, "Text1", -1,
          lines({"Total number of print times: the times at which VOREN reports, each of which can add a new "
                 "dredged fill layer.",
-                unitless, "Accepted: a whole number from 1 to 99.",
+                unitLine(FieldId::printRowCount), "Accepted: a whole number from 1 to 99.",
                 "The file holds this number plus 1 (the first fill layer counts as a row).",
                 whereWritten(FieldId::printRowCount)})},
         {printTime, "Text1", -1,
-         lines({"Print time: time periods after the first dredged fill layer was placed.", timeUnit,
-                "Accepted: a whole number greater than 0.", whereWritten(FieldId::printTime)})},
+         lines({"Print time: time periods after the first dredged fill layer was placed.",
+                unitLine(FieldId::printTime), "Accepted: a whole number greater than 0.",
+                whereWritten(FieldId::printTime)})},
         {printTime, "Text2", -1,
          lines({"Initial thickness of the new dredged fill placed at this print time; 0 places none.",
-                lengthUnit, "Accepted: 0 or more; above 0 asks next for the new fill's properties.",
+                unitLine(FieldId::fillThickness),
+                "Accepted: 0 or more; above 0 asks next for the new fill's properties.",
                 whereWritten(FieldId::fillThickness)})},
         {printTime, "Text3", -1,
          lines({"Time periods after the first layer was placed at which desiccation starts in the new layer.",
-                timeUnit, "Accepted: a whole number greater than 0.",
+                unitLine(FieldId::desiccationStartPeriods), "Accepted: a whole number greater than 0.",
                 whereWritten(FieldId::desiccationStartPeriods)})},
         {printTime, "Text4", -1,
-         lines({month, unitless, "Accepted: a whole number from 1 to 12.",
+         lines({month, unitLine(FieldId::desiccationStartMonth), "Accepted: a whole number from 1 to 12.",
                 whereWritten(FieldId::desiccationStartMonth)})},
         {printTime, "Option1", everyElement, printOption + "\r" + whereWritten(FieldId::printOption)},
         {newFillLayer, "Text2", -1,
-         lines({"Material identification number of the new fill's material.", unitless,
+         lines({"Material identification number of the new fill's material.",
+                unitLine(FieldId::fillMaterialId),
                 "Accepted: a whole number greater than 0; in a data file the number of one of the dredged "
                 "fill materials, in a restart data file that of a new material.",
                 whereWritten(FieldId::fillMaterialId)})},
         {newFillLayer, "Text1", -1,
-         lines({"Initial void ratio of the new dredged fill as placed.", unitless,
+         lines({"Initial void ratio of the new dredged fill as placed.", unitLine(FieldId::initialVoidRatio),
                 "Accepted: any value (no check).", whereWritten(FieldId::initialVoidRatio)})},
         {newFillLayer, "Text3", -1,
-         lines({subLayers, unitless, "Accepted: a whole number greater than 0; 4 to 10 are recommended.",
+         lines({subLayers, unitLine(FieldId::fillSubLayers),
+                "Accepted: a whole number greater than 0; 4 to 10 are recommended.",
                 whereWritten(FieldId::fillSubLayers)})},
 
         // Desiccation and climate.
         {desiccation, "Text1", -1,
          lines({"Desiccation limit of the dredged fill: the state at which drying of the crust begins.",
-                limitUnit + "shrinkage limit.", "Accepted: greater than 0.",
-                whereWritten(FieldId::desiccationLimit)})},
+                std::string(unitLine(FieldId::desiccationLimit)) +
+                    " Given on the same basis as the shrinkage limit.",
+                "Accepted: greater than 0.", whereWritten(FieldId::desiccationLimit)})},
         {desiccation, "Text2", -1,
-         lines({"Shrinkage limit of the dredged fill.", limitUnit + "desiccation limit.",
+         lines({"Shrinkage limit of the dredged fill.",
+                std::string(unitLine(FieldId::shrinkageLimit)) +
+                    " Given on the same basis as the desiccation limit.",
                 "Accepted: greater than 0 (not compared with the desiccation limit).",
                 whereWritten(FieldId::shrinkageLimit)})},
         {desiccation, "Text3", -1,
-         lines({"Maximum depth to which second-stage drying will occur.", lengthUnit,
+         lines({"Maximum depth to which second-stage drying will occur.", unitLine(FieldId::secondStageDepth),
                 "Accepted: greater than 0.", whereWritten(FieldId::secondStageDepth)})},
         {placementArea, "Text1", -1,
-         lines({"Maximum evaporation efficiency of the dredged fill (1 = fully efficient).", unitless,
-                "Accepted: greater than 0.", whereWritten(FieldId::evaporationEfficiency)})},
+         lines({"Maximum evaporation efficiency of the dredged fill (1 = fully efficient).",
+                unitLine(FieldId::evaporationEfficiency), "Accepted: greater than 0.",
+                whereWritten(FieldId::evaporationEfficiency)})},
         {placementArea, "Text2", -1,
          lines({"Degree of saturation of the dredged fill at the desiccation limit, as a decimal (1 = "
                 "saturated).",
-                unitless, "Accepted: greater than 0.", whereWritten(FieldId::saturationAtDesiccationLimit)})},
+                unitLine(FieldId::saturationAtDesiccationLimit), "Accepted: greater than 0.",
+                whereWritten(FieldId::saturationAtDesiccationLimit)})},
         {placementArea, "Text3", -1,
          lines({"Number of time periods (days) in a month, linking the monthly climate to the time periods.",
-                timeUnit, "Accepted: a whole number greater than 0.",
+                unitLine(FieldId::periodsPerMonth), "Accepted: a whole number greater than 0.",
                 whereWritten(FieldId::periodsPerMonth)})},
         {placementArea, "Text4", -1,
-         lines({"Surface drainage efficiency of the placement area (1 = well drained).", unitless,
-                "Accepted: greater than 0.", whereWritten(FieldId::drainageEfficiency)})},
+         lines({"Surface drainage efficiency of the placement area (1 = well drained).",
+                unitLine(FieldId::drainageEfficiency), "Accepted: greater than 0.",
+                whereWritten(FieldId::drainageEfficiency)})},
         {climate, "Text1", everyElement, evaporation},
         {climate, "Text2", everyElement, rainfall},
 
@@ -351,10 +384,10 @@ std::vector<FieldHelp> makeTable() {
         {newFillMaterialCount, "Text1", -1,
          lines({"Number of new dredged fill material types of the restart; 0 goes straight to the number of "
                 "new layers.",
-                unitless, "Accepted: a whole number from 0 to 30.",
+                unitLine(FieldId::newFillMaterialCount), "Accepted: a whole number from 0 to 30.",
                 whereWritten(FieldId::newFillMaterialCount)})},
         {newFillLayerCount, "Text1", -1,
-         lines({"Number of new dredged fill layers the restart places.", unitless,
+         lines({"Number of new dredged fill layers the restart places.", unitLine(FieldId::newFillLayerCount),
                 "Accepted: a whole number from 1 to 99.", whereWritten(FieldId::newFillLayerCount)})},
     };
 }
