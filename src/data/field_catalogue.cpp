@@ -274,8 +274,8 @@ void setFieldValue(ProjectData& data, FieldAt at, double value) {
         *number = static_cast<float>(value);
     } else if (std::int16_t* count = countOf(data, at.id)) {
         *count = static_cast<std::int16_t>(value);
-    } else if (at.id != title) {
-        throw std::logic_error("a field without a value");
+    } else {
+        throw std::logic_error("the field holds no number");
     }
 }
 

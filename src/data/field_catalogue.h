@@ -138,7 +138,8 @@ struct CardPlace {
 CardPlace dataFilePlace(const ProjectData& data, FieldAt field);
 CardPlace restartFilePlace(const ProjectData& data, FieldAt field);
 
-// The number a field holds (0 for the title), and storing one into it.
+// The number a field holds (0 for the title), and storing one into it (the
+// title takes none: a programming error, which throws).
 double fieldValue(const ProjectData& data, FieldAt field);
 void setFieldValue(ProjectData& data, FieldAt field, double value);
 
