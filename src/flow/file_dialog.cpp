@@ -159,7 +159,14 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines, const Recovery*
                                                                     &continueButton, &cancelButton})
         control->setTabIndex(position++);
 
-    guardTextBox(fileName, data_, fileNameKeyFilter);
+    fileName.setValidator(
+        [this, rule = keyRuleValidator(data_, fileNameKeyFilter)](const ui::TextEdit& edit) {
+            if (rule(edit)) return true;
+            // A refused key is still a change of the name, as it was when the key
+            // showed and was taken back; a paste changes it only where it takes.
+            if (!edit.pasted) dirHighlighted_ = 0;
+            return false;
+        });
     fileName.setMaxLength(PATH_MAX - 1);  // the longest name the system takes, without its terminating zero
     fileName.onChange([this] { dirHighlighted_ = 0; });
     files.onClick([this, &files, &fileName] {

@@ -28,7 +28,7 @@ ProblemDescriptionForm::ProblemDescriptionForm(ProjectData& data)
     continuationFrame_.setCaption("Select Desired Option");
     label("Label1", 2, 10, 1, 21, "File for Restart", &continuationFrame_);
     label("Label2", 5, 10, 1, 21, "for Restart", &continuationFrame_);
-    guardTextBox(title_, data, titleKeyFilter);
+    title_.setValidator(keyRuleValidator(data, titleKeyFilter));
     title_.setMaxLength(longestTitle);
     doNotSimulate_.setValue(true);
     doNotSave_.setValue(true);
