@@ -32,11 +32,25 @@
 #include "ui/text.h"
 #include "ui/theme.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 extern char** environ;
 
 namespace korvast::ui {
 
 namespace {
+
+// Sets the mouse events the library reports. On the Linux console the library loads the
+// console's mouse library for it, which keeps a few bytes it never frees: not ours to
+// free, so the leak checker of the sanitizer build is told to leave them out.
+void setMouseMask(mmask_t events) {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler leaksOfTheMouseLibrary;
+#endif
+    mousemask(events, nullptr);
+}
 
 constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED;
 constexpr int kPollMs = 250;  // how often a blocked read looks at the signal flags
@@ -257,7 +271,7 @@ void dropUnreadInput() {
 void leaveCursesMode() {
     if (!gInCursesMode || gScreen == nullptr) return;
     set_term(gScreen);
-    mousemask(0, nullptr);
+    setMouseMask(0);
     // The cursor goes to the last row, where the shell goes on, as the library
     // would put it if it knew where this backend left it.
     if (gOutputFd >= 0) writeAll(gOutputFd, gLeaveSequence + withNumbers(capability("cup"), LINES - 1, 0));
@@ -348,7 +362,7 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     // GNU screen holds a lone Escape back, as the start of a mouse report, for
     // as long as mouse reporting is on: inside it ($STY is set) the keyboard alone.
     mouseReporting_ = std::getenv("STY") == nullptr;
-    mousemask(mouseReporting_ ? kMouseEvents : 0, nullptr);  // the library turns the terminal's reports on and off
+    setMouseMask(mouseReporting_ ? kMouseEvents : 0);  // the library turns the terminal's reports on and off
 
     terminal_->moveFormat = capability("cup");
     terminal_->clear = capability("clear");
@@ -703,7 +717,7 @@ void NcursesBackend::present(const Screen& screen) {
 
 void NcursesBackend::suspend() {
     if (suspended_) return;
-    mousemask(0, nullptr);
+    setMouseMask(0);
     def_prog_mode();
     leaveCursesMode();
     suspended_ = true;
@@ -713,7 +727,7 @@ void NcursesBackend::resume() {
     if (!suspended_) return;
     reset_prog_mode();
     gInCursesMode = true;
-    mousemask(mouseReporting_ ? kMouseEvents : 0, nullptr);
+    setMouseMask(mouseReporting_ ? kMouseEvents : 0);
     suspended_ = false;
     clearok(curscr, TRUE);
     doupdate();  // the library's modes (alternate screen, mouse) come back
