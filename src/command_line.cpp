@@ -16,7 +16,7 @@ const char* const usageText =
     "  --version          show the version and exit\n"
     "\n"
     "Exit status: 0 when the program ended normally, 2 when the command line is\n"
-    "wrong, FILE cannot be opened, or there is no terminal to run on.\n";
+    "wrong, FILE cannot be read, or there is no terminal to run on.\n";
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;

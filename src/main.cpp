@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "command_line.h"
 #include "data/project_data.h"
+#include "flow/file_dialog.h"
 #include "flow/form_names.h"
 #include "flow/open_file.h"
 #include "program.h"
@@ -34,12 +36,13 @@ const char* missingTerminal() {
     return nullptr;
 }
 
-int runForms(korvast::ProjectData& data, const char* firstForm) {
+// `begin` shows what comes first; the forms then run until the program ends.
+int runForms(korvast::ProjectData& data, const std::function<void(korvast::ui::App&)>& begin) {
     korvast::ui::NcursesBackend terminal;
     korvast::ui::App app(terminal);
     korvast::Recovery recovery(app, data);  // keeps unsaved work across a hang-up
     korvast::registerProgramForms(app, data, korvast::FileRoutines::standard(), &recovery);
-    app.show(firstForm);
+    begin(app);
     app.run();
     if (app.terminationSignal() != 0) return 128 + app.terminationSignal();
     return 0;
@@ -63,12 +66,14 @@ int main(int argc, char** argv) {
     try {
         auto data = std::make_unique<korvast::ProjectData>();
         const char* firstForm = korvast::formName::start;
+        korvast::OpenResult opening;
         if (!line.fileName.empty()) {
-            // The file is read before the screen is taken, so a refusal reaches the shell.
+            // The file is read before the screen is taken, so a refusal reaches the shell;
+            // data that fail only the check are offered for correction on the screen instead.
             std::string problem;
             firstForm = korvast::openNamedFile(*data, line.fileName, line.convert,
-                                               korvast::FileRoutines::standard(), problem);
-            if (firstForm == nullptr) {
+                                               korvast::FileRoutines::standard(), problem, &opening);
+            if (firstForm == nullptr && (!opening.failsOnlyTheCheck || missingTerminal() != nullptr)) {
                 std::fprintf(stderr, "korvast: %s: %s\n",
                              korvast::ui::escapeUnprintable(line.fileName).c_str(), problem.c_str());
                 return exitWrongCall;
@@ -78,7 +83,18 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "korvast: %s\n", missing);
             return exitWrongCall;
         }
-        return runForms(*data, firstForm);
+        return runForms(*data, [&](korvast::ui::App& app) {
+            if (firstForm == nullptr) {
+                // As the file dialog asks; No leaves the user on the start form.
+                const std::string reason =
+                    korvast::openFailureReason(line.fileName, data->fileDialogMode, opening, false);
+                if (!korvast::offerToCorrect(app, *data, line.fileName, opening, reason))
+                    app.show(korvast::formName::start);
+                return;
+            }
+            app.show(firstForm);
+            if (line.convert) korvast::sayConverted(app, *data, line.fileName);
+        });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "korvast: %s\n", error.what());
         return 1;

@@ -1,9 +1,12 @@
 // The entry forms through the whole program: a full property-table page
-// loaded and drawn, and a key typed into one of its cells with the repaint.
+// loaded and drawn, a key typed into one of its cells with the repaint, and
+// the findings list's run of every form's checks over full-capacity data.
 #include <benchmark/benchmark.h>
 
 #include "data/project_data.h"
+#include "flow/findings_list.h"
 #include "flow/form_names.h"
+#include "full_capacity.h"
 #include "program.h"
 #include "ui/app.h"
 #include "ui/backend.h"
@@ -55,6 +58,17 @@ void BM_PropertyPageKeyAndRepaint(benchmark::State& state) {
     state.SetItemsProcessed(2 * state.iterations());
 }
 BENCHMARK(BM_PropertyPageKeyAndRepaint);
+
+// What F2 computes: the save's findings and, for each of the some 400 forms
+// that full-capacity data lead to, the form's own checks.
+void BM_FindingsToMendAtFullCapacity(benchmark::State& state) {
+    ui::HeadlessBackend backend;
+    ui::App app(backend);
+    auto data = std::make_unique<ProjectData>(fullCapacity());
+    registerProgramForms(app, *data);
+    for (auto _ : state) benchmark::DoNotOptimize(findingsToMend(*data));
+}
+BENCHMARK(BM_FindingsToMendAtFullCapacity)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvast

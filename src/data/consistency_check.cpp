@@ -77,13 +77,26 @@ public:
         return false;
     }
     bool finite(const char*, std::int16_t) { return true; }
+    void executionOption(const std::int16_t& value, std::string shown) {
+        fail(value, "executionOption", std::move(shown), "1, 2 or 3: VOREN cannot run without it");
+    }
+    // A value that is no number, or one better shown in words than as a number.
+    void refuse(const char* field, std::string shown, std::string rule) {
+        status_ = fileUnusable;
+        if (findings_) findings_->push_back({item_, field, std::move(shown), std::move(rule), group_, number_});
+    }
 
 private:
     template <typename T>
     void fail(const char* field, const T& value, std::string rule) {
+        fail(value, field, shownNumber(value), std::move(rule));
+    }
+    // With the place in the file the value came from, while it holds what was read.
+    template <typename T>
+    void fail(const T& value, const char* field, std::string shown, std::string rule) {
         status_ = fileUnusable;
         if (!findings_) return;
-        CheckFinding finding{item_, field, shownNumber(value), std::move(rule), group_, number_, tableRow_};
+        CheckFinding finding{item_, field, std::move(shown), std::move(rule), group_, number_, tableRow_};
         if (const ValueOrigin* origin = data_.originOf(&value, static_cast<double>(value))) {
             finding.line = origin->line;
             finding.card = origin->card;
@@ -173,9 +186,34 @@ std::string plainWords(std::string_view field) {
 
 }  // namespace
 
+void checkTitleLine(const ProjectData& data, FileStatus& status, std::vector<CheckFinding>* findings) {
+    Checker check(data, status, findings);
+    check.item("problem description", InputGroup::problemDescription);
+    const int continuation = data.continuationOption;
+    if (continuation == 0) {
+        check.refuse("continuationOption", "not chosen", "chosen, so that the file can be read");
+    } else if (continuation < 1 || continuation > 9) {
+        check.refuse("continuationOption", std::to_string(continuation),
+                     "one digit, so that the file can be read");
+    }
+    if (data.title.find_first_of("'\r\n") != std::string::npos) {
+        check.refuse("title", "'" + data.title + "'",
+                     "without apostrophes and line ends, so that the file can be read");
+    }
+}
+
 void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
                       std::vector<CheckFinding>* findings) {
+    checkTitleLine(data, status, findings);
     Checker check(data, status, findings);
+
+    // A text that reads as 0 here (".1", "-0.5") is no choice either.
+    check.item("execution data", InputGroup::executionData);
+    if (data.executionOption == 0) {
+        check.executionOption(data.executionOption, "not chosen");
+    } else if (data.executionOption < 1 || data.executionOption > 3) {
+        check.executionOption(data.executionOption, std::to_string(data.executionOption));
+    }
 
     const IncompressibleFoundation& base = data.incompressibleFoundation;
     check.item("incompressible foundation", InputGroup::incompressibleFoundation);
@@ -189,6 +227,12 @@ void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
 
     check.item("materials", InputGroup::materialCounts);
     check.aboveZero("fillMaterialCount", data.fillMaterialCount);
+    if (data.fillMaterialCount > maxMaterials - std::max<int>(data.foundationMaterialCount, 0) &&
+        data.foundationMaterialCount + data.fillMaterialCount <= maxMaterials) {
+        // Each count within the capacity only by a negative other: no reader takes it.
+        check.refuse("fillMaterialCount", std::to_string(data.fillMaterialCount),
+                     "at most " + std::to_string(maxMaterials) + " beside the foundation materials");
+    }
 
     // Counts above the capacities fail, and the loops stop at the capacities.
     check.item("foundation layers", InputGroup::foundationLayerCount);
@@ -258,41 +302,12 @@ void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
     check.aboveZero("secondStageDepth", data.secondStageDepth);
 }
 
-std::vector<CheckFinding> writerRefusals(const ProjectData& data, bool restartFile) {
-    std::vector<CheckFinding> refusals;
-    auto refuse = [&refusals](std::string item, const char* field, std::string shown, std::string rule,
-                              InputGroup group) {
-        refusals.push_back({std::move(item), field, std::move(shown), std::move(rule), group});
-    };
-    const int continuation = data.continuationOption;
-    if (continuation == 0) {
-        refuse("problem description", "continuationOption", "not chosen",
-               "chosen, so that the file can be read", InputGroup::problemDescription);
-    } else if (continuation < 1 || continuation > 9) {
-        refuse("problem description", "continuationOption", std::to_string(continuation),
-               "one digit, so that the file can be read", InputGroup::problemDescription);
-    }
-    if (data.title.find_first_of("'\r\n") != std::string::npos) {
-        refuse("problem description", "title", "'" + data.title + "'",
-               "without apostrophes and line ends, so that the file can be read",
-               InputGroup::problemDescription);
-    }
-    if (restartFile) return refusals;
-    if (data.executionOption == 0) {
-        refuse("execution data", "executionOption", "not chosen", "chosen: VOREN cannot run without it",
-               InputGroup::executionData);
-    }
-    if (data.fillMaterialCount > maxMaterials - std::max<int>(data.foundationMaterialCount, 0) &&
-        data.foundationMaterialCount + data.fillMaterialCount <= maxMaterials) {
-        // Each count within the capacity only by a negative other: the reader would refuse it.
-        refuse("materials", "fillMaterialCount", std::to_string(data.fillMaterialCount),
-               "at most " + std::to_string(maxMaterials) + " beside the foundation materials",
-               InputGroup::materialCounts);
-    }
-    return refusals;
-}
-
 std::string describeFinding(const CheckFinding& finding) {
+    if (!finding.formMessage.empty()) {
+        std::string message = finding.formMessage;
+        std::replace(message.begin(), message.end(), '\r', ' ');
+        return finding.item + ": " + message;
+    }
     std::string text = finding.item + ": " + plainWords(finding.field) + " is " + finding.shown +
                        ", must be " + finding.rule;
     if (finding.line > 0) {

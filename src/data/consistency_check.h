@@ -39,6 +39,10 @@ struct CheckFinding {
     int tableRow = 0;  // for a property table value, its row
     int line = 0;      // where the value came from in a file; 0 when it did not
     long card = 0;
+    // For a value that its entry form would refuse: the form (the name it is
+    // registered under) and the form's own message; field and rule stay empty.
+    const char* refusingForm = nullptr;
+    std::string formMessage{};
 };
 
 // What a file routine tells beyond its status, for callers that show it.
@@ -48,7 +52,10 @@ struct FileReport {
 };
 
 // Sets status to 2 when any test fails and otherwise leaves it as it is. Every
-// test is made; each failure is appended to findings when given. The relaxed
+// test is made; each failure is appended to findings when given. The writer,
+// the readers and the findings list all judge by it, so a file that opens can
+// be saved unchanged. Besides the title line, an execution option of 1, 2 or 3
+// is required: VOREN cannot run without one. The relaxed
 // form skips the sub-layer counts, which older files do not hold. Counts above
 // the capacities fail too (no reader produces them), and so do values that
 // are not finite numbers (no reader produces them either, and no file could
@@ -56,13 +63,13 @@ struct FileReport {
 void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
                       std::vector<CheckFinding>* findings = nullptr);
 
-// The refusals of the writers beyond the check: a title line that could not
-// be read back (continuation option never chosen, an apostrophe or a line end
-// in the title) and, for a data file, an execution option never chosen and
-// material counts that could not be read back.
-std::vector<CheckFinding> writerRefusals(const ProjectData& data, bool restartFile);
+// The title line's tests, which both kinds of file share (the restart data
+// file has no other): a continuation option chosen, of one digit, and a title
+// without apostrophes and line ends, so that the file can be read back.
+void checkTitleLine(const ProjectData& data, FileStatus& status, std::vector<CheckFinding>* findings = nullptr);
 
-// "material 2: specific gravity is 0, must be greater than 0 (line 9, card 108)"
+// "material 2: specific gravity is 0, must be greater than 0 (line 9, card 108)";
+// a form's refusal is its message on one line: "print time 2: This Material ..."
 std::string describeFinding(const CheckFinding& finding);
 
 }  // namespace korvast

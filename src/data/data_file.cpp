@@ -114,12 +114,8 @@ std::string renderDataFile(ProjectData& data, FileStatus& status, FileReport* re
     std::string text = out.finish();
 
     checkProjectData(data, status, false, findingsOf(report));
-    const bool failsCheck = status == fileUnusable;
-    std::vector<CheckFinding> refusals = writerRefusals(data, false);
-    if (!failsCheck && refusals.empty()) return text;
-    status = fileUnusable;
-    note(report, failsCheck ? "the data fail the check" : describeFinding(refusals.front()));
-    if (report) report->findings.insert(report->findings.end(), refusals.begin(), refusals.end());
+    if (status != fileUnusable) return text;
+    note(report, "the data fail the check");
     return {};
 }
 

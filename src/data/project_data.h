@@ -163,6 +163,9 @@ struct ProjectData {
     std::int16_t fileDialogMode = 0;        // 1..7, see the file dialog
     std::string keyFilterStatus;            // "NO ERROR" or the text before a refused key
     std::string currentFileName;            // as typed in the file dialog; empty while untitled
+    // Where the next file dialog starts: the directory of the file last opened,
+    // converted or saved; empty for the current directory.
+    std::string fileDialogDirectory;
     // Raised each time a form stores values, so that unsaved work can be noticed.
     std::uint64_t editCount = 0;
     // editCount when the data were last opened or saved.

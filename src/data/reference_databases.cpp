@@ -40,6 +40,9 @@ public:
 
     bool fail(std::string reason) {
         problem_ = std::move(reason);
+        // At the end, after the last line's end, no line follows: a file cut
+        // short is reported at its last line.
+        if (position_ == text_.size() && line_ > 1 && isLineEnd(text_.back())) --line_;
         return false;
     }
 

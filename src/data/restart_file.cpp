@@ -64,7 +64,9 @@ CardLines composeRestartText(ProjectData& data) {
 
 std::string renderRestartFile(ProjectData& data, FileStatus& status, FileReport* report) {
     data.fileKind = 2;
-    std::vector<CheckFinding> refusals = writerRefusals(data, true);
+    std::vector<CheckFinding> refusals;
+    FileStatus titleStatus = fileOk;
+    checkTitleLine(data, titleStatus, &refusals);
     if (exceedsCapacity(data)) {
         refusals.push_back(
             {"new dredged fill", "newFillMaterialCount", std::to_string(data.newFillMaterialCount),

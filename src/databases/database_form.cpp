@@ -1,10 +1,13 @@
 #include "databases/database_form.h"
 
+#include <algorithm>
+
 #include "data/consistency_check.h"
 #include "data/value_reader.h"
 #include "databases/database_files.h"
 #include "flow/entry_form.h"
 #include "flow/navigation.h"
+#include "ui/text.h"
 
 namespace korvast {
 
@@ -22,12 +25,19 @@ std::string notFoundMessage(const char* fileName, const std::vector<std::filesys
     return message + ".";
 }
 
+// The file reader's reasons read "cannot be opened: ..." or "larger than
+// ..."; after the file's name each must make a sentence.
+std::string asPredicate(const std::string& reason) {
+    return reason.starts_with("cannot") ? reason : "is " + reason;
+}
+
 }  // namespace
 
-std::string fitted(std::string_view text, std::size_t width) {
-    std::string result(text.substr(0, width));
-    result.resize(width, ' ');
-    return result;
+std::string fitted(std::string_view text, int width) {
+    std::u32string shown = ui::fromUtf8(text);
+    shown.resize(ui::fitting(shown, width));
+    shown.append(static_cast<std::size_t>(std::max(0, width - ui::displayWidth(shown))), U' ');
+    return ui::toUtf8(shown);
 }
 
 DatabaseForm::DatabaseForm(ProjectData& projectData, const DatabasePlace& place, const char* fileName,
@@ -69,7 +79,7 @@ void DatabaseForm::load() {
     FileStatus status = fileOk;
     FileReport report;
     if (!loadFileText(path->string(), text, status, &report))
-        return giveUp("The Database File " + shown(*path) + "\r" + report.problem + ".");
+        return giveUp("The Database File " + shown(*path) + "\r" + asPredicate(report.problem) + ".");
     if (auto failure = readRecords(text))
         return giveUp("The Database File " + shown(*path) + "\rcould not be Read at Line " +
                       std::to_string(failure->line) + ": " + failure->reason + ".");
@@ -78,8 +88,10 @@ void DatabaseForm::load() {
 }
 
 void DatabaseForm::giveUp(const std::string& message) {
-    app().messageBox(message, ui::MessageButtons::ok, errorTitle);
+    // Back first, so that the box stands over the form that called.
+    ui::App& shownOn = app();
     leave();
+    shownOn.messageBox(message, ui::MessageButtons::ok, errorTitle);
 }
 
 void DatabaseForm::continuePressed() {

@@ -27,8 +27,11 @@ std::optional<ReadFailure> failureOf(const DatabaseReading<Record>& reading) {
     return ReadFailure{reading.failedLine, reading.problem};
 }
 
-// Pads or cuts a text on the right to exactly `width` characters.
-std::string fitted(std::string_view text, std::size_t width);
+// Pads or cuts a text on the right to exactly `width` cells of the screen,
+// so that the columns of a list stay under their headings whatever the
+// characters (a wide one takes two cells; bytes that are not UTF-8 show as
+// code page 437).
+std::string fitted(std::string_view text, int width);
 
 struct DatabasePlace {
     std::string caption;
@@ -58,7 +61,7 @@ protected:
 private:
     void load();
     void continuePressed();
-    // Tells what went wrong and returns to the calling form, nothing changed.
+    // Returns to the calling form, nothing changed, and tells there what went wrong.
     void giveUp(const std::string& message);
     void leave();
 

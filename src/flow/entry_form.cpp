@@ -1,5 +1,6 @@
 #include "flow/entry_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -60,49 +61,60 @@ bool fieldCanHold(FieldKind kind, double value) {
     return false;
 }
 
-BoxBinding bindSingle(ui::TextBox& box, std::function<float&()> field, NumberFormat format) {
+BoxBinding bindSingle(ui::TextBox& box, const char* name, std::function<float&()> field,
+                      NumberFormat format) {
     BoxBinding binding;
     binding.box = &box;
+    binding.field = name;
     binding.format = format;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = static_cast<float>(v); };
     return binding;
 }
 
-BoxBinding bindIdentification(ui::TextBox& box, std::function<float&()> field) {
-    BoxBinding binding = bindSingle(box, std::move(field));
+BoxBinding bindIdentification(ui::TextBox& box, const char* name, std::function<float&()> field) {
+    BoxBinding binding = bindSingle(box, name, std::move(field));
     binding.kind = FieldKind::identification;
     return binding;
 }
 
-BoxBinding bindCount(ui::TextBox& box, std::function<std::int16_t&()> field) {
+BoxBinding bindCount(ui::TextBox& box, const char* name, std::function<std::int16_t&()> field) {
     BoxBinding binding;
     binding.box = &box;
+    binding.field = name;
     binding.kind = FieldKind::count;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = storeCount(v); };
     return binding;
 }
 
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<float&()> field) {
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, const char* name,
+                          std::function<float&()> field) {
     OptionBinding binding;
     binding.buttons = std::move(buttons);
+    binding.field = name;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = static_cast<float>(v); };
     return binding;
 }
 
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<std::int16_t&()> field) {
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, const char* name,
+                          std::function<std::int16_t&()> field) {
     OptionBinding binding;
     binding.buttons = std::move(buttons);
+    binding.field = name;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = storeCount(v); };
     return binding;
 }
 
-FieldChecks& FieldChecks::require(bool passes, std::string_view message, bool replacesEarlier) {
+FieldChecks& FieldChecks::require(bool passes, std::string_view message, ui::Control* about,
+                                  bool replacesEarlier) {
     if (passes) return *this;
-    if (!failed_ || keep_ == Keep::last || replacesEarlier) message_ = message;
+    if (!failed_ || keep_ == Keep::last || replacesEarlier) {
+        message_ = message;
+        about_ = about;
+    }
     failed_ = true;
     return *this;
 }
@@ -116,7 +128,9 @@ bool checksPassOrReport(ui::App& app, const FieldChecks& checks) {
 LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks) {
     if (!checks.failed()) return LeaveDecision::store;
     std::string question = checks.message() + "\r" + exitAnywayQuestion;
-    return app.messageBox(question, ui::MessageButtons::yesNo, errorTitle) == ui::MessageResult::yes
+    // Yes gives up the form's edits: an Enter pressed once too often must not.
+    return app.messageBox(question, ui::MessageButtons::yesNo, errorTitle, ui::MessageResult::no) ==
+                   ui::MessageResult::yes
                ? LeaveDecision::leaveWithoutStoring
                : LeaveDecision::stay;
 }
@@ -257,30 +271,88 @@ FieldChecks EntryForm::runChecks(bool forMainMenu) {
     FieldChecks result(forMainMenu ? mainMenuKeeps() : FieldChecks::Keep::first);
     for (const BoxBinding& binding : boxes_) {
         if (!fieldCanHold(binding.kind, value(*binding.box))) {
-            result.require(false, tooLargeMessage);
+            result.require(false, tooLargeMessage, binding.box);
             break;
         }
     }
     for (const FormCheck& check : checks())
-        result.require(check.passes(), check.message, forMainMenu && check.replacesEarlier);
+        result.require(check.passes(), check.message, check.about, forMainMenu && check.replacesEarlier);
     return result;
 }
 
+void EntryForm::correct(ui::Control* about) {
+    if (about == nullptr || !about->usable()) return;
+    setFocus(*about);
+    // Focus arriving selects a box's text; a box that had it already is selected too.
+    if (auto* box = dynamic_cast<ui::TextBox*>(about)) box->selectAll();
+}
+
+bool EntryForm::focusOnField(std::string_view field, int row) {
+    field = field.substr(0, field.find(' '));  // "foundationMaterialCount + fillMaterialCount"
+    ui::Control* found = nullptr;
+    for (const BoxBinding& binding : boxes_)
+        if (found == nullptr && binding.field != nullptr && field == binding.field && binding.row == row)
+            found = binding.box;
+    for (const OptionBinding& binding : options_) {
+        if (found != nullptr || binding.field == nullptr || field != binding.field) continue;
+        found = binding.buttons.front();
+        for (ui::OptionButton* button : binding.buttons)
+            if (button->value()) found = button;
+    }
+    for (const auto& [name, control] : otherFields_)
+        if (found == nullptr && field == name) found = control;
+    if (found == nullptr || !found->usable()) return false;
+    correct(found);
+    return true;
+}
+
+std::vector<EntryForm::StoredRefusal> EntryForm::refusalsOfStored() {
+    undo();
+    std::vector<StoredRefusal> refusals;
+    auto add = [this, &refusals](const std::string& message, const ui::Control* about) {
+        for (const StoredRefusal& refusal : refusals)
+            if (refusal.message == message) return;
+        StoredRefusal refusal{message};
+        for (const BoxBinding& binding : boxes_)
+            if (binding.box == about && refusal.field == nullptr) {
+                refusal.field = binding.field;
+                refusal.row = binding.row;
+            }
+        for (const OptionBinding& binding : options_)
+            for (const ui::OptionButton* button : binding.buttons)
+                if (button == about && refusal.field == nullptr) refusal.field = binding.field;
+        for (const auto& [name, control] : otherFields_)
+            if (control == about && refusal.field == nullptr) refusal.field = name;
+        refusals.push_back(std::move(refusal));
+    };
+    for (const BoxBinding& binding : boxes_)
+        if (!fieldCanHold(binding.kind, value(*binding.box))) add(tooLargeMessage, binding.box);
+    for (const FormCheck& check : checks())
+        if (!check.passes()) add(check.message, check.about);
+    return refusals;
+}
+
 void EntryForm::continuePressed() {
-    if (!checksPassOrReport(app(), runChecks(false)) || !beforeStoring()) return;
+    const FieldChecks checks = runChecks(false);
+    if (!checksPassOrReport(app(), checks)) {
+        correct(checks.about());
+        return;
+    }
+    if (!beforeStoring()) return;
     storeAndCount();
     proceed();
 }
 
 void EntryForm::mainMenuPressed() {
-    switch (decideLeaving(app(), runChecks(true))) {
+    const FieldChecks checks = runChecks(true);
+    switch (decideLeaving(app(), checks)) {
         case LeaveDecision::store:
             if (!beforeStoring()) return;
             storeAndCount();
             toMenu(true);
             break;
         case LeaveDecision::leaveWithoutStoring: toMenu(false); break;
-        case LeaveDecision::stay: break;
+        case LeaveDecision::stay: correct(checks.about()); break;
     }
 }
 

@@ -45,6 +45,10 @@ bool fieldCanHold(FieldKind kind, double value);
 // through a function because which field it is may depend on currentIndex.
 struct BoxBinding {
     ui::TextBox* box = nullptr;
+    // The field's name in the project data, and its table row or month (0 for
+    // none): how a finding about a stored value leads to its box.
+    const char* field = nullptr;
+    int row = 0;
     FieldKind kind = FieldKind::single;
     NumberFormat format = NumberFormat::general;
     std::function<double()> stored;
@@ -54,22 +58,30 @@ struct BoxBinding {
     bool filled = false;
     std::string filledText;
     double filledValue = 0;
+
+    BoxBinding atRow(int tableRow) && {
+        row = tableRow;
+        return std::move(*this);
+    }
 };
 
-BoxBinding bindSingle(ui::TextBox& box, std::function<float&()> field,
+BoxBinding bindSingle(ui::TextBox& box, const char* name, std::function<float&()> field,
                       NumberFormat format = NumberFormat::general);
-BoxBinding bindIdentification(ui::TextBox& box, std::function<float&()> field);
-BoxBinding bindCount(ui::TextBox& box, std::function<std::int16_t&()> field);
+BoxBinding bindIdentification(ui::TextBox& box, const char* name, std::function<float&()> field);
+BoxBinding bindCount(ui::TextBox& box, const char* name, std::function<std::int16_t&()> field);
 
 // A group of option buttons that stores the number (1, 2, ...) of the one selected.
 struct OptionBinding {
     std::vector<ui::OptionButton*> buttons;
+    const char* field = nullptr;  // as in BoxBinding
     std::function<double()> stored;
     std::function<void(double)> store;
 };
 
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<float&()> field);
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, std::function<std::int16_t&()> field);
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, const char* name,
+                          std::function<float&()> field);
+OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, const char* name,
+                          std::function<std::int16_t&()> field);
 
 // The failures of a form's checks. Continue stops at the first failure; some
 // forms' Main Menu runs every check and keeps the message of the last failure.
@@ -78,16 +90,20 @@ public:
     enum class Keep { first, last };
     explicit FieldChecks(Keep keep = Keep::first) : keep_(keep) {}
 
-    // Records `message` when the check fails; one that replaces earlier
-    // failures takes their place whichever message is kept.
-    FieldChecks& require(bool passes, std::string_view message, bool replacesEarlier = false);
+    // Records `message` about the control `about` when the check fails; one
+    // that replaces earlier failures takes their place whichever is kept.
+    FieldChecks& require(bool passes, std::string_view message, ui::Control* about,
+                         bool replacesEarlier = false);
     bool failed() const { return failed_; }
     const std::string& message() const { return message_; }
+    // The control the kept message is about: where the correction goes.
+    ui::Control* about() const { return about_; }
 
 private:
     Keep keep_;
     bool failed_ = false;
     std::string message_;
+    ui::Control* about_ = nullptr;
 };
 
 // Continue: shows the failure in an OK box titled "ERROR!!"; true when all passed.
@@ -99,6 +115,9 @@ LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks);
 
 // One check of a form, in the order the form makes them.
 struct FormCheck {
+    // The box the message is about (of several, the first), which gets the
+    // focus after the message so that the next key corrects it.
+    ui::Control* about = nullptr;
     std::function<bool()> passes;
     std::string message;  // lines joined by '\r'
     // On Main Menu its message takes the place of any failure found before.
@@ -119,6 +138,22 @@ class EntryForm : public ui::Form {
 public:
     EntryForm(ProjectData& data, std::string caption, int top, int left, int height, int width);
 
+    // Puts the focus on the control of a stored value, its text selected: the
+    // field named as the project data name it (of a sum, the first term), in
+    // the table row or month given (0 for none). False when the form shows
+    // no such control.
+    bool focusOnField(std::string_view field, int row);
+    // A check that the stored values fail: its message, and the field (as
+    // focusOnField names it) and row of the control it is about, nullptr for none.
+    struct StoredRefusal {
+        std::string message;
+        const char* field = nullptr;
+        int row = 0;
+    };
+    // Every check that the stored values fail, each message once, the boxes
+    // filled with them as Undo fills them: what Continue would refuse.
+    std::vector<StoredRefusal> refusalsOfStored();
+
 protected:
     // --- declaring the form ---
     ui::Label& label(std::string name, int top, int left, int height, int width, std::string caption,
@@ -130,6 +165,8 @@ protected:
     // Continue is the default button and Main Menu the cancel button.
     ui::CommandButton& button(EntryButton kind, std::string name, int top, int left, int width = 12);
     void bind(std::vector<BoxBinding> boxes, std::vector<OptionBinding> options = {});
+    // A control that shows a field outside the bindings (a text, not a number).
+    void showsField(ui::Control& control, const char* field) { otherFields_.push_back({field, &control}); }
     // Load fills every box when this holds, zeros included, and none otherwise;
     // without it each box is filled unless its stored value is 0.
     void fillWhen(std::function<bool()> storedValuesPresent) {
@@ -176,10 +213,13 @@ private:
     void showFieldHelp();
     // The values that their fields cannot hold first, then the form's checks.
     FieldChecks runChecks(bool forMainMenu);
+    // After a refusal: the focus on the control refused, its text selected.
+    void correct(ui::Control* about);
 
     std::string fixedCaption_;
     std::vector<BoxBinding> boxes_;
     std::vector<OptionBinding> options_;
+    std::vector<std::pair<const char*, ui::Control*>> otherFields_;
     std::function<bool()> storedValuesPresent_;
     bool resetIndexOnMenu_ = false;
     const char* next_ = nullptr;

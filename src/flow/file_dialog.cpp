@@ -1,6 +1,7 @@
 #include "flow/file_dialog.h"
 
 #include <climits>
+#include <cstdint>
 
 #include <algorithm>
 #include <cctype>
@@ -8,6 +9,7 @@
 #include <system_error>
 
 #include "data/data_file.h"
+#include "data/file_kind.h"
 #include "data/older_file.h"
 #include "data/restart_file.h"
 #include "flow/entry_form.h"
@@ -32,6 +34,10 @@ const char* const captions[] = {"OPEN",
                                 "CONVERT EXISTING TEMBRIX FILE"};
 
 const char* const startPattern = "*.VRK";
+// Older files carry no fixed extension: the convert dialog lists every file that reads as one.
+const char* const convertPattern = "*.*";
+// Far above an older file at full capacity; a larger file is not read just to be listed.
+constexpr std::uintmax_t largestListedOlderFile = 1024 * 1024;
 const std::string nameMessage = "Incorrect File Name, please try again.\r";
 const char* const dataMessage =
     "There is Data Incorrect or Missing in the Data File,\rplease go through it again.";
@@ -42,6 +48,16 @@ std::string upperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+// What a save wrote, as the menu's bottom line tells it: the name as typed
+// and the size the file now has.
+std::string savedNotice(const std::string& fullName, const std::string& typed) {
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(fullName, error);
+    std::string notice = "Saved " + typed;
+    if (!error) notice += ", " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    return notice;
 }
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) { return upperCase(a) == upperCase(b); }
@@ -88,6 +104,41 @@ std::string resolveExistingName(const std::string& fullName) {
     return matches == 1 ? found : fullName;
 }
 
+bool isConvertibleFile(const std::string& fullName) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(fullName, error);
+    return !error && size <= largestListedOlderFile && apparentKindOfFile(fullName) == ApparentKind::olderFile;
+}
+
+void sayConverted(ui::App& app, const ProjectData& data, const std::string& fileName) {
+    const std::size_t missing = findingsToMend(data).size();
+    std::string text = fileName + " converted.\r";
+    if (missing == 0) {
+        text += "Nothing more needs entering.";
+    } else {
+        text += std::to_string(missing) + (missing == 1 ? " value still needs" : " values still need") +
+                " entering: F2 on the menu lists them.";
+    }
+    app.messageBox(text, ui::MessageButtons::ok, "CONVERTED");
+}
+
+bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName, const OpenResult& result,
+                    std::string reason) {
+    if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    app.messageBox(nameMessage + reason + ".", ui::MessageButtons::ok, errorTitle);
+    if (!result.failsOnlyTheCheck) return false;
+    const std::string question =
+        "Open it to correct the data?\rIt can be saved once the data pass the check.";
+    if (app.messageBox(question, ui::MessageButtons::yesNo, errorTitle, ui::MessageResult::no) !=
+        ui::MessageResult::yes)
+        return false;
+    const char* menu = openToCorrect(data, fullName, data.fileDialogMode, result);
+    app.unload(formName::fileDialog);
+    app.show(menu);
+    showFindings(app, menu);
+    return true;
+}
+
 FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
     : Form("", 4, 13, 18, 57), data_(data), routines_(std::move(routines)) {
     add<ui::Label>("Label1", 2, 4, 1, 10).setCaption("File Name:");
@@ -127,10 +178,14 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
     onLoad([this, &fileName, &files, &directories, &drives] {
         int mode = data_.fileDialogMode;
         setCaption(mode >= 1 && mode <= 7 ? captions[mode - 1] : "");
-        filePattern_ = startPattern;
+        // Where the last file was; a directory gone meanwhile leaves the current one.
+        if (!data_.fileDialogDirectory.empty()) directories.setPath(data_.fileDialogDirectory);
+        const bool converting = mode == dialogMode::convertOlder;
+        filePattern_ = converting ? convertPattern : startPattern;
+        files.setFileTest(converting ? ui::FileList::FileTest(isConvertibleFile) : nullptr);
         files.setPath(directories.path());
-        files.setPattern(startPattern);
-        fileName.setText(startPattern);
+        files.setPattern(filePattern_);
+        fileName.setText(filePattern_);
         drives.setDrive(drives.placeFor(directories.path()));
         showCurrentDirectory();
         dirHighlighted_ = 0;
@@ -180,29 +235,32 @@ void FileDialog::continuePressed() {
         fileName.setText(filePattern_);
         return;
     }
+    const int mode = data_.fileDialogMode;
+    const bool saving = mode == dialogMode::saveData || mode == dialogMode::saveRestart ||
+                        mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
+    if (saving && typed.empty()) {
+        // Else the name would be the directory's, which only shows the pattern again.
+        refuseName("No file name is typed: type the name to save the data under.");
+        return;
+    }
     std::string fullName = fullFileName(directories.path(), typed);
     std::error_code error;
     if (fs::is_directory(fullName, error)) {
         // A directory's name goes into it, as picking it in the list does.
         if (!directories.setPath(fs::weakly_canonical(fullName, error).string())) {
-            app().messageBox(nameMessage + "A directory that cannot be opened.", ui::MessageButtons::ok,
-                             errorTitle);
+            refuseName("A directory that cannot be opened.");
             return;
         }
         fileName.setText(filePattern_);
         return;
     }
-    data_.currentFileName = typed;
-    switch (data_.fileDialogMode) {
-        case dialogMode::openData:
-        case dialogMode::openRestart:
-        case dialogMode::convertOlder: openOrConvert(resolveExistingName(fullName)); break;
-        case dialogMode::saveData:
-        case dialogMode::saveRestart:
-        case dialogMode::saveDataAndExit:
-        case dialogMode::saveRestartAndExit: save(fullName, typed); break;
-        default: break;
+    if (saving) {
+        save(fullName, typed);
+        return;
     }
+    data_.currentFileName = typed;
+    if (mode == dialogMode::openData || mode == dialogMode::openRestart || mode == dialogMode::convertOlder)
+        openOrConvert(resolveExistingName(fullName));
 }
 
 void FileDialog::openOrConvert(const std::string& fullName) {
@@ -210,11 +268,23 @@ void FileDialog::openOrConvert(const std::string& fullName) {
     if (result.menu != nullptr) {
         app().unload(formName::fileDialog);
         app().show(result.menu);
+        if (data_.fileDialogMode == dialogMode::convertOlder) sayConverted(app(), data_, data_.currentFileName);
     } else if (result.status == fileUnusable) {
-        std::string reason = openFailureReason(fullName, data_.fileDialogMode, result, false);
-        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-        app().messageBox(nameMessage + reason + ".", ui::MessageButtons::ok, errorTitle);
+        if (!offerToCorrect(app(), data_, fullName, result,
+                            openFailureReason(fullName, data_.fileDialogMode, result, false)))
+            selectName();
     }
+}
+
+void FileDialog::refuseName(const std::string& reason) {
+    app().messageBox(nameMessage + reason, ui::MessageButtons::ok, errorTitle);
+    selectName();
+}
+
+void FileDialog::selectName() {
+    auto& fileName = control<ui::TextBox>("Filename");
+    setFocus(fileName);
+    fileName.selectAll();  // also when it had the focus: the next name replaces the refused one
 }
 
 bool FileDialog::mayReplace(const std::string& fullName, const std::string& typed) {
@@ -233,13 +303,19 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     bool restart = mode == dialogMode::saveRestart || mode == dialogMode::saveRestartAndExit;
     bool thenExit = mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     const char* menu = restart ? formName::restartMenu : formName::mainMenu;
-    if (!mayReplace(fullName, typed)) return;
+    // A name declined here is not the data's name.
+    if (!mayReplace(fullName, typed)) {
+        selectName();
+        return;
+    }
+    data_.currentFileName = typed;
     FileStatus status = fileOk;
     FileReport report;
     (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status, report);
     if (status == fileOk) holdsTheData(data_, fullName, identityOf(fullName));
     if (status == fileWriteError) {
         app().messageBox(writeErrorMessage, ui::MessageButtons::ok, errorTitle);
+        selectName();
         return;
     }
     if (status == fileUnusable) {
@@ -251,6 +327,7 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     }
     if (!thenExit) {
         returnToMenu(menu);
+        app().setStatusLine(savedNotice(fullName, typed));
         return;
     }
     app().unload(menu);

@@ -5,6 +5,7 @@
 
 #include "data/project_data.h"
 #include "flow/open_file.h"
+#include "ui/app.h"
 #include "ui/form.h"
 
 namespace korvast {
@@ -18,6 +19,20 @@ std::string fullFileName(const std::string& directory, const std::string& typed)
 // directory whose name matches it without regard to letter case, if exactly one does.
 std::string resolveExistingName(const std::string& fullName);
 
+// Whether a file reads as an older-format file, the files the convert dialog lists.
+bool isConvertibleFile(const std::string& fullName);
+
+// Tells over the menu that `fileName` was converted, and how many values
+// still need entering before the data can be saved.
+void sayConverted(ui::App& app, const ProjectData& data, const std::string& fileName);
+
+// After a file was refused: the name message with the reason and, when the
+// data alone were refused, whether to open it to correct the data (No the default). Yes
+// opens it, showing the list of what keeps it from being saved over the menu;
+// true then.
+bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName, const OpenResult& result,
+                    std::string reason);
+
 class FileDialog : public ui::Form {
 public:
     FileDialog(ProjectData& data, FileRoutines routines);
@@ -28,6 +43,9 @@ private:
     void openOrConvert(const std::string& fullName);
     void save(const std::string& fullName, const std::string& typed);
     bool mayReplace(const std::string& fullName, const std::string& typed);
+    // The name message with its reason; then the name box, selected, takes the next name.
+    void refuseName(const std::string& reason);
+    void selectName();
     void showCurrentDirectory();
     void driveChanged();
     void directoryChanged();

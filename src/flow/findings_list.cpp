@@ -1,6 +1,10 @@
 #include "flow/findings_list.h"
 
+#include <set>
+#include <utility>
+
 #include "data/save_findings.h"
+#include "flow/entry_form.h"
 #include "flow/form_names.h"
 #include "flow/navigation.h"
 #include "ui/text.h"
@@ -27,21 +31,23 @@ bool formShowsRatios(InputGroup group) {
            group == InputGroup::incompressibleFoundation;
 }
 
-}  // namespace
+FormRefusalLookup formRefusalLookup = nullptr;
 
-FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
+FindingTarget targetOfGroup(const CheckFinding& finding, bool restartWork) {
     const int n = finding.number;
     switch (finding.group) {
         case InputGroup::problemDescription: return {"Problem Description", formName::problemDescription};
         case InputGroup::executionData: return {"Program Execution Data", formName::executionData};
         case InputGroup::materialCounts: return {materialsOption, formName::materialCounts};
-        case InputGroup::material:
+        case InputGroup::material: {
+            const char* option = restartWork ? "Number of New Dredged Fill Materials" : materialsOption;
             if (finding.field == "tableRows" || finding.tableRow > 0) {
                 const bool secondPage = finding.tableRow > maxTableRows / 2;
-                return {materialsOption,
-                        secondPage ? formName::propertyTablePage2 : formName::propertyTablePage1, n};
+                return {option, secondPage ? formName::propertyTablePage2 : formName::propertyTablePage1, n,
+                        finding.tableRow};
             }
-            return {materialsOption, formName::materialProperties, n};
+            return {option, formName::materialProperties, n};
+        }
         case InputGroup::foundationLayerCount: return {layersOption, formName::foundationLayerCount};
         case InputGroup::foundationLayer: return {layersOption, formName::foundationLayer, n};
         case InputGroup::incompressibleFoundation:
@@ -56,7 +62,7 @@ FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
                     isFillMaterialField(finding.field) ? formName::newFillLayer : formName::printTime, n - 1};
         case InputGroup::desiccation:
             return {"Desiccation Properties of Dredged Fill", formName::desiccation};
-        case InputGroup::climate: return {"Evaporation and Precipitation Data", formName::climate};
+        case InputGroup::climate: return {"Evaporation and Precipitation Data", formName::climate, 0, n};
         case InputGroup::placementArea:
             return {"Dredged Fill and Placement Area Desiccation Parameters", formName::placementArea};
         case InputGroup::newFillCounts:
@@ -65,6 +71,32 @@ FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
         case InputGroup::none: return {};
     }
     return {};
+}
+
+}  // namespace
+
+FindingTarget targetOf(const CheckFinding& finding, bool restartWork) {
+    FindingTarget target = targetOfGroup(finding, restartWork);
+    if (finding.refusingForm != nullptr) target.form = finding.refusingForm;
+    return target;
+}
+
+void setFormRefusalLookup(FormRefusalLookup lookup) { formRefusalLookup = lookup; }
+
+std::vector<CheckFinding> findingsToMend(const ProjectData& data) {
+    std::vector<CheckFinding> findings = findingsBeforeSave(data);
+    if (formRefusalLookup == nullptr) return findings;
+    const bool restart = data.inRestartWork();
+    std::set<std::pair<std::string, int>> formsReached;
+    for (const CheckFinding& finding : findings) {
+        const FindingTarget target = targetOf(finding, restart);
+        if (target.form != nullptr) formsReached.insert({target.form, target.index});
+    }
+    for (CheckFinding& refusal : formRefusalLookup(data)) {
+        const FindingTarget target = targetOf(refusal, restart);
+        if (formsReached.count({target.form, target.index}) == 0) findings.push_back(std::move(refusal));
+    }
+    return findings;
 }
 
 void showFindings(ui::App& app, const char* menu) {
@@ -93,7 +125,7 @@ FindingsList::FindingsList(ProjectData& data) : Form("DATA INCORRECT OR MISSING"
 }
 
 void FindingsList::fill() {
-    findings_ = findingsBeforeSave(data_);
+    findings_ = findingsToMend(data_);
     list_->clear();
     for (const CheckFinding& finding : findings_)
         list_->addItem(ui::escapeUnprintable(describeFinding(finding)));
@@ -134,8 +166,11 @@ void FindingsList::openHighlighted() {
     if (target.index > 0) data_.currentIndex = static_cast<std::int16_t>(target.index);
     // As the main menu does before the forms that show the ratios C-alpha/Cc and Cr/Cc.
     if (!data_.inRestartWork() && formShowsRatios(finding.group)) data_.keepSecondaryCompressionInStep();
+    const std::string field = finding.field;  // the list goes, the name is needed after
     app().unload(menuFor(data_));
     goTo(app(), formName::findings, target.form);
+    // The value's own box takes the next key, not the form's first field.
+    if (auto* form = app().form<EntryForm>(target.form)) form->focusOnField(field, target.row);
 }
 
 void FindingsList::backToMenu() {

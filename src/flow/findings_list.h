@@ -17,9 +17,21 @@ struct FindingTarget {
     std::string menuOption;  // empty when no one form holds the value
     const char* form = nullptr;
     int index = 0;
+    int row = 0;  // on that form: the table row or month of the value, 0 for none
 };
 
 FindingTarget targetOf(const CheckFinding& finding, bool restartWork);
+
+// What the entry forms would refuse in the stored data. The program sets it
+// once: the forms lie above this layer.
+using FormRefusalLookup = std::vector<CheckFinding> (*)(const ProjectData& data);
+void setFormRefusalLookup(FormRefusalLookup lookup);
+
+// Every value to mend before the data can be saved: what a save would refuse,
+// then what a form would refuse in a form no finding leads to already (once
+// there, the form names the rest itself), so that working down the list
+// always ends in data that save.
+std::vector<CheckFinding> findingsToMend(const ProjectData& data);
 
 // Shows the list over `menu`, which stays loaded, hidden, to come back to.
 void showFindings(ui::App& app, const char* menu);

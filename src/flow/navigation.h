@@ -14,5 +14,8 @@ const char* menuFor(const ProjectData& data);
 
 // The menus' quit question; Yes ends the program through the exit screen.
 void askToQuit(ui::App& app, const char* menu);
+// Ctrl+C and Ctrl+\ ask the same question over whatever is shown; Yes ends
+// the program the same way.
+void askToQuitOnInterrupt(ui::App& app);
 
 }  // namespace korvast

@@ -80,15 +80,30 @@ OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t
         (restartData ? routines.readRestart : routines.readData)(data, fullName, result.status,
                                                                  result.report);
         if (result.status == fileOtherKind) result.status = fileUnusable;
-        if (result.status == fileOk) data.restartMode = restartData ? restartWork : dataFileWork;
     }
-    if (result.status != fileOk) return result;
-    // A converted file is not one the data could be saved back to.
-    if (mode != dialogMode::convertOlder) holdsTheData(data, fullName, identity);
-    // Saving a data file at once must keep its ratios.
-    if (!restartData) data.keepSecondaryCompressionInStep();
-    result.menu = restartData ? formName::restartMenu : formName::mainMenu;
+    result.restartData = restartData;
+    result.identity = identity;
+    // Only the check names values; a reading that stops early names none.
+    result.failsOnlyTheCheck = result.status == fileUnusable && !result.report.findings.empty();
+    if (result.status == fileOk) result.menu = openToCorrect(data, fullName, mode, result);
     return result;
+}
+
+const char* openToCorrect(ProjectData& data, const std::string& fullName, std::int16_t mode,
+                          const OpenResult& result) {
+    data.restartMode = result.restartData ? restartWork : dataFileWork;
+    data.fileDialogDirectory = directoryOf(fullName);
+    // A converted file is not one the data could be saved back to.
+    if (mode != dialogMode::convertOlder) holdsTheData(data, fullName, result.identity);
+    // Saving a data file at once must keep its ratios.
+    if (!result.restartData) data.keepSecondaryCompressionInStep();
+    return result.restartData ? formName::restartMenu : formName::mainMenu;
+}
+
+std::string directoryOf(const std::string& fullName) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(fullName, error);
+    return error ? std::string() : absolute.parent_path().lexically_normal().string();
 }
 
 void holdsTheData(ProjectData& data, const std::string& fullName,
@@ -96,6 +111,7 @@ void holdsTheData(ProjectData& data, const std::string& fullName,
     data.currentFilePath = fullName;
     data.currentFileIdentity = identity;
     data.savedEditCount = data.editCount;
+    data.fileDialogDirectory = directoryOf(fullName);
 }
 
 std::string openFailureReason(const std::string& fullName, std::int16_t mode, const OpenResult& result,
@@ -123,12 +139,13 @@ std::string openFailureReason(const std::string& fullName, std::int16_t mode, co
 }
 
 const char* openNamedFile(ProjectData& data, const std::string& fileName, bool convert,
-                          const FileRoutines& routines, std::string& problem) {
+                          const FileRoutines& routines, std::string& problem, OpenResult* outcome) {
     data.restartMode = dataFileWork;
     data.fileDialogMode = convert ? dialogMode::convertOlder : dialogMode::openData;
     data.currentFileName = fileName;
     OpenResult result = openFile(data, fileName, data.fileDialogMode, routines);
     if (result.menu == nullptr) problem = openFailureReason(fileName, data.fileDialogMode, result, true);
+    if (outcome) *outcome = result;
     return result.menu;
 }
 

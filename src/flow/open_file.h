@@ -29,6 +29,11 @@ struct OpenResult {
     FileStatus status = fileOk;  // 0 once opened, whatever the file's kind
     const char* menu = nullptr;  // the menu to go on with, once opened
     FileReport report;           // why it was not opened
+    // Not opened only because the data, read to the end, fail the check: they
+    // are in memory, and openToCorrect takes them on.
+    bool failsOnlyTheCheck = false;
+    bool restartData = false;               // the kind the file was read as
+    std::optional<FileIdentity> identity;   // the file's, taken before reading
 };
 
 // Opens fullName by `mode` (open a data file, open a restart data file, or
@@ -38,8 +43,17 @@ struct OpenResult {
 OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t mode,
                     const FileRoutines& routines);
 
+// For a result that failsOnlyTheCheck: works on the data read as if the file
+// had opened (a save stays refused until they pass); the menu to go on with.
+const char* openToCorrect(ProjectData& data, const std::string& fullName, std::int16_t mode,
+                          const OpenResult& result);
+
+// The absolute directory that holds a file; empty when there is none.
+std::string directoryOf(const std::string& fullName);
+
 // Notes that the data came from, or were saved to, the file: a later save over
-// it asks first only if another program changed it meanwhile.
+// it asks first only if another program changed it meanwhile. The next file
+// dialog starts in its directory.
 void holdsTheData(ProjectData& data, const std::string& fullName, const std::optional<FileIdentity>& identity);
 
 // Why the file could not be opened by `mode`, in one line for the user: the
@@ -53,7 +67,8 @@ std::string openFailureReason(const std::string& fullName, std::int16_t mode, co
 // Opens a file named on the command line as the start form's "Edit Existing
 // Data File" (or, to convert, "Convert an Existing TEMBRIX Data File") and
 // the file dialog would: the menu to show, or nullptr with the reason.
+// The result of the opening, when given, for a file that failsOnlyTheCheck.
 const char* openNamedFile(ProjectData& data, const std::string& fileName, bool convert,
-                          const FileRoutines& routines, std::string& problem);
+                          const FileRoutines& routines, std::string& problem, OpenResult* outcome = nullptr);
 
 }  // namespace korvast

@@ -41,11 +41,15 @@ ClimateForm::ClimateForm(ProjectData& data)
     std::vector<BoxBinding> cells;
     for (int m = 1; m <= monthCount; ++m) {
         cells.push_back(bindSingle(
-            cell(m, 0), [&data, m]() -> float& { return data.monthlyClimate.evaporation[m]; },
-            NumberFormat::fixed2));
+                            cell(m, 0), "evaporation",
+                            [&data, m]() -> float& { return data.monthlyClimate.evaporation[m]; },
+                            NumberFormat::fixed2)
+                            .atRow(m));
         cells.push_back(bindSingle(
-            cell(m, 1), [&data, m]() -> float& { return data.monthlyClimate.rainfall[m]; },
-            NumberFormat::fixed2));
+                            cell(m, 1), "rainfall",
+                            [&data, m]() -> float& { return data.monthlyClimate.rainfall[m]; },
+                            NumberFormat::fixed2)
+                            .atRow(m));
     }
     bind(std::move(cells));
     fillWhen([&data] { return anyStored(data.monthlyClimate); });
@@ -56,12 +60,14 @@ ClimateForm::ClimateForm(ProjectData& data)
 std::vector<FormCheck> ClimateForm::checks() {
     std::vector<FormCheck> monthly;
     for (int m = 1; m <= monthCount; ++m) {
-        const double evaporation = value(cell(m, 0));
-        const double rainfall = value(cell(m, 1));
-        monthly.push_back({[evaporation] { return evaporation >= 0; },
+        ui::TextBox& evaporationBox = cell(m, 0);
+        ui::TextBox& rainfallBox = cell(m, 1);
+        const double evaporation = value(evaporationBox);
+        const double rainfall = value(rainfallBox);
+        monthly.push_back({&evaporationBox, [evaporation] { return evaporation >= 0; },
                            "The Class A Pan Evaporation Potencial can't be a\rlower than Zero."});
-        monthly.push_back(
-            {[rainfall] { return rainfall >= 0; }, "The Rainfall Expected can't be a\rlower than Zero."});
+        monthly.push_back({&rainfallBox, [rainfall] { return rainfall >= 0; },
+                           "The Rainfall Expected can't be a\rlower than Zero."});
     }
     return monthly;
 }

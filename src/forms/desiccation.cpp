@@ -20,9 +20,11 @@ DesiccationForm::DesiccationForm(ProjectData& data)
     button(EntryButton::mainMenu, "Command2", 11, 16, 13);
     button(EntryButton::database, "Command4", 11, 31);
     button(EntryButton::undo, "Command3", 11, 44);
-    bind({bindSingle(desiccationLimit_, [&data]() -> float& { return data.desiccationLimit; }),
-          bindSingle(shrinkageLimit_, [&data]() -> float& { return data.shrinkageLimit; }),
-          bindSingle(secondStageDepth_, [&data]() -> float& { return data.secondStageDepth; })});
+    bind({bindSingle(desiccationLimit_, "desiccationLimit",
+                     [&data]() -> float& { return data.desiccationLimit; }),
+          bindSingle(shrinkageLimit_, "shrinkageLimit", [&data]() -> float& { return data.shrinkageLimit; }),
+          bindSingle(secondStageDepth_, "secondStageDepth",
+                     [&data]() -> float& { return data.secondStageDepth; })});
     continueTo(formName::climate);
     databaseIs(formName::desiccationDatabase);
 }
@@ -32,11 +34,11 @@ std::vector<FormCheck> DesiccationForm::checks() {
     const double shrinkage = value(shrinkageLimit_);
     const double depth = value(secondStageDepth_);
     return {
-        {[limit] { return limit > 0; },
+        {&desiccationLimit_, [limit] { return limit > 0; },
          "The Desication Limit for the Dredged Fill\rmust be a Number Greater than Zero."},
-        {[shrinkage] { return shrinkage > 0; },
+        {&shrinkageLimit_, [shrinkage] { return shrinkage > 0; },
          "The Shrinkage Limit for the Dredged Fill\rmust be a Number Greater than Zero."},
-        {[depth] { return depth > 0; },
+        {&secondStageDepth_, [depth] { return depth > 0; },
          "The Maximum Depth at which Second-Stage Drying\rwill occur must be Greater than Zero."},
     };
 }
@@ -60,10 +62,14 @@ PlacementAreaForm::PlacementAreaForm(ProjectData& data)
     button(EntryButton::undo, "Command2", 15, 36);
     setDefaultButton(&mainMenu);
     setCancelButton(nullptr);
-    bind({bindSingle(evaporationEfficiency_, [&data]() -> float& { return data.evaporationEfficiency; }),
-          bindSingle(saturation_, [&data]() -> float& { return data.saturationAtDesiccationLimit; }),
-          bindCount(periodsPerMonth_, [&data]() -> std::int16_t& { return data.periodsPerMonth; }),
-          bindSingle(drainageEfficiency_, [&data]() -> float& { return data.drainageEfficiency; })});
+    bind({bindSingle(evaporationEfficiency_, "evaporationEfficiency",
+                     [&data]() -> float& { return data.evaporationEfficiency; }),
+          bindSingle(saturation_, "saturationAtDesiccationLimit",
+                     [&data]() -> float& { return data.saturationAtDesiccationLimit; }),
+          bindCount(periodsPerMonth_, "periodsPerMonth",
+                    [&data]() -> std::int16_t& { return data.periodsPerMonth; }),
+          bindSingle(drainageEfficiency_, "drainageEfficiency",
+                     [&data]() -> float& { return data.drainageEfficiency; })});
     fillWhen([&data] { return data.evaporationEfficiency != 0; });
 }
 
@@ -73,13 +79,13 @@ std::vector<FormCheck> PlacementAreaForm::checks() {
     const double periods = value(periodsPerMonth_);
     const double drainage = value(drainageEfficiency_);
     return {
-        {[efficiency] { return efficiency > 0; },
+        {&evaporationEfficiency_, [efficiency] { return efficiency > 0; },
          "The Maximum Evaporation Efficiency for the\rDredged Fill must be Greater than Zero."},
-        {[saturation] { return saturation > 0; },
+        {&saturation_, [saturation] { return saturation > 0; },
          "The Degree of Saturation of the Dredged Fill\rat Desication Limit must be Greater than Zero."},
-        {[periods] { return isPositiveWhole(periods); },
+        {&periodsPerMonth_, [periods] { return isPositiveWhole(periods); },
          "The Number of Time Periods per Month for the Dredged\rFill must be a Number Greater than Zero."},
-        {[drainage] { return drainage > 0; },
+        {&drainageEfficiency_, [drainage] { return drainage > 0; },
          "The Surface Drainage Efficiency for the Dredged\rFill must be a Number Greater than Zero."},
     };
 }

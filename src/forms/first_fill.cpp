@@ -47,12 +47,13 @@ FirstFillForm::FirstFillForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 18, 8);
     button(EntryButton::mainMenu, "Command2", 18, 32, 13);
     button(EntryButton::undo, "Command3", 18, 58);
-    bind({bindSingle(thickness_, [&data]() -> float& { return firstLayer(data).thickness; }),
-          bindSingle(desiccationStartPeriods_,
+    bind({bindSingle(thickness_, "thickness", [&data]() -> float& { return firstLayer(data).thickness; }),
+          bindSingle(desiccationStartPeriods_, "desiccationStartPeriods",
                      [&data]() -> float& { return firstLayer(data).desiccationStartPeriods; }),
-          bindSingle(desiccationStartMonth_,
+          bindSingle(desiccationStartMonth_, "desiccationStartMonth",
                      [&data]() -> float& { return firstLayer(data).desiccationStartMonth; })},
-         {bindOptions(printOptions_, [&data]() -> float& { return firstLayer(data).printOption; })});
+         {bindOptions(printOptions_, "printOption",
+                      [&data]() -> float& { return firstLayer(data).printOption; })});
     fillWhen([&data] { return firstLayer(data).thickness != 0; });
     continueTo(formName::firstFillMaterial);
 }
@@ -62,12 +63,12 @@ std::vector<FormCheck> FirstFillForm::checks() {
     const double periods = value(desiccationStartPeriods_);
     const double month = value(desiccationStartMonth_);
     return {
-        {[thickness] { return thickness > 0; },
+        {&thickness_, [thickness] { return thickness > 0; },
          "The Initial Thickness of the First Dredged Fill\rmust be a Number Greater than Zero."},
-        {[periods] { return isPositiveWhole(periods); },
+        {&desiccationStartPeriods_, [periods] { return isPositiveWhole(periods); },
          "The Number of Time Periods at which Dessication Starts in\r"
          "New Dredged Fill must be an Integer Greater than Zero."},
-        {[month] { return isMonth(month); }, monthMessage},
+        {&desiccationStartMonth_, [month] { return isMonth(month); }, monthMessage},
     };
 }
 
@@ -86,9 +87,11 @@ FirstFillMaterialForm::FirstFillMaterialForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 12, 4);
     button(EntryButton::mainMenu, "Command2", 12, 22, 13);
     button(EntryButton::undo, "Command3", 12, 41);
-    bind({bindIdentification(materialId_, [&data]() -> float& { return firstLayer(data).materialId; }),
-          bindSingle(initialVoidRatio_, [&data]() -> float& { return firstLayer(data).initialVoidRatio; }),
-          bindSingle(subLayers_, [&data]() -> float& { return firstLayer(data).subLayers; })});
+    bind({bindIdentification(materialId_, "materialId",
+                             [&data]() -> float& { return firstLayer(data).materialId; }),
+          bindSingle(initialVoidRatio_, "initialVoidRatio",
+                     [&data]() -> float& { return firstLayer(data).initialVoidRatio; }),
+          bindSingle(subLayers_, "subLayers", [&data]() -> float& { return firstLayer(data).subLayers; })});
     fillWhen([&data] { return firstLayer(data).initialVoidRatio != 0; });
     continueTo(formName::printTimeCount);
 }
@@ -97,11 +100,11 @@ std::vector<FormCheck> FirstFillMaterialForm::checks() {
     const double id = value(materialId_);
     const double subLayers = value(subLayers_);
     return {
-        {[id] { return isPositiveWhole(id); },
+        {&materialId_, [id] { return isPositiveWhole(id); },
          "The Material Identification Number must be an\rInteger Greater than Zero."},
-        {[subLayers] { return isPositiveWhole(subLayers); },
+        {&subLayers_, [subLayers] { return isPositiveWhole(subLayers); },
          "The Number of Sub-Layer to Divide then First Dredged\rFill must be an Integer Greater than Zero."},
-        {[this, id] { return isFillMaterial(data, id); },
+        {&materialId_, [this, id] { return isFillMaterial(data, id); },
          "This Material Identification Number is not\rDefined, Please try again.", true},
     };
 }

@@ -23,14 +23,15 @@ FoundationLayerCountForm::FoundationLayerCountForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 6, 4);
     button(EntryButton::mainMenu, "Command2", 6, 21, 13);
     button(EntryButton::undo, "Command3", 6, 39);
-    bind({bindCount(layerCount_, [&data]() -> std::int16_t& { return data.foundationLayerCount; })});
+    bind({bindCount(layerCount_, "foundationLayerCount",
+                    [&data]() -> std::int16_t& { return data.foundationLayerCount; })});
     fillWhen([&data] { return data.foundationLayerCount > 0; });
 }
 
 std::vector<FormCheck> FoundationLayerCountForm::checks() {
     // The count is stored rounded, so the rounded value is the one to hold within the layer table.
     const int count = storeCount(value(layerCount_));
-    return {{[count] { return count >= 0 && count <= maxFoundationLayers; },
+    return {{&layerCount_, [count] { return count >= 0 && count <= maxFoundationLayers; },
              "The Number of Compressible Foundation Layers can't be\r"
              "Lower than Zero or Greater than One Hundred (100)."}};
 }
@@ -59,9 +60,9 @@ FoundationLayerForm::FoundationLayerForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 12, 4);
     button(EntryButton::mainMenu, "Command2", 12, 23, 13);
     button(EntryButton::undo, "Command3", 12, 43);
-    bind({bindIdentification(materialId_, [this]() -> float& { return layer().materialId; }),
-          bindSingle(thickness_, [this]() -> float& { return layer().thickness; }),
-          bindSingle(subLayers_, [this]() -> float& { return layer().subLayers; })});
+    bind({bindIdentification(materialId_, "materialId", [this]() -> float& { return layer().materialId; }),
+          bindSingle(thickness_, "thickness", [this]() -> float& { return layer().thickness; }),
+          bindSingle(subLayers_, "subLayers", [this]() -> float& { return layer().subLayers; })});
     fillWhen([this] { return layer().thickness != 0; });
     resetIndexOnMenu();
 }
@@ -77,13 +78,13 @@ std::vector<FormCheck> FoundationLayerForm::checks() {
     const double id = value(materialId_);
     const double subLayers = value(subLayers_);
     return {
-        {[thickness] { return thickness > 0; },
+        {&thickness_, [thickness] { return thickness > 0; },
          "The Initial Thickness of the Compressible Foundation\rLayer must be a Number Greater than Zero."},
-        {[id] { return isPositiveWhole(id); },
+        {&materialId_, [id] { return isPositiveWhole(id); },
          "The Material Identification Number must be\ran Integer Greater than Zero."},
-        {[this, id] { return isFoundationMaterial(data, id); },
+        {&materialId_, [this, id] { return isFoundationMaterial(data, id); },
          "This Material Identification Number is not\rDefined, Please try again."},
-        {[subLayers] { return isPositiveWhole(subLayers); },
+        {&subLayers_, [subLayers] { return isPositiveWhole(subLayers); },
          "The Number of Sub-Layers of the Compressible Foundation\rLayer must be an Integer Greater than "
          "Zero."},
     };

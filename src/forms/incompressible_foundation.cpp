@@ -31,9 +31,12 @@ IncompressibleFoundationForm::IncompressibleFoundationForm(ProjectData& data)
     ui::TextBox* inOrder[] = {
         &voidRatio_,           &permeability_,    &drainagePathLength_,    &topElevation_,
         &waterTableElevation_, &waterUnitWeight_, &secondaryStartPressure_};
+    const char* fields[] = {"voidRatio",           "permeability",    "drainagePathLength",    "topElevation",
+                            "waterTableElevation", "waterUnitWeight", "secondaryStartPressure"};
     for (int e = 1; e <= IncompressibleFoundation::elementCount; ++e)
-        boxes.push_back(bindSingle(
-            *inOrder[e - 1], [&data, e]() -> float& { return data.incompressibleFoundation.element(e); }));
+        boxes.push_back(bindSingle(*inOrder[e - 1], fields[e - 1], [&data, e]() -> float& {
+            return data.incompressibleFoundation.element(e);
+        }));
     bind(std::move(boxes));
     fillWhen([&data] { return data.incompressibleFoundation.voidRatio != 0; });
     continueTo(formName::firstFill);
@@ -52,17 +55,17 @@ std::vector<FormCheck> IncompressibleFoundationForm::checks() {
     const double unitWeight = value(waterUnitWeight_);
     const double pressure = value(secondaryStartPressure_);
     return {
-        {[voidRatio] { return voidRatio > 0; },
+        {&voidRatio_, [voidRatio] { return voidRatio > 0; },
          "The Void Ratio of the Incompressible Foundation\rLayer must be a Number Greater than Zero."},
-        {[permeability] { return permeability > 0; },
+        {&permeability_, [permeability] { return permeability > 0; },
          "The Permeability of the Incompressible Foundation\rLayer must be a Number Greater than Zero."},
-        {[drainagePath] { return drainagePath > 0; },
+        {&drainagePathLength_, [drainagePath] { return drainagePath > 0; },
          "The Length of Drainage Path of the Incompressible Foundation\rLayer must be a Number Greater than "
          "Zero."},
-        {[unitWeight] { return unitWeight > 0; },
+        {&waterUnitWeight_, [unitWeight] { return unitWeight > 0; },
          "The Unit Weight of Water in the Incompressible Foundation\rLayer must be a Number Greater than "
          "Zero."},
-        {[pressure] { return pressure >= 0; },
+        {&secondaryStartPressure_, [pressure] { return pressure >= 0; },
          "The Excess Pore Presure at which Secondary Compression\rwill Start in any Layer can't be Lower "
          "than Zero."},
     };

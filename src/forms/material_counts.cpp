@@ -36,8 +36,10 @@ MaterialCountsForm::MaterialCountsForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 10, 7);
     button(EntryButton::mainMenu, "Command2", 10, 27, 13);
     button(EntryButton::undo, "Command3", 10, 47);
-    bind({bindCount(foundationCount_, [&data]() -> std::int16_t& { return data.foundationMaterialCount; }),
-          bindCount(fillCount_, [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
+    bind({bindCount(foundationCount_, "foundationMaterialCount",
+                    [&data]() -> std::int16_t& { return data.foundationMaterialCount; }),
+          bindCount(fillCount_, "fillMaterialCount",
+                    [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
     fillWhen([&data] { return data.fillMaterialCount != 0; });
     continueTo(formName::materialProperties);
 }
@@ -46,14 +48,15 @@ std::vector<FormCheck> MaterialCountsForm::checks() {
     const double f = value(foundationCount_);
     const double d = value(fillCount_);
     return {
-        {[d] { return d > 0; }, "The Number of Different Dredged Fill\rLayers can't be Equal to Zero"},
-        {[f] { return f >= 0 && isWhole(f); },
+        {&fillCount_, [d] { return d > 0; },
+         "The Number of Different Dredged Fill\rLayers can't be Equal to Zero"},
+        {&foundationCount_, [f] { return f >= 0 && isWhole(f); },
          "The Number of Different Compressible Foundation Layers\rmust be an Integer Greater or Equal to "
          "Zero."},
-        {[d] { return isWhole(d); },
+        {&fillCount_, [d] { return isWhole(d); },
          "The Number of Different Dredged Fill Layers\rmust be an Integer Greater than Zero."},
         // The list has 30 places for both kinds together.
-        {[f, d] { return f + d <= maxMaterials; },
+        {&foundationCount_, [f, d] { return f + d <= maxMaterials; },
          "The Total Number of Materials can't be\rGreater than Thirty (30)."},
     };
 }

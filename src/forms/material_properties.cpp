@@ -23,10 +23,12 @@ MaterialPropertiesForm::MaterialPropertiesForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 14, 4);
     button(EntryButton::mainMenu, "Command2", 14, 22, 13);
     button(EntryButton::undo, "Command3", 14, 41);
-    bind({bindIdentification(materialId_, [this]() -> float& { return material().materialId; }),
-          bindSingle(specificGravity_, [this]() -> float& { return material().specificGravity; }),
-          bindSingle(alphaRatio_, [this]() -> float& { return material().alphaRatio; }),
-          bindSingle(recompressionRatio_, [this]() -> float& { return material().recompressionRatio; })});
+    bind({bindIdentification(materialId_, "materialId", [this]() -> float& { return material().materialId; }),
+          bindSingle(specificGravity_, "specificGravity",
+                     [this]() -> float& { return material().specificGravity; }),
+          bindSingle(alphaRatio_, "alphaRatio", [this]() -> float& { return material().alphaRatio; }),
+          bindSingle(recompressionRatio_, "recompressionRatio",
+                     [this]() -> float& { return material().recompressionRatio; })});
     continueTo(formName::propertyTablePage1);
 }
 
@@ -75,11 +77,11 @@ std::vector<FormCheck> MaterialPropertiesForm::checks() {
         return true;
     };
     return {
-        {[id] { return isPositiveWhole(id); },
+        {&materialId_, [id] { return isPositiveWhole(id); },
          "The Material Identification Number\rmust be an Integer Greater than Zero."},
-        {unique,
+        {&materialId_, unique,
          "This Material Identification Number has already been\rused to Define a Different Material."},
-        {[specificGravity] { return specificGravity > 0; },
+        {&specificGravity_, [specificGravity] { return specificGravity > 0; },
          "The Specific Gravity of the Material\rmust be Greater than Zero."},
     };
 }

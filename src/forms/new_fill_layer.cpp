@@ -21,9 +21,10 @@ NewFillLayerForm::NewFillLayerForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 12, 4);
     button(EntryButton::mainMenu, "Command2", 12, 22, 13);
     button(EntryButton::undo, "Command3", 12, 41);
-    bind({bindIdentification(materialId_, [this]() -> float& { return row().materialId; }),
-          bindSingle(initialVoidRatio_, [this]() -> float& { return row().initialVoidRatio; }),
-          bindSingle(subLayers_, [this]() -> float& { return row().subLayers; })});
+    bind({bindIdentification(materialId_, "materialId", [this]() -> float& { return row().materialId; }),
+          bindSingle(initialVoidRatio_, "initialVoidRatio",
+                     [this]() -> float& { return row().initialVoidRatio; }),
+          bindSingle(subLayers_, "subLayers", [this]() -> float& { return row().subLayers; })});
     fillWhen([this] { return row().initialVoidRatio != 0; });
 }
 
@@ -37,14 +38,14 @@ std::vector<FormCheck> NewFillLayerForm::checks() {
     const double id = value(materialId_);
     const double subLayers = value(subLayers_);
     std::vector<FormCheck> made{
-        {[id] { return isPositiveWhole(id); },
+        {&materialId_, [id] { return isPositiveWhole(id); },
          "The Material Identification Number must be an\rInteger Greater than Zero."},
-        {[subLayers] { return isPositiveWhole(subLayers); },
+        {&subLayers_, [subLayers] { return isPositiveWhole(subLayers); },
          "The Number of Sub-Layer to Divide the New Dredged\rFill must be an Integer Greater than Zero."},
     };
     // A restart layer may use a material of the earlier run, which this data does not hold.
     if (!data.inRestartWork())
-        made.push_back({[this, id] { return isFillMaterial(data, id); },
+        made.push_back({&materialId_, [this, id] { return isFillMaterial(data, id); },
                         "This Material Identification Number is not\rDefined, Please try again.", true});
     return made;
 }

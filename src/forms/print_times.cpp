@@ -35,7 +35,8 @@ PrintTimeCountForm::PrintTimeCountForm(ProjectData& data)
     button(EntryButton::mainMenu, "Command2", 6, 21, 13);
     button(EntryButton::undo, "Command3", 6, 39);
     // The box shows the print times; the schedule's count includes the first layer's row.
-    BoxBinding count = bindCount(printTimeCount_, [&data]() -> std::int16_t& { return data.printRowCount; });
+    BoxBinding count = bindCount(printTimeCount_, "printRowCount",
+                                 [&data]() -> std::int16_t& { return data.printRowCount; });
     count.stored = [&data] { return static_cast<double>(data.printRowCount) - 1; };
     count.store = [&data](double v) { data.printRowCount = static_cast<std::int16_t>(storeCount(v) + 1); };
     bind({count});
@@ -45,9 +46,9 @@ PrintTimeCountForm::PrintTimeCountForm(ProjectData& data)
 std::vector<FormCheck> PrintTimeCountForm::checks() {
     const double count = value(printTimeCount_);
     return {
-        {[count] { return isPositiveWhole(count); },
+        {&printTimeCount_, [count] { return isPositiveWhole(count); },
          "The Total Number of Print Times in Simulation\rmust be an Integer Greater than Zero."},
-        {[count] { return count <= maxPrintTimes; },
+        {&printTimeCount_, [count] { return count <= maxPrintTimes; },
          "The Total Number of Print Times in Simulation\rcan't be Greater than Ninety Nine (99)."},
     };
 }
@@ -91,11 +92,13 @@ PrintTimeForm::PrintTimeForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 20, 9);
     button(EntryButton::mainMenu, "Command2", 20, 33, 13);
     button(EntryButton::undo, "Command3", 20, 58);
-    bind({bindSingle(printTime_, [this]() -> float& { return row().printTime; }),
-          bindSingle(thickness_, [this]() -> float& { return row().thickness; }),
-          bindSingle(desiccationStartPeriods_, [this]() -> float& { return row().desiccationStartPeriods; }),
-          bindSingle(desiccationStartMonth_, [this]() -> float& { return row().desiccationStartMonth; })},
-         {bindOptions(printOptions_, [this]() -> float& { return row().printOption; })});
+    bind({bindSingle(printTime_, "printTime", [this]() -> float& { return row().printTime; }),
+          bindSingle(thickness_, "thickness", [this]() -> float& { return row().thickness; }),
+          bindSingle(desiccationStartPeriods_, "desiccationStartPeriods",
+                     [this]() -> float& { return row().desiccationStartPeriods; }),
+          bindSingle(desiccationStartMonth_, "desiccationStartMonth",
+                     [this]() -> float& { return row().desiccationStartMonth; })},
+         {bindOptions(printOptions_, "printOption", [this]() -> float& { return row().printOption; })});
     fillWhen([this] { return row().printTime != 0; });
     resetIndexOnMenu();
 }
@@ -112,15 +115,15 @@ std::vector<FormCheck> PrintTimeForm::checks() {
     const double periods = value(desiccationStartPeriods_);
     const double month = value(desiccationStartMonth_);
     return {
-        {[time] { return isPositiveWhole(time); },
+        {&printTime_, [time] { return isPositiveWhole(time); },
          "The Time Periods after addition of the First Dredged Fill\rmust be an Integer Greater than Zero."},
-        {[thickness] { return thickness >= 0; },
+        {&thickness_, [thickness] { return thickness >= 0; },
          "The Initial Thickness of the New Dredged Fill\rcan't be a Number Lower than Zero."},
-        {[periods] { return isPositiveWhole(periods); },
+        {&desiccationStartPeriods_, [periods] { return isPositiveWhole(periods); },
          "The Number of Time Periods after addition of First Dredged Fill Layer\r"
          "at which Dessication Starts in the New Dredged Fill Layer must be\r"
          "an Integer Greater than Zero."},
-        {[month] { return isMonth(month); }, monthMessage},
+        {&desiccationStartMonth_, [month] { return isMonth(month); }, monthMessage},
     };
 }
 

@@ -32,6 +32,8 @@ ProblemDescriptionForm::ProblemDescriptionForm(ProjectData& data)
     title_.setMaxLength(longestTitle);
     doNotSimulate_.setValue(true);
     doNotSave_.setValue(true);
+    showsField(title_, "title");
+    showsField(doNotSave_, "continuationOption");
     button(EntryButton::continueButton, "Command1", 4, 61);
     button(EntryButton::mainMenu, "Command2", 8, 61);
     button(EntryButton::undo, "Command3", 12, 61);
@@ -102,7 +104,7 @@ ExecutionDataForm::ExecutionDataForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 15, 6);
     button(EntryButton::mainMenu, "Command2", 15, 26, 13);
     button(EntryButton::undo, "Command3", 15, 46);
-    bind({}, {bindOptions({&complete_, &currentOnly_, &terminate_},
+    bind({}, {bindOptions({&complete_, &currentOnly_, &terminate_}, "executionOption",
                           [&data]() -> std::int16_t& { return data.executionOption; })});
     continueTo(formName::materialCounts);
 }

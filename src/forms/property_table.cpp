@@ -24,6 +24,7 @@ GridLayout tableLayout() {
 
 constexpr NumberFormat columnFormats[] = {NumberFormat::fixed2, NumberFormat::general,
                                           NumberFormat::scientific3};
+constexpr const char* columnFields[] = {"voidRatio", "effectiveStress", "permeability"};
 
 bool isEmpty(const TableRow& row) {
     return row.voidRatio == 0 && row.effectiveStress == 0 && row.permeability == 0;
@@ -65,8 +66,10 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
         const int row = firstPoint + point;
         for (int column = 1; column <= TableRow::columnCount; ++column)
             cells.push_back(bindSingle(
-                cell(point, column), [this, row, column]() -> float& { return table()[row].column(column); },
-                columnFormats[column - 1]));
+                                cell(point, column), columnFields[column - 1],
+                                [this, row, column]() -> float& { return table()[row].column(column); },
+                                columnFormats[column - 1])
+                                .atRow(row));
     }
     bind(std::move(cells));
     setFooter("F1 Help   F3 Curves");
@@ -114,10 +117,10 @@ void PropertyTablePage::load() {
 void PropertyTablePage::undo() { fillPoints(); }
 
 std::vector<FormCheck> PropertyTablePage::checks() {
-    bool noneNegative = true;
+    ui::TextBox* firstNegative = nullptr;
     for (const BoxBinding& binding : boxBindings())
-        if (value(*binding.box) < 0) noneNegative = false;
-    return {{[noneNegative] { return noneNegative; },
+        if (firstNegative == nullptr && value(*binding.box) < 0) firstNegative = binding.box;
+    return {{firstNegative, [firstNegative] { return firstNegative == nullptr; },
              "There can't be a Material Property with\ra Value Lower than Zero."}};
 }
 

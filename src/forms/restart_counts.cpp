@@ -19,13 +19,14 @@ NewFillMaterialCountForm::NewFillMaterialCountForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 7, 5);
     button(EntryButton::mainMenu, "Command2", 7, 22, 13);
     button(EntryButton::undo, "Command3", 7, 40);
-    bind({bindCount(count_, [&data]() -> std::int16_t& { return data.newFillMaterialCount; })});
+    bind({bindCount(count_, "newFillMaterialCount",
+                    [&data]() -> std::int16_t& { return data.newFillMaterialCount; })});
 }
 
 std::vector<FormCheck> NewFillMaterialCountForm::checks() {
     // Judged as it will be stored: rounded to a whole number.
     const int count = storeCount(value(count_));
-    return {{[count] { return count >= 0 && count <= maxMaterials; },
+    return {{&count_, [count] { return count >= 0 && count <= maxMaterials; },
              "The Number of New Dredged Fill Materials must be\rbetween Zero (0) and Thirty (30)."}};
 }
 
@@ -49,15 +50,17 @@ NewFillLayerCountForm::NewFillLayerCountForm(ProjectData& data)
     button(EntryButton::continueButton, "Command1", 6, 5);
     button(EntryButton::mainMenu, "Command2", 6, 22, 13);
     button(EntryButton::undo, "Command3", 6, 40);
-    bind({bindCount(count_, [&data]() -> std::int16_t& { return data.newFillLayerCount; })});
+    bind({bindCount(count_, "newFillLayerCount",
+                    [&data]() -> std::int16_t& { return data.newFillLayerCount; })});
 }
 
 std::vector<FormCheck> NewFillLayerCountForm::checks() {
     // Judged as it will be stored: 0.4 would store no layer at all.
     const int count = storeCount(value(count_));
     return {
-        {[count] { return count > 0; }, "Then Number of New Dredged Fill Layers\rmust be Greater than Zero."},
-        {[count] { return count <= maxNewLayers; },
+        {&count_, [count] { return count > 0; },
+         "Then Number of New Dredged Fill Layers\rmust be Greater than Zero."},
+        {&count_, [count] { return count <= maxNewLayers; },
          "The Number of New Dredged Fill Layers can't be\rGreater than Ninety Nine (99)."},
     };
 }

@@ -242,6 +242,12 @@ void App::render() {
         screen_.hideCursor();
         form->draw(screen_);
     }
+    screen_.resetClip();
+    if (!statusLine_.empty()) {
+        const int bottom = Screen::rows - 1;
+        screen_.fill(Rect{bottom, 0, 1, Screen::columns}, U' ', Role::messageBox);
+        screen_.put(bottom, 1, statusLine_, Role::messageBox);
+    }
     for (Form* box : modals_) {
         screen_.hideCursor();
         box->draw(screen_);
@@ -278,7 +284,20 @@ void App::dispatch(const Event& event) {
         case EventKind::resize: return;  // the next redraw fits the new size
         default: break;
     }
+    // The release of the click that pressed a button is not a new key.
+    if (event.kind != EventKind::mouseUp) statusLine_.clear();
     HandlerScope scope(handlerDepth_, [this] { collectUnloaded(); });
+    if (event.isInterrupt() && interrupt_) {
+        if (interrupting_) return;
+        interrupting_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{interrupting_};
+        auto handler = interrupt_;
+        handler();
+        return;
+    }
     routeToTop(event);
 }
 

@@ -86,6 +86,10 @@ public:
     // afterEvent, when set, runs after each event that run() has handled.
     void run();
     void setAfterEvent(std::function<void()> afterEvent) { afterEvent_ = std::move(afterEvent); }
+    // Ctrl+C and Ctrl+\ go to this handler instead of the forms, over
+    // whatever form or box is shown; one that arrives while the handler runs
+    // is dropped. Without a handler they go to the forms like other keys.
+    void onInterrupt(std::function<void()> handler) { interrupt_ = std::move(handler); }
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     // The signal that ended the program, 0 if none.
@@ -93,6 +97,11 @@ public:
 
     // Routes one event as run() does (for tests and custom loops).
     void dispatch(const Event& event);
+
+    // A line of news on the bottom row, over the forms, until the next key
+    // or click ("Saved sample.vrk, 578 bytes"). Empty for none.
+    void setStatusLine(std::string text) { statusLine_ = std::move(text); }
+    const std::string& statusLine() const { return statusLine_; }
 
     Backend& backend() { return backend_; }
     // Renders all forms and presents them.
@@ -116,6 +125,9 @@ private:
     bool quitRequested_ = false;
     int terminationSignal_ = 0;
     std::function<void()> afterEvent_;
+    std::function<void()> interrupt_;
+    bool interrupting_ = false;
+    std::string statusLine_;
     Screen screen_;
 };
 

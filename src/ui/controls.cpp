@@ -82,7 +82,12 @@ void Label::draw(Screen& screen) const {
 
 // ---------------------------------------------------------------- TextBox
 
-std::string TextBox::text() const { return toUtf8(text_); }
+std::string TextBox::text() const {
+    // What setText gave and no edit has changed since comes back byte for
+    // byte, bytes that are not UTF-8 included.
+    if (text_ == givenText_) return given_;
+    return toUtf8(text_);
+}
 
 Rect TextBox::fieldRect() const {
     const Rect r = screenRect();
@@ -96,6 +101,8 @@ void TextBox::raiseChange() {
 
 void TextBox::setText(std::string_view utf8) {
     std::u32string next = fromUtf8(utf8);
+    given_ = utf8;
+    givenText_ = next;
     if (next == text_) return;
     if (inKey_ && next == preKeyText_) {
         caret_ = preKeyCaret_;

@@ -134,6 +134,7 @@ public:
 
     using Control::Control;
 
+    // UTF-8; the very bytes setText was given while the text is unchanged.
     std::string text() const;
     // Raises Change when the text differs. Setting, from a key-up handler,
     // the text the box had before that key restores the caret of that moment;
@@ -188,8 +189,10 @@ private:
     int previousStop(int at) const;  // and one character back
 
     std::u32string text_;
-    int caret_ = 0;   // the end of the selection that moves
-    int anchor_ = 0;  // the end that stays
+    std::string given_;         // the bytes setText was last given
+    std::u32string givenText_;  // and the text they read as
+    int caret_ = 0;             // the end of the selection that moves
+    int anchor_ = 0;            // the end that stays
     int scroll_ = 0;
     int maxLength_ = defaultMaxLength;
     bool inKey_ = false;

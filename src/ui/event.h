@@ -66,6 +66,8 @@ struct Event {
 
     bool isCharacter() const { return kind == EventKind::key && ch != 0; }
     bool isKey(int keyCode) const { return kind == EventKind::key && ch == 0 && code == keyCode; }
+    // Ctrl+C or Ctrl+\: the user wants to leave the program.
+    bool isInterrupt() const { return kind == EventKind::key && ctrl && !alt && (ch == U'c' || ch == U'\\'); }
     bool isMouse() const {
         return kind == EventKind::mouseDown || kind == EventKind::mouseUp || kind == EventKind::doubleClick ||
                kind == EventKind::wheelUp || kind == EventKind::wheelDown;

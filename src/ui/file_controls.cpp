@@ -118,10 +118,16 @@ void FileList::setPattern(std::string pattern) {
     refresh();
 }
 
+void FileList::setFileTest(FileTest test) {
+    test_ = std::move(test);
+    refresh();
+}
+
 void FileList::refresh() {
     setEntries(listDirectory(path_, [this](const fs::directory_entry& entry, const std::string& name) {
         std::error_code error;
-        return entry.is_regular_file(error) && matchesPattern(name, pattern_);
+        return entry.is_regular_file(error) && matchesPattern(name, pattern_) &&
+               (!test_ || test_(entry.path().string()));
     }));
 }
 

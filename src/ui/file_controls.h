@@ -26,6 +26,10 @@ public:
     void setPath(std::string path);  // re-reads the directory
     const std::string& pattern() const { return pattern_; }
     void setPattern(std::string pattern);  // re-reads the directory
+    // Besides the pattern, a test of each file (its full path) that a listed
+    // file must pass; none when empty. Re-reads the directory.
+    using FileTest = std::function<bool(const std::string& fullPath)>;
+    void setFileTest(FileTest test);
     void refresh();
 
     // The selected name, empty when none is selected.
@@ -34,6 +38,7 @@ public:
 private:
     std::string path_;
     std::string pattern_ = "*";
+    FileTest test_;
 };
 
 // The path from the root down to the current directory, one indented entry

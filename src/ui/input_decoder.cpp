@@ -15,6 +15,7 @@ Event mapCharacter(char32_t ch) {
         default: break;
     }
     if (ch >= 1 && ch <= 26) return Event::ctrlKey(U'a' + ch - 1);
+    if (ch == 0x1C) return Event::ctrlKey(U'\\');
     return Event::character(ch);
 }
 
@@ -260,11 +261,11 @@ std::vector<Event> KeyDecoder::feed(unsigned char byte, long nowMs) {
 }
 
 void KeyDecoder::ground(unsigned char byte, std::vector<Event>& out) {
-    if (byte == 27 && !utf8_.pending()) {
+    if (byte == 27 && !characters_.pending()) {
         state_ = State::escape;
         return;
     }
-    for (char32_t ch : utf8_.feed(byte)) {
+    for (char32_t ch : characters_.feed(byte)) {
         if (ch == 27) {
             state_ = State::escape;  // after the replacement of a character cut short
             continue;
@@ -402,14 +403,14 @@ void KeyDecoder::finishSs3(unsigned char final, std::vector<Event>& out) {
 }
 
 void KeyDecoder::pasteByte(unsigned char byte) {
-    for (char32_t ch : pasteUtf8_.feed(byte)) {
+    for (char32_t ch : pasteCharacters_.feed(byte)) {
         if (ch == replacementCharacter) continue;  // a bad byte is not pasted
         if (pasted_.size() < maxPaste) pasted_.push_back(ch);
     }
 }
 
 void KeyDecoder::endPaste(std::vector<Event>& out) {
-    pasteUtf8_.flush();
+    pasteCharacters_.flush();
     state_ = State::ground;
     if (!pasted_.empty()) out.push_back(Event::paste(std::move(pasted_)));
     pasted_.clear();
@@ -435,7 +436,7 @@ std::vector<Event> KeyDecoder::idle(long nowMs) {
     std::vector<Event> out;
     if (!waiting() || nowMs < dueAt()) return out;
     switch (state_) {
-        case State::ground: character(utf8_.flush().front(), false, out); break;
+        case State::ground: character(characters_.flush().front(), false, out); break;
         case State::escape: out.push_back(Event::keyCode(key::escape)); break;
         case State::described: giveUpDescribed(nowMs, out); return out;
         case State::csi:

@@ -25,8 +25,8 @@ inline constexpr int invalidInputKey = 0xFFFD;
 // Turns the terminal's input bytes into events; time is passed in, in
 // milliseconds, so every rule is testable.
 //
-// - Bytes are read as UTF-8; a bad byte becomes one invalidInputKey and the
-//   input after it is kept.
+// - Bytes are read as UTF-8, or in the character set given; a bad byte
+//   becomes one invalidInputKey and the input after it is kept.
 // - Every sequence the terminal description names is its key, whatever rule
 //   below it would also fit (the Linux console's Shift+Tab is ESC TAB).
 // - Escape followed by nothing within the delay is Escape; followed by a
@@ -42,8 +42,12 @@ inline constexpr int invalidInputKey = 0xFFFD;
 // - A bracketed paste (ESC [200~ ... ESC [201~) becomes one paste event.
 class KeyDecoder {
 public:
-    explicit KeyDecoder(int escapeDelayMs = 25, KeySequences described = {})
-        : escapeDelayMs_(escapeDelayMs), described_(std::move(described)) {}
+    explicit KeyDecoder(int escapeDelayMs = 25, KeySequences described = {},
+                        const CharacterDecoder& characters = {})
+        : escapeDelayMs_(escapeDelayMs),
+          described_(std::move(described)),
+          characters_(characters),
+          pasteCharacters_(characters) {}
 
     std::vector<Event> feed(unsigned char byte, long nowMs);
     std::vector<Event> feed(std::string_view bytes, long nowMs);
@@ -51,7 +55,7 @@ public:
     // a sequence or paste cut short).
     std::vector<Event> idle(long nowMs);
     // Something waits for more input or for time to pass.
-    bool waiting() const { return state_ != State::ground || utf8_.pending(); }
+    bool waiting() const { return state_ != State::ground || characters_.pending(); }
     // Milliseconds until idle() has something to complete (0 when nothing waits).
     int msUntilDue(long nowMs) const;
 
@@ -106,8 +110,8 @@ private:
     bool intermediates_ = false;
     int swallowLeft_ = 0;
     std::size_t textLength_ = 0;
-    Utf8Decoder utf8_;
-    Utf8Decoder pasteUtf8_;
+    CharacterDecoder characters_;
+    CharacterDecoder pasteCharacters_;
     std::u32string pasted_;
     std::string pasteEndSeen_;  // of ESC [201~, after the ESC
 };

@@ -85,6 +85,13 @@ struct sigaction gOldStop {};
 
 void onStopSignal(int) { gStopRequested = 1; }
 
+// Continued after a stop the program did not ask for (kill -STOP, then fg):
+// the shell had the terminal meanwhile, so it is set up and painted anew.
+volatile std::sig_atomic_t gContinued = 0;
+struct sigaction gOldContinue {};
+
+void onContinue(int) { gContinued = 1; }
+
 // The terminal changed size; the event loop asks it for the new one.
 volatile std::sig_atomic_t gResized = 0;
 struct sigaction gOldResize {};
@@ -131,6 +138,8 @@ void installSignalHandlers() {
     }
     action.sa_handler = onStopSignal;
     sigaction(SIGTSTP, &action, &gOldStop);
+    action.sa_handler = onContinue;
+    sigaction(SIGCONT, &action, &gOldContinue);
     action.sa_handler = onFatalSignal;
     action.sa_flags = SA_RESETHAND;
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
@@ -146,6 +155,7 @@ void restoreSignalHandlers() {
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
         sigaction(kFatalSignals[i], &gOldFatal[i], nullptr);
     sigaction(SIGTSTP, &gOldStop, nullptr);
+    sigaction(SIGCONT, &gOldContinue, nullptr);
     gSignalsInstalled = false;
 }
 
@@ -324,7 +334,7 @@ NcursesBackend::NcursesBackend() : NcursesBackend(Options{}) {}
 
 NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_unique<Terminal>()) {
     if (gScreen != nullptr) throw std::logic_error("a terminal backend exists already");
-    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_CTYPE, "");  // the terminal's character set; numbers keep the C locale
     terminal_->output = options.output != nullptr ? options.output : stdout;
     terminal_->input = options.input != nullptr ? options.input : stdin;
     gOutputFd = fileno(terminal_->output);
@@ -348,13 +358,16 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
 
     const char* codeset = nl_langinfo(CODESET);
     utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-    cbreak();  // Ctrl+C and Ctrl+Z keep their signals
+    cbreak();  // Ctrl+Z keeps its signal
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    // Ctrl+S would freeze the output until Ctrl+Q: no flow control while running.
     if (struct termios modes{}; tcgetattr(gInputFd, &modes) == 0) {
+        // Ctrl+S would freeze the output until Ctrl+Q: no flow control while running.
         modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        // Ctrl+C and Ctrl+\ come as keys, so that the program can ask before it ends.
+        modes.c_cc[VINTR] = _POSIX_VDISABLE;
+        modes.c_cc[VQUIT] = _POSIX_VDISABLE;
         tcsetattr(gInputFd, TCSANOW, &modes);
     }
     def_prog_mode();  // what resume() comes back to
@@ -401,7 +414,8 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
         terminal_->backgrounds[static_cast<std::size_t>(colour)] = withNumbers(background, colour);
     }
 
-    decoder_ = KeyDecoder(ESCDELAY, describedKeys());
+    decoder_ = KeyDecoder(ESCDELAY, describedKeys(),
+                          utf8_ ? CharacterDecoder{} : CharacterDecoder::ofCurrentLocale());
     buildResetSequence();
     gLeaveSequence = terminal_->endLines + terminal_->normal + terminal_->showCursor + terminal_->pasteOff +
                      terminal_->keypadOff;
@@ -461,11 +475,19 @@ std::optional<Event> NcursesBackend::waitEvent() {
         if (gPendingSignal != 0) {
             const int signalNumber = gPendingSignal;
             gPendingSignal = 0;
+            // An interrupt that still comes as a signal is the key Ctrl+C, unless
+            // the notice, which offers it as the way out, is shown.
+            if (signalNumber == SIGINT && !tooSmall_) return Event::ctrlKey(U'c');
             return Event::terminate(signalNumber);
         }
         if (gStopRequested != 0) {
             gStopRequested = 0;
             stopForJobControl();
+            continue;
+        }
+        if (gContinued != 0) {
+            gContinued = 0;
+            if (!suspended_) retakeTerminal();
             continue;
         }
         if (!queued_.empty()) {
@@ -481,8 +503,9 @@ std::optional<Event> NcursesBackend::waitEvent() {
                 continue;
             }
             if (tooSmall_) {
-                // The notice offers q as Ctrl+C; nothing else acts unseen behind it.
-                if (next.isCharacter() && !next.alt && !next.ctrl && (next.ch == U'q' || next.ch == U'Q'))
+                // The notice offers q and Ctrl+C as the way out; nothing else acts unseen behind it.
+                if ((next.isCharacter() && !next.alt && !next.ctrl && (next.ch == U'q' || next.ch == U'Q')) ||
+                    next.isInterrupt())
                     return Event::terminate(SIGINT);
                 if (next.kind != EventKind::resize && next.kind != EventKind::terminate) continue;
             }
@@ -604,15 +627,19 @@ void NcursesBackend::paintCell(std::string& out, int row, int col, const Cell& c
         if (linesOn_) out += terminal_->endLines;
         linesOn_ = false;
         out += toUtf8(cell.ch == wideTail ? U' ' : cell.ch);
-        if (cell.mark != 0 && utf8_) out += toUtf8(cell.mark);
+        if (cell.mark != 0 && utf8_) out += toUtf8(last_.marks(row, col));
     } else {
-        // Without UTF-8 a box line comes from the line-drawing set; the rest as ASCII.
+        // Without UTF-8 a box line comes from the line-drawing set; the rest in
+        // the terminal's character set where it has the character, else as ASCII.
         const chtype drawn = lineDrawing(cell.ch);
         const bool line = drawn != 0 && (drawn & A_ALTCHARSET) != 0 && !terminal_->startLines.empty();
         if (line != linesOn_) out += line ? terminal_->startLines : terminal_->endLines;
         linesOn_ = line;
-        const char shown = drawn != 0 ? static_cast<char>(drawn & A_CHARTEXT) : asciiFallback(cell.ch);
-        out += shown;
+        const std::string inCharset = drawn == 0 && width == 1 ? inCurrentCharset(cell.ch) : "";
+        if (!inCharset.empty())
+            out += inCharset;
+        else
+            out += drawn != 0 ? static_cast<char>(drawn & A_CHARTEXT) : asciiFallback(cell.ch);
         if (width == 2) out += ' ';  // a wide character keeps its two cells
     }
     atCol_ += width;
@@ -680,9 +707,10 @@ void NcursesBackend::paintRow(std::string& out, int r) {
     for (int c = 0; c < Screen::columns; ++c) {
         const Cell& now = last_.at(r, c);
         const Cell& before = painted_.at(r, c);
-        if (!repaintAll_ && now == before) continue;
+        if (!repaintAll_ && last_.sameCell(painted_, r, c)) continue;
         dirty[static_cast<std::size_t>(c)] = true;
-        if (c > 0 && (now.ch == wideTail || before.ch == wideTail)) dirty[static_cast<std::size_t>(c - 1)] = true;
+        if (c > 0 && (now.ch == wideTail || before.ch == wideTail))
+            dirty[static_cast<std::size_t>(c - 1)] = true;
         const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||
                           (before.ch != wideTail && displayWidth(before.ch) == 2);
         if (wide) dirty[static_cast<std::size_t>(c + 1)] = true;
@@ -750,6 +778,15 @@ void NcursesBackend::stopForJobControl() {
     sigaction(SIGTSTP, &ours, nullptr);
     takeNewSize();  // the terminal may have changed size meanwhile
     resume();
+    gContinued = 0;  // resume() did what continuing asks for
+}
+
+void NcursesBackend::retakeTerminal() {
+    reset_prog_mode();
+    writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
+    // A change of size meanwhile comes as its own event, after the keys typed before it.
+    repaintAll_ = true;
+    if (havePresented_) paint();
 }
 
 void NcursesBackend::clearText() {

@@ -21,11 +21,12 @@ namespace korvast::ui {
 // a notice that q or Ctrl+C leaves. Reads the terminal's input in bulk and
 // decodes it (keys, bracketed pastes, mouse reports; Ctrl+L repaints all),
 // keeps flow control off, and restores the terminal on every way out:
-// destruction, exit(), SIGINT/SIGTERM/SIGHUP (which end the event loop
-// through a terminate event) and fatal signals (restored with
-// async-signal-safe writes, then re-raised). Ctrl+Z (SIGTSTP) gives the
-// terminal back as the shell had it until the program is continued. Only one
-// may exist at a time.
+// destruction, exit(), SIGTERM/SIGHUP (which end the event loop through a
+// terminate event) and fatal signals (restored with async-signal-safe
+// writes, then re-raised). Ctrl+C and Ctrl+\ arrive as keys; a SIGINT from
+// elsewhere comes as the key Ctrl+C too. Ctrl+Z (SIGTSTP) gives the terminal
+// back as the shell had it until the program is continued. Only one may
+// exist at a time.
 class NcursesBackend : public Backend {
 public:
     struct Options {
@@ -66,6 +67,9 @@ private:
     // Ctrl+Z: the terminal as the shell had it, stopped until continued, then
     // set up again and the whole frame repainted.
     void stopForJobControl();
+    // Continued after a stop from outside: the program's terminal modes and
+    // the whole frame again, over whatever the shell wrote.
+    void retakeTerminal();
     void moveTo(std::string& out, int row, int col);
     // Sends what turns the attributes shown into those of the role.
     void switchRole(std::string& out, int role);

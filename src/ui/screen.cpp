@@ -20,6 +20,7 @@ Screen::Screen() { clear(); }
 void Screen::clear(Role role, char32_t ch) {
     ch = visibleCharacter(ch);
     cells_.fill(Cell{ch, role});
+    severalMarks_.clear();
     narrowOnly_ = displayWidth(ch) != 2;
     cursor_.reset();
 }
@@ -31,14 +32,39 @@ const Cell& Screen::at(int row, int col) const {
     return cells_[static_cast<std::size_t>(row * columns + col)];
 }
 
+std::u32string Screen::marks(int row, int col) const {
+    const Cell& shown = at(row, col);
+    if (shown.mark == 0) return {};
+    if (shown.mark != severalMarks) return std::u32string(1, shown.mark);
+    const auto found = severalMarks_.find(row * columns + col);
+    return found != severalMarks_.end() ? found->second : std::u32string();
+}
+
+void Screen::addMark(int row, int col, char32_t mark) {
+    // More than this joins no character of any script; the rest is left out.
+    constexpr std::size_t kMostMarks = 32;
+    Cell& base = cell(row, col);
+    if (base.ch == wideTail) return;
+    if (base.mark == 0) {
+        base.mark = mark;
+        return;
+    }
+    std::u32string& all = severalMarks_[row * columns + col];
+    if (base.mark != severalMarks) all.assign(1, base.mark);
+    base.mark = severalMarks;
+    if (all.size() < kMostMarks) all.push_back(mark);
+}
+
 void Screen::place(int row, int col, const Cell& value) {
     Cell& target = cell(row, col);
+    dropMarks(row, col);
     if (narrowOnly_ && value.ch != wideTail && displayWidth(value.ch) != 2) {
         target = value;
         return;
     }
     narrowOnly_ = false;
     if (target.ch == wideTail && col > 0) {
+        dropMarks(row, col - 1);
         Cell& lead = cell(row, col - 1);
         lead = Cell{U' ', lead.role};
     }
@@ -78,13 +104,11 @@ void Screen::set(int row, int col, char32_t ch, Role role) {
 int Screen::put(int row, int col, std::u32string_view text, Role role) {
     int at = col;
     int lastCol = -1;  // where the last character went, for the marks that follow it
-    for (char32_t ch : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t ch = text[i];
         const int width = displayWidth(ch);
-        if (width == 0 && lastCol >= 0) {
-            if (clip_.contains(row, lastCol)) {
-                Cell& base = cell(row, lastCol);
-                if (base.ch != wideTail && base.mark == 0) base.mark = ch;
-            }
+        if (lastCol >= 0 && joinsPrevious(text, i)) {
+            if (clip_.contains(row, lastCol)) addMark(row, lastCol, visibleCharacter(ch));
             continue;
         }
         set(row, at, ch, role);
@@ -104,6 +128,8 @@ void Screen::fill(const Rect& area, char32_t ch, Role role) {
     const bool direct = narrowOnly_ && ch != wideTail && displayWidth(ch) != 2;
     for (int r = visible.top; r < visible.bottom(); ++r) {
         if (direct) {
+            if (!severalMarks_.empty())
+                for (int c = visible.left; c < visible.right(); ++c) dropMarks(r, c);
             std::fill_n(&cell(r, visible.left), std::max(0, visible.width), Cell{ch, role});
             continue;
         }
@@ -145,8 +171,9 @@ std::u32string Screen::rowText(int r, std::vector<int>* columnsOut) const {
         line.push_back(shown.ch);
         if (columnsOut != nullptr) columnsOut->push_back(c);
         if (shown.mark != 0) {
-            line.push_back(shown.mark);
-            if (columnsOut != nullptr) columnsOut->push_back(c);
+            const std::u32string joined = marks(r, c);
+            line += joined;
+            if (columnsOut != nullptr) columnsOut->insert(columnsOut->end(), joined.size(), c);
         }
     }
     return line;

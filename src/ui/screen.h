@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,9 +45,12 @@ inline constexpr int kRoleCount = static_cast<int>(Role::count_);
 struct Cell {
     char32_t ch = U' ';
     Role role = Role::desktop;
-    char32_t mark = 0;  // a combining mark drawn on ch, 0 for none
+    char32_t mark = 0;  // what joins ch (a combining mark), 0 for none, severalMarks
     bool operator==(const Cell&) const = default;
 };
+
+// A cell's mark when more than one character joins it (Screen::marks has them).
+inline constexpr char32_t severalMarks = 0xFFFFFFFF;
 
 // The second cell of a wide character holds this instead of a character.
 inline constexpr char32_t wideTail = 0;
@@ -122,6 +126,15 @@ public:
     void clear(Role role = Role::desktop, char32_t ch = U' ');
 
     const Cell& at(int row, int col) const;  // row and col must be on screen
+    // What joins the cell's character (its combining marks, the rest of a
+    // family emoji), in order; empty for none.
+    std::u32string marks(int row, int col) const;
+    // The cell shows the same here as in the other screen.
+    bool sameCell(const Screen& other, int row, int col) const {
+        const Cell& here = at(row, col);
+        return here == other.at(row, col) &&
+               (here.mark != severalMarks || marks(row, col) == other.marks(row, col));
+    }
     char32_t charAt(int row, int col) const { return at(row, col).ch; }
     Role roleAt(int row, int col) const { return at(row, col).role; }
 
@@ -159,19 +172,26 @@ public:
     std::optional<Point> find(std::string_view utf8) const;
 
     bool operator==(const Screen& other) const {
-        return cells_ == other.cells_ && clip_ == other.clip_ && cursor_ == other.cursor_ &&
-               attention_ == other.attention_;
+        return cells_ == other.cells_ && severalMarks_ == other.severalMarks_ && clip_ == other.clip_ &&
+               cursor_ == other.cursor_ && attention_ == other.attention_;
     }
 
 private:
     Cell& cell(int row, int col) { return cells_[static_cast<std::size_t>(row * columns + col)]; }
     // Writes one cell, blanking the other half of any wide character it splits.
     void place(int row, int col, const Cell& value);
+    // Joins a character to what the cell shows.
+    void addMark(int row, int col, char32_t mark);
+    // Forgets the marks of a cell about to be written over.
+    void dropMarks(int row, int col) {
+        if (cell(row, col).mark == severalMarks) severalMarks_.erase(row * columns + col);
+    }
     // Cells of a row as text (tails left out, marks after their character);
     // columns, when given, gets the column of each character.
     std::u32string rowText(int r, std::vector<int>* columns = nullptr) const;
 
     std::array<Cell, rows * columns> cells_{};
+    std::map<int, std::u32string> severalMarks_;  // by cell index, for cells marked severalMarks
     Rect clip_{0, 0, rows, columns};
     std::optional<Point> cursor_;
     Rect attention_{};

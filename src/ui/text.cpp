@@ -4,6 +4,8 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <climits>
+#include <cwctype>
 
 namespace korvast::ui {
 
@@ -115,19 +117,107 @@ std::u32string Utf8Decoder::flush() {
     return std::u32string(1, replacementCharacter);
 }
 
+namespace {
+
+// Code page 437, bytes 0x80 to 0xFF: what the older files' texts were written in.
+constexpr char32_t codePage437[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
+    0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+    0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA,
+    0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
+    0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514,
+    0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550,
+    0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C,
+    0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320,
+    0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
+char32_t fromCodePage437(unsigned char byte) { return byte < 0x80 ? byte : codePage437[byte - 0x80]; }
+
+}  // namespace
+
 std::u32string fromUtf8(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());
-    Utf8Decoder decoder;
-    for (char byte : utf8) {
-        const auto bits = static_cast<unsigned char>(byte);
-        if (bits < 0x80 && !decoder.pending()) {
-            out.push_back(bits);  // the common case without the detour
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {  // the common case without the detour
+            out.push_back(byte);
+            ++i;
             continue;
         }
-        out += decoder.feed(bits);
+        const std::size_t length = validSequenceLength(utf8.substr(i));
+        if (length == 0) {
+            out.push_back(fromCodePage437(byte));
+            ++i;
+            continue;
+        }
+        char32_t cp = byte & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+        for (std::size_t k = 1; k < length; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += length;
     }
-    out += decoder.flush();
+    return out;
+}
+
+// wchar_t holds code points (__STDC_ISO_10646__, as with the GNU C library),
+// so what the C library decodes is a character of its own.
+struct CharacterDecoder::Locale {
+    locale_t handle;
+    explicit Locale(locale_t copied) : handle(copied) {}
+    ~Locale() { freelocale(handle); }
+    Locale(const Locale&) = delete;
+    Locale& operator=(const Locale&) = delete;
+};
+
+CharacterDecoder CharacterDecoder::ofCurrentLocale() {
+    CharacterDecoder decoder;
+    const locale_t copied = duplocale(uselocale(static_cast<locale_t>(nullptr)));
+    if (copied != static_cast<locale_t>(nullptr)) decoder.locale_ = std::make_shared<const Locale>(copied);
+    return decoder;
+}
+
+std::u32string CharacterDecoder::feed(unsigned char byte) {
+    if (!locale_) return utf8_.feed(byte);
+    const char in = static_cast<char>(byte);
+    wchar_t out = 0;
+    const locale_t previous = uselocale(locale_->handle);
+    const std::size_t read = std::mbrtowc(&out, &in, 1, &state_);
+    uselocale(previous);
+    if (read == static_cast<std::size_t>(-2)) {
+        partial_ = true;
+        return {};
+    }
+    if (read == static_cast<std::size_t>(-1)) {
+        state_ = std::mbstate_t{};
+        const bool cutShort = partial_;
+        partial_ = false;
+        // A character cut short costs one replacement; the byte is then read afresh.
+        return cutShort ? std::u32string(1, replacementCharacter) + feed(byte)
+                        : std::u32string(1, replacementCharacter);
+    }
+    partial_ = false;
+    return std::u32string(1, static_cast<char32_t>(out));
+}
+
+std::u32string CharacterDecoder::flush() {
+    if (!locale_) return utf8_.flush();
+    if (!partial_) return {};
+    partial_ = false;
+    state_ = std::mbstate_t{};
+    return std::u32string(1, replacementCharacter);
+}
+
+std::string inCurrentCharset(char32_t ch) {
+    if (!std::iswprint(static_cast<wint_t>(ch))) return {};  // never a control character
+    std::string out(MB_LEN_MAX, '\0');
+    std::mbstate_t state{};
+    const std::size_t written = std::wcrtomb(out.data(), static_cast<wchar_t>(ch), &state);
+    if (written == static_cast<std::size_t>(-1)) return {};
+    out.resize(written);
     return out;
 }
 
@@ -155,9 +245,19 @@ int lookedUpWidth(char32_t ch) {
     return width == 0 || width == 2 ? width : 1;
 }
 
+bool joinsPrevious(std::u32string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size()) return false;
+    constexpr char32_t zeroWidthJoiner = U'\u200D';
+    const char32_t ch = text[at];
+    if (ch < 0xA0) return false;  // ASCII and control characters stand alone
+    const bool skinTone = ch >= 0x1F3FB && ch <= 0x1F3FF;
+    return text[at - 1] == zeroWidthJoiner || skinTone || displayWidth(ch) == 0;
+}
+
 int displayWidth(std::u32string_view text) {
     int width = 0;
-    for (char32_t ch : text) width += displayWidth(ch);
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (!joinsPrevious(text, at)) width += displayWidth(text[at]);
     return width;
 }
 
@@ -177,7 +277,7 @@ std::size_t fitting(std::u32string_view text, int cells) {
 std::size_t nextCluster(std::u32string_view text, std::size_t at) {
     if (at >= text.size()) return text.size();
     ++at;
-    while (at < text.size() && displayWidth(text[at]) == 0) ++at;
+    while (at < text.size() && joinsPrevious(text, at)) ++at;
     return at;
 }
 
@@ -185,7 +285,7 @@ std::size_t previousCluster(std::u32string_view text, std::size_t at) {
     at = std::min(at, text.size());
     if (at == 0) return 0;
     --at;
-    while (at > 0 && displayWidth(text[at]) == 0) --at;
+    while (at > 0 && joinsPrevious(text, at)) --at;
     return at;
 }
 

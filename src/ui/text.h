@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cwchar>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace korvast::ui {
 
-std::u32string fromUtf8(std::string_view utf8);  // invalid bytes become U+FFFD
+// A byte that is not part of valid UTF-8 is read as the code page 437
+// character it was in the older files ("\x82" as "é").
+std::u32string fromUtf8(std::string_view utf8);
 
 // The text with every byte that is not printable written as "\x" and two hex
 // digits: control characters, DEL, C1 controls and bytes that are not valid
@@ -34,6 +38,32 @@ private:
     char32_t minimum_ = 0;  // smallest value the sequence may encode (no overlong forms)
 };
 
+// Decodes the terminal's bytes, arriving one by one, in its character set:
+// UTF-8 (the default), or the character set of the locale the program runs
+// in (Latin-1, KOI8-R, EUC-JP, ...), read through the C library. A byte that
+// cannot be read gives U+FFFD and the input after it is kept.
+class CharacterDecoder {
+public:
+    CharacterDecoder() = default;
+    // The character set of the current locale's LC_CTYPE.
+    static CharacterDecoder ofCurrentLocale();
+
+    std::u32string feed(unsigned char byte);
+    std::u32string flush();
+    bool pending() const { return locale_ ? partial_ : utf8_.pending(); }
+
+private:
+    struct Locale;
+    std::shared_ptr<const Locale> locale_;  // none: UTF-8
+    Utf8Decoder utf8_;
+    std::mbstate_t state_{};
+    bool partial_ = false;  // a character of several bytes has begun
+};
+
+// The bytes of a character in the current locale's character set, empty when
+// it has none for it.
+std::string inCurrentCharset(char32_t ch);
+
 // Cells a character takes on the terminal, as wcwidth tells in a UTF-8
 // locale: 0 for a combining mark (it joins the character before it), 2 for a
 // wide character, 1 for the rest (a character the terminal cannot print is
@@ -47,11 +77,17 @@ inline int displayWidth(char32_t ch) {
     if (ch < 0x7F || (ch >= 0xA0 && ch < 0x300) || (ch >= 0x2500 && ch < 0x2600)) return 1;
     return lookedUpWidth(ch);
 }
+// The cells text takes: each cluster (see joinsPrevious) its first character's.
 int displayWidth(std::u32string_view text);
 // How many characters of text fit in `cells` cells, marks with their character.
 std::size_t fitting(std::u32string_view text, int cells);
-// Where the character cluster (a character and the marks joining it) that
-// starts at `at` ends, and where the one ending at `at` starts.
+// Whether the character at `at` joins the one before it into one cluster,
+// shown as one character of the first one's width: a combining mark (every
+// one of them), a joiner or variation selector, the character after a
+// zero-width joiner (a family emoji is one), an emoji skin-tone modifier.
+bool joinsPrevious(std::u32string_view text, std::size_t at);
+// Where the character cluster that starts at `at` ends, and where the one
+// ending at `at` starts.
 std::size_t nextCluster(std::u32string_view text, std::size_t at);
 std::size_t previousCluster(std::u32string_view text, std::size_t at);
 

@@ -172,7 +172,6 @@ TEST(ConsistencyCheck, UntestedValuesMayHoldAnything) {
     data.materials[1].tableRows = 0.5f;                        // not tested for being whole; no row in use
     data.propertyTables[1][1].voidRatio = -1;
     data.title.clear();
-    data.executionOption = 0;
     FileStatus status = fileOk;
     EXPECT_TRUE(findingsOf(data, false, status).empty());
     EXPECT_EQ(status, fileOk);
@@ -207,11 +206,13 @@ TEST(ConsistencyCheck, ListsEveryFailureInRuleOrder) {
     const std::vector<CheckFinding> findings = findingsOf(data, false, status);
     EXPECT_EQ(status, fileUnusable);
     ASSERT_GE(findings.size(), 4u);
-    EXPECT_EQ(findings.front().field, "waterUnitWeight");
-    EXPECT_EQ(findings[1].field, "fillMaterialCount");
-    EXPECT_EQ(findings[2].field, "printRowCount");
+    EXPECT_EQ(findings.front().field, "continuationOption");
+    EXPECT_EQ(findings[1].field, "executionOption");
+    EXPECT_EQ(findings[2].field, "waterUnitWeight");
+    EXPECT_EQ(findings[3].field, "fillMaterialCount");
+    EXPECT_EQ(findings[4].field, "printRowCount");
     EXPECT_EQ(findings.back().field, "secondStageDepth");
-    EXPECT_EQ(describeFinding(findings[1]),
+    EXPECT_EQ(describeFinding(findings[3]),
               "materials: number of dredged fill materials is 0, must be greater than 0");
 }
 

@@ -331,6 +331,33 @@ TEST(DataFileWriter, RefusesDataItCouldNotReadBackOrVorenCouldNotUse) {
         EXPECT_EQ(report.findings[0].group, c.group) << c.name;
         EXPECT_EQ(report.findings[0].field, c.field) << c.name;
         EXPECT_FALSE(report.problem.empty()) << c.name;
+        // One rule set: what the writer refuses, the check that the reader runs refuses too.
+        status = fileOk;
+        checkProjectData(data, status, false);
+        EXPECT_EQ(status, fileUnusable) << c.name;
+    }
+}
+
+// A file that opens can be saved unchanged: the reader's check refuses what the writer would.
+TEST(DataFileReader, AnExecutionOptionThatReadsAsNoChoiceFailsTheCheck) {
+    for (const char* option : {"0", ".1", "-0.5", "4", "-1"}) {
+        ProjectData data;
+        FileStatus status = fileOk;
+        FileReport report;
+        readDataText(data, sampleWith(" 101  1 ", std::string(" 101  ") + option + " "), status, &report);
+        EXPECT_EQ(status, fileUnusable) << option;
+        ASSERT_EQ(report.findings.size(), 1u) << option;
+        EXPECT_EQ(report.findings[0].field, "executionOption") << option;
+        EXPECT_EQ(report.findings[0].line, 2) << option;
+        EXPECT_EQ(report.findings[0].card, 101) << option;
+    }
+    for (const char* option : {"1", "2", "3", "2.6"}) {
+        ProjectData data;
+        FileStatus status = fileOk;
+        readDataText(data, sampleWith(" 101  1 ", std::string(" 101  ") + option + " "), status);
+        EXPECT_EQ(status, fileOk) << option;
+        renderDataFile(data, status);
+        EXPECT_EQ(status, fileOk) << option << ": what opens, saves";
     }
 }
 

@@ -85,12 +85,12 @@ TEST(SaveFindings, ListWhatASaveWouldRefuseWithoutChangingTheData) {
     const ProjectData before = data;
     const std::vector<CheckFinding> findings = findingsBeforeSave(data);
     ASSERT_EQ(findings.size(), 2u);
-    EXPECT_EQ(findings[0].group, InputGroup::printTime);
-    EXPECT_EQ(findings[0].number, 2);
-    EXPECT_EQ(findings[0].field, "desiccationStartMonth");
-    EXPECT_EQ(findings[1].group, InputGroup::executionData);
-    EXPECT_EQ(describeFinding(findings[1]),
-              "execution data: execution option is not chosen, must be chosen: VOREN cannot run without it");
+    EXPECT_EQ(findings[0].group, InputGroup::executionData);
+    EXPECT_EQ(describeFinding(findings[0]),
+              "execution data: execution option is not chosen, must be 1, 2 or 3: VOREN cannot run without it");
+    EXPECT_EQ(findings[1].group, InputGroup::printTime);
+    EXPECT_EQ(findings[1].number, 2);
+    EXPECT_EQ(findings[1].field, "desiccationStartMonth");
     EXPECT_EQ(testing::firstDifference(data, before), "");
     EXPECT_EQ(data.fileKind, before.fileKind);
 }

@@ -48,6 +48,17 @@ protected:
     ScratchDirectory scratch;
 };
 
+TEST_F(Vrk, CheckRefusesAnExecutionOptionTheWriterWouldRefuse) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    text.replace(text.find(" 101  1 "), 8, " 101  .1 ");
+    const std::string name = scratch.file("NOCHOICE.VRK");
+    writeBytes(name, text);
+    const Outcome check = vrk("check " + quoted(name));
+    EXPECT_EQ(check.exitCode, 1) << check.out << check.err;
+    EXPECT_NE(check.out.find("execution data: execution option is not chosen"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("(line 2, card 101)"), std::string::npos) << check.out;
+}
+
 TEST_F(Vrk, FormatPrintsBothExamplesByteForByte) {
     for (const char* fixture : {"sample.vrk", "sample_restart.vrk"}) {
         const Outcome run = vrk("format " + quoted(fixturePath(fixture)));

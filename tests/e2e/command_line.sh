@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The command line: a file opens at once on the menu of its kind; a refusal or a
-# missing terminal ends with the reason on standard error before the screen is taken.
+# The command line: a file opens at once on the menu of its kind; a file that cannot
+# be read, or a missing terminal, ends with the reason on standard error before the
+# screen is taken; one whose data fail the check is offered for correction.
 . "$(dirname "$0")/lib.sh"
 
 cp "$DATA_FIXTURES/sample.vrk" "$DATA_FIXTURES/sample_restart.vrk" "$DATA_FIXTURES/older.dat" "$e2e_dir/"
@@ -32,9 +33,35 @@ quit_from_menu
 wait_for 'RESTART-ENDED rc=0'
 
 type_line "clear; '$korvast_bin' --convert older.dat; echo CONVERT-ENDED rc=\$?"
+wait_for 'older\.dat converted'
+keys Enter
 wait_for 'MAIN KORVAST MENU: older\.dat'
 quit_from_menu
 wait_for 'CONVERT-ENDED rc=0'
+
+# A file that reads but fails the check: asked on the screen; No is the default and
+# leads to the start form, Yes opens it with the list of what to correct.
+sed 's/^ 108  2  2\.65 / 108  2  0 /' "$e2e_dir/sample.vrk" > "$e2e_dir/spoiled.vrk"
+type_line "clear; '$korvast_bin' spoiled.vrk; echo SPOILED-ENDED rc=\$?"
+wait_for 'Incorrect File Name, please try again'
+wait_for 'material 2: specific gravity of solids is 0'
+keys Enter
+wait_for 'Open it to correct the data\?'
+keys Enter
+wait_for 'INTERACTIVE DATA PROGRAM'
+keys Escape
+wait_for 'SPOILED-ENDED rc=0'
+type_line "clear; '$korvast_bin' spoiled.vrk; echo CORRECT-ENDED rc=\$?"
+wait_for 'Incorrect File Name, please try again'
+keys Enter
+wait_for 'Open it to correct the data\?'
+keys y
+wait_for '1 value keeps the data from being saved'
+wait_for 'material 2: specific gravity of solids is 0'
+keys Escape
+wait_for 'MAIN KORVAST MENU: spoiled\.vrk'
+quit_from_menu
+wait_for 'CORRECT-ENDED rc=0'
 
 type_line "clear; '$korvast_bin' older.dat; echo REFUSED-ENDED rc=\$?"
 wait_for 'REFUSED-ENDED rc=2'

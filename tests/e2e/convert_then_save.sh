@@ -13,6 +13,9 @@ keys Down Down Down Down Enter       # Convert an Existing TEMBRIX Data File
 wait_for 'CONVERT EXISTING TEMBRIX FILE'
 text 'older.dat'
 keys Enter
+wait_for 'older\.dat converted'
+wait_for '2 values still need entering'
+keys Enter
 wait_for 'MAIN KORVAST MENU: older\.dat'
 choose_menu_option 10   # Save Data File and Remain in KORVAST
 wait_for 'SAVE'

@@ -13,7 +13,9 @@ open_data_file sample.vrk
 wait_for 'Incorrect File Name, please try again'
 expect_screen 'material 2: specific gravity of solids is 0'
 expect_screen '\(line 9, card 108\)'
-keys Enter Escape                    # OK, then Cancel to the start form
+keys Enter                           # OK
+wait_for 'Open it to correct the data\?'
+keys Enter Escape                    # No (the default), then Cancel to the start form
 wait_for 'INTERACTIVE DATA PROGRAM'
 keys Enter                           # Create New Data File
 wait_for 'MAIN KORVAST MENU: UNTITLED\.VRK'
@@ -21,7 +23,7 @@ expect_screen 'F2: what keeps the data from being saved'
 keys F2
 wait_for 'values keep the data from being saved'
 expect_screen 'incompressible foundation: unit weight of water is 0'
-expect_screen 'Edited in: Incompressible Foundation Material Properties'
+expect_screen 'Edited in: Problem Description'
 keys Escape
 wait_for 'MAIN KORVAST MENU: UNTITLED\.VRK'
 choose_menu_option 10                # Save Data File and Remain in KORVAST
@@ -31,7 +33,7 @@ keys Enter
 wait_for 'There is Data Incorrect or Missing in the Data File'
 keys Enter
 wait_for 'values keep the data from being saved'
-for _ in $(seq 16); do keys Down; done   # to the last finding
+keys Down                            # the second finding, after the title line's
 wait_for 'Edited in: Program Execution Data'
 expect_screen 'execution data: execution option is not chosen'
 keys Enter                           # opens the form that holds it

@@ -17,6 +17,10 @@ wait_for 'SAVE'
 text 'copy.vrk'
 keys Enter
 wait_for 'MAIN KORVAST MENU: sample\.vrk'
+wait_for 'Saved copy\.vrk, 578 bytes'     # on the bottom line until the next key
+keys Down
+wait_for '\(•\) Save Data File and Exit'
+expect_true "the save's line is gone after a key" bash -c "! tmux -L '$e2e_socket' capture-pane -p -t e2e | grep -q 'Saved copy'"
 expect_true "the copy is byte-identical" cmp "$e2e_dir/sample.vrk" "$e2e_dir/copy.vrk"
 quit_from_menu
 expect_sane_terminal

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A termination signal, a hang-up, a quit signal or Ctrl+C never leaves the terminal in
-# the program's modes.
+# A termination signal, a hang-up or a quit signal never leaves the terminal in the
+# program's modes. (Ctrl+C asks first: interrupt_keys.sh.)
 . "$(dirname "$0")/lib.sh"
 
 korvast_pid() {
@@ -9,7 +9,7 @@ korvast_pid() {
   pgrep -P "$shell_pid" -x korvast
 }
 
-for signal in TERM HUP INT QUIT USR1; do
+for signal in TERM HUP QUIT USR1; do
   start_terminal 80 25
   start_korvast
   wait_for 'INTERACTIVE DATA PROGRAM'
@@ -18,11 +18,4 @@ for signal in TERM HUP INT QUIT USR1; do
   end_terminal
 done
 
-# Ctrl+C typed at the keyboard interrupts the program.
-start_terminal 80 25
-start_korvast
-wait_for 'INTERACTIVE DATA PROGRAM'
-keys C-c
-wait_for 'KORVAST-ENDED rc=130'
-expect_sane_terminal
 finish

@@ -34,6 +34,14 @@ wait_for 'OPEN'
 expect_screen 'File Name:│kept\.vrk'
 expect_screen '═ OPEN ═'
 expect_true "mouse and keypad on again ($(modes))" test "$(modes)" = 111
+# Stopped from outside, the shell writes over the frame; fg brings the frame back whole.
+korvast_pid=$(pgrep -P "$(tm display-message -p -t e2e '#{pane_pid}')" -x korvast)
+kill -STOP "$korvast_pid"
+wait_for 'Stopped'
+type_line fg
+wait_for 'OPEN'
+expect_true "the frame is whole again" test "$(screen | grep -c 'Stopped\|e2e\$')" -eq 0
+expect_screen 'File Name:│kept\.vrk'
 # It goes on working: the dialog closes and the start form comes back.
 keys Escape
 wait_for 'INTERACTIVE DATA PROGRAM'

@@ -49,8 +49,7 @@ keys Enter
 wait_for 'Greater than Thirty \(30\)\.'
 keys Enter
 wait_for 'No\. of Different Compressible Foundation Materials: +│20'
-keys BTab
-text '0'
+text '0'                                     # over the first count, selected after the refusal
 keys Tab
 text '1'
 keys Enter

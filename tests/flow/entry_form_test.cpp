@@ -27,8 +27,10 @@ public:
         button(EntryButton::mainMenu, "Command2", 6, 20, 14);
         button(EntryButton::undo, "Command3", 6, 40);
         bind({bindSingle(
-                  limit_, [&data]() -> float& { return data.desiccationLimit; }, NumberFormat::fixed2),
-              bindCount(count_, [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
+                  limit_, "desiccationLimit", [&data]() -> float& { return data.desiccationLimit; },
+                  NumberFormat::fixed2),
+              bindCount(count_, "fillMaterialCount",
+                        [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
         continueTo(formName::mainMenu);
     }
 
@@ -36,8 +38,8 @@ private:
     std::vector<FormCheck> checks() override {
         const double limit = value(limit_);
         const double count = value(count_);
-        return {{[limit] { return limit > 0; }, "first\rmust be Greater than Zero."},
-                {[count] { return count >= 1; }, "second\rmust be One or More."}};
+        return {{&limit_, [limit] { return limit > 0; }, "first\rmust be Greater than Zero."},
+                {&count_, [count] { return count >= 1; }, "second\rmust be One or More."}};
     }
     FieldChecks::Keep mainMenuKeeps() const override { return FieldChecks::Keep::last; }
 
@@ -203,10 +205,22 @@ TEST_F(EntryFormTest, MainMenuNoStaysYesLeavesWithoutStoring) {
     EXPECT_EQ(box(1).text(), "9");
 
     terminal.pushKey(escape);
-    terminal.pushKey(enter);  // Yes
+    terminal.push(ui::Event::character(U'y'));
     run();
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
     EXPECT_FLOAT_EQ(data.desiccationLimit, 7);
+}
+
+// Yes would throw the edits away: Enter pressed once too often answers No.
+TEST_F(EntryFormTest, EnterAloneKeepsTheFormAndItsEdits) {
+    show("Test");
+    terminal.pushText("9");
+    terminal.pushKey(escape);
+    terminal.pushKey(enter);
+    run();
+    EXPECT_NE(boxTitled("ERROR!!").find(exitAnywayQuestion), std::string::npos);
+    EXPECT_EQ(app.activeFormName(), "Test");
+    EXPECT_EQ(box(1).text(), "9");
 }
 
 TEST_F(EntryFormTest, MainMenuReturnsToTheRestartMenuInRestartWork) {

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "flow/findings_list.h"
 #include "program_fixture.h"
 #include "ui/controls.h"
 
@@ -47,6 +49,11 @@ protected:
             app.hide(menu);
         }
         show(formName::fileDialog);
+    }
+    // The dialog from now on reads and converts real files.
+    void useTheRealFileRoutines() {
+        app.registerForm(formName::fileDialog,
+                         [this] { return std::make_unique<FileDialog>(data, FileRoutines::standard()); });
     }
     ui::Form& dialog() { return *app.form(formName::fileDialog); }
     ui::TextBox& fileName() { return dialog().control<ui::TextBox>("Filename"); }
@@ -210,6 +217,7 @@ TEST_F(FileDialogTest, ARefusedNameIsFollowedByTheReason) {
         open(c.mode);
         enterName(c.typed);
         terminal.pushKey(enter);  // OK
+        if (!c.report.findings.empty()) terminal.pushKey(enter);  // No: not to be corrected
         run();
         const std::string box = boxTitled("Incorrect File Name, please try again.");
         EXPECT_NE(box.find(c.reason), std::string::npos) << c.reason << "\n" << box;
@@ -310,6 +318,7 @@ TEST_P(OpenStatus, ActsByModeAndStatus) {
     files.statuses[first] = c.status;
     enterName("sample.vrk");
     if (c.nameMessage) terminal.pushKey(enter);  // OK
+    if (c.mode == 7 && c.status == 0) terminal.pushKey(enter);  // OK to the conversion's message
     run();
     EXPECT_EQ(!boxTitled("Incorrect File Name, please try again.").empty(), c.nameMessage);
     EXPECT_EQ(app.activeFormName(), c.activeForm ? c.activeForm : formName::fileDialog);
@@ -428,6 +437,40 @@ INSTANTIATE_TEST_SUITE_P(
                       SaveCase{4, 3, writeMessage, true, false}, SaveCase{6, 0, nullptr, false, true},
                       SaveCase{6, 2, dataMessage, false, false}, SaveCase{6, 3, writeMessage, true, false}));
 
+// The menu's bottom line tells what a save wrote, until the next key; a
+// save that failed tells nothing of the kind.
+TEST_F(FileDialogTest, AfterASaveTheBottomLineSaysWhatWasWrittenUntilTheNextKey) {
+    struct {
+        int mode;
+        const char* routine;
+        FileStatus status;
+        const char* told;  // nullptr: nothing
+    } const cases[] = {{2, "writeData", fileOk, "Saved out.vrk, 578 bytes"},
+                       {4, "writeRestart", fileOk, "Saved out.vrk, 578 bytes"},
+                       {2, "writeData", fileWriteError, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        files.written[c.routine] = std::string(578, 'x');
+        files.statuses[c.routine] = c.status;
+        open(c.mode);
+        enterName("out.vrk");
+        if (c.told == nullptr) terminal.pushKey(enter);  // the error's OK
+        run();
+        const std::string bottom = app.screen().row(ui::Screen::rows - 1);
+        if (c.told != nullptr) {
+            EXPECT_NE(bottom.find(c.told), std::string::npos) << screenText();
+            terminal.pushKey(ui::key::down);
+            run();
+        }
+        EXPECT_EQ(app.screen().row(ui::Screen::rows - 1).find("Saved"), std::string::npos) << screenText();
+        fs::remove(directory_ / "out.vrk");
+        for (const char* name : {formName::fileDialog, formName::mainMenu, formName::restartMenu})
+            app.unload(name);
+        files.written.clear();
+        files.statuses.clear();
+    }
+}
+
 // Saving over a file that is not the one the data came from asks first.
 struct ReplaceCase {
     const char* name;
@@ -491,6 +534,8 @@ TEST_F(FileDialogTest, SavingOverAnotherOrAChangedFileAsksFirstWithNoAsTheDefaul
                 EXPECT_NE(box.find("SAVE"), std::string::npos) << "titled as the dialog";
                 EXPECT_EQ(written, yes);
                 EXPECT_EQ(app.activeFormName(), yes ? formName::mainMenu : formName::fileDialog);
+                // A declined name never becomes the data's name, which the menu shows.
+                EXPECT_EQ(data.currentFileName, yes ? c.savedAs : c.opened ? c.opened : "");
             } else {
                 EXPECT_TRUE(written);
                 EXPECT_EQ(app.activeFormName(), formName::mainMenu);
@@ -537,6 +582,7 @@ TEST_F(FileDialogTest, AFailedSaveOrAConversionHoldsNoFile) {
     app.unload(formName::mainMenu);
     open(7);
     enterName("sample.vrk");
+    terminal.pushKey(enter);  // OK to the conversion's message
     run();
     EXPECT_TRUE(data.currentFilePath.empty())
         << "saving the conversion must not silently replace the older file";
@@ -572,6 +618,166 @@ TEST_F(FileDialogTest, AFailedOpenKeepsTheDialogForAnotherName) {
     run();
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
     EXPECT_EQ(files.calls.size(), 2u);
+}
+
+TEST_F(FileDialogTest, SavingUnderNoNameGivesTheNameMessage) {
+    for (int mode : {2, 4, 5, 6}) {
+        data.currentFileName = "sample.vrk";
+        open(mode);
+        fileName().setText("");
+        terminal.pushKey(enter);
+        terminal.pushKey(enter);  // OK to the name message
+        run();
+        const std::string box = boxTitled("Incorrect File Name, please try again.");
+        EXPECT_NE(box.find("No file name is typed"), std::string::npos) << mode << box;
+        EXPECT_EQ(app.activeFormName(), formName::fileDialog) << mode;
+        EXPECT_EQ(fileName().text(), "") << mode;
+        EXPECT_TRUE(files.calls.empty()) << mode;
+        EXPECT_EQ(data.currentFileName, "sample.vrk") << mode;
+        terminal.screens.clear();
+        app.unload(formName::fileDialog);
+        for (const char* menu : {formName::mainMenu, formName::restartMenu})
+            if (app.isLoaded(menu)) app.unload(menu);
+    }
+}
+
+TEST_F(FileDialogTest, TheConvertDialogListsTheFilesThatReadAsOlderFiles) {
+    fs::copy_file(KORVAST_FIXTURES "/older.dat", directory_ / "old1.dat");
+    fs::copy_file(KORVAST_FIXTURES "/older.dat", directory_ / "PROJECT");  // no extension
+    fs::copy_file(KORVAST_FIXTURES "/sample.vrk", directory_ / "real.vrk");
+    open(7);
+    EXPECT_EQ(fileName().text(), "*.*");
+    EXPECT_EQ(dialog().control<ui::FileList>("File1").items(), (std::vector<std::string>{"old1.dat", "PROJECT"}));
+    app.unload(formName::fileDialog);
+    open(1);  // the other modes list as before
+    EXPECT_EQ(dialog().control<ui::FileList>("File1").items(),
+              (std::vector<std::string>{"OTHER.VRK", "real.vrk", "sample.vrk"}));
+}
+
+TEST_F(FileDialogTest, AConversionSaysSoWithTheValuesStillToEnter) {
+    useTheRealFileRoutines();
+    fs::copy_file(KORVAST_FIXTURES "/older.dat", directory_ / "old1.dat");
+    open(7);
+    enterName("old1.dat");
+    terminal.pushKey(enter);  // OK
+    run();
+    const std::string box = boxTitled("CONVERTED");
+    EXPECT_NE(box.find("old1.dat converted."), std::string::npos) << box;
+    EXPECT_NE(box.find(std::to_string(findingsToMend(data).size()) + " values still need entering: F2 on the menu"),
+              std::string::npos)
+        << box;
+    EXPECT_GT(findingsToMend(data).size(), 1u);
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+}
+
+TEST_F(FileDialogTest, AFileThatFailsOnlyTheCheckCanBeOpenedToCorrectIt) {
+    useTheRealFileRoutines();
+    std::ifstream in(KORVAST_FIXTURES "/sample.vrk");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text.replace(text.find(" 108  2  2.65 "), 14, " 108  2  0 ");
+    std::ofstream(directory_ / "spoiled.vrk") << text;
+    std::ofstream(directory_ / "cut.vrk") << text.substr(0, 200);
+
+    // No is the default: the dialog stays for another name.
+    open(1);
+    enterName("spoiled.vrk");
+    terminal.pushKey(enter);  // OK to the name message
+    terminal.pushKey(enter);  // the default answer
+    run();
+    EXPECT_NE(boxTitled("Incorrect File Name").find("specific gravity of solids is 0"), std::string::npos);
+    EXPECT_NE(boxTitled("Open it to correct the data?").find("It can be saved once the data pass the check."),
+              std::string::npos);
+    EXPECT_EQ(app.activeFormName(), formName::fileDialog);
+    EXPECT_TRUE(data.currentFilePath.empty());
+
+    // Yes: the data as read, the list of what to correct over the menu.
+    terminal.screens.clear();
+    terminal.pushKey(enter);  // Continue with the name still typed
+    terminal.pushKey(enter);  // OK
+    terminal.pushText("y");
+    run();
+    ASSERT_EQ(app.activeFormName(), formName::findings);
+    EXPECT_TRUE(app.isLoaded(formName::mainMenu));
+    EXPECT_EQ(data.materials[2].specificGravity, 0);
+    EXPECT_EQ(data.materials[2].materialId, 2) << "read to the end";
+    EXPECT_EQ(data.currentFilePath, (directory_ / "spoiled.vrk").string());
+    EXPECT_FALSE(data.hasUnsavedChanges());
+    EXPECT_NE(screenText().find("material 2: specific gravity of solids is 0"), std::string::npos);
+    app.unload(formName::findings);
+    app.unload(formName::mainMenu);
+
+    // A file that stops early names no value: nothing to correct, no question.
+    terminal.screens.clear();
+    open(1);
+    enterName("cut.vrk");
+    terminal.pushKey(enter);  // OK
+    run();
+    EXPECT_FALSE(boxTitled("Incorrect File Name").empty());
+    EXPECT_TRUE(boxTitled("Open it to correct the data?").empty());
+    EXPECT_EQ(app.activeFormName(), formName::fileDialog);
+}
+
+TEST_F(FileDialogTest, TheDialogStartsWhereTheLastFileWas) {
+    std::ofstream(directory_ / "sub" / "deep.vrk") << "x";
+    std::string problem;
+    ASSERT_NE(openNamedFile(data, "sub/deep.vrk", false, files.routines(), problem), nullptr) << problem;
+    open(2);
+    auto& directories = dialog().control<ui::DirList>("Dir1");
+    EXPECT_EQ(directories.path(), (directory_ / "sub").string());
+    EXPECT_EQ(dialog().control<ui::FileList>("File1").items(), std::vector<std::string>{"deep.vrk"});
+    // Saved elsewhere: the next dialog starts there.
+    enterName((directory_ / "saved.vrk").string());
+    run();
+    ASSERT_EQ(app.activeFormName(), formName::mainMenu);
+    open(2);
+    EXPECT_EQ(dialog().control<ui::DirList>("Dir1").path(), directory_.string());
+    app.unload(formName::fileDialog);
+    data.fileDialogDirectory = (directory_ / "gone").string();  // removed meanwhile
+    open(2);
+    EXPECT_EQ(dialog().control<ui::DirList>("Dir1").path(), directory_.string());
+}
+
+// After a refused name the name box has the focus with the name selected, so
+// the next name typed replaces it, wherever the focus was before.
+TEST_F(FileDialogTest, ARefusedNameIsSelectedForTheNextOne) {
+    const struct {
+        const char* name;
+        int mode;
+        const char* routine;
+        FileStatus status;
+        const char* typed;
+        bool fromTheFileList;  // Enter pressed in the file list rather than in the name box
+        bool declineReplacing;
+    } cases[] = {
+        {"not found", 1, "readData", fileUnusable, "missing.vrk", false, false},
+        {"picked from the list", 1, "readData", fileUnusable, "sample.vrk", true, false},
+        {"a write error", 2, "writeData", fileWriteError, "new.vrk", false, false},
+        {"replacing declined", 2, "writeData", fileOk, "OTHER.VRK", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.statuses.clear();
+        files.statuses[c.routine] = c.status;
+        open(c.mode);
+        terminal.pushText(c.typed);
+        if (c.fromTheFileList) dialog().control<ui::FileList>("File1").setFocus();
+        terminal.pushKey(enter);
+        if (c.declineReplacing)
+            terminal.push(ui::Event::character(U'n'));
+        else
+            terminal.pushKey(enter);  // OK
+        run();
+        ASSERT_EQ(app.activeFormName(), formName::fileDialog);
+        EXPECT_TRUE(fileName().hasFocus());
+        EXPECT_EQ(fileName().text(), c.typed);
+        EXPECT_EQ(fileName().selStart(), 0);
+        EXPECT_EQ(fileName().selLength(), static_cast<int>(std::strlen(c.typed)));
+        terminal.pushText("b.vrk");
+        run();
+        EXPECT_EQ(fileName().text(), "b.vrk");
+        app.unload(formName::fileDialog);
+        app.unload(formName::mainMenu);
+    }
 }
 
 TEST_F(FileDialogTest, CancelReturnsWhereTheDialogCameFrom) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "data/data_file.h"
+#include "data/save_findings.h"
+#include "data/test_support.h"
 #include "program_fixture.h"
 #include "ui/controls.h"
 
@@ -99,15 +102,15 @@ TEST_F(FindingsTest, F2OnTheMainMenuListsWhatKeepsANewFileFromBeingSaved) {
     const std::string text = screenText();
     for (const char* expected : {"17 values keep the data from being saved:",
                                  "incompressible foundation: unit weight of water is 0, must be greater",
-                                 "Edited in: Incompressible Foundation Material Properties"}) {
+                                 "Edited in: Problem Description"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
     const auto& items = list().items();
     ASSERT_EQ(items.size(), 17u);
-    EXPECT_EQ(items[1], "materials: number of dredged fill materials is 0, must be greater than 0");
-    // The writer's refusals come last.
-    EXPECT_EQ(items[items.size() - 2].rfind("problem description: continuation option is not chosen", 0), 0u);
-    EXPECT_EQ(items.back().rfind("execution data: execution option is not chosen", 0), 0u);
+    // In the order of the forms: the title line's options first.
+    EXPECT_EQ(items[0].rfind("problem description: continuation option is not chosen", 0), 0u);
+    EXPECT_EQ(items[1].rfind("execution data: execution option is not chosen", 0), 0u);
+    EXPECT_EQ(items[3], "materials: number of dredged fill materials is 0, must be greater than 0");
 
     terminal.pushKey(escape);
     run();
@@ -124,8 +127,11 @@ TEST_F(FindingsTest, F2OnTheRestartMenuListsTheRestartWritersRefusals) {
     terminal.pushKey(f2);
     run();
     ASSERT_EQ(app.activeFormName(), formName::findings);
-    ASSERT_EQ(list().items().size(), 1u);
+    ASSERT_EQ(list().items().size(), 2u);
     EXPECT_NE(screenText().find("Edited in: Problem Description"), std::string::npos);
+    // The writer takes no new layers; their form does not.
+    EXPECT_EQ(list().items()[1],
+              "new dredged fill: Then Number of New Dredged Fill Layers must be Greater than Zero.");
     terminal.pushKey(escape);
     run();
     EXPECT_EQ(app.activeFormName(), formName::restartMenu);
@@ -184,7 +190,10 @@ TEST_F(FindingsTest, AFindingNoOneFormHoldsKeepsTheList) {
     terminal.pushKey(enter);
     run();
     EXPECT_EQ(app.activeFormName(), formName::findings);
-    ASSERT_EQ(list().items().size(), 1u);
+    // Then the table's form refusing the value, and the form of the layer count.
+    ASSERT_EQ(list().items().size(), 3u);
+    EXPECT_EQ(list().items()[1],
+              "material 1 table: This Number is too Large to be Kept in its Field, Please try again.");
     EXPECT_NE(screenText().find("Not held by one form: look through the data."), std::string::npos);
 }
 
@@ -202,6 +211,155 @@ TEST_F(FindingsTest, ARefusedSaveShowsItsFindingsAfterTheMessage) {
     EXPECT_FALSE(boxTitled("There is Data Incorrect or Missing in the Data File,").empty());
     ASSERT_EQ(app.activeFormName(), formName::findings);
     EXPECT_NE(screenText().find("2 values keep the data from being saved:"), std::string::npos);
+}
+
+// Values the whole-data check takes but their forms refuse: the list names
+// each with the form's message and leads to that form.
+TEST_F(FindingsTest, ListsWhatAFormWouldRefuseInTheStoredData) {
+    const char* const notDefined = "This Material Identification Number is not Defined, Please try again.";
+    const struct {
+        const char* name;
+        void (*spoil)(ProjectData&);
+        const char* item;
+        const char* message;
+        const char* form;
+        int index;
+    } cases[] = {
+        {"new fill of a foundation material",
+         [](ProjectData& d) { d.fillSchedule[2] = {365, 2, 400, 7, 2, 4.5f, 1, 4}; }, "print time 1", notDefined,
+         formName::newFillLayer, 1},
+        {"first layer of a foundation material", [](ProjectData& d) { d.fillSchedule[1].materialId = 1; },
+         "first dredged fill layer", notDefined, formName::firstFillMaterial, 0},
+        {"foundation layer of a fill material", [](ProjectData& d) { d.foundationLayers[1].materialId = 2; },
+         "foundation layer 1", notDefined, formName::foundationLayer, 1},
+        {"two materials of one number",
+         [](ProjectData& d) {
+             d.materials[1].materialId = 2;
+             d.foundationLayers[1].materialId = 2;
+         },
+         "material 2",
+         "This Material Identification Number has already been used to Define a Different Material.",
+         formName::materialProperties, 2},
+        {"void ratio 0 below the foundation", [](ProjectData& d) { d.incompressibleFoundation.voidRatio = 0; },
+         "incompressible foundation",
+         "The Void Ratio of the Incompressible Foundation Layer must be a Number Greater than Zero.",
+         formName::incompressibleFoundation, 0},
+        {"an identification number of eight digits",
+         [](ProjectData& d) {
+             d.materials[2].materialId = 12345678;
+             d.fillSchedule[1].materialId = 12345678;
+         },
+         "material 2", "This Number is too Large to be Kept in its Field, Please try again.",
+         formName::materialProperties, 2},
+    };
+    for (const auto& c : cases) {
+        ProjectData spoiled = testing::sampleProject();
+        c.spoil(spoiled);
+        ASSERT_TRUE(findingsBeforeSave(spoiled).empty()) << c.name << ": the check takes it";
+        bool found = false;
+        for (const CheckFinding& finding : findingsToMend(spoiled)) {
+            if (describeFinding(finding) != std::string(c.item) + ": " + c.message) continue;
+            found = true;
+            const FindingTarget target = targetOf(finding, false);
+            EXPECT_STREQ(target.form, c.form) << c.name;
+            EXPECT_EQ(target.index, c.index) << c.name;
+        }
+        EXPECT_TRUE(found) << c.name;
+    }
+}
+
+// A form that a finding of the check leads to names its other refusals itself, once there.
+TEST_F(FindingsTest, AFormReachedByTheCheckIsNotListedAgain) {
+    ProjectData spoiled = testing::sampleProject();
+    spoiled.incompressibleFoundation.voidRatio = 0;
+    spoiled.incompressibleFoundation.waterUnitWeight = 0;
+    const std::vector<CheckFinding> findings = findingsToMend(spoiled);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].field, "waterUnitWeight");
+}
+
+TEST_F(FindingsTest, F2ListsAFormsRefusalAndEnterOpensThatForm) {
+    loadSpoiledSample();
+    data.materials[2].specificGravity = 2.65f;
+    // The month the check refuses, and fill of the foundation material, which the check takes.
+    data.fillSchedule[2] = {365, 2, 400, 13, 2, 4.5f, 1, 4};
+    show(formName::mainMenu);
+    terminal.pushKey(f2);
+    run();
+    ASSERT_EQ(list().items().size(), 2u);
+    EXPECT_EQ(list().items()[1],
+              "print time 1: This Material Identification Number is not Defined, Please try again.");
+    terminal.pushKey(ui::key::down);
+    terminal.pushKey(enter);
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::newFillLayer);
+    EXPECT_EQ(data.currentIndex, 1);
+    // At the box the form's message is about.
+    EXPECT_EQ(app.form(formName::newFillLayer)->focused()->name(), "Text2");
+}
+
+// Open Form puts the focus on the value's own box, its text selected: the row
+// and column of a table, on the page that holds the row.
+TEST_F(FindingsTest, OpenFormFocusesTheBoxOfTheValue) {
+    const struct {
+        const char* name;
+        std::function<void(ProjectData&)> spoil;
+        const char* form;
+        const char* control;
+        int index;
+    } cases[] = {
+        {"specific gravity", [](ProjectData& d) { d.materials[2].specificGravity = 0; },
+         formName::materialProperties, "Text2", -1},
+        {"month of a print time", [](ProjectData& d) { d.fillSchedule[2].desiccationStartMonth = 13; },
+         formName::printTime, "Text4", -1},
+        {"table row 2", [](ProjectData& d) { d.propertyTables[1][2].effectiveStress = -1; },
+         formName::propertyTablePage1, "Text2", 1},
+        {"table row 35, on page 2",
+         [](ProjectData& d) {
+             for (int r = 1; r <= 40; ++r)
+                 d.propertyTables[1][r] = TableRow{3.0f - 0.05f * static_cast<float>(r), 0.5f * r, 1e-7f / r};
+             d.materials[1].tableRows = 40;
+             d.propertyTables[1][35].permeability = -1;
+         },
+         formName::propertyTablePage2, "Text3", 4},
+        {"June's rainfall", [](ProjectData& d) { d.monthlyClimate.rainfall[6] = -1; }, formName::climate,
+         "Text2", 5},
+        {"unit weight of water", [](ProjectData& d) { d.incompressibleFoundation.waterUnitWeight = 0; },
+         formName::incompressibleFoundation, "Text6", -1},
+        {"sub-layers of a foundation layer", [](ProjectData& d) { d.foundationLayers[1].subLayers = 0; },
+         formName::foundationLayer, "Text3", -1},
+        {"sub-layers of the first fill", [](ProjectData& d) { d.fillSchedule[1].subLayers = 0; },
+         formName::firstFillMaterial, "Text3", -1},
+        {"number of fill materials", [](ProjectData& d) { d.fillMaterialCount = 0; },
+         formName::materialCounts, "Text2", -1},
+        {"execution option", [](ProjectData& d) { d.executionOption = 0; }, formName::executionData,
+         "Option1", 0},
+        {"continuation option", [](ProjectData& d) { d.continuationOption = 0; },
+         formName::problemDescription, "Option2", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.unload(formName::mainMenu);
+        for (const char* form : {c.form, formName::findings}) app.unload(form);
+        data.reset();
+        FileStatus status = fileOk;
+        readDataFile(data, KORVAST_FIXTURES "/sample.vrk", status);
+        ASSERT_EQ(status, fileOk);
+        c.spoil(data);
+        show(formName::mainMenu);
+        terminal.pushKey(f2);
+        terminal.pushKey(enter);  // the first finding
+        run();
+        ASSERT_EQ(app.activeFormName(), c.form);
+        const ui::Control* focused = app.form(c.form)->focused();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->name(), c.control);
+        EXPECT_EQ(focused->index(), c.index);
+        if (const auto* box = dynamic_cast<const ui::TextBox*>(focused)) {
+            EXPECT_EQ(box->selStart(), 0);
+            EXPECT_EQ(box->selLength(), static_cast<int>(box->text().size()));
+        }
+    }
 }
 
 TEST_F(FindingsTest, DataThatCanBeSavedSayNothingKeepsThem) {

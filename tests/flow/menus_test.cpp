@@ -150,7 +150,69 @@ TEST_P(QuitQuestion, YesEndsThroughTheExitScreen) {
     EXPECT_NE(terminal.written().find("KORVAST Iteractive Data Program"), std::string::npos);
 }
 
+// Yes throws away what was not saved: Enter alone answers No.
+TEST_P(QuitQuestion, EnterAloneStays) {
+    const char* menu = GetParam();
+    show(menu);
+    terminal.pushKey(escape);
+    terminal.pushKey(ui::key::enter);
+    run();
+    EXPECT_NE(boxTitled("Are you sure you want to quit?.").find("(Did you save your data?)"),
+              std::string::npos);
+    EXPECT_FALSE(app.quitRequested());
+    EXPECT_EQ(app.activeFormName(), menu);
+}
+
 INSTANTIATE_TEST_SUITE_P(Menus, QuitQuestion, ::testing::Values(formName::mainMenu, formName::restartMenu));
+
+// Ctrl+C and Ctrl+\ on any form, or over a message box, ask the menus' quit
+// question; No leaves everything as it was, Yes ends through the exit screen.
+struct InterruptCase {
+    const char* form;
+    char32_t key;  // Ctrl with this
+    bool overAMessage;
+};
+
+class Interrupt : public MenuTest, public ::testing::WithParamInterface<InterruptCase> {};
+
+TEST_P(Interrupt, AsksTheQuitQuestionWhereverTheUserIs) {
+    const InterruptCase& c = GetParam();
+    const bool entryForm = c.form == std::string(formName::desiccation);
+    show(c.form);
+    if (entryForm) terminal.pushText("0.5");
+    if (c.overAMessage) terminal.push(ui::Event::altKey(U'c'));  // refused: an OK box waits
+    terminal.push(ui::Event::ctrlKey(c.key));
+    terminal.push(ui::Event::character(U'n'));
+    if (!c.overAMessage) {
+        run();
+        EXPECT_FALSE(app.quitRequested());
+        EXPECT_EQ(app.activeFormName(), c.form);
+        if (entryForm) {
+            EXPECT_EQ(app.activeForm()->control<ui::TextBox>("Text1").text(), "0.5");
+        }
+    }
+    terminal.push(ui::Event::ctrlKey(c.key));
+    terminal.push(ui::Event::character(U'y'));
+    run();
+    const std::string question = boxTitled("Are you sure you want to quit?.");
+    EXPECT_NE(question.find("(Did you save your data?)"), std::string::npos);
+    if (c.overAMessage) {
+        // The question came while the refusal's box was open, over it.
+        EXPECT_NE(terminal.screenWith("The Shrinkage Limit"), "");
+        EXPECT_NE(question.find("DREDGED FILL DESICATION PARAMETERS"), std::string::npos) << question;
+    }
+    EXPECT_TRUE(app.quitRequested());
+    EXPECT_EQ(app.terminationSignal(), 0);
+    EXPECT_NE(terminal.written().find("KORVAST Iteractive Data Program"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, Interrupt,
+                         ::testing::Values(InterruptCase{formName::mainMenu, U'c', false},
+                                           InterruptCase{formName::restartMenu, U'\\', false},
+                                           InterruptCase{formName::start, U'c', false},
+                                           InterruptCase{formName::desiccation, U'c', false},
+                                           InterruptCase{formName::desiccation, U'\\', true},
+                                           InterruptCase{formName::fileDialog, U'c', false}));
 
 TEST_F(MenuTest, SaveHidesTheMenuAndOpensTheDialog) {
     struct Save {

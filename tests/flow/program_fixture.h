@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct ScriptedFiles {
     std::vector<Call> calls;
     std::map<std::string, FileStatus> statuses;  // by routine; missing means 0
     std::map<std::string, FileReport> reports;   // by routine; missing means none
+    std::map<std::string, std::string> written;  // by routine: what it puts in the file; missing: nothing
 
     FileRoutines routines() {
         auto make = [this](std::string routine) {
@@ -35,6 +37,8 @@ struct ScriptedFiles {
                 if (found != statuses.end()) status = found->second;
                 auto reported = reports.find(routine);
                 if (reported != reports.end()) report = reported->second;
+                auto text = written.find(routine);
+                if (text != written.end()) std::ofstream(fileName, std::ios::binary) << text->second;
             };
         };
         return FileRoutines{make("readData"), make("writeData"), make("readRestart"), make("writeRestart"),

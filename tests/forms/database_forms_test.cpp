@@ -5,6 +5,7 @@
 #include "forms/climate.h"
 #include "forms/property_table.h"
 #include "forms_fixture.h"
+#include "ui/text.h"
 
 namespace korvast {
 namespace {
@@ -347,6 +348,39 @@ INSTANTIATE_TEST_SUITE_P(Fdesload, DesiccationDatabaseCases,
                                                      {7, 8, 9}}),
                          caseName);
 
+// A database that cannot be used is told in sentences, in a box over the
+// form whose Database button was pressed.
+TEST_F(FormCaseTest, AFaultyDatabaseIsToldOverTheFormThatCalled) {
+    struct {
+        const char* name;
+        void (*make)(const std::filesystem::path& file);
+        const char* told;
+    } const cases[] = {
+        {"cut short", [](const std::filesystem::path& file) { std::ofstream(file) << "1\nSITE\n1 52\n"; },
+         "could not be Read at Line 3: the file ends before the line of the"},
+        {"too large",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file) << "1\n";
+             std::filesystem::resize_file(file, 17 * 1024 * 1024);
+         },
+         "is larger than any file of this kind."},
+        {"missing", [](const std::filesystem::path&) {}, "was not Found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(databases.path() / "FDESICAT.DAT");
+        c.make(databases.path() / "FDESICAT.DAT");
+        show(formName::desiccation);
+        chooseFromDatabase(0, U'c', true);
+        const std::string box = boxTitled("ERROR!!");
+        EXPECT_NE(box.find(c.told), std::string::npos) << box;
+        EXPECT_NE(box.find("DREDGED FILL DESICATION PARAMETERS"), std::string::npos) << box;
+        EXPECT_EQ(app.activeFormName(), formName::desiccation);
+        app.unload(formName::desiccation);
+        terminal.screens.clear();
+    }
+}
+
 TEST_F(FormCaseTest, DesiccationListLinesUpThePlasticityIndexes) {
     databases.write("FDESICAT.DAT", desiccationRecords());
     show(formName::desiccationDatabase);
@@ -355,6 +389,49 @@ TEST_F(FormCaseTest, DesiccationListLinesUpThePlasticityIndexes) {
     EXPECT_EQ(items[0], "EXAMPLE FIRST                    52");
     EXPECT_EQ(items[1], "EXAMPLE SECOND SITE NAME LONGER T18.5");
     EXPECT_EQ(items[2], "EXAMPLE THIRD                    30");
+}
+
+// Sites in UTF-8 (wide characters too) or in the code page 437 of older
+// files are cut and padded by the cells they take, so each list keeps its
+// columns under the headings.
+TEST_F(FormCaseTest, ListColumnsStayUnderTheirHeadingsWhateverTheCharacters) {
+    const std::string sites[] = {
+        "PLAIN", "\u00C9COLE \u00DCBER DER ST\u00C4DT M\u00DCNSTER-\u00D6STLICH",
+        "\u6771\u4EAC\u6E7E \u57CB\u7ACB\u5730 \u7B2C\u4E00\u533A\u753B \u6771\u5074 \u5357",
+        "CAF\x82 \xB3 \xE0 OLD", "e\u0301te\u0301 combining marks in a long site"};
+    std::string desiccation;
+    std::string materials;
+    std::string climate;
+    for (const std::string& site : sites) {
+        desiccation += "1\n" + site + "\n1 52\n1 5.4 2.3 1.6\n";
+        materials += materialRecord(1, site, "CH", 45, 8.5f, 2);
+        climate += climateRecord(1, site, 1);
+    }
+    databases.write("FDESICAT.DAT", desiccation);
+    databases.write("Maproper.dat", materials);
+    databases.write("EVAPRECI.DAT", climate);
+    struct {
+        const char* form;
+        const char* lastColumn;  // the text that ends each entry
+        int cells;               // entry width
+    } const lists[] = {{formName::desiccationDatabase, "52", 35},
+                       {formName::materialDatabase, "8.50 ", 56},
+                       {formName::climateDatabase, nullptr, 25}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.form);
+        data.currentIndex = 1;
+        show(list.form);
+        const auto& items = app.form<DatabaseForm>(list.form)->list().items();
+        ASSERT_EQ(items.size(), std::size(sites));
+        for (const std::string& item : items) {
+            EXPECT_EQ(ui::displayWidth(ui::fromUtf8(item)), list.cells) << item;
+            if (list.lastColumn != nullptr) {
+                EXPECT_TRUE(item.ends_with(list.lastColumn)) << item;
+            }
+        }
+        EXPECT_NE(screenText().find("CAF\u00E9 \u2502 \u03B1 OLD"), std::string::npos) << screenText();
+        app.unload(list.form);
+    }
 }
 
 TEST(DatabaseFiles, TheFirstDirectoryWithTheFileWinsWhateverItsLetterCase) {

@@ -43,13 +43,14 @@ TEST_F(HostileText, ADatabaseSiteLineKeepsItsColumns) {
 }
 
 TEST_F(HostileText, ATitleFromTheFileIsShownSafelyAndKeptByteForByte) {
-    data.title = "RUN " + hostile;
+    // \x82 is "\u00E9" in the code page 437 of older files.
+    data.title = "CAF\x82 " + hostile;
     show(formName::problemDescription);
-    expectShownSafely("RUN " + shownHostile);
+    expectShownSafely("CAF\u00E9 " + shownHostile);
     standIn(formName::executionData);
     pressContinue();
     run();
-    EXPECT_EQ(data.title, "RUN " + hostile);
+    EXPECT_EQ(data.title, "CAF\x82 " + hostile);
 }
 
 TEST_F(HostileText, AFileNameInTheFileDialog) {

@@ -128,6 +128,33 @@ TEST_F(FormLifecycle, TerminationSignalEndsTheLoop) {
     EXPECT_EQ(backend.pendingEvents(), 1u);
 }
 
+// Ctrl+C and Ctrl+\ reach the interrupt handler, not the focused box, also
+// from inside a modal box; one arriving while the handler runs is dropped.
+TEST_F(FormLifecycle, InterruptKeysGoToTheInterruptHandler) {
+    int interrupts = 0;
+    app.onInterrupt([this, &interrupts] {
+        ++interrupts;
+        if (interrupts == 2) {
+            backend.push(Event::ctrlKey(U'c'));  // while the question of this handler is open
+            backend.push(Event::character(U'n'));
+            app.messageBox("Quit?", MessageButtons::yesNo);
+        }
+    });
+    define("Box", [](Form& f) { f.add<TextBox>("Text1", 1, 1, 1, 20); });
+    app.show("Box");
+    backend.push(Event::ctrlKey(U'c'));
+    backend.pushText("x");
+    backend.push(Event::ctrlKey(U'\\'));
+    run();
+    EXPECT_EQ(interrupts, 2);
+    EXPECT_EQ(app.activeForm()->control<TextBox>("Text1").text(), "x");
+
+    backend.push(Event::ctrlKey(U'c'));
+    backend.pushKey(key::enter);
+    app.messageBox("An error", MessageButtons::ok);
+    EXPECT_EQ(interrupts, 3);
+}
+
 // ---------------------------------------------------------------- modal boxes
 
 class ModalBoxes : public testing::FormTest, public ::testing::Test {};

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <locale.h>
+#include <unistd.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,6 +24,12 @@ TEST(MapCharacter, ControlCharactersBecomeKeysAndOthersStayCharacters) {
     const Event ctrlC = mapCharacter(0x03);
     EXPECT_TRUE(ctrlC.ctrl);
     EXPECT_EQ(ctrlC.ch, U'c');
+    EXPECT_TRUE(ctrlC.isInterrupt());
+    const Event ctrlBackslash = mapCharacter(0x1C);
+    EXPECT_TRUE(ctrlBackslash.isInterrupt());
+    EXPECT_FALSE(ctrlBackslash.isCharacter() && !ctrlBackslash.ctrl) << "never typed into a box";
+    EXPECT_FALSE(mapCharacter(0x04).isInterrupt());
+    EXPECT_FALSE(Event::altKey(U'c').isInterrupt());
     const Event dot = mapCharacter(U'.');
     EXPECT_TRUE(dot.isCharacter());
     EXPECT_EQ(dot.code, 46);
@@ -372,6 +383,44 @@ TEST(KeyDecoder, EveryKeyOfTheTerminalsTableWinsOverTheAltRule) {
     EXPECT_TRUE(decoder.feed("\033a", 0).empty());
     EXPECT_TRUE(decoder.waiting());
     EXPECT_EQ(keys(decoder.idle(KeyDecoder::sequenceTimeoutMs)), "A-a");
+}
+
+// A terminal in a Latin-1 locale sends Latin-1: each byte is a character of
+// its own, and what is shown goes back in Latin-1 (controls never).
+TEST(KeyDecoder, ReadsALatin1TerminalInLatin1) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("korvast-locales-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string make =
+        "localedef -i fr_FR -f ISO-8859-1 '" + (dir / "fr_FR.ISO-8859-1").string() + "' >/dev/null 2>&1";
+    const char* oldPath = std::getenv("LOCPATH");
+    const std::string savedPath = oldPath != nullptr ? oldPath : "";
+    const std::string savedLocale = std::setlocale(LC_CTYPE, nullptr);
+    setenv("LOCPATH", dir.c_str(), 1);
+    // setlocale rather than newlocale: the C library's newlocale keeps a copy of LOCPATH for good.
+    const bool made =
+        std::system(make.c_str()) == 0 && std::setlocale(LC_CTYPE, "fr_FR.ISO-8859-1") != nullptr;
+    CharacterDecoder characters;
+    if (made) {
+        characters = CharacterDecoder::ofCurrentLocale();
+        EXPECT_EQ(inCurrentCharset(U'\u00E9'), "\xE9");
+        EXPECT_EQ(inCurrentCharset(U'\u4E00'), "");  // Latin-1 has none
+        EXPECT_EQ(inCurrentCharset(0x85), "");       // a C1 control is never sent
+    }
+    std::setlocale(LC_CTYPE, savedLocale.c_str());
+    if (oldPath != nullptr)
+        setenv("LOCPATH", savedPath.c_str(), 1);
+    else
+        unsetenv("LOCPATH");
+    std::filesystem::remove_all(dir);
+    if (!made) GTEST_SKIP() << "cannot make a Latin-1 locale";
+
+    KeyDecoder decoder(25, {}, characters);
+    EXPECT_EQ(keys(decodeBytes(decoder, "caf\xE9 \xFF\xC3\xA9")), "c a f \u00E9   \u00FF \u00C3 \u00A9");
+    EXPECT_EQ(keys(decodeBytes(decoder, "\033\xE9\033[1~")), "#27 \u00E9 #36");
+    EXPECT_EQ(keys(decodeBytes(decoder, "\033[200~\xE0 la\033[201~")), "paste[\u00E0 la]");
+    // The default stays UTF-8.
+    EXPECT_EQ(keys(decodeBytes("\xC3\xA9\xE9")), "\u00E9 !");
 }
 
 TEST(ClickTracker, SecondPressOnTheSameCellSoonIsADoubleClick) {

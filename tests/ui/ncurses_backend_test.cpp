@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,7 +25,8 @@ namespace {
 // up to the next escape.
 std::vector<std::pair<int, std::string>> rowStarts(const std::string& painted) {
     std::vector<std::pair<int, std::string>> starts;
-    for (std::size_t at = painted.find("\033["); at != std::string::npos; at = painted.find("\033[", at + 1)) {
+    for (std::size_t at = painted.find("\033["); at != std::string::npos;
+         at = painted.find("\033[", at + 1)) {
         std::size_t end = at + 2;
         while (end < painted.size() && std::isdigit(static_cast<unsigned char>(painted[end]))) ++end;
         if (end == at + 2 || painted.compare(end, 3, ";1H") != 0) continue;
@@ -233,6 +237,19 @@ TEST_F(TerminalBackend, ATypedCharacterSendsOnlyWhatChanged) {
     EXPECT_EQ(written().size(), before);
 }
 
+// Every mark of a character reaches the terminal, and a change of one is painted.
+TEST_F(TerminalBackend, EveryMarkOfACharacterIsPainted) {
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    Screen screen;
+    screen.put(2, 2, U"e\u0301\u0323 \U0001F468\u200D\U0001F469\u200D\U0001F467|", Role::label);
+    backend->present(screen);
+    EXPECT_NE(written().find("e\u0301\u0323 \U0001F468\u200D\U0001F469\u200D\U0001F467|"), std::string::npos);
+    const std::size_t before = written().size();
+    screen.put(2, 2, U"e\u0301\u0324", Role::label);
+    backend->present(screen);
+    EXPECT_NE(written().find("e\u0301\u0324", before), std::string::npos);
+}
+
 TEST_F(TerminalBackend, CtrlLRepaintsTheWholeScreen) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     Screen screen;
@@ -267,7 +284,8 @@ int rowOf(const std::string& output, const std::string& text) {
         if (end == esc + 2 || end >= at || output[end] != ';') continue;
         std::size_t col = end + 1;
         while (col < at && std::isdigit(static_cast<unsigned char>(output[col]))) ++col;
-        if (col > end + 1 && col < at && output[col] == 'H') row = std::stoi(output.substr(esc + 2, end - esc - 2));
+        if (col > end + 1 && col < at && output[col] == 'H')
+            row = std::stoi(output.substr(esc + 2, end - esc - 2));
     }
     return row;
 }
@@ -372,6 +390,87 @@ TEST_F(TerminalBackend, TheTooSmallNoticeIsWrappedAndSaysHowToLeave) {
     ASSERT_TRUE(event);
     EXPECT_EQ(event->kind, EventKind::terminate);
     EXPECT_EQ(event->code, SIGINT);
+}
+
+// Ctrl+C and Ctrl+\ are keys, so that the program can ask before it ends; an
+// interrupt that still comes as a signal is the same key.
+TEST_F(TerminalBackend, AnInterruptComesAsTheKeyCtrlC) {
+    if (!start(true)) GTEST_SKIP() << "no xterm-256color terminfo";
+    std::raise(SIGINT);
+    auto event = backend->waitEvent();
+    ASSERT_TRUE(event);
+    EXPECT_TRUE(event->isInterrupt());
+    EXPECT_EQ(event->ch, U'c');
+    typeBytes("\003\034");
+    for (int i = 0; i < 2; ++i) {
+        event = backend->waitEvent();
+        ASSERT_TRUE(event);
+        EXPECT_TRUE(event->isInterrupt()) << i;
+    }
+}
+
+TEST_F(TerminalBackend, UnderTheTooSmallNoticeCtrlCLeaves) {
+    setenv("COLUMNS", "30", 1);
+    setenv("LINES", "12", 1);
+    if (!start(true)) GTEST_SKIP() << "no xterm-256color terminfo";
+    backend->present(Screen{});
+    for (bool asSignal : {true, false}) {
+        if (asSignal)
+            std::raise(SIGINT);
+        else
+            typeBytes("\003");
+        const auto event = backend->waitEvent();
+        ASSERT_TRUE(event);
+        EXPECT_EQ(event->kind, EventKind::terminate) << asSignal;
+        EXPECT_EQ(event->code, SIGINT);
+    }
+}
+
+// On a real terminal the interrupt and quit characters are off while the
+// program runs, and back when it ends.
+TEST(TerminalModes, TheInterruptAndQuitCharactersAreKeysWhileRunning) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    struct winsize size {};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    ioctl(slave, TIOCSWINSZ, &size);
+    struct termios before {};
+    ASSERT_EQ(tcgetattr(slave, &before), 0);
+    ASSERT_NE(before.c_cc[VINTR], _POSIX_VDISABLE);
+    FILE* terminal = fdopen(slave, "r+");
+    {
+        NcursesBackend::Options options;
+        options.output = terminal;
+        options.input = terminal;
+        options.terminalType = "xterm-256color";
+        options.handleSignals = false;
+        std::unique_ptr<NcursesBackend> backend;
+        try {
+            backend = std::make_unique<NcursesBackend>(options);
+        } catch (const std::runtime_error&) {
+            GTEST_SKIP() << "no xterm-256color terminfo";
+        }
+        struct termios running {};
+        ASSERT_EQ(tcgetattr(slave, &running), 0);
+        EXPECT_EQ(running.c_cc[VINTR], _POSIX_VDISABLE);
+        EXPECT_EQ(running.c_cc[VQUIT], _POSIX_VDISABLE);
+        EXPECT_NE(running.c_cc[VSUSP], _POSIX_VDISABLE) << "Ctrl+Z still stops the program";
+        ASSERT_EQ(write(master, "\003", 1), 1);
+        const auto event = backend->waitEvent();
+        ASSERT_TRUE(event);
+        EXPECT_TRUE(event->isInterrupt());
+    }
+    struct termios after {};
+    ASSERT_EQ(tcgetattr(slave, &after), 0);
+    EXPECT_EQ(after.c_cc[VINTR], before.c_cc[VINTR]);
+    EXPECT_EQ(after.c_cc[VQUIT], before.c_cc[VQUIT]);
+    std::fclose(terminal);
+    close(master);
 }
 
 TEST_F(TerminalBackend, TerminationSignalBecomesATerminateEvent) {

@@ -70,14 +70,28 @@ TEST(MarkedCaption, FindsTheLetterAfterTheAmpersand) {
     }
 }
 
-TEST(Utf8, RoundTripsBoxCharactersAndReplacesBadBytes) {
+TEST(Utf8, RoundTripsBoxCharacters) {
     const std::string text = "\u250C\u2500\u03B1x\u2557";
     EXPECT_EQ(fromUtf8(text), U"\u250C\u2500\u03B1x\u2557");
     EXPECT_EQ(toUtf8(fromUtf8(text)), text);
-    EXPECT_EQ(fromUtf8("a\xFF"
-                       "b"),
-              U"a\uFFFDb");
-    EXPECT_EQ(fromUtf8("a\xE2\x94"), U"a\uFFFD");  // cut short
+}
+
+// Older files were written in code page 437: each byte that is not part of
+// valid UTF-8 shows as its character there, and the valid text around it stays.
+TEST(Utf8, BytesThatAreNotUtf8ReadAsCodePage437) {
+    const std::pair<std::string, std::u32string> cases[] = {
+        {"Caf\x82", U"Caf\u00E9"},
+        {"\xE0/Cc \xB3\xC4\xDB", U"\u03B1/Cc \u2502\u2500\u2588"},
+        {"a\xFF"
+         "b",
+         U"a\u00A0b"},
+        {"a\xE2\x94", U"a\u0393\u00F6"},                              // cut short
+        {"\xC0\x80", U"\u2514\u00C7"},                                // overlong
+        {"\xED\xA0\x80", U"\u03C6\u00E1\u00C7"},                      // a surrogate
+        {"\x82\u00E9\x82", U"\u00E9\u00E9\u00E9"},                    // valid UTF-8 between
+        {"\x9B\xF4\x90\x80\x80", U"\u00A2\u2320\u00C9\u00C7\u00C7"},  // beyond U+10FFFF
+    };
+    for (const auto& [bytes, shown] : cases) EXPECT_EQ(fromUtf8(bytes), shown) << escapeUnprintable(bytes);
 }
 
 TEST(EscapeUnprintable, WritesEveryUnprintableByteAsHex) {
@@ -129,6 +143,35 @@ TEST(DisplayWidth, FollowsWcwidthWhateverTheLocale) {
     EXPECT_EQ(previousCluster(text, 4), 1u);
     EXPECT_EQ(fitting(text, 3), 4u);  // the wide character needs two more cells
     EXPECT_EQ(fitting(text, 4), 5u);
+}
+
+// A cluster takes its first character's width: a family emoji (joined by
+// zero-width joiners) is one wide character, as terminals show it.
+TEST(DisplayWidth, AClusterTakesTheWidthOfItsFirstCharacter) {
+    const std::u32string family = U"\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::u32string thumbsUpWithTone = U"\U0001F44D\U0001F3FD";
+    const std::u32string twoMarks = U"e\u0301\u0323";
+    struct Case {
+        const char* what;
+        std::u32string text;
+        int width;
+        std::size_t firstCluster;
+    };
+    const Case cases[] = {
+        {"family emoji", family, 2, family.size()},
+        {"emoji with a skin tone", thumbsUpWithTone, 2, thumbsUpWithTone.size()},
+        {"a letter with two marks", twoMarks, 1, twoMarks.size()},
+        {"family, then a letter", family + U"x", 3, family.size()},
+        {"two wide characters", U"\u4E00\u4E01", 4, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(displayWidth(c.text), c.width) << c.what;
+        EXPECT_EQ(nextCluster(c.text, 0), c.firstCluster) << c.what;
+        EXPECT_EQ(previousCluster(c.text, c.firstCluster), 0u) << c.what;
+    }
+    const std::u32string line = U"a" + family + U"b";
+    EXPECT_EQ(fitting(line, 2), 1u);  // the family does not fit in one cell
+    EXPECT_EQ(fitting(line, 3), 1 + family.size());
 }
 
 TEST(PlainLines, DrawsBoxLinesInAscii) {
@@ -187,8 +230,7 @@ TEST(Screen, ControlCharactersShowAsVisiblePlaceholders) {
     }
     Screen screen;
     screen.put(0, 0, "a\x1b[2Jb\tc\x1b]0;owned\x07|\x7f\xc2\x9b", Role::label);
-    EXPECT_EQ(screen.row(0).substr(0, screen.row(0).find_last_not_of(' ') + 1),
-              "a␛[2Jb␉c␛]0;owned␇|␡�");
+    EXPECT_EQ(screen.row(0).substr(0, screen.row(0).find_last_not_of(' ') + 1), "a␛[2Jb␉c␛]0;owned␇|␡�");
 }
 
 TEST(Screen, FindReportsTheFirstOccurrence) {
@@ -212,6 +254,40 @@ TEST(Screen, WideCharactersTakeTwoCellsAndMarksJoinTheirCharacter) {
               "a\u4E00b\ne\u0301x");
     EXPECT_EQ(screen.find("b"), (Point{0, 3}));  // found by column, the wide character counted twice
     EXPECT_EQ(screen.find("x"), (Point{1, 1}));
+}
+
+// Every mark of a character is kept, and a family emoji is one wide cell.
+TEST(Screen, EveryMarkOfACharacterIsKept) {
+    const std::u32string family = U"\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    Screen screen;
+    EXPECT_EQ(screen.put(0, 0, U"e\u0301\u0323" + family + U"z", Role::label), 4);
+    EXPECT_EQ(screen.marks(0, 0), U"\u0301\u0323");
+    EXPECT_EQ(screen.charAt(0, 1), U'\U0001F468');
+    EXPECT_EQ(screen.marks(0, 1), family.substr(1));
+    EXPECT_EQ(screen.charAt(0, 2), wideTail);
+    EXPECT_EQ(screen.charAt(0, 3), U'z');
+    const std::string shown = toUtf8(U"e\u0301\u0323" + family + U"z");
+    EXPECT_EQ(screen.row(0).substr(0, shown.size()), shown);
+    EXPECT_EQ(screen.find("z"), (Point{0, 3}));
+    // Screens that differ in a second mark only are not the same.
+    Screen other;
+    other.put(0, 0, U"e\u0301\u0324" + family + U"z", Role::label);
+    EXPECT_FALSE(screen.sameCell(other, 0, 0));
+    EXPECT_TRUE(screen.sameCell(other, 0, 1));
+    EXPECT_FALSE(screen == other);
+    // Written over, a cell forgets its marks.
+    screen.put(0, 0, U"xy", Role::label);
+    EXPECT_EQ(screen.marks(0, 0), U"");
+    EXPECT_EQ(screen.marks(0, 1), U"");
+    EXPECT_EQ(screen.row(0).substr(0, 3), "xy ");
+    screen.put(0, 0, U"e\u0301\u0323", Role::label);
+    screen.fill(Rect{0, 0, 1, 5}, U' ', Role::label);
+    EXPECT_EQ(screen.marks(0, 0), U"");
+    // After a joiner, a control character or a letter still stands alone.
+    screen.put(1, 0, U"a\u200D\x1B\u200Db", Role::label);
+    EXPECT_EQ(screen.marks(1, 0), U"\u200D");
+    EXPECT_EQ(screen.charAt(1, 1), U'\u241B');
+    EXPECT_EQ(screen.charAt(1, 2), U'b');
 }
 
 TEST(Screen, NoHalfOfAWideCharacterIsLeftBehind) {

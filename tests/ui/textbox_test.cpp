@@ -159,6 +159,23 @@ TEST_F(TextBoxes, SetTextRaisesChangeOnlyWhenTheTextDiffers) {
     EXPECT_EQ(changes, 2);  // moving the caret is no change
 }
 
+// A text from an older file, in code page 437 and with a control character,
+// shows as its characters and comes back byte for byte until it is edited.
+TEST_F(TextBoxes, AnUneditedTextComesBackByteForByte) {
+    const std::string fromFile = "Caf\x82\x1b";
+    box->setText(fromFile);
+    app.redraw();
+    EXPECT_EQ(cells(backend.screen(), box->screenRect().top, box->screenRect().left, 6), "Caf\u00E9\u241B ");
+    EXPECT_EQ(box->text(), fromFile);
+    box->setFocus();
+    type({k(key::end), c('s')});
+    EXPECT_EQ(box->text(), "Caf\u00E9\x1bs");  // edited: the text as shown, in UTF-8
+    type({k(key::backspace)});
+    EXPECT_EQ(box->text(), fromFile);  // back to what was given
+    box->setText("Caf\u00E9\x1b");     // the same text in other bytes
+    EXPECT_EQ(box->text(), "Caf\u00E9\x1b");
+}
+
 TEST_F(TextBoxes, TabEntrySelectsAllAndAClickPlacesTheCaret) {
     box->setText("abcdef");
     form->control<CommandButton>("Command1").setFocus();
