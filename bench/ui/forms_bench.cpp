@@ -1,6 +1,7 @@
 // The entry forms through the whole program: a full property-table page
-// loaded and drawn, a key typed into one of its cells with the repaint, and
-// the findings list's run of every form's checks over full-capacity data.
+// loaded and drawn, a key typed into one of its cells with the repaint, the
+// whole page repainted to compare the two, and the findings list's run
+// of every form's checks over full-capacity data.
 #include <benchmark/benchmark.h>
 
 #include "data/project_data.h"
@@ -38,13 +39,21 @@ void BM_PropertyPageLoadAndFirstDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_PropertyPageLoadAndFirstDraw);
 
-void BM_PropertyPageKeyAndRepaint(benchmark::State& state) {
+// The program's forms with the full first table page shown, a cell focused.
+struct ShownTable {
     ui::HeadlessBackend backend;
-    ui::App app(backend);
-    auto data = std::make_unique<ProjectData>();
-    registerProgramForms(app, fullTable(*data));
-    ui::Form& page = app.show(formName::propertyTablePage1);
-    page.element<ui::TextBox>("Text2", 7).setFocus();
+    ui::App app{backend};
+    std::unique_ptr<ProjectData> data = std::make_unique<ProjectData>();
+    ShownTable() {
+        registerProgramForms(app, fullTable(*data));
+        app.show(formName::propertyTablePage1).element<ui::TextBox>("Text2", 7).setFocus();
+        app.redraw();
+    }
+};
+
+void BM_PropertyPageKeyAndRepaint(benchmark::State& state) {
+    ShownTable table;
+    ui::App& app = table.app;
     app.dispatch(ui::Event::keyCode(ui::key::end));
     // A digit, then Backspace, so the cell keeps its length.
     const ui::Event digit = ui::Event::character(U'7');
@@ -58,6 +67,19 @@ void BM_PropertyPageKeyAndRepaint(benchmark::State& state) {
     state.SetItemsProcessed(2 * state.iterations());
 }
 BENCHMARK(BM_PropertyPageKeyAndRepaint);
+
+// Two whole repaints, as the key benchmark has two keys with their repaints.
+void BM_PropertyPageFullRepaint(benchmark::State& state) {
+    ShownTable table;
+    for (auto _ : state) {
+        for (int i = 0; i < 2; ++i) {
+            table.app.requestFullFrame();
+            table.app.redraw();
+        }
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_PropertyPageFullRepaint);
 
 // What F2 computes: the save's findings and, for each of the some 400 forms
 // that full-capacity data lead to, the form's own checks.

@@ -55,12 +55,20 @@ std::unique_ptr<Form> tablePage() {
     return form;
 }
 
-void BM_KeyInTextBoxAndRepaint_Headless(benchmark::State& state) {
+// The table page shown headless with a box focused.
+struct ShownPage {
     HeadlessBackend backend;
-    App app(backend);
-    app.registerForm("Page", tablePage);
-    Form& page = app.show("Page");
-    page.element<TextBox>("Text1", 7).setFocus();
+    App app{backend};
+    ShownPage() {
+        app.registerForm("Page", tablePage);
+        app.show("Page").element<TextBox>("Text1", 7).setFocus();
+        app.redraw();
+    }
+};
+
+void BM_KeyInTextBoxAndRepaint_Headless(benchmark::State& state) {
+    ShownPage page;
+    App& app = page.app;
     app.dispatch(Event::keyCode(key::end));
     // A digit, then Backspace, so the text keeps its length.
     const Event digit = Event::character(U'7');
@@ -74,6 +82,19 @@ void BM_KeyInTextBoxAndRepaint_Headless(benchmark::State& state) {
     state.SetItemsProcessed(2 * state.iterations());
 }
 BENCHMARK(BM_KeyInTextBoxAndRepaint_Headless);
+
+// Two whole repaints of the same page, to compare with the two keys above.
+void BM_TablePageFullRepaint_Headless(benchmark::State& state) {
+    ShownPage page;
+    for (auto _ : state) {
+        for (int i = 0; i < 2; ++i) {
+            page.app.requestFullFrame();
+            page.app.redraw();
+        }
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_TablePageFullRepaint_Headless);
 
 // Paints through the terminal backend as an 80x25 xterm and reports how
 // many bytes reach the terminal for one typed character.

@@ -17,6 +17,20 @@ constexpr const char* tooLargeMessage =
 
 FieldHelpLookup helpLookup = nullptr;
 
+// Longest part of a box's text quoted in a message.
+constexpr std::size_t quotedLength = 24;
+
+// The box holds what the form put there, untouched since, and stands for the stored value.
+bool holdsFilledValue(const BoxBinding& binding) { return binding.filled && !binding.box->edited(); }
+
+// A label's caption as a field's name: up to its first colon.
+std::string nameFromCaption(std::string_view caption) {
+    caption = caption.substr(0, caption.find(':'));
+    while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
+    while (!caption.empty() && caption.front() == ' ') caption.remove_prefix(1);
+    return std::string(caption);
+}
+
 }  // namespace
 
 void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule, KeyAction first) {
@@ -32,6 +46,12 @@ void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule, KeyAction f
         rule(data, KeyStroke{typed.code, true}, box.text());
         return data.keyFilterStatus == keyAccepted;
     });
+}
+
+std::string notANumberMessage(std::string_view field, std::string_view text) {
+    std::string quoted(text.substr(0, quotedLength));
+    if (text.size() > quotedLength) quoted += "...";
+    return std::string(field) + ": \"" + quoted + "\"\ris not a Number, Please correct it.";
 }
 
 double boxValue(const ui::TextBox& box) { return readNumber(box.text()); }
@@ -212,9 +232,9 @@ void EntryForm::bind(std::vector<BoxBinding> boxes, std::vector<OptionBinding> o
 
 void EntryForm::fill(BoxBinding& binding, NumberFormat format) {
     binding.filledValue = binding.stored();
-    binding.filledText = formatNumber(binding.filledValue, format);
     binding.filled = true;
-    binding.box->setText(binding.filledText);
+    binding.box->setText(formatNumber(binding.filledValue, format));
+    binding.box->clearEdited();
 }
 
 void EntryForm::fillOptions(const OptionBinding& binding) {
@@ -225,8 +245,7 @@ void EntryForm::fillOptions(const OptionBinding& binding) {
 
 double EntryForm::value(const ui::TextBox& box) const {
     for (const BoxBinding& binding : boxes_)
-        if (binding.box == &box && binding.filled && box.text() == binding.filledText)
-            return binding.filledValue;
+        if (binding.box == &box && holdsFilledValue(binding)) return binding.filledValue;
     return boxValue(box);
 }
 
@@ -267,8 +286,32 @@ void EntryForm::toMenu(bool) {
     leaveFor(menuFor(data));
 }
 
+std::string EntryForm::fieldName(const BoxBinding& binding) const {
+    if (!binding.label.empty()) return binding.label;
+    // The nearest label to the left of the box's line of text.
+    const ui::Rect box = binding.box->screenRect();
+    const int textRow = box.height >= 3 ? box.top + 1 : box.top;
+    const ui::Control* nearest = nullptr;
+    for (const auto& control : controls()) {
+        const ui::Rect place = control->screenRect();
+        if (dynamic_cast<const ui::Label*>(control.get()) == nullptr || textRow < place.top ||
+            textRow >= place.bottom() || place.right() > box.left)
+            continue;
+        if (nearest == nullptr || place.left > nearest->screenRect().left) nearest = control.get();
+    }
+    return nearest != nullptr ? nameFromCaption(nearest->caption()) : "This Field";
+}
+
 FieldChecks EntryForm::runChecks(bool forMainMenu) {
     FieldChecks result(forMainMenu ? mainMenuKeeps() : FieldChecks::Keep::first);
+    // The form's checks would judge such a text by the number it starts with.
+    for (const BoxBinding& binding : boxes_) {
+        const std::string text = binding.box->text();
+        if (!holdsFilledValue(binding) && !readsAsOneNumber(text)) {
+            result.require(false, notANumberMessage(fieldName(binding), text), binding.box);
+            return result;
+        }
+    }
     for (const BoxBinding& binding : boxes_) {
         if (!fieldCanHold(binding.kind, value(*binding.box))) {
             result.require(false, tooLargeMessage, binding.box);

@@ -27,6 +27,9 @@ using KeyAction = std::function<void(const ui::Event& key)>;
 // when the key was refused.
 void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule = numericKeyFilter, KeyAction first = {});
 
+// The message that refuses a text that is not one number, quoting it and naming the field.
+std::string notANumberMessage(std::string_view field, std::string_view text);
+
 // The number a box's text reads as (0 for an empty box).
 double boxValue(const ui::TextBox& box);
 // Puts a number in the general format into a box.
@@ -53,10 +56,11 @@ struct BoxBinding {
     NumberFormat format = NumberFormat::general;
     std::function<double()> stored;
     std::function<void(double)> store;
-    // What the form last put into the box, so that an unedited box keeps the
-    // stored value instead of the rounded one its format shows.
+    // How messages name the field; empty for the caption of the label beside the box.
+    std::string label;
+    // The value the form last put into the box, so that a box the user has not
+    // edited since keeps it instead of the rounded one its format shows.
     bool filled = false;
-    std::string filledText;
     double filledValue = 0;
 
     BoxBinding atRow(int tableRow) && {
@@ -193,8 +197,8 @@ protected:
     virtual void toMenu(bool stored);
 
     // --- for the steps ---
-    // The number a box stands for: the stored value while the box shows what
-    // the form put there, else the number its text reads as.
+    // The number a box stands for: the stored value while the box holds what
+    // the form put there untouched, else the number its text reads as.
     double value(const ui::TextBox& box) const;
     void fill(BoxBinding& binding) { fill(binding, binding.format); }
     // Puts the stored value in another format than the box's own (an Undo that
@@ -211,8 +215,10 @@ private:
     void continuePressed();
     void mainMenuPressed();
     void showFieldHelp();
-    // The values that their fields cannot hold first, then the form's checks.
+    // A text that is not one number first, then the values that their fields
+    // cannot hold, then the form's checks.
     FieldChecks runChecks(bool forMainMenu);
+    std::string fieldName(const BoxBinding& binding) const;
     // After a refusal: the focus on the control refused, its text selected.
     void correct(ui::Control* about);
 

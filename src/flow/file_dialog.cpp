@@ -44,6 +44,13 @@ const char* const dataMessage =
 const char* const writeErrorMessage =
     "The Data File could not be Written,\rplease check the File Name and the Disk.";
 
+// A reason as a sentence of its own: its first letter in upper case, a full stop at its end.
+std::string sentence(std::string reason) {
+    if (reason.empty()) return reason;
+    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return reason + ".";
+}
+
 std::string upperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -61,15 +68,6 @@ std::string savedNotice(const std::string& fullName, const std::string& typed) {
 }
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) { return upperCase(a) == upperCase(b); }
-
-// Whether two names lead to the same place, links followed.
-bool samePlace(const std::string& a, const std::string& b) {
-    std::error_code errorA;
-    std::error_code errorB;
-    const fs::path placeA = fs::weakly_canonical(a, errorA);
-    const fs::path placeB = fs::weakly_canonical(b, errorB);
-    return errorA || errorB ? a == b : placeA == placeB;
-}
 
 // A path too long for its label keeps its end, where the current directory's name is.
 std::string fitPath(const std::string& path, std::size_t width) {
@@ -139,8 +137,8 @@ bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName
     return true;
 }
 
-FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
-    : Form("", 4, 13, 18, 57), data_(data), routines_(std::move(routines)) {
+FileDialog::FileDialog(ProjectData& data, FileRoutines routines, const Recovery* recovery)
+    : Form("", 4, 13, 18, 57), data_(data), routines_(std::move(routines)), recovery_(recovery) {
     add<ui::Label>("Label1", 2, 4, 1, 10).setCaption("File Name:");
     auto& fileName = add<ui::TextBox>("Filename", 1, 14, 3, 24);
     add<ui::Label>("CurrentDir", 4, 4, 1, currentDirWidth);
@@ -264,6 +262,10 @@ void FileDialog::continuePressed() {
 }
 
 void FileDialog::openOrConvert(const std::string& fullName) {
+    // A conversion makes new work; it edits no file.
+    if (data_.fileDialogMode != dialogMode::convertOlder &&
+        !mayOpenInUse(app(), recovery_, fullName, data_.currentFileName))
+        return;
     OpenResult result = openFile(data_, fullName, data_.fileDialogMode, routines_);
     if (result.menu != nullptr) {
         app().unload(formName::fileDialog);
@@ -314,10 +316,14 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status, report);
     if (status == fileOk) holdsTheData(data_, fullName, identityOf(fullName));
     if (status == fileWriteError) {
-        app().messageBox(writeErrorMessage, ui::MessageButtons::ok, errorTitle);
+        app().messageBox(writeErrorMessage + ("\r" + sentence(report.problem)), ui::MessageButtons::ok,
+                         errorTitle);
         selectName();
         return;
     }
+    // Written, and the data are the file's now; only its staying is in doubt.
+    if (status == fileOk && !report.warning.empty())
+        app().messageBox(typed + "\r" + sentence(report.warning), ui::MessageButtons::ok, caption());
     if (status == fileUnusable) {
         app().messageBox(dataMessage, ui::MessageButtons::ok, errorTitle);
         // What was refused, each finding leading to its form.

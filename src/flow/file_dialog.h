@@ -5,6 +5,7 @@
 
 #include "data/project_data.h"
 #include "flow/open_file.h"
+#include "flow/recovery.h"
 #include "ui/app.h"
 #include "ui/form.h"
 
@@ -27,15 +28,16 @@ bool isConvertibleFile(const std::string& fullName);
 void sayConverted(ui::App& app, const ProjectData& data, const std::string& fileName);
 
 // After a file was refused: the name message with the reason and, when the
-// data alone were refused, whether to open it to correct the data (No the default). Yes
-// opens it, showing the list of what keeps it from being saved over the menu;
-// true then.
+// data alone were refused, whether to open it to correct them (No is the
+// default). Yes opens it with the list of what keeps it from being saved over
+// the menu, and gives true.
 bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName, const OpenResult& result,
                     std::string reason);
 
 class FileDialog : public ui::Form {
 public:
-    FileDialog(ProjectData& data, FileRoutines routines);
+    // With recovery, a file another running KORVAST edits is opened only when the user says so.
+    FileDialog(ProjectData& data, FileRoutines routines, const Recovery* recovery = nullptr);
 
 private:
     void continuePressed();
@@ -53,6 +55,7 @@ private:
 
     ProjectData& data_;
     FileRoutines routines_;
+    const Recovery* recovery_;
     int dirHighlighted_ = 0;
     std::string filePattern_;
 };

@@ -1,5 +1,6 @@
 #include "flow/findings_list.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -129,14 +130,26 @@ void FindingsList::fill() {
     list_->clear();
     for (const CheckFinding& finding : findings_)
         list_->addItem(ui::escapeUnprintable(describeFinding(finding)));
-    if (findings_.empty()) {
-        summary_->setCaption("Nothing keeps the data from being saved.");
-    } else {
-        summary_->setCaption(std::to_string(findings_.size()) +
-                             (findings_.size() == 1 ? " value keeps" : " values keep") +
-                             " the data from being saved:");
-        list_->setListIndex(0);
+    const bool savable = std::all_of(findings_.begin(), findings_.end(),
+                                     [](const CheckFinding& finding) { return !finding.formMessage.empty(); });
+    const std::size_t mends = findings_.size();
+    const std::string count = std::to_string(mends) + (mends == 1 ? " value" : " values");
+    // After them, what a save lets pass but the user should see.
+    for (CheckFinding& warning : warningsBeforeSave(data_)) {
+        list_->addItem("Warning: " + warning.item + " at " + warning.shown + " is not " + warning.rule +
+                       "; the data can still be saved");
+        findings_.push_back(std::move(warning));
     }
+    if (mends == 0) {
+        summary_->setCaption(findings_.empty() ? "Nothing keeps the data from being saved."
+                                               : "Nothing keeps the data from being saved; to look at:");
+    } else if (savable) {
+        // Only forms refuse them: a save would pass, the next visit to the form would not.
+        summary_->setCaption("The data can be saved, but their forms refuse " + count + ":");
+    } else {
+        summary_->setCaption(count + (mends == 1 ? " keeps" : " keep") + " the data from being saved:");
+    }
+    if (!findings_.empty()) list_->setListIndex(0);
     openButton_->setEnabled(!findings_.empty());
     setFocus(*list_);
     showHighlighted();

@@ -47,7 +47,7 @@ private:
     void backToMenu();
 
     ProjectData& data_;
-    std::vector<CheckFinding> findings_;
+    std::vector<CheckFinding> findings_;  // what is to mend, then the warnings
     ui::Label* summary_;
     ui::ListBox* list_;
     ui::Label* fullText_;

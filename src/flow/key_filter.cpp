@@ -12,7 +12,8 @@ bool isMovingKeyCode(int code) {
 bool isNumericKey(KeyStroke key) {
     const int code = key.code;
     if (isMovingKeyCode(code)) return !key.typedCharacter;
-    return (code >= 48 && code <= 57)  // digits
+    return (code >= 48 && code <= 57)     // digits
+           || code == 'e' || code == 'E'  // the exponent, as the boxes show "3.500E-08"
            || code == 127 || code == 45 || code == 46 || code == 16 || code == 27 || code == 8 || code == 18;
 }
 
@@ -32,7 +33,7 @@ void titleKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBef
 
 void fileNameKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore) {
     const int code = key.code;
-    decide(data, code != 42 && code != 63 && code != 58 && code != 32, textBefore);
+    decide(data, code != 42 && code != 63 && code != 58, textBefore);
 }
 
 }  // namespace korvast

@@ -17,15 +17,16 @@ struct KeyStroke {
 };
 
 // Decides on one key of a numeric box: keyFilterStatus becomes "NO ERROR", or
-// the text the box held before a refused key. Digits, "-", "." and the editing
-// and moving keys pass; the characters that merely share a moving key's code
+// the text the box held before a refused key. Digits, "-", ".", "e", "E" and the
+// editing and moving keys pass; the characters that merely share a moving key's code
 // ("!", the double quote, "#", "%", "&", "'", "(") are refused.
 void numericKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore);
 
 // The problem description refuses the apostrophe, which would end the title in the file.
 void titleKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore);
 
-// The file-name box refuses "*", "?", ":" and space and accepts every other key.
+// The file-name box refuses "*", "?" and ":" and accepts every other key
+// (spaces too: a name of several words is kept as typed).
 void fileNameKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore);
 
 }  // namespace korvast

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/save_findings.h"
 #include "flow/number_text.h"
 #include "ui/controls.h"
 
@@ -117,6 +118,10 @@ Profile buildProfile(const ProjectData& data, int rows) {
         const ScheduleRow& row = data.fillSchedule[k + 1];
         profile.schedule.push_back({"Print " + std::to_string(k), row.printTime, row.thickness});
     }
+    // The same print times that F2 warns of.
+    for (const CheckFinding& warning : warningsBeforeSave(data))
+        if (warning.number - 1 < static_cast<int>(profile.schedule.size()))
+            profile.schedule[static_cast<std::size_t>(warning.number - 1)].outOfOrder = true;
     return profile;
 }
 
@@ -153,9 +158,14 @@ public:
         }
         if (!waterPlaced) stack_.push_back({StackRow::water});
         for (int r = 0; r < baseRows; ++r) stack_.push_back({StackRow::base, -1, r == 0, r == 1});
+        markDirty();
     }
     int stackRows() const { return static_cast<int>(stack_.size()); }
-    int scroll = 0;
+    int scroll() const { return scroll_; }
+    void setScroll(int scroll) {
+        scroll_ = scroll;
+        markDirty();
+    }
 
     void draw(ui::Screen& screen) const override {
         const ui::Rect r = screenRect();
@@ -170,9 +180,9 @@ private:
     }
 
     void drawStack(ui::Screen& screen, const ui::Rect& r) const {
-        const int shown = std::min(diagramRows, stackRows() - scroll);
+        const int shown = std::min(diagramRows, stackRows() - scroll_);
         for (int i = 0; i < shown; ++i) {
-            const StackRow& row = stack_[static_cast<std::size_t>(scroll + i)];
+            const StackRow& row = stack_[static_cast<std::size_t>(scroll_ + i)];
             const int at = r.top + i;
             const int left = r.left;
             switch (row.kind) {
@@ -244,7 +254,7 @@ private:
         for (const ScheduleEntry& e : profile_.schedule) {
             const double time = std::isfinite(e.time) ? std::clamp(e.time, 0.0, lastTime) : 0;
             const int col = left + static_cast<int>(std::lround(time / lastTime * (scheduleWidth - 1)));
-            screen.set(axisRow, col, U'+', ui::Role::label);
+            screen.set(axisRow, col, e.outOfOrder ? U'!' : U'+', ui::Role::label);
             if (!(e.thickness > 0) || thickest <= 0) continue;
             const int height = std::max(1, static_cast<int>(std::lround(e.thickness / thickest * barRows)));
             for (int h = 1; h <= height; ++h) screen.set(axisRow - h, col, ui::glyph::block, ui::Role::label);
@@ -256,7 +266,8 @@ private:
         const int listed = static_cast<int>(profile_.schedule.size());
         for (int i = 0; i < std::min(listed, scheduleListRows); ++i) {
             const ScheduleEntry& e = profile_.schedule[static_cast<std::size_t>(i)];
-            std::string line = e.name + " at " + number(e.time) + ": +" + number(e.thickness);
+            std::string line =
+                (e.outOfOrder ? "! " : "") + e.name + " at " + number(e.time) + ": +" + number(e.thickness);
             if (i == scheduleListRows - 1 && listed > scheduleListRows)
                 line = "... " + std::to_string(listed - scheduleListRows + 1) + " more";
             put(screen, axisRow + 3 + i, left, fitted(line, scheduleWidth));
@@ -265,6 +276,7 @@ private:
 
     Profile profile_;
     std::vector<StackRow> stack_;
+    int scroll_ = 0;
 };
 
 LayerProfileView::LayerProfileView(const ProjectData& data)
@@ -278,6 +290,10 @@ LayerProfileView::LayerProfileView(const ProjectData& data)
     std::vector<std::string> notes;
     for (const ProfileBand& band : profile.bands)
         if (!band.flag.empty()) notes.push_back("! " + band.name + ": " + band.flag);
+    for (std::size_t k = 1; k < profile.schedule.size(); ++k)
+        if (profile.schedule[k].outOfOrder)
+            notes.push_back("! " + profile.schedule[k].name + " at " + number(profile.schedule[k].time) +
+                            " is not later than the print time before it.");
     diagram_.setProfile(std::move(profile));
     const bool scrolls = diagram_.stackRows() > diagramRows;
     if (scrolls)
@@ -286,7 +302,7 @@ LayerProfileView::LayerProfileView(const ProjectData& data)
     if (static_cast<int>(notes.size()) > noteRows) {
         const std::size_t hidden = notes.size() - noteRows + 1;
         notes.resize(noteRows - 1);
-        notes.push_back("... and " + std::to_string(hidden) + " more flagged layers");
+        notes.push_back("... and " + std::to_string(hidden) + " more flagged");
     }
     for (std::size_t i = 0; i < notes.size(); ++i)
         addElement<ui::Label>("Note", static_cast<int>(i), diagramRows + 1 + static_cast<int>(i), 1, 1, 76)
@@ -299,11 +315,12 @@ LayerProfileView::LayerProfileView(const ProjectData& data)
         }
         const int last = std::max(0, diagram_.stackRows() - diagramRows);
         if (key.isKey(ui::key::up) || key.isKey(ui::key::pageUp)) {
-            diagram_.scroll = std::max(0, diagram_.scroll - (key.isKey(ui::key::up) ? 1 : diagramRows));
+            diagram_.setScroll(std::max(0, diagram_.scroll() - (key.isKey(ui::key::up) ? 1 : diagramRows)));
             return true;
         }
         if (key.isKey(ui::key::down) || key.isKey(ui::key::pageDown)) {
-            diagram_.scroll = std::min(last, diagram_.scroll + (key.isKey(ui::key::down) ? 1 : diagramRows));
+            diagram_.setScroll(
+                std::min(last, diagram_.scroll() + (key.isKey(ui::key::down) ? 1 : diagramRows)));
             return true;
         }
         return false;

@@ -1,9 +1,9 @@
 #include "flow/number_text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace korvast {
@@ -47,17 +47,74 @@ std::size_t numericPrefixLength(std::string_view s) {
     return i;
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view withoutLeadingBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    return text;
+}
+
+// The power of ten of a decimal number's leading digit, near enough to tell a
+// number too large for a double from one too small.
+long long leadingPower(std::string_view number) {
+    long long power = -1;
+    bool seenNonZero = false;
+    bool afterPoint = false;
+    std::size_t i = 0;
+    for (; i < number.size() && number[i] != 'e' && number[i] != 'E'; ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (isDigit(c)) {
+            if (!seenNonZero && c != '0') seenNonZero = true;
+            if (seenNonZero && !afterPoint) ++power;
+            if (!seenNonZero && afterPoint) --power;
+        }
+    }
+    if (i < number.size()) {
+        std::string_view exponent = number.substr(i + 1);
+        if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
+        long long value = 0;
+        const auto read = std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
+        if (read.ec == std::errc::result_out_of_range)
+            value = exponent.front() == '-' ? -1'000'000 : 1'000'000;
+        power += std::clamp(value, -1'000'000LL, 1'000'000LL);
+    }
+    return power;
+}
+
+// A decimal number of the prefix rule as a double, whatever the locale says.
+double decimalValue(std::string_view number) {
+    const bool negative = number.front() == '-';
+    if (number.front() == '+' || negative) number.remove_prefix(1);
+    double value = 0;
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+    // Too many digits give an infinity, which no field can hold, so the forms refuse it.
+    if (read.ec == std::errc::result_out_of_range)
+        value = leadingPower(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -value : value;
+}
+
+// The text printf writes for a precision, with "." in every locale.
+std::string formatWithPrecision(double value, std::chars_format format, int precision) {
+    char buffer[400];  // the longest fixed text of a double with two decimals fits
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    return std::string(buffer, written.ptr);
+}
+
 }  // namespace
 
 double readNumber(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-    std::string_view rest = text.substr(start);
-    std::size_t length = numericPrefixLength(rest);
+    const std::string_view rest = withoutLeadingBlanks(text);
+    const std::size_t length = numericPrefixLength(rest);
     if (length == 0) return 0;
-    std::string prefix(rest.substr(0, length));
-    // Too many digits give an infinity, which no field can hold, so the forms refuse it.
-    return std::strtod(prefix.c_str(), nullptr);
+    return decimalValue(rest.substr(0, length));
+}
+
+bool readsAsOneNumber(std::string_view text) {
+    std::string_view rest = withoutLeadingBlanks(text);
+    while (!rest.empty() && isBlank(rest.back())) rest.remove_suffix(1);
+    return rest.empty() || numericPrefixLength(rest) == rest.size();
 }
 
 std::int16_t storeCount(double value) {
@@ -84,7 +141,10 @@ std::string formatGeneral(double value) {
     std::string digits;
     for (char c : scientific.substr(0, ePos))
         if (isDigit(c)) digits += c;
-    int exponent = std::atoi(std::string(scientific.substr(ePos + 1)).c_str());
+    std::string_view exponentDigits = scientific.substr(ePos + 1);
+    if (exponentDigits.front() == '+') exponentDigits.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), exponent);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string text = negative ? "-" : "";
@@ -114,23 +174,23 @@ std::string formatGeneral(double value) {
         text += '.';
         text.append(digits, 1);
     }
-    char exponentText[16];
-    std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    return text + exponentText;
+    text += 'E';
+    text += exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) text += '0';
+    return text + std::to_string(magnitude);
 }
 
 std::string formatFixed2(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    std::string text = buffer;
+    std::string text = formatWithPrecision(value, std::chars_format::fixed, 2);
     if (text == "-0.00") text = "0.00";
     return text;
 }
 
 std::string formatScientific3(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.3E", value);
-    std::string text = buffer;  // mantissa, 'E', sign, at least two digits
+    // mantissa, 'E', sign, at least two digits
+    std::string text = formatWithPrecision(value, std::chars_format::scientific, 3);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (text.rfind("-0.000E", 0) == 0) text = text.substr(1);
     return text;
 }

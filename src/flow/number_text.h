@@ -9,8 +9,13 @@ namespace korvast {
 
 // Reads the longest decimal prefix after leading blanks (sign, digits, point,
 // exponent) and ignores the rest; a text without one reads as 0, one beyond the
-// range of a double as an infinity.
+// range of a double as an infinity. Here, as in the formats below, the point is
+// "." whatever the locale.
 double readNumber(std::string_view text);
+
+// True when the whole text, blanks around it aside, is that one number, or
+// nothing: "3.5E-08" and "" do, "3.5-08", "1.2.3", "--5", "-" and "." do not.
+bool readsAsOneNumber(std::string_view text);
 
 // Value of a count field: nearest whole number, halves to the even neighbour,
 // held within the 16-bit range.

@@ -114,6 +114,14 @@ void holdsTheData(ProjectData& data, const std::string& fullName,
     data.fileDialogDirectory = directoryOf(fullName);
 }
 
+bool samePlace(const std::string& a, const std::string& b) {
+    std::error_code errorA;
+    std::error_code errorB;
+    const fs::path placeA = fs::weakly_canonical(a, errorA);
+    const fs::path placeB = fs::weakly_canonical(b, errorB);
+    return errorA || errorB ? a == b : placeA == placeB;
+}
+
 std::string openFailureReason(const std::string& fullName, std::int16_t mode, const OpenResult& result,
                               bool fromCommandLine) {
     std::error_code error;

@@ -43,8 +43,10 @@ struct OpenResult {
 OpenResult openFile(ProjectData& data, const std::string& fullName, std::int16_t mode,
                     const FileRoutines& routines);
 
-// For a result that failsOnlyTheCheck: works on the data read as if the file
-// had opened (a save stays refused until they pass); the menu to go on with.
+// Takes on the data read from fullName: the kind of work, the file they came
+// from and the directory the next dialog starts in. Also for a result that
+// failsOnlyTheCheck, whose data are then worked on as if the file had opened
+// (a save stays refused until they pass). The menu to go on with.
 const char* openToCorrect(ProjectData& data, const std::string& fullName, std::int16_t mode,
                           const OpenResult& result);
 
@@ -55,6 +57,9 @@ std::string directoryOf(const std::string& fullName);
 // it asks first only if another program changed it meanwhile. The next file
 // dialog starts in its directory.
 void holdsTheData(ProjectData& data, const std::string& fullName, const std::optional<FileIdentity>& identity);
+
+// Whether two names lead to the same place, links followed.
+bool samePlace(const std::string& a, const std::string& b);
 
 // Why the file could not be opened by `mode`, in one line for the user: the
 // file system's reason, the line where reading failed, or the first value

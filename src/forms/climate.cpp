@@ -45,11 +45,13 @@ ClimateForm::ClimateForm(ProjectData& data)
                             [&data, m]() -> float& { return data.monthlyClimate.evaporation[m]; },
                             NumberFormat::fixed2)
                             .atRow(m));
+        cells.back().label = std::string("Evaporation of ") + monthNames[m - 1];
         cells.push_back(bindSingle(
                             cell(m, 1), "rainfall",
                             [&data, m]() -> float& { return data.monthlyClimate.rainfall[m]; },
                             NumberFormat::fixed2)
                             .atRow(m));
+        cells.back().label = std::string("Rainfall of ") + monthNames[m - 1];
     }
     bind(std::move(cells));
     fillWhen([&data] { return anyStored(data.monthlyClimate); });

@@ -81,7 +81,14 @@ bool MaterialCountsForm::eraseMaterials(const char* prompt, int first, int prese
         }
         for (;;) {
             std::string question = std::string(prompt) + " " + formatGeneral(k) + " that you want to erase.";
-            const double answer = readNumber(app().inputBox(question, eraseTitle));
+            const std::string typed = app().inputBox(question, eraseTitle);
+            // "13x" would read as 13 and erase a material the user did not quite name.
+            if (!readsAsOneNumber(typed)) {
+                app().messageBox(notANumberMessage("Material Identification Number", typed),
+                                 ui::MessageButtons::ok, errorTitle);
+                continue;
+            }
+            const double answer = readNumber(typed);
             const int remaining = present - (k - 1);
             int found = 0;
             for (int p = first + 1; p <= first + remaining; ++p) {

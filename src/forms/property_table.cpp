@@ -25,6 +25,7 @@ GridLayout tableLayout() {
 constexpr NumberFormat columnFormats[] = {NumberFormat::fixed2, NumberFormat::general,
                                           NumberFormat::scientific3};
 constexpr const char* columnFields[] = {"voidRatio", "effectiveStress", "permeability"};
+constexpr const char* columnNames[] = {"Void Ratio", "Effective Stress", "Permeability"};
 
 bool isEmpty(const TableRow& row) {
     return row.voidRatio == 0 && row.effectiveStress == 0 && row.permeability == 0;
@@ -64,12 +65,14 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
     std::vector<BoxBinding> cells;
     for (int point = 1; point <= pointsPerPage; ++point) {
         const int row = firstPoint + point;
-        for (int column = 1; column <= TableRow::columnCount; ++column)
+        for (int column = 1; column <= TableRow::columnCount; ++column) {
             cells.push_back(bindSingle(
                                 cell(point, column), columnFields[column - 1],
                                 [this, row, column]() -> float& { return table()[row].column(column); },
                                 columnFormats[column - 1])
                                 .atRow(row));
+            cells.back().label = std::string(columnNames[column - 1]) + " of Point " + formatGeneral(row);
+        }
     }
     bind(std::move(cells));
     setFooter("F1 Help   F3 Curves");

@@ -172,6 +172,7 @@ Form& App::show(const std::string& name) {
     HandlerScope scope(handlerDepth_, [] {});
     Form* shownForm = form(name);
     const bool loadedNow = shownForm == nullptr;
+    if (loadedNow || !shownForm->visible() || zOrder_.back() != shownForm) fullFrame_ = true;
     if (loadedNow) {
         const auto factory = factories_.find(name);
         if (factory == factories_.end()) throw std::out_of_range("no form registered as " + name);
@@ -197,6 +198,7 @@ void App::unload(const std::string& name) {
     const auto found = loaded_.find(name);
     if (found == loaded_.end()) return;
     Form* gone = found->second.get();
+    if (gone->visible()) fullFrame_ = true;
     gone->setVisibleFlag(false);
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), gone), zOrder_.end());
     unloaded_.push_back(std::move(found->second));
@@ -212,6 +214,7 @@ void App::setVisible(const std::string& name, bool visible) {
     if (visible) {
         show(name);
     } else {
+        if (target->visible()) fullFrame_ = true;
         target->setVisibleFlag(false);
     }
 }
@@ -235,32 +238,68 @@ std::string App::activeFormName() const {
     return active == nullptr ? std::string() : active->name();
 }
 
-void App::render() {
-    screen_.clear(Role::desktop);
+void App::paintForms(Screen& screen) const {
     for (Form* form : zOrder_) {
         if (!form->visible()) continue;
-        screen_.hideCursor();
-        form->draw(screen_);
+        screen.hideCursor();
+        form->draw(screen);
     }
-    screen_.resetClip();
     if (!statusLine_.empty()) {
-        const int bottom = Screen::rows - 1;
-        screen_.fill(Rect{bottom, 0, 1, Screen::columns}, U' ', Role::messageBox);
-        screen_.put(bottom, 1, statusLine_, Role::messageBox);
+        screen.fill(statusArea(), U' ', Role::messageBox);
+        screen.put(Screen::rows - 1, 1, statusLine_, Role::messageBox);
     }
     for (Form* box : modals_) {
-        screen_.hideCursor();
-        box->draw(screen_);
+        screen.hideCursor();
+        box->draw(screen);
     }
-    screen_.resetClip();
-    // A terminal short of rows shows the part of the screen that matters now.
-    Rect attention{};
-    if (!modals_.empty()) {
-        attention = modals_.back()->bounds();
-    } else if (const Form* active = activeForm(); active != nullptr && active->focused() != nullptr) {
-        attention = active->focused()->screenRect();
+}
+
+// A terminal short of rows shows the part of the screen that matters now.
+Rect App::attentionArea() const {
+    if (!modals_.empty()) return modals_.back()->bounds();
+    if (const Form* active = activeForm(); active != nullptr && active->focused() != nullptr)
+        return active->focused()->screenRect();
+    return Rect{};
+}
+
+Screen App::wholeFrame() const {
+    Screen frame;
+    paintForms(frame);
+    frame.setAttention(attentionArea());
+    return frame;
+}
+
+void App::render() {
+    std::vector<Form*> drawn;
+    for (const auto& [name, form] : loaded_) drawn.push_back(form.get());
+    drawn.insert(drawn.end(), modals_.begin(), modals_.end());
+    if (fullFrame_ || !screen_.narrowOnly()) {
+        screen_.clear(Role::desktop);
+        paintForms(screen_);
+    } else {
+        // Each changed area is drawn as a whole frame would draw it, clipped to the area.
+        std::vector<Rect> areas;
+        for (const Form* form : drawn) {
+            if (form->visible()) areas.insert(areas.end(), form->damaged().begin(), form->damaged().end());
+        }
+        if (statusChanged_) areas.push_back(statusArea());
+        for (const Rect& area : areas) {
+            screen_.setClip(area);
+            screen_.fill(area, U' ', Role::desktop);
+            paintForms(screen_);
+        }
+        screen_.resetClip();
     }
-    screen_.setAttention(attention);
+    screen_.setAttention(attentionArea());
+    for (Form* form : drawn) form->clearDamage();
+    fullFrame_ = false;
+    statusChanged_ = false;
+}
+
+void App::setStatusLine(std::string text) {
+    if (text == statusLine_) return;
+    statusLine_ = std::move(text);
+    statusChanged_ = true;
 }
 
 void App::redraw() {
@@ -281,11 +320,15 @@ void App::dispatch(const Event& event) {
             terminationSignal_ = event.code;
             quitRequested_ = true;
             return;
-        case EventKind::resize: return;  // the next redraw fits the new size
+        case EventKind::resize:  // the next redraw fits the new size
+            fullFrame_ = true;
+            return;
+        case EventKind::wakeUp: return;  // for afterEvent alone
         default: break;
     }
+    if (event.kind == EventKind::key && event.ctrl && event.ch == U'l') fullFrame_ = true;
     // The release of the click that pressed a button is not a new key.
-    if (event.kind != EventKind::mouseUp) statusLine_.clear();
+    if (event.kind != EventKind::mouseUp) setStatusLine({});
     HandlerScope scope(handlerDepth_, [this] { collectUnloaded(); });
     if (event.isInterrupt() && interrupt_) {
         if (interrupting_) return;
@@ -315,16 +358,21 @@ void App::runModal(Form& box, const bool& answered) {
     box.attach(*this, "");
     box.setVisibleFlag(true);
     modals_.push_back(&box);
+    fullFrame_ = true;
     struct Pop {
-        std::vector<Form*>& modals;
-        ~Pop() { modals.pop_back(); }
-    } pop{modals_};
+        App& app;
+        ~Pop() {
+            app.modals_.pop_back();
+            app.fullFrame_ = true;
+        }
+    } pop{*this};
     box.ensureFocus();
     while (!answered && !quitRequested_) {
         if (!backend_.inputWaiting()) redraw();
         const std::optional<Event> event = backend_.waitEvent();
         if (!event) throw InputExhausted();
         dispatch(*event);
+        if (afterEvent_) afterEvent_();
     }
 }
 

@@ -83,7 +83,8 @@ public:
     // Handles events until quit() or a termination signal, or until a headless
     // backend's input is exhausted; returns at once once quit() was called.
     // A frame is drawn before each wait for input, not while input waits.
-    // afterEvent, when set, runs after each event that run() has handled.
+    // afterEvent, when set, runs after each event that run() or a modal box
+    // has handled.
     void run();
     void setAfterEvent(std::function<void()> afterEvent) { afterEvent_ = std::move(afterEvent); }
     // Ctrl+C and Ctrl+\ go to this handler instead of the forms, over
@@ -100,17 +101,28 @@ public:
 
     // A line of news on the bottom row, over the forms, until the next key
     // or click ("Saved sample.vrk, 578 bytes"). Empty for none.
-    void setStatusLine(std::string text) { statusLine_ = std::move(text); }
+    void setStatusLine(std::string text);
     const std::string& statusLine() const { return statusLine_; }
 
     Backend& backend() { return backend_; }
-    // Renders all forms and presents them.
+    // Renders what changed since the last frame and presents the screen.
+    // Only the cells of controls that changed are drawn again (with whatever
+    // overlaps them); a form shown, hidden or raised, a modal box opened or
+    // closed, a resize or Ctrl+L render every form anew.
     void redraw();
+    // Has the next redraw render every form anew.
+    void requestFullFrame() { fullFrame_ = true; }
+    // Every form rendered anew from nothing, as the screen should look now;
+    // the screen kept between frames must always equal it.
+    Screen wholeFrame() const;
     // The screen as last rendered.
     const Screen& screen() const { return screen_; }
 
 private:
     void render();
+    void paintForms(Screen& screen) const;  // the forms over the desktop, within the screen's clip
+    Rect attentionArea() const;
+    static Rect statusArea() { return Rect{Screen::rows - 1, 0, 1, Screen::columns}; }
     void routeToTop(const Event& event);
     void collectUnloaded();
     void raise(Form& form);
@@ -128,7 +140,9 @@ private:
     std::function<void()> interrupt_;
     bool interrupting_ = false;
     std::string statusLine_;
+    bool statusChanged_ = false;  // the status line to be drawn again
     Screen screen_;
+    bool fullFrame_ = true;
 };
 
 }  // namespace korvast::ui

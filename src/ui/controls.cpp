@@ -57,6 +57,37 @@ Rect Control::screenRect() const {
     return Rect{origin.row + place_.top, origin.col + place_.left, place_.height, place_.width};
 }
 
+// A form out of sight keeps no damage: it is drawn whole when it shows.
+void Control::markDirty() {
+    if (form_->visible()) form_->damage(paintedArea());
+}
+
+void Control::move(int top, int left, int height, int width) {
+    const Rect place{top, left, height, width};
+    if (place == place_) return;
+    markDirty();  // where it was
+    place_ = place;
+    markDirty();
+}
+
+void Control::setCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    markDirty();
+}
+
+void Control::setVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    markDirty();
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    markDirty();
+}
+
 void Control::setFocus() { form_->setFocus(*this); }
 
 bool Control::hasFocus() const { return form_->focused() == this; }
@@ -107,11 +138,14 @@ void TextBox::setText(std::string_view utf8) {
     if (inKey_ && next == preKeyText_) {
         caret_ = preKeyCaret_;
         anchor_ = preKeyAnchor_;
+        edited_ = preKeyEdited_;
     } else {
         caret_ = anchor_ = std::min(caret_, static_cast<int>(next.size()));
+        edited_ = true;
     }
     text_ = std::move(next);
     keepCaretVisible();
+    markDirty();
     raiseChange();
 }
 
@@ -122,12 +156,14 @@ void TextBox::setSelection(int start, int length) {
     anchor_ = start;
     caret_ = start + length;
     keepCaretVisible();
+    markDirty();
 }
 
 void TextBox::selectAll() {
     anchor_ = 0;
     caret_ = static_cast<int>(text_.size());
     keepCaretVisible();
+    markDirty();
 }
 
 int TextBox::nextStop(int at) const {
@@ -171,9 +207,11 @@ void TextBox::keepCaretVisible() {
 
 void TextBox::edit(std::u32string next, int caret) {
     const bool changed = next != text_;
+    edited_ = true;  // even typed over itself: what the user typed is what the box holds
     text_ = std::move(next);
     caret_ = anchor_ = caret;
     keepCaretVisible();
+    markDirty();
     if (changed) raiseChange();
 }
 
@@ -188,6 +226,7 @@ void TextBox::moveCaret(int to, bool extend) {
     caret_ = std::clamp(to, 0, static_cast<int>(text_.size()));
     if (!extend) anchor_ = caret_;
     keepCaretVisible();
+    markDirty();
 }
 
 void TextBox::applyKey(const Event& event) {
@@ -247,6 +286,7 @@ bool TextBox::handleKey(const Event& event) {
     preKeyText_ = text_;
     preKeyCaret_ = caret_;
     preKeyAnchor_ = anchor_;
+    preKeyEdited_ = edited_;
     raise(keyDown_, event);
     applyKey(event);
     raise(keyUp_, event);
@@ -428,9 +468,15 @@ std::vector<OptionButton*> OptionButton::group() const {
 
 void OptionButton::setValue(bool selected) {
     if (selected) {
-        for (OptionButton* other : group()) other->value_ = false;
+        for (OptionButton* other : group()) {
+            if (other == this || !other->value_) continue;
+            other->value_ = false;
+            other->markDirty();
+        }
     }
+    if (selected == value_) return;
     value_ = selected;
+    markDirty();
 }
 
 void OptionButton::choose() {
@@ -513,12 +559,14 @@ void ListControl::setListIndex(int index) {
     if (index < -1 || index >= listCount()) return;
     listIndex_ = index;
     keepSelectionVisible();
+    markDirty();
 }
 
 void ListControl::setEntries(std::vector<std::string> entries) {
     entries_ = std::move(entries);
     listIndex_ = -1;
     topIndex_ = 0;
+    markDirty();
 }
 
 void ListControl::keepSelectionVisible() {
@@ -538,6 +586,7 @@ void ListControl::selectByUser(int index, bool evenIfSame) {
     if (index == listIndex_ && !evenIfSame) return;
     listIndex_ = index;
     keepSelectionVisible();
+    markDirty();
     raiseClick();
 }
 
@@ -581,6 +630,7 @@ bool ListControl::handleKey(const Event& event) {
 }
 
 void ListControl::handleMouse(const Event& event) {
+    markDirty();  // a scroll moves the entries shown
     const Rect r = screenRect();
     const int rows = std::max(1, visibleRows());
     if (event.kind == EventKind::wheelUp || event.kind == EventKind::wheelDown) {
@@ -638,7 +688,10 @@ void ListControl::draw(Screen& screen) const {
 
 // ---------------------------------------------------------------- ListBox
 
-void ListBox::addItem(std::string item) { entries().push_back(std::move(item)); }
+void ListBox::addItem(std::string item) {
+    entries().push_back(std::move(item));
+    markDirty();
+}
 
 void ListBox::clear() { setEntries({}); }
 

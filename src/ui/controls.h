@@ -45,19 +45,19 @@ public:
     int left() const { return place_.left; }
     int height() const { return place_.height; }
     int width() const { return place_.width; }
-    void setTop(int top) { place_.top = top; }
-    void setLeft(int left) { place_.left = left; }
-    void setHeight(int height) { place_.height = height; }
-    void setWidth(int width) { place_.width = width; }
-    void move(int top, int left, int height, int width) { place_ = Rect{top, left, height, width}; }
+    void setTop(int top) { move(top, place_.left, place_.height, place_.width); }
+    void setLeft(int left) { move(place_.top, left, place_.height, place_.width); }
+    void setHeight(int height) { move(place_.top, place_.left, height, place_.width); }
+    void setWidth(int width) { move(place_.top, place_.left, place_.height, width); }
+    void move(int top, int left, int height, int width);
 
     const std::string& caption() const { return caption_; }
-    virtual void setCaption(std::string caption) { caption_ = std::move(caption); }
+    void setCaption(std::string caption);
 
     bool visible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled);
 
     // Explicit tab position; controls without one follow the default order.
     std::optional<int> tabIndex() const { return tabIndex_; }
@@ -69,6 +69,11 @@ public:
 
     // The cells the control covers on the screen.
     Rect screenRect() const;
+    // The cells its drawing may change: screenRect(), unless it draws more.
+    virtual Rect paintedArea() const { return screenRect(); }
+    // Has the control drawn again at the next frame. Every change of what it
+    // shows calls it; a frame draws only such controls and what overlaps them.
+    void markDirty();
 
     void setFocus();
     bool hasFocus() const;
@@ -142,6 +147,13 @@ public:
     // length limit binds the user's typing and pasting only, not this.
     void setText(std::string_view utf8);
 
+    // Whether the text changed since clearEdited(): set by every edit of the
+    // user (typing, deleting, pasting) and by setText with another text. A
+    // refused key's restore from the key-up handler puts back the flag the box
+    // had before that key, so a refused key edits nothing.
+    bool edited() const { return edited_; }
+    void clearEdited() { edited_ = false; }
+
     // Selection in characters; selLength 0 is a plain caret at selStart.
     int selStart() const { return caret_ < anchor_ ? caret_ : anchor_; }
     int selLength() const { return caret_ < anchor_ ? anchor_ - caret_ : caret_ - anchor_; }
@@ -197,6 +209,8 @@ private:
     int maxLength_ = defaultMaxLength;
     bool inKey_ = false;
     bool changeHeld_ = false;  // a paste raises one Change at its end
+    bool edited_ = false;
+    bool preKeyEdited_ = false;
     std::u32string preKeyText_;
     int preKeyCaret_ = 0;
     int preKeyAnchor_ = 0;

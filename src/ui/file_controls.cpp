@@ -228,8 +228,15 @@ std::vector<std::string> DriveList::findPlaces(const char* homeDirectory,
 }
 
 void DriveList::setPlaces(std::vector<std::string> places) {
+    markDirty();  // an open drop-down may shrink
     places_ = std::move(places);
     highlight_ = std::clamp(highlight_, 0, std::max(0, static_cast<int>(places_.size()) - 1));
+    markDirty();
+}
+
+void DriveList::setDrive(std::string drive) {
+    drive_ = std::move(drive);
+    markDirty();
 }
 
 void DriveList::refreshPlaces() { setPlaces(findPlaces(std::getenv("HOME"))); }
@@ -255,6 +262,7 @@ void DriveList::scrollDropDownTo(int index) {
     highlight_ = std::clamp(index, 0, std::max(0, static_cast<int>(places_.size()) - 1));
     if (highlight_ < dropTop_) dropTop_ = highlight_;
     if (highlight_ >= dropTop_ + rows) dropTop_ = highlight_ - rows + 1;
+    markDirty();
 }
 
 void DriveList::open() {
@@ -264,7 +272,11 @@ void DriveList::open() {
     scrollDropDownTo(std::max(0, currentPlace()));
 }
 
-void DriveList::close() { open_ = false; }
+void DriveList::close() {
+    if (!open_) return;
+    markDirty();  // while the drop-down still counts
+    open_ = false;
+}
 
 void DriveList::choose(int placeIndex) {
     close();
@@ -272,6 +284,7 @@ void DriveList::choose(int placeIndex) {
     const std::string& chosen = places_[static_cast<std::size_t>(placeIndex)];
     if (chosen == drive_) return;
     drive_ = chosen;
+    markDirty();
     if (change_) {
         auto handler = change_;
         handler();
@@ -293,6 +306,10 @@ Rect DriveList::dropDownRect() const {
     if (top + rows > area.bottom() - 1) top = std::max(area.top + 1, r.top - rows);
     const int left = std::clamp(r.left, 0, Screen::columns - width);
     return Rect{top, left, rows, width};
+}
+
+Rect DriveList::paintedArea() const {
+    return open_ ? screenRect().unite(dropDownRect()) : screenRect();
 }
 
 // Enter on the closed list is the form's: it presses the default button.

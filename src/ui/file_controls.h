@@ -102,7 +102,7 @@ public:
     const std::string& drive() const { return drive_; }
     // Any path is accepted. Raises no Change: only the user's choice does, so
     // a Change handler may put the drive back without being called again.
-    void setDrive(std::string drive) { drive_ = std::move(drive); }
+    void setDrive(std::string drive);
     // The place that holds the path: the longest place that is a prefix of it.
     std::string placeFor(std::string_view path) const;
 
@@ -114,6 +114,7 @@ public:
     // The drop-down's cells on the screen, drawn over the rest of the form.
     Rect dropDownRect() const;
     void drawDropDown(Screen& screen) const;
+    Rect paintedArea() const override;
 
     void draw(Screen& screen) const override;
     bool isTabStop() const override { return true; }

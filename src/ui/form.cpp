@@ -27,6 +27,71 @@ void Form::attach(App& app, std::string name) {
     name_ = std::move(name);
 }
 
+void Form::setCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    damageAll();
+}
+
+void Form::move(int top, int left, int height, int width) {
+    const Rect place{top, left, height, width};
+    if (place == place_) return;
+    damageAll();  // where it was
+    place_ = place;
+    damageAll();
+}
+
+void Form::setWindowState(WindowState state) {
+    if (state == windowState_) return;
+    damageAll();
+    windowState_ = state;
+    damageAll();
+}
+
+void Form::setFooter(std::string footer) {
+    if (footer == footer_) return;
+    footer_ = std::move(footer);
+    damageAll();
+}
+
+void Form::setDefaultButton(CommandButton* button) {
+    if (button == defaultButton_) return;
+    if (defaultButton_ != nullptr) defaultButton_->markDirty();
+    defaultButton_ = button;
+    if (button != nullptr) button->markDirty();
+}
+
+void Form::setRoles(Role background, Role caption) {
+    backgroundRole_ = background;
+    captionRole_ = caption;
+    damageAll();
+}
+
+namespace {
+
+// More separate areas than this are drawn as the one rectangle around them.
+constexpr std::size_t kMaxDamageAreas = 16;
+
+}  // namespace
+
+void Form::damage(const Rect& area) {
+    if (!visible_ || area.empty()) return;
+    for (Rect& known : damage_) {
+        if (known.holds(area)) return;
+        if (area.holds(known)) {
+            known = area;
+            return;
+        }
+    }
+    if (damage_.size() < kMaxDamageAreas) {
+        damage_.push_back(area);
+        return;
+    }
+    Rect all = area;
+    for (const Rect& known : damage_) all = all.unite(known);
+    damage_.assign(1, all);
+}
+
 Rect Form::bounds() const {
     if (windowState_ == WindowState::maximized) return Rect{0, 0, Screen::rows, Screen::columns};
     return place_;
@@ -38,10 +103,8 @@ Point Form::clientOrigin() const {
 }
 
 Control* Form::find(std::string_view name, int index) const {
-    for (const auto& control : controls_) {
-        if (control->index() == index && control->name() == name) return control.get();
-    }
-    return nullptr;
+    const auto found = byName_.find(ControlKey{name, index});
+    return found == byName_.end() ? nullptr : found->second;
 }
 
 std::vector<Control*> Form::elements(std::string_view name) const {
@@ -67,6 +130,8 @@ void Form::moveFocus(Control* to, bool fromClick) {
     if (to == nullptr || to == focused_ || !to->isTabStop() || !to->usable()) return;
     Control* previous = focused_;
     focused_ = to;
+    if (previous != nullptr) previous->markDirty();
+    to->markDirty();
     if (previous != nullptr) previous->raiseLostFocus();
     to->focusGained(fromClick);
 }
@@ -120,6 +185,7 @@ void Form::ensureFocus() {
     if (focused_ != nullptr && focused_->usable()) return;
     const auto order = tabOrder();
     if (order.empty()) {
+        if (focused_ != nullptr) focused_->markDirty();
         focused_ = nullptr;
         return;
     }
@@ -267,8 +333,18 @@ void Form::handleEvent(const Event& event) {
     target->handleMouse(event);
 }
 
+bool Form::holdsFocus(const Control& control) const {
+    for (const Control* at = focused_; at != nullptr; at = at->parent())
+        if (at == &control) return true;
+    return false;
+}
+
 void Form::drawControl(Screen& screen, const Control& control, const Rect& clip) const {
     if (!control.shown()) return;
+    // A control draws only inside its own cells, so one outside the clip
+    // changes nothing; the focused one draws anyway, as it places the caret.
+    if (control.screenRect().intersect(clip).intersect(screen.clip()).empty() && !holdsFocus(control))
+        return;
     {
         ClipScope scope(screen, clip);
         control.draw(screen);
@@ -283,8 +359,27 @@ void Form::drawControl(Screen& screen, const Control& control, const Rect& clip)
 }
 
 void Form::draw(Screen& screen) const {
+    const Rect outside = screen.clip();
     const Rect b = bounds();
-    ClipScope formScope(screen, b);
+    const Rect client{b.top + 1, b.left + 1, b.height - 2, b.width - 2};
+    {
+        ClipScope formScope(screen, b);
+        // The border and its texts only when the clip reaches them.
+        if (!screen.clip().empty() && !client.holds(screen.clip()))
+            drawWindow(screen, b);
+        else
+            screen.fill(b, U' ', backgroundRole_);
+        for (const auto& control : controls_) {
+            if (control->parent() == nullptr) drawControl(screen, *control, client);
+        }
+    }
+    if (const auto* drive = dynamic_cast<const DriveList*>(focused_); drive != nullptr && drive->isOpen()) {
+        const ClipScope scope(screen, outside);  // the drop-down may reach past the form
+        drive->drawDropDown(screen);
+    }
+}
+
+void Form::drawWindow(Screen& screen, const Rect& b) const {
     screen.fill(b, U' ', backgroundRole_);
     screen.box(b, LineStyle::doubled, backgroundRole_ == Role::form ? Role::formFrame : backgroundRole_);
     if (!caption_.empty() && b.width > 4) {
@@ -297,16 +392,6 @@ void Form::draw(Screen& screen) const {
         if (static_cast<int>(hint.size()) > b.width - 2) hint.resize(static_cast<std::size_t>(b.width - 2));
         screen.put(b.bottom() - 1, b.left + (b.width - static_cast<int>(hint.size())) / 2, hint,
                    captionRole_);
-    }
-    const Rect client{b.top + 1, b.left + 1, b.height - 2, b.width - 2};
-    for (const auto& control : controls_) {
-        if (control->parent() == nullptr) drawControl(screen, *control, client);
-    }
-    if (const auto* drive = dynamic_cast<const DriveList*>(focused_); drive != nullptr && drive->isOpen()) {
-        const Rect saved = screen.clip();
-        screen.resetClip();  // the drop-down may reach past the form
-        drive->drawDropDown(screen);
-        screen.setClip(saved);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,18 +38,18 @@ public:
     App& app() const;
 
     const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption) { caption_ = std::move(caption); }
+    void setCaption(std::string caption);
     int top() const { return place_.top; }
     int left() const { return place_.left; }
     int height() const { return place_.height; }
     int width() const { return place_.width; }
-    void setTop(int top) { place_.top = top; }
-    void setLeft(int left) { place_.left = left; }
-    void setHeight(int height) { place_.height = height; }
-    void setWidth(int width) { place_.width = width; }
-    void move(int top, int left, int height, int width) { place_ = Rect{top, left, height, width}; }
+    void setTop(int top) { move(top, place_.left, place_.height, place_.width); }
+    void setLeft(int left) { move(place_.top, left, place_.height, place_.width); }
+    void setHeight(int height) { move(place_.top, place_.left, height, place_.width); }
+    void setWidth(int width) { move(place_.top, place_.left, place_.height, width); }
+    void move(int top, int left, int height, int width);
     WindowState windowState() const { return windowState_; }
-    void setWindowState(WindowState state) { windowState_ = state; }
+    void setWindowState(WindowState state);
     // The cells the form covers (the whole screen when maximized).
     Rect bounds() const;
     Point clientOrigin() const;
@@ -64,7 +65,7 @@ public:
 
     // A short text centred in the bottom border line (the form's key hints).
     const std::string& footer() const { return footer_; }
-    void setFooter(std::string footer) { footer_ = std::move(footer); }
+    void setFooter(std::string footer);
 
     // Adds a control (index -1) or element `index` of a control array; both
     // work at any time, also from the Load handler. A name (with index) must be
@@ -106,7 +107,7 @@ public:
 
     // Enter presses the default button (unless a button has the focus),
     // Escape the cancel button; nullptr for none.
-    void setDefaultButton(CommandButton* button) { defaultButton_ = button; }
+    void setDefaultButton(CommandButton* button);
     void setCancelButton(CommandButton* button) { cancelButton_ = button; }
     CommandButton* defaultButton() const { return defaultButton_; }
     CommandButton* cancelButton() const { return cancelButton_; }
@@ -126,10 +127,16 @@ public:
     // not in a text box (message boxes answer Y and N this way).
     void setPlainLetterAccelerators(bool on) { plainLetterAccelerators_ = on; }
     // Roles of the form's background and caption (message boxes differ).
-    void setRoles(Role background, Role caption) {
-        backgroundRole_ = background;
-        captionRole_ = caption;
-    }
+    void setRoles(Role background, Role caption);
+
+    // Screen cells to be drawn again at the next frame; controls add theirs
+    // on every change of their look, the form its whole bounds on a change of
+    // its own (caption, footer, place, roles). A hidden form keeps none: it
+    // is drawn whole when it shows.
+    void damage(const Rect& area);
+    void damageAll() { damage(bounds()); }
+    const std::vector<Rect>& damaged() const { return damage_; }
+    void clearDamage() { damage_.clear(); }
 
     // --- used by App ---
     void handleEvent(const Event& event);
@@ -155,7 +162,9 @@ private:
         init.place = place;
         auto made = std::make_unique<T>(init);
         T& result = *made;
+        byName_.emplace(ControlKey{result.name(), result.index()}, &result);
         controls_.push_back(std::move(made));
+        result.markDirty();
         return result;
     }
     template <class T>
@@ -173,6 +182,8 @@ private:
     void moveFocusByTab(bool backwards);
     Control* controlAt(int row, int col) const;
     void drawControl(Screen& screen, const Control& control, const Rect& clip) const;
+    void drawWindow(Screen& screen, const Rect& bounds) const;  // background, border, caption, footer
+    bool holdsFocus(const Control& control) const;  // the focused control or a frame around it
     std::vector<const Control*> drawOrder() const;
 
     App* app_ = nullptr;
@@ -185,12 +196,26 @@ private:
     std::vector<KeyHandler> keyHandlers_;
     std::string footer_;
     std::vector<std::unique_ptr<Control>> controls_;
+    // Each control by name and index (the names are the controls' own), as
+    // forms look controls up often while they build hundreds of them.
+    struct ControlKey {
+        std::string_view name;
+        int index;
+        bool operator==(const ControlKey&) const = default;
+    };
+    struct ControlKeyHash {
+        std::size_t operator()(const ControlKey& key) const {
+            return std::hash<std::string_view>{}(key.name) * 31 + static_cast<std::size_t>(key.index);
+        }
+    };
+    std::unordered_map<ControlKey, Control*, ControlKeyHash> byName_;
     CommandButton* defaultButton_ = nullptr;
     CommandButton* cancelButton_ = nullptr;
     Control* focused_ = nullptr;
     bool plainLetterAccelerators_ = false;
     Role backgroundRole_ = Role::form;
     Role captionRole_ = Role::formCaption;
+    std::vector<Rect> damage_;
 };
 
 }  // namespace korvast::ui

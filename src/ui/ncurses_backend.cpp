@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -32,25 +33,11 @@
 #include "ui/text.h"
 #include "ui/theme.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 extern char** environ;
 
 namespace korvast::ui {
 
 namespace {
-
-// Sets the mouse events the library reports. On the Linux console the library loads the
-// console's mouse library for it, which keeps a few bytes it never frees: not ours to
-// free, so the leak checker of the sanitizer build is told to leave them out.
-void setMouseMask(mmask_t events) {
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan::ScopedDisabler leaksOfTheMouseLibrary;
-#endif
-    mousemask(events, nullptr);
-}
 
 constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED;
 constexpr int kPollMs = 250;  // how often a blocked read looks at the signal flags
@@ -59,6 +46,9 @@ constexpr int kPollMs = 250;  // how often a blocked read looks at the signal fl
 volatile std::sig_atomic_t gPendingSignal = 0;
 SCREEN* gScreen = nullptr;
 bool gInCursesMode = false;
+// Whether the library's mouse is asked for at all: merely asking loads the
+// console's mouse server library on the Linux console.
+bool gMouseReporting = true;
 bool gAtExitRegistered = false;
 std::array<char, 512> gResetSequence{};
 std::size_t gResetLength = 0;
@@ -70,9 +60,10 @@ bool gHaveTermios = false;
 // Every signal whose default action ends the program and that can reach it
 // from outside or from a fault: the first end the event loop, the others
 // restore the terminal and then take their default action.
-constexpr std::array kTerminationSignals{SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM};
-constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,
-                                   SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+constexpr std::array kTerminationSignals{SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
+                                         SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM};
+constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS,  SIGFPE, SIGILL,
+                                   SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ};
 std::array<struct sigaction, kTerminationSignals.size()> gOldTermination{};
 std::array<struct sigaction, kFatalSignals.size()> gOldFatal{};
 bool gSignalsInstalled = false;
@@ -272,6 +263,17 @@ void writeAll(int fd, std::string_view bytes) {
 // sets them behind the curses library's back, so it undoes them itself.
 std::string gLeaveSequence;
 
+bool linuxConsole() {
+    const char* term = std::getenv("TERM");
+    return term != nullptr && std::strncmp(term, "linux", 5) == 0;
+}
+
+// The console's mouse server listens on this socket while it runs.
+bool consoleMouseServerRuns() {
+    struct stat socket {};
+    return ::stat("/dev/gpmctl", &socket) == 0 && S_ISSOCK(socket.st_mode);
+}
+
 // Keys typed ahead that the program never read would run as commands in the
 // shell it returns to.
 void dropUnreadInput() {
@@ -281,7 +283,7 @@ void dropUnreadInput() {
 void leaveCursesMode() {
     if (!gInCursesMode || gScreen == nullptr) return;
     set_term(gScreen);
-    setMouseMask(0);
+    if (gMouseReporting) mousemask(0, nullptr);
     // The cursor goes to the last row, where the shell goes on, as the library
     // would put it if it knew where this backend left it.
     if (gOutputFd >= 0) writeAll(gOutputFd, gLeaveSequence + withNumbers(capability("cup"), LINES - 1, 0));
@@ -373,9 +375,12 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     def_prog_mode();  // what resume() comes back to
     if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
     // GNU screen holds a lone Escape back, as the start of a mouse report, for
-    // as long as mouse reporting is on: inside it ($STY is set) the keyboard alone.
-    mouseReporting_ = std::getenv("STY") == nullptr;
-    setMouseMask(mouseReporting_ ? kMouseEvents : 0);  // the library turns the terminal's reports on and off
+    // as long as mouse reporting is on: inside it ($STY is set) the keyboard
+    // alone. On the Linux console the mouse comes only from its mouse server,
+    // so without one running the mouse is not asked for. The library turns the
+    // terminal's reports on and off.
+    gMouseReporting = std::getenv("STY") == nullptr && (!linuxConsole() || consoleMouseServerRuns());
+    if (gMouseReporting) mousemask(kMouseEvents, nullptr);
 
     terminal_->moveFormat = capability("cup");
     terminal_->clear = capability("clear");
@@ -520,7 +525,13 @@ std::optional<Event> NcursesBackend::waitEvent() {
             queued_.push_back(Event::resize(0, 0));  // the size is asked for when its turn comes
             continue;
         }
-        const int timeoutMs = decoder_.waiting() ? std::max(1, decoder_.msUntilDue(nowMs())) : kPollMs;
+        const long before = nowMs();
+        if (wakeAtMs_ >= 0 && before >= wakeAtMs_) {
+            wakeAtMs_ = -1;
+            return Event::wakeUp();
+        }
+        int timeoutMs = decoder_.waiting() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs;
+        if (wakeAtMs_ >= 0) timeoutMs = std::min(timeoutMs, static_cast<int>(wakeAtMs_ - before));
         // The terminal is gone: end as on a hang-up instead of polling a dead input.
         if (readInput(timeoutMs) == Input::gone) return Event::terminate(SIGHUP);
     }
@@ -560,6 +571,16 @@ NcursesBackend::Input NcursesBackend::readInput(int timeoutMs) {
     }
     return result;
 }
+
+bool NcursesBackend::knowsTerminalType(const char* type) {
+    int error = 0;
+    TERMINAL* const current = cur_term;
+    if (setupterm(type, STDOUT_FILENO, &error) != OK) return false;
+    del_curterm(set_curterm(current));
+    return true;
+}
+
+void NcursesBackend::wakeAfter(int ms) { wakeAtMs_ = nowMs() + std::max(0, ms); }
 
 void NcursesBackend::paintNotice() {
     const std::string notice = "KORVAST needs a terminal of 80 x 25; this one is " + std::to_string(COLS) +
@@ -745,7 +766,7 @@ void NcursesBackend::present(const Screen& screen) {
 
 void NcursesBackend::suspend() {
     if (suspended_) return;
-    setMouseMask(0);
+    if (gMouseReporting) mousemask(0, nullptr);
     def_prog_mode();
     leaveCursesMode();
     suspended_ = true;
@@ -755,7 +776,7 @@ void NcursesBackend::resume() {
     if (!suspended_) return;
     reset_prog_mode();
     gInCursesMode = true;
-    setMouseMask(mouseReporting_ ? kMouseEvents : 0);
+    if (gMouseReporting) mousemask(kMouseEvents, nullptr);
     suspended_ = false;
     clearok(curscr, TRUE);
     doupdate();  // the library's modes (alternate screen, mouse) come back

@@ -1,8 +1,9 @@
 #include "ui/plot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "ui/text.h"
 
@@ -40,17 +41,19 @@ struct Fitted {
 std::string decadeLabel(int decade) {
     static const char* const plain[] = {"0.01", "0.1", "1", "10", "100", "1000"};
     if (decade >= -2 && decade <= 3) return plain[decade + 2];
-    char text[16];
-    std::snprintf(text, sizeof text, "1E%c%02d", decade < 0 ? '-' : '+', std::abs(decade));
-    return text;
+    const int magnitude = std::abs(decade);
+    return std::string("1E") + (decade < 0 ? '-' : '+') + (magnitude < 10 ? "0" : "") +
+           std::to_string(magnitude);
 }
 
 std::string linearLabel(double value, double step) {
     const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
     if (std::fabs(value) < step * 1e-6) value = 0;  // no "-0.0"
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", std::min(decimals, 9), value);
-    return text;
+    // Any double in fixed notation fits, with "." in every locale.
+    char text[400];
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, std::min(decimals, 9));
+    return std::string(text, written.ptr);
 }
 
 double niceStep(double span, int intervals) {

@@ -33,9 +33,16 @@ public:
     void setAxes(PlotAxis x, PlotAxis y) {
         x_ = std::move(x);
         y_ = std::move(y);
+        markDirty();
     }
-    void setPoints(std::vector<PlotPoint> points) { points_ = std::move(points); }
-    void setCells(PlotCells cells) { cells_ = cells; }
+    void setPoints(std::vector<PlotPoint> points) {
+        points_ = std::move(points);
+        markDirty();
+    }
+    void setCells(PlotCells cells) {
+        cells_ = cells;
+        markDirty();
+    }
 
     // Caption in the first row, the y label in the second, the x label in the
     // last. Points the axes cannot show (not finite, or not above zero on a

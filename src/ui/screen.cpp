@@ -15,6 +15,14 @@ Rect Rect::intersect(const Rect& other) const {
     return Rect{t, l, std::max(0, b - t), std::max(0, r - l)};
 }
 
+Rect Rect::unite(const Rect& other) const {
+    if (other.empty()) return *this;
+    if (empty()) return other;
+    const int t = std::min(top, other.top);
+    const int l = std::min(left, other.left);
+    return Rect{t, l, std::max(bottom(), other.bottom()) - t, std::max(right(), other.right()) - l};
+}
+
 Screen::Screen() { clear(); }
 
 void Screen::clear(Role role, char32_t ch) {

@@ -74,6 +74,11 @@ struct Rect {
         return row >= top && row < bottom() && col >= left && col < right();
     }
     Rect intersect(const Rect& other) const;
+    // The smallest rectangle holding both (an empty one adds nothing).
+    Rect unite(const Rect& other) const;
+    bool holds(const Rect& inner) const {
+        return inner.top >= top && inner.left >= left && inner.bottom() <= bottom() && inner.right() <= right();
+    }
     bool operator==(const Rect&) const = default;
 };
 
@@ -152,6 +157,11 @@ public:
     Rect clip() const { return clip_; }
     void setClip(const Rect& area);  // intersected with the whole screen
     void resetClip();
+
+    // No wide character was written since the last clear. Only then may part
+    // of the screen be drawn again alone: a wide character's halves tie a
+    // cell to its neighbour.
+    bool narrowOnly() const { return narrowOnly_; }
 
     // The caret of the focused text box, if any.
     void setCursor(int row, int col) { cursor_ = Point{row, col}; }

@@ -30,10 +30,27 @@ end_terminal() {
 start_terminal() {
   local cols=${1:-80} rows=${2:-25}
   tm -f /dev/null new-session -d -s e2e -x "$cols" -y "$rows" \
-    "cd '$e2e_dir' && env -i HOME='$e2e_dir' PATH=/usr/bin:/bin TERM=${E2E_TERM:-xterm-256color} LANG=${E2E_LANG:-C.UTF-8} PS1='e2e\$ ' bash --norc --noprofile -i"
+    "cd '$e2e_dir' && env -i HOME='$e2e_dir' PATH=/usr/bin:/bin TERM=${E2E_TERM:-xterm-256color} LANG=${E2E_LANG:-C.UTF-8} ${E2E_ENV:+$E2E_ENV }PS1='e2e\$ ' bash --norc --noprofile -i"
   tm set-option -t e2e status off >/dev/null
   tm resize-window -t e2e -x "$cols" -y "$rows" 2>/dev/null || true
   wait_for 'e2e\$'
+}
+
+# The next terminal's shell runs in a German locale, whose decimal point is a comma.
+# A machine without one gets it made by localedef, once, in TEST_LOCALES, found through LOCPATH.
+use_decimal_comma_locale() {
+  E2E_LANG=de_DE.UTF-8
+  locale -a 2>/dev/null | grep -Eqix 'de_DE\.utf-?8' && return 0
+  local dir=${TEST_LOCALES:?set TEST_LOCALES to a directory where a locale can be made}
+  if [ ! -e "$dir/de_DE.UTF-8/LC_NUMERIC" ]; then
+    # Made aside and moved into place, so tests running at once never see half a locale.
+    local aside="$dir/.making-$$"
+    mkdir -p "$aside"
+    localedef -i de_DE -f UTF-8 "$aside/de_DE.UTF-8" >/dev/null 2>&1 || true
+    mv -T "$aside/de_DE.UTF-8" "$dir/de_DE.UTF-8" 2>/dev/null || true
+    rm -rf "$aside"
+  fi
+  E2E_ENV="LOCPATH='$dir'"
 }
 
 # Runs the program from the shell prompt, recording the terminal settings before and after.

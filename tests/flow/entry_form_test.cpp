@@ -23,6 +23,7 @@ public:
         : EntryForm(data, "TEST", 2, 2, 12, 60),
           limit_(numberBox("Text1", 1, 2, 3, 12)),
           count_(numberBox("Text2", 1, 20, 3, 12)) {
+        label("Label1", 2, 14, 1, 6, "Count:");
         button(EntryButton::continueButton, "Command1", 6, 2);
         button(EntryButton::mainMenu, "Command2", 6, 20, 14);
         button(EntryButton::undo, "Command3", 6, 40);
@@ -61,7 +62,7 @@ TEST_F(EntryFormTest, ARefusedKeyIsUndoneAtKeyUp) {
     run();
     EXPECT_EQ(box(1).text(), "1");
     EXPECT_EQ(data.keyFilterStatus, "1");
-    terminal.pushText("-.5E");
+    terminal.pushText("-.5+");
     run();
     EXPECT_EQ(box(1).text(), "1-.5");
 }
@@ -120,22 +121,121 @@ TEST_F(EntryFormTest, AnUneditedFormattedBoxKeepsTheStoredValue) {
     data.fillMaterialCount = 2;
     show("Test");
     EXPECT_EQ(box(1).text(), "0.46");
+    terminal.pushText("a");  // refused: the box is as the form filled it
+    terminal.pushKey(ui::key::tab);
+    terminal.pushKey(ui::key::tab);  // through the box and out again, without a change
     terminal.pushKey(enter);
     run();
     EXPECT_FLOAT_EQ(data.desiccationLimit, 0.456f);
 
+    // Undo fills the box again, and an untouched box again keeps the stored value.
+    data.desiccationLimit = 0.004f;
     show("Test");
-    box(1).setText("0.4");  // edited, then typed back to the shown text: the shown value again
-    box(1).setText("0.46");
+    terminal.pushText("7");
+    terminal.push(ui::Event::altKey(U'u'));
     terminal.pushKey(enter);
     run();
-    EXPECT_FLOAT_EQ(data.desiccationLimit, 0.456f);
+    EXPECT_FLOAT_EQ(data.desiccationLimit, 0.004f);
+}
 
+// What the user types is what is stored, even the very text the box showed.
+TEST_F(EntryFormTest, AnEditedBoxReadsAsItsText) {
+    struct Case {
+        const char* what;
+        std::vector<ui::Event> keys;
+        float stored;
+    };
+    const Case cases[] = {
+        {"the shown text typed over it", {}, 0.46f},
+        {"a digit typed and taken back", {ui::Event::keyCode(ui::key::end)}, 0.46f},
+    };
+    for (const Case& c : cases) {
+        data.desiccationLimit = 0.456f;
+        data.fillMaterialCount = 2;
+        show("Test");
+        ASSERT_EQ(box(1).text(), "0.46");
+        if (c.keys.empty()) {
+            terminal.pushText("0.46");
+        } else {
+            for (const ui::Event& key : c.keys) terminal.push(key);
+            terminal.pushText("1");
+            terminal.pushKey(ui::key::backspace);
+        }
+        terminal.pushKey(enter);
+        run();
+        EXPECT_EQ(app.activeFormName(), formName::mainMenu) << c.what;
+        EXPECT_FLOAT_EQ(data.desiccationLimit, c.stored) << c.what;
+    }
+    // A positive value shown as "0.00", retyped as shown, is 0 and fails the check.
+    data.desiccationLimit = 0.004f;
     show("Test");
-    box(1).setText("0.45");
+    ASSERT_EQ(box(1).text(), "0.00");
+    terminal.pushText("0.00");
     terminal.pushKey(enter);
+    terminal.pushKey(enter);  // OK
     run();
-    EXPECT_FLOAT_EQ(data.desiccationLimit, 0.45f);
+    EXPECT_NE(boxTitled("ERROR!!").find("must be Greater than Zero."), std::string::npos);
+    EXPECT_FLOAT_EQ(data.desiccationLimit, 0.004f);
+}
+
+class TextsThatAreNotOneNumber : public EntryFormTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TextsThatAreNotOneNumber, AreRefusedWithTheTextQuotedAndTheFieldNamed) {
+    data.desiccationLimit = 7;
+    data.fillMaterialCount = 3;
+    show("Test");
+    terminal.pushKey(ui::key::tab);
+    terminal.pushText(GetParam());
+    terminal.pushKey(enter);
+    terminal.pushKey(enter);  // OK
+    run();
+    const std::string message = std::string("Count: \"") + GetParam() + "\"";
+    EXPECT_NE(boxTitled("ERROR!!").find(message), std::string::npos) << boxTitled("ERROR!!");
+    EXPECT_NE(boxTitled("ERROR!!").find("is not a Number, Please correct it."), std::string::npos);
+    EXPECT_EQ(app.activeFormName(), "Test");
+    EXPECT_EQ(box(2).text(), GetParam());
+    // Main Menu asks, and Yes leaves with nothing stored.
+    terminal.pushKey(escape);
+    terminal.push(ui::Event::character(U'y'));
+    run();
+    EXPECT_NE(boxTitled(exitAnywayQuestion).find(message), std::string::npos);
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+    EXPECT_FLOAT_EQ(data.desiccationLimit, 7);
+    EXPECT_EQ(data.fillMaterialCount, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, TextsThatAreNotOneNumber,
+                         ::testing::Values("3.5-08", "1.2.3", "--5", "-", ".", "1e", "3.5E", "4-", "2e-"));
+
+TEST_F(EntryFormTest, ATextThatIsNotOneNumberComesBeforeTheFormsOwnChecks) {
+    show("Test");
+    terminal.pushText("-");  // a lone minus sign would read as 0 and fail "first"
+    terminal.pushKey(escape);
+    terminal.pushKey(escape);  // No
+    run();
+    const std::string box = boxTitled(exitAnywayQuestion);
+    EXPECT_NE(box.find("\"-\""), std::string::npos) << box;
+    EXPECT_EQ(box.find("first"), std::string::npos) << box;
+    EXPECT_EQ(box.find("second"), std::string::npos) << box;
+}
+
+TEST_F(EntryFormTest, AnEmptyBoxReadsAsZeroAndALongTextIsQuotedInPart) {
+    data.desiccationLimit = 7;
+    show("Test");
+    terminal.pushKey(ui::key::backspace);
+    terminal.pushKey(enter);
+    terminal.pushKey(enter);  // OK
+    run();
+    EXPECT_NE(boxTitled("ERROR!!").find("first"), std::string::npos);  // 0 fails the form's own check
+    EXPECT_EQ(boxTitled("ERROR!!").find("is not a Number"), std::string::npos);
+
+    const std::string longText = std::string(30, '1') + "-2";
+    terminal.pushText(longText);
+    terminal.pushKey(enter);
+    terminal.pushKey(enter);  // OK
+    run();
+    EXPECT_NE(boxTitled("ERROR!!").find("\"" + std::string(24, '1') + "...\""), std::string::npos)
+        << boxTitled("ERROR!!");
 }
 
 struct TooLarge {

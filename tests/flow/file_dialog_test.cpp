@@ -117,11 +117,17 @@ TEST_F(FileDialogTest, EnterOnThePatternAppliesItAgainAndStays) {
     EXPECT_EQ(dialog().control<ui::FileList>("File1").items(), std::vector<std::string>{"notes.txt"});
 }
 
-TEST_F(FileDialogTest, FileNameBoxRefusesWildcardsColonAndSpace) {
+TEST_F(FileDialogTest, FileNameBoxRefusesWildcardsAndColonAndKeepsSpaces) {
     open(2);
     terminal.pushText("a b:c?d*e");
     run();
-    EXPECT_EQ(fileName().text(), "abcde");
+    EXPECT_EQ(fileName().text(), "a bcde");
+    fileName().selectAll();
+    enterName("my data file.vrk");
+    run();
+    ASSERT_EQ(files.calls.size(), 1u);
+    EXPECT_EQ(files.calls[0].fileName, (directory_ / "my data file.vrk").string());
+    EXPECT_EQ(data.currentFileName, "my data file.vrk");
 }
 
 TEST_F(FileDialogTest, OpeningBuildsTheFullNameAndRecordsTheTypedName) {
@@ -566,6 +572,59 @@ TEST_F(FileDialogTest, AfterASaveTheSavedFileIsTheOneTheDataCameFrom) {
     open(2);
     enterName("new.vrk");
     run();
+    EXPECT_EQ(files.calls.size(), 2u);
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+}
+
+TEST_F(FileDialogTest, AFailedSaveSaysWhyOnALineOfItsOwn) {
+    const char* reasons[] = {
+        "cannot be written: No space left on device", "cannot be written: Permission denied",
+        "cannot be written: Read-only file system", "cannot be written: Input/output error"};
+    for (const char* reason : reasons) {
+        SCOPED_TRACE(reason);
+        files.statuses["writeData"] = fileWriteError;
+        files.reports["writeData"].problem = reason;
+        open(2);
+        enterName("out.vrk");
+        terminal.pushKey(enter);  // OK
+        run();
+        std::string expected = std::string(reason) + ".";
+        expected[0] = 'C';
+        const std::string box = boxTitled("please check the File Name and the Disk.");
+        EXPECT_NE(box.find("║ " + expected), std::string::npos) << box;
+        app.unload(formName::fileDialog);
+        app.unload(formName::mainMenu);
+    }
+}
+
+TEST_F(FileDialogTest, ASaveWhoseDirectoryCouldNotBeFlushedIsSavedAndSaysSo) {
+    FileRoutines writing = files.routines();
+    writing.writeData = [this](ProjectData&, const std::string& name, FileStatus&, FileReport& report) {
+        files.calls.push_back({"writeData", name});
+        std::ofstream(name) << "written " << files.calls.size() << " times";
+        report.warning =
+            "was written, but may not survive a power failure: its directory cannot be flushed to disk: "
+            "Input/output error";
+    };
+    app.registerForm(formName::fileDialog,
+                     [this, writing] { return std::make_unique<FileDialog>(data, writing); });
+    data.editCount = 4;
+    open(2);
+    enterName("new.vrk");
+    terminal.pushKey(enter);  // OK
+    run();
+    const std::string box = boxTitled("may not survive a power failure");
+    EXPECT_NE(box.find("new.vrk"), std::string::npos) << box;
+    EXPECT_TRUE(boxTitled("could not be Written").empty());
+    EXPECT_FALSE(data.hasUnsavedChanges());
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+    // Its own write is no change by another program: saved again without a question.
+    data.editCount = 5;
+    open(2);
+    enterName("new.vrk");
+    terminal.pushKey(enter);  // OK
+    run();
+    EXPECT_TRUE(boxTitled("has been changed since it was opened").empty());
     EXPECT_EQ(files.calls.size(), 2u);
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
 }

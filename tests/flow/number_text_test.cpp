@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+
+#include "decimal_comma_locale.h"
 
 namespace korvast {
 namespace {
@@ -19,13 +22,34 @@ TEST_P(ReadNumber, TakesTheLongestNumericPrefix) {
     EXPECT_DOUBLE_EQ(readNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadNumber,
-                         ::testing::Values(ReadCase{"", 0}, ReadCase{"abc", 0}, ReadCase{"12", 12},
-                                           ReadCase{"1..2", 1}, ReadCase{"2.5e3x", 2500},
-                                           ReadCase{"  -4.5", -4.5}, ReadCase{"-", 0}, ReadCase{".", 0},
-                                           ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"1e", 1},
-                                           ReadCase{"1e+", 1}, ReadCase{"3E-2", 0.03}, ReadCase{"--1", 0},
-                                           ReadCase{"+7", 7}, ReadCase{"1-2", 1}, ReadCase{"1e999", std::numeric_limits<double>::infinity()}));
+TEST_P(ReadNumber, ReadsThePointInADecimalCommaLocale) {
+    testing::DecimalCommaLocale comma;
+    ASSERT_TRUE(comma.active()) << "no locale with a decimal comma could be set or made";
+    EXPECT_DOUBLE_EQ(readNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadNumber,
+    ::testing::Values(ReadCase{"", 0}, ReadCase{"abc", 0}, ReadCase{"12", 12}, ReadCase{"1..2", 1},
+                      ReadCase{"2.5e3x", 2500}, ReadCase{"  -4.5", -4.5}, ReadCase{"-", 0}, ReadCase{".", 0},
+                      ReadCase{".5", 0.5}, ReadCase{"5.", 5}, ReadCase{"1e", 1}, ReadCase{"1e+", 1},
+                      ReadCase{"3E-2", 0.03}, ReadCase{"--1", 0}, ReadCase{"+7", 7}, ReadCase{"1-2", 1},
+                      ReadCase{"1e999", std::numeric_limits<double>::infinity()},
+                      ReadCase{"-1e999", -std::numeric_limits<double>::infinity()},
+                      ReadCase{"123456789012345678901234567890e290", std::numeric_limits<double>::infinity()},
+                      ReadCase{"1e99999999999999999999", std::numeric_limits<double>::infinity()},
+                      ReadCase{"1e-999", 0}, ReadCase{"-0.0001e-330", 0},
+                      ReadCase{"1e-99999999999999999999", 0}, ReadCase{"2,5", 2}, ReadCase{"3.5E-08", 3.5e-8},
+                      ReadCase{"3.5-08", 3.5}));
+
+TEST(ReadsAsOneNumber, WholeTextsOnly) {
+    for (const char* one :
+         {"", "  ", "0", "12", "-4.5", ".5", "5.", "3.5E-08", "3.500E+08", "2e3", " 7 ", "+7"})
+        EXPECT_TRUE(readsAsOneNumber(one)) << '"' << one << '"';
+    for (const char* not_one : {"3.5-08", "1.2.3", "--5", "-", ".", "-.", "1e", "3.5E", "1e+", "E5", "1..2",
+                                "2,5", "1 2", "0.00a", "e"})
+        EXPECT_FALSE(readsAsOneNumber(not_one)) << '"' << not_one << '"';
+}
 
 TEST(StoreCount, RoundsHalvesToEven) {
     EXPECT_EQ(storeCount(2.5), 2);
@@ -55,11 +79,21 @@ struct FormatCase {
 
 class NumberFormats : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(NumberFormats, WriteTheExpectedText) {
-    const FormatCase& c = GetParam();
+void expectFormats(const FormatCase& c) {
     EXPECT_EQ(formatGeneral(c.value), c.general);
     EXPECT_EQ(formatFixed2(c.value), c.fixed2);
     EXPECT_EQ(formatScientific3(c.value), c.scientific3);
+}
+
+TEST_P(NumberFormats, WriteTheExpectedText) { expectFormats(GetParam()); }
+
+TEST_P(NumberFormats, WriteAPointInADecimalCommaLocale) {
+    testing::DecimalCommaLocale comma;
+    ASSERT_TRUE(comma.active()) << "no locale with a decimal comma could be set or made";
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.2f", 1.5);
+    ASSERT_STREQ(printed, "1,50") << "the locale does not write a decimal comma";
+    expectFormats(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumberFormats,

@@ -1,8 +1,13 @@
-// What every entry form does alike: a new data set shows empty boxes, and
-// leaving through Main Menu with the values shown stores them unchanged.
+// What every entry form does alike: a new data set shows empty boxes, leaving
+// through Main Menu with the values shown stores them unchanged, and a box whose
+// text is not one number is refused, named and quoted.
+#include <set>
+#include <sstream>
 #include <vector>
 
+#include "flow/entry_form.h"
 #include "forms_fixture.h"
+#include "ui/text.h"
 
 namespace korvast {
 namespace {
@@ -98,6 +103,93 @@ TEST_P(EveryEntryForm, MainMenuStoresTheShownValuesUnchanged) {
     data.currentIndex = static_cast<std::int16_t>(GetParam().index);
     show(GetParam().name);
     EXPECT_EQ(boxTexts(), shown);
+}
+
+// The text of the message box on a screen: its lines inside the frame below
+// the title, up to its buttons, joined by blanks.
+std::string messageText(const std::string& screen) {
+    std::vector<std::u32string> rows;
+    std::istringstream lines(screen);
+    for (std::string line; std::getline(lines, line);) rows.push_back(ui::fromUtf8(line));
+    const std::u32string title = ui::fromUtf8(std::string(" ") + errorTitle + " ");
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::size_t at = rows[r].find(title);
+        if (at == std::u32string::npos) continue;
+        const std::size_t left = rows[r].rfind(U'╔', at);
+        const std::size_t right = rows[r].find(U'╗', at);
+        std::string text;
+        for (std::size_t below = r + 1; below < rows.size(); ++below) {
+            const std::u32string inside = rows[below].substr(left + 1, right - left - 1);
+            if (inside.find(U'[') != std::u32string::npos || rows[below][left] != U'║') break;
+            std::string line = ui::toUtf8(inside);
+            line.erase(0, line.find_first_not_of(' '));
+            line.erase(line.find_last_not_of(' ') + 1);
+            if (!line.empty()) text += (text.empty() ? "" : " ") + line;
+        }
+        return text;
+    }
+    return {};
+}
+
+// Every box that takes numbers, typed "1.2.3", is refused by Continue and by
+// Main Menu with a message that quotes the text and names the box's own field.
+TEST_P(EveryEntryForm, ATextThatIsNotOneNumberIsRefusedAndNamed) {
+    loadSample();
+    const ProjectData original = data;
+    show(GetParam().name);
+    ui::Form& form = *app.form(GetParam().name);
+    std::set<std::string> names;
+    int numericBoxes = 0;
+    bool hasContinue = false;  // the last form of the sequence has none
+    for (const auto& control : form.controls())
+        hasContinue = hasContinue || control->caption() == "&Continue";
+    for (ui::Control* control : form.tabOrder()) {
+        auto* box = dynamic_cast<ui::TextBox*>(control);
+        if (box == nullptr || !box->usable()) continue;
+        const std::string shown = box->text();
+        box->setFocus();
+        terminal.pushKey(ui::key::end);
+        terminal.pushText("a");
+        run();
+        if (box->text() != shown) {  // a letter is typed only into the title
+            box->setText(shown);
+            continue;
+        }
+        ++numericBoxes;
+        const std::string where = box->name() + "(" + std::to_string(box->index()) + ")";
+        box->selectAll();
+        terminal.pushText("1.2.3");
+        if (hasContinue) {
+            pressContinue();
+            acknowledge();
+            run();
+            const std::string refused = messageText(boxTitled(errorTitle));
+            EXPECT_NE(refused.find(": \"1.2.3\" is not a Number, Please correct it."), std::string::npos)
+                << where << ": " << refused;
+            ASSERT_EQ(app.activeFormName(), GetParam().name) << where;
+            // The correction goes into the box refused: focused, its text selected.
+            EXPECT_TRUE(box->hasFocus()) << where;
+            EXPECT_EQ(box->selLength(), 5) << where;
+        }
+        pressMainMenu();
+        answer(U'n');
+        run();
+        const std::string asked = messageText(boxTitled(exitAnywayQuestion));
+        const std::size_t quoted = asked.find(": \"1.2.3\" is not a Number, Please correct it.");
+        EXPECT_NE(quoted, std::string::npos) << where << ": " << asked;
+        ASSERT_EQ(app.activeFormName(), GetParam().name) << where;
+        names.insert(asked.substr(0, quoted));
+        EXPECT_EQ(box->text(), "1.2.3") << where;
+        box->setText(shown);
+    }
+    EXPECT_EQ(testing::firstDifference(data, original), "");
+    const std::string name = GetParam().name;
+    if (name != formName::problemDescription && name != formName::executionData) {
+        EXPECT_GT(numericBoxes, 0);
+    }
+    // Each box by a name of its own, none by the stand-in for a box without a label.
+    EXPECT_EQ(static_cast<int>(names.size()), numericBoxes);
+    EXPECT_EQ(names.count("This Field"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EveryEntryForm, ::testing::ValuesIn(everyEntryForm), [](const auto& info) {

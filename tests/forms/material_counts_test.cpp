@@ -123,6 +123,15 @@ TEST_F(MaterialCounts, AnUnknownNumberIsAskedAgainAndZeroStopsPuttingBackWhatWas
     EXPECT_TRUE(app.form(ntMaterial)->visible());
 }
 
+TEST_F(MaterialCounts, AnAnswerThatIsNotOneNumberIsQuotedAndAskedAgain) {
+    setMaterials({11, 12, 13}, {21});
+    change("2", "1", {"13x", "", "12"});
+    EXPECT_NE(messageShown("Material Identification Number: \"13x\"").find("is not a Number"),
+              std::string::npos);
+    EXPECT_EQ(ids(), (std::vector<float>{11, 13, 21, 0, 0, 0}));
+    EXPECT_EQ(app.activeFormName(), formName::materialProperties);
+}
+
 TEST_F(MaterialCounts, AMaterialNeverNumberedIsErasedByTheAnswerZero) {
     setMaterials({11, 0}, {21});
     change("1", "1", {"0"});

@@ -143,6 +143,19 @@ TEST_F(PropertyTable, TypedPointsAreStoredAndAPointWithOnlyAPermeabilityCounts) 
     EXPECT_EQ(tableRows(), 2);
 }
 
+TEST_F(PropertyTable, PermeabilitiesTypedWithAnExponentAreStoredAsTyped) {
+    show(page1);
+    auto& form = page(page1);
+    typeInto(form.cell(1, 3), "3.5E-08");
+    typeInto(form.cell(2, 3), "2.5e-9");
+    EXPECT_EQ(form.cell(1, 3).text(), "3.5E-08");
+    pressContinue();
+    run();
+    EXPECT_EQ(boxTitled("ERROR!!"), "");
+    EXPECT_FLOAT_EQ(row(1).permeability, 3.5e-8f);
+    EXPECT_FLOAT_EQ(row(2).permeability, 2.5e-9f);
+}
+
 TEST_F(PropertyTable, ANegativeValueIsRefusedAndMainMenuOffersToLeaveWithoutStoring) {
     storeRows(1, 3);
     material = data.currentIndex = 2;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "decimal_comma_locale.h"
 #include "ui/form.h"
 #include "ui/plot.h"
 #include "ui/screen.h"
@@ -68,6 +69,14 @@ TEST(Plot, AStraightLineOnALogAxisInPlainCells) {
               "   ++----------+-----------+----------+-\n"
               "    1         10          100      1000\n"
               "                  Stress\n");
+}
+
+TEST(Plot, AxisLabelsKeepTheirPointInADecimalCommaLocale) {
+    const std::string inC = drawn(straightLine, PlotCells::plain);
+    testing::DecimalCommaLocale comma;
+    ASSERT_TRUE(comma.active()) << "no locale with a decimal comma could be set or made";
+    EXPECT_EQ(drawn(straightLine, PlotCells::plain), inC);
+    EXPECT_NE(inC.find("2.5+"), std::string::npos) << inC;
 }
 
 TEST(Plot, AStraightLineOnALogAxisInBrailleCells) {

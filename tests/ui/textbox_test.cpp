@@ -147,6 +147,47 @@ TEST_F(TextBoxes, KeyUpHandlerRestoringTheTextRefusesAKey) {
     EXPECT_EQ(box->text(), "132");
 }
 
+// The flag a form reads to tell a box the user touched from one it filled.
+TEST_F(TextBoxes, EveryEditSetsTheEditedFlagAndARefusedKeyLeavesItAsItWas) {
+    std::string verdict = "NO ERROR";
+    box->onKeyDown([&](const Event& key) { verdict = key.code == 'a' ? box->text() : "NO ERROR"; });
+    box->onKeyUp([&](const Event&) {
+        if (verdict != "NO ERROR") box->setText(verdict);
+    });
+    struct Case {
+        const char* what;
+        std::vector<Event> keys;
+        bool edited;
+    };
+    const Case cases[] = {
+        {"moving keys", {k(key::left), k(key::home), k(key::end), k(key::right, true)}, false},
+        {"a refused key", {c('a')}, false},
+        {"typing the shown text again", {c('0'), c('.'), c('0'), c('0')}, true},
+        {"typing over a selection with itself", {k(key::home), k(key::right, true), c('0')}, true},
+        {"a character typed and taken back", {k(key::end), c('1'), k(key::backspace)}, true},
+        {"delete", {k(key::home), k(key::del)}, true},
+        {"an edit, then a refused key", {k(key::end), c('1'), c('a')}, true},
+    };
+    for (const Case& e : cases) {
+        box->setText("0.00");
+        box->clearEdited();
+        box->setFocus();
+        type(e.keys);
+        EXPECT_EQ(box->edited(), e.edited) << e.what << ": " << box->text();
+        form->control<CommandButton>("Command1").setFocus();
+    }
+    box->clearEdited();
+    box->setFocus();
+    app.dispatch(Event::paste(U"5"));
+    EXPECT_TRUE(box->edited()) << "a paste";
+    box->clearEdited();
+    box->setText("7");
+    EXPECT_TRUE(box->edited()) << "another text set";
+    box->clearEdited();
+    box->setText("7");
+    EXPECT_FALSE(box->edited()) << "the same text set";
+}
+
 TEST_F(TextBoxes, SetTextRaisesChangeOnlyWhenTheTextDiffers) {
     int changes = 0;
     box->onChange([&] { ++changes; });

@@ -3,12 +3,40 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/app.h"
 #include "ui/backend.h"
 #include "ui/form.h"
 
 namespace korvast::ui::testing {
+
+// Compares each presented screen with the app's whole rendering of the
+// moment, so frames drawn only where something changed are checked.
+class FrameCheckingBackend : public HeadlessBackend {
+public:
+    void present(const Screen& screen) override {
+        HeadlessBackend::present(screen);
+        ++frames;
+        const Screen whole = app->wholeFrame();
+        if (whole == screen) return;
+        std::string where = "the caret or attention area";
+        for (int r = 0; r < Screen::rows; ++r) {
+            for (int c = 0; c < Screen::columns; ++c) {
+                if (whole.at(r, c) == screen.at(r, c)) continue;
+                where = "row " + std::to_string(r) + " column " + std::to_string(c);
+                r = Screen::rows;
+                break;
+            }
+        }
+        mismatches.push_back("frame " + std::to_string(frames) + " differs at " + where + "\ndrawn:\n" +
+                             screen.text() + "\nwhole:\n" + whole.text());
+    }
+
+    App* app = nullptr;
+    int frames = 0;
+    std::vector<std::string> mismatches;
+};
 
 // An App over a headless backend, with forms built from lambdas.
 class FormTest {

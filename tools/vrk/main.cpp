@@ -1,5 +1,6 @@
 // vrk: checks, rewrites, converts and shows VOREN data files with the same
 // routines the interactive program uses.
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -81,6 +82,13 @@ int refusal(const std::string& fileName, FileStatus status, const FileReport& re
     std::fprintf(stderr, "vrk: %s: %s\n", printable(fileName).c_str(), printable(report.problem).c_str());
     listFindings(stderr, report);
     return exitFailsCheck;
+}
+
+// After a write to a file: a file written whose directory could not be
+// flushed is still an error for a script, which cannot count on it.
+int afterWrite(const std::string& fileName, FileStatus status, const FileReport& report) {
+    if (status != fileOk) return refusal(fileName, status, report);
+    return report.warning.empty() ? exitPass : fileError(fileName, report.warning);
 }
 
 bool writeStandardOutput(const std::string& text) {
@@ -176,7 +184,7 @@ int format(const Arguments& arguments) {
         } else {
             writeRestartFile(data, *arguments.output, status, &report);
         }
-        return status == fileOk ? exitPass : refusal(*arguments.output, status, report);
+        return afterWrite(*arguments.output, status, report);
     }
     const std::string text =
         isData ? renderDataFile(data, status, &report) : renderRestartFile(data, status, &report);
@@ -185,10 +193,9 @@ int format(const Arguments& arguments) {
 }
 
 std::optional<int> parseSubLayers(const std::string& text) {
-    if (text.empty() || text.size() > 5 || text.find_first_not_of("0123456789") != std::string::npos) {
-        return std::nullopt;
-    }
-    const int count = std::stoi(text);
+    int count = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (read.ec != std::errc{} || read.ptr != text.data() + text.size()) return std::nullopt;
     if (count < 1 || count > 32767) return std::nullopt;
     return count;
 }
@@ -254,7 +261,7 @@ int convert(const Arguments& arguments) {
     status = fileOk;
     if (arguments.output) {
         writeDataFile(data, *arguments.output, status, &report);
-        return status == fileOk ? exitPass : refusal(*arguments.output, status, report);
+        return afterWrite(*arguments.output, status, report);
     }
     const std::string text = renderDataFile(data, status, &report);
     if (status != fileOk) return refusal(fileName, status, report);
