@@ -123,10 +123,6 @@ private:
     mutable std::vector<std::u32string> wrappedLines_;
 };
 
-// A single line of editable text, laid out by display width (a wide
-// character takes two cells, a combining mark moves and is deleted with the
-// character it joins). Three rows or more: a one-cell border around the line;
-// fewer: the line alone.
 // What a key, or one character of a paste, would do to a text box: the
 // `replaced` characters of `text` at `at` would give way to `inserted`. A key
 // that only moves the caret, or has no effect, replaces and inserts nothing.
@@ -143,6 +139,10 @@ struct TextEdit {
     }
 };
 
+// A single line of editable text, laid out by display width (a wide
+// character takes two cells, a combining mark moves and is deleted with the
+// character it joins). Three rows or more: a one-cell border around the line;
+// fewer: the line alone.
 class TextBox : public Control {
 public:
     // Gets the whole key: a typed "%" and the Left arrow share a code.
