@@ -1,6 +1,7 @@
 #include "data/older_file.h"
 
 #include "data/consistency_check.h"
+#include "data/material_places.h"
 #include "data/value_reader.h"
 
 namespace korvast {
@@ -15,10 +16,7 @@ public:
     int count() const { return count_; }
 
     bool holds(float materialId) const {
-        for (int m = 1; m <= count_; ++m) {
-            if (data_.materials[m].materialId == materialId) return true;
-        }
-        return false;
+        return findMaterial(data_, materialId, 1, count_) != 0;
     }
 
     // Makes room for the next material; false (and the reason) when there is none.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "data/material_places.h"
 #include "flow/entry_form.h"
 #include "flow/findings_list.h"
 #include "flow/form_names.h"
@@ -113,14 +114,12 @@ bool MainMenu::foundationMaterialsDefined() {
                          ui::MessageButtons::ok, "Error!!");
         return false;
     }
-    for (int m = 1; m <= data_.foundationMaterialCount && m <= maxMaterials; ++m) {
-        if (data_.materials[m].materialId == 0) {
-            app().messageBox(
-                "The Different Types of Materials for then Compressible \r"
-                "Foundation Layers have not been Properly Defined.",
-                ui::MessageButtons::ok, errorTitle);
-            return false;
-        }
+    if (findMaterial(data_, 0, 1, data_.foundationMaterialCount) != 0) {
+        app().messageBox(
+            "The Different Types of Materials for then Compressible \r"
+            "Foundation Layers have not been Properly Defined.",
+            ui::MessageButtons::ok, errorTitle);
+        return false;
     }
     return true;
 }
@@ -131,15 +130,13 @@ bool MainMenu::fillMaterialsDefined() {
                          ui::MessageButtons::ok, errorTitle);
         return false;
     }
-    int last = data_.foundationMaterialCount + data_.fillMaterialCount;
-    for (int m = std::max(1, data_.foundationMaterialCount + 1); m <= last && m <= maxMaterials; ++m) {
-        if (data_.materials[m].materialId == 0) {
-            app().messageBox(
-                "The Different Types of Materials for the Dredged Fill \r"
-                "Layers have not been Properly Defined.",
-                ui::MessageButtons::ok, errorTitle);
-            return false;
-        }
+    const int last = data_.foundationMaterialCount + data_.fillMaterialCount;
+    if (findMaterial(data_, 0, data_.foundationMaterialCount + 1, last) != 0) {
+        app().messageBox(
+            "The Different Types of Materials for the Dredged Fill \r"
+            "Layers have not been Properly Defined.",
+            ui::MessageButtons::ok, errorTitle);
+        return false;
     }
     return true;
 }
