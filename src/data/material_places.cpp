@@ -33,6 +33,13 @@ bool isFillMaterial(const ProjectData& data, double materialId) {
     return findMaterial(data, materialId, first, data.foundationMaterialCount + data.fillMaterialCount) != 0;
 }
 
+void useDefaultRatios(ProjectData& data, int count) {
+    for (int m = 1; m <= std::min(count, maxMaterials); ++m) {
+        data.materials[m].alphaRatio = defaultAlphaRatio;
+        data.materials[m].recompressionRatio = defaultRecompressionRatio;
+    }
+}
+
 void eraseMaterialPlace(ProjectData& data, int place, int usedPlaces) {
     for (int p = place; p < usedPlaces; ++p) copyPlace(data, p, p + 1);
     clearPlace(data, usedPlaces);

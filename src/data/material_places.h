@@ -17,6 +17,14 @@ bool isFoundationMaterial(const ProjectData& data, double materialId);
 // Among the dredged fill materials.
 bool isFillMaterial(const ProjectData& data, double materialId);
 
+// The ratios C-alpha/Cc and Cr/Cc VOREN takes when secondary compression is
+// not simulated.
+inline constexpr float defaultAlphaRatio = 0.04f;
+inline constexpr float defaultRecompressionRatio = 0.15f;
+
+// Gives the materials of places 1..count (kept within maxMaterials) the default ratios.
+void useDefaultRatios(ProjectData& data, int count);
+
 // Erases the material at `place` of the first `usedPlaces`: the places after it
 // move one up and place `usedPlaces` is left empty.
 void eraseMaterialPlace(ProjectData& data, int place, int usedPlaces);

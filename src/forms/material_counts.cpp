@@ -122,7 +122,8 @@ bool MaterialCountsForm::beforeStoring() {
         if (!eraseMaterials(fillPrompt, foundationLeft, oldFill, oldFill - newFill, true)) return stop();
     }
     if (newFoundation > oldFoundation)
-        insertMaterialPlaces(data, oldFoundation + 1, newFoundation - oldFoundation, std::min(oldFill, newFill));
+        insertMaterialPlaces(data, oldFoundation + 1, newFoundation - oldFoundation,
+                             std::min(oldFill, newFill));
     return true;
 }
 

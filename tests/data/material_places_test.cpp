@@ -39,20 +39,21 @@ TEST(FindMaterial, GivesThePlaceWithinTheRangeOrNone) {
         int first, last;
         int place;
     } cases[] = {
-        {12, 1, 4, 2},   // the first of two
-        {12, 3, 4, 4},   // the range leaves out the first
-        {11, 2, 4, 0},   // before the range
-        {13, 1, 2, 0},   // after the range
-        {14, 1, 4, 0},   // nowhere
-        {0, 1, 4, 0},    // every place in the range holds a material
-        {0, 1, 5, 5},    // the first empty place
-        {11, -3, 1, 1},  // below place 1 there is nothing to look at
-        {0, 5, 99, 5},   // nor above the last place
-        {0, 31, 99, 0},
+        {12, 1, 4, 2},    // the first of two
+        {12, 3, 4, 4},    // the range leaves out the first
+        {11, 2, 4, 0},    // before the range
+        {13, 1, 2, 0},    // after the range
+        {14, 1, 4, 0},    // nowhere
+        {0, 1, 4, 0},     // every place in the range holds a material
+        {0, 1, 5, 5},     // the first empty place
+        {11, -3, 1, 1},   // below place 1 there is nothing to look at
+        {0, 5, 99, 5},    // nor above the last place
+        {0, 31, 99, 0},   // past the capacity
         {12.5, 1, 4, 0},  // no rounding
     };
     for (const auto& c : cases)
-        EXPECT_EQ(findMaterial(data, c.id, c.first, c.last), c.place) << c.id << " in " << c.first << ".." << c.last;
+        EXPECT_EQ(findMaterial(data, c.id, c.first, c.last), c.place)
+            << c.id << " in " << c.first << ".." << c.last;
 }
 
 TEST(FindMaterial, TellsTheKindOfMaterialByItsPlace) {
@@ -66,6 +67,20 @@ TEST(FindMaterial, TellsTheKindOfMaterialByItsPlace) {
     ProjectData more = data;
     more.materials[6].materialId = 24;
     EXPECT_FALSE(isFillMaterial(more, 24));
+}
+
+TEST(UseDefaultRatios, ReachesTheCountedPlacesOnly) {
+    for (int count : {0, 2, maxMaterials, maxMaterials + 5}) {
+        ProjectData data;
+        for (Material& material : data.materials) material.alphaRatio = material.recompressionRatio = 9;
+        useDefaultRatios(data, count);
+        for (int m = 1; m <= maxMaterials; ++m) {
+            const bool reached = m <= count;
+            EXPECT_EQ(data.materials[m].alphaRatio, reached ? 0.04f : 9) << count << " at " << m;
+            EXPECT_EQ(data.materials[m].recompressionRatio, reached ? 0.15f : 9) << count << " at " << m;
+        }
+        EXPECT_EQ(data.materials[0].alphaRatio, 9);
+    }
 }
 
 TEST(EraseMaterialPlace, MovesTheLaterPlacesUpWithTheirTables) {
