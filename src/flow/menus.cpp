@@ -8,6 +8,7 @@
 
 #include "data/material_places.h"
 #include "flow/entry_form.h"
+#include "flow/file_dialog.h"
 #include "flow/findings_list.h"
 #include "flow/form_names.h"
 #include "flow/layer_profile.h"
@@ -79,19 +80,14 @@ const MenuOption* selectedOption(const ui::Form& form, MenuOptions options) {
     return nullptr;
 }
 
-void openSaveDialog(ui::App& app, ProjectData& data, const char* menu, std::int16_t mode) {
-    data.fileDialogMode = mode;
-    app.hide(menu);
-    app.show(formName::fileDialog);
-}
-
 void take(ui::App& app, ProjectData& data, const char* menu, const MenuOption* option) {
     if (option == nullptr) return;
     if (option->guard != nullptr && !option->guard(app, data)) return;
     if (option->showsRatios == ShowsRatios::yes) data.keepSecondaryCompressionInStep();
     const MenuTarget& target = option->target;
     if (target.fileDialogMode != 0) {
-        openSaveDialog(app, data, menu, target.fileDialogMode);
+        app.hide(menu);
+        showFileDialog(app, target.fileDialogMode);
     } else if (target.form != nullptr) {
         goTo(app, menu, target.form);
     } else {
