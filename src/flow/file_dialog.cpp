@@ -138,7 +138,8 @@ bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName
 }
 
 ui::Form& showFileDialog(ui::App& app, std::int16_t mode) {
-    return app.show(formName::fileDialog, [mode](ui::Form& form) { static_cast<FileDialog&>(form).mode_ = mode; });
+    return app.show(formName::fileDialog,
+                    [mode](ui::Form& form) { static_cast<FileDialog&>(form).mode_ = mode; });
 }
 
 FileDialog::FileDialog(ProjectData& data, FileRoutines routines, const Recovery* recovery)

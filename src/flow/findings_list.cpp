@@ -129,9 +129,8 @@ void FindingsList::fill() {
     list_->clear();
     for (const CheckFinding& finding : findings_)
         list_->addItem(ui::escapeUnprintable(describeFinding(finding)));
-    const bool savable = std::all_of(findings_.begin(), findings_.end(), [](const CheckFinding& finding) {
-        return !finding.formMessage.empty();
-    });
+    const bool savable = std::all_of(findings_.begin(), findings_.end(),
+                                     [](const CheckFinding& finding) { return !finding.formMessage.empty(); });
     const std::size_t mends = findings_.size();
     const std::string count = std::to_string(mends) + (mends == 1 ? " value" : " values");
     // After them, what a save lets pass but the user should see.
