@@ -40,7 +40,6 @@ protected:
 
     // Opens the dialog as the start form or a menu would.
     void open(int mode) {
-        data.fileDialogMode = static_cast<std::int16_t>(mode);
         const char* menu = mode == 2 || mode == 5   ? formName::mainMenu
                            : mode == 4 || mode == 6 ? formName::restartMenu
                                                     : nullptr;
@@ -48,7 +47,8 @@ protected:
             app.show(menu);
             app.hide(menu);
         }
-        show(formName::fileDialog);
+        showFileDialog(app, static_cast<std::int16_t>(mode));
+        app.redraw();
     }
     // The dialog from now on reads and converts real files.
     void useTheRealFileRoutines() {
