@@ -103,9 +103,9 @@ int main(int argc, char** argv) {
         return runForms(*data, [&](korvast::ui::App& app) {
             if (firstForm == nullptr) {
                 // As the file dialog asks; No leaves the user on the start form.
-                const std::string reason =
-                    korvast::openFailureReason(line.fileName, data->fileDialogMode, opening, false);
-                if (!korvast::offerToCorrect(app, *data, line.fileName, opening, reason))
+                const std::int16_t mode = korvast::commandLineMode(line.convert);
+                const std::string reason = korvast::openFailureReason(line.fileName, mode, opening, false);
+                if (!korvast::offerToCorrect(app, *data, line.fileName, mode, opening, reason))
                     app.show(korvast::formName::start);
                 return;
             }

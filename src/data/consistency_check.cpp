@@ -6,12 +6,11 @@
 
 #include "data/field_catalogue.h"
 #include "data/file_number.h"
+#include "data/whole_number.h"
 
 namespace korvast {
 
 namespace {
-
-bool isWhole(double value) { return std::floor(value) == value; }
 
 std::string shownNumber(double value) {
     std::string text = formatFileNumber(static_cast<float>(value));

@@ -120,8 +120,8 @@ void sayConverted(ui::App& app, const ProjectData& data, const std::string& file
     app.messageBox(text, ui::MessageButtons::ok, "CONVERTED");
 }
 
-bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName, const OpenResult& result,
-                    std::string reason) {
+bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName, std::int16_t mode,
+                    const OpenResult& result, std::string reason) {
     if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
     app.messageBox(nameMessage + reason + ".", ui::MessageButtons::ok, errorTitle);
     if (!result.failsOnlyTheCheck) return false;
@@ -130,11 +130,16 @@ bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName
     if (app.messageBox(question, ui::MessageButtons::yesNo, errorTitle, ui::MessageResult::no) !=
         ui::MessageResult::yes)
         return false;
-    const char* menu = openToCorrect(data, fullName, data.fileDialogMode, result);
+    const char* menu = openToCorrect(data, fullName, mode, result);
     app.unload(formName::fileDialog);
     app.show(menu);
     showFindings(app, menu);
     return true;
+}
+
+ui::Form& showFileDialog(ui::App& app, std::int16_t mode) {
+    return app.show(formName::fileDialog,
+                    [mode](ui::Form& form) { static_cast<FileDialog&>(form).mode_ = mode; });
 }
 
 FileDialog::FileDialog(ProjectData& data, FileRoutines routines, const Recovery* recovery)
@@ -159,7 +164,14 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines, const Recovery*
                                                                     &continueButton, &cancelButton})
         control->setTabIndex(position++);
 
-    guardTextBox(fileName, data_, fileNameKeyFilter);
+    fileName.setValidator(
+        [this, rule = keyRuleValidator(data_, fileNameKeyFilter)](const ui::TextEdit& edit) {
+            if (rule(edit)) return true;
+            // A refused key is still a change of the name, as it was when the key
+            // showed and was taken back; a paste changes it only where it takes.
+            if (!edit.pasted) dirHighlighted_ = 0;
+            return false;
+        });
     fileName.setMaxLength(PATH_MAX - 1);  // the longest name the system takes, without its terminating zero
     fileName.onChange([this] { dirHighlighted_ = 0; });
     files.onClick([this, &files, &fileName] {
@@ -174,7 +186,7 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines, const Recovery*
     cancelButton.onClick([this] { cancelPressed(); });
 
     onLoad([this, &fileName, &files, &directories, &drives] {
-        int mode = data_.fileDialogMode;
+        int mode = mode_;
         setCaption(mode >= 1 && mode <= 7 ? captions[mode - 1] : "");
         // Where the last file was; a directory gone meanwhile leaves the current one.
         if (!data_.fileDialogDirectory.empty()) directories.setPath(data_.fileDialogDirectory);
@@ -233,7 +245,7 @@ void FileDialog::continuePressed() {
         fileName.setText(filePattern_);
         return;
     }
-    const int mode = data_.fileDialogMode;
+    const int mode = mode_;
     const bool saving = mode == dialogMode::saveData || mode == dialogMode::saveRestart ||
                         mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     if (saving && typed.empty()) {
@@ -263,17 +275,16 @@ void FileDialog::continuePressed() {
 
 void FileDialog::openOrConvert(const std::string& fullName) {
     // A conversion makes new work; it edits no file.
-    if (data_.fileDialogMode != dialogMode::convertOlder &&
-        !mayOpenInUse(app(), recovery_, fullName, data_.currentFileName))
+    if (mode_ != dialogMode::convertOlder && !mayOpenInUse(app(), recovery_, fullName, data_.currentFileName))
         return;
-    OpenResult result = openFile(data_, fullName, data_.fileDialogMode, routines_);
+    OpenResult result = openFile(data_, fullName, mode_, routines_);
     if (result.menu != nullptr) {
         app().unload(formName::fileDialog);
         app().show(result.menu);
-        if (data_.fileDialogMode == dialogMode::convertOlder) sayConverted(app(), data_, data_.currentFileName);
+        if (mode_ == dialogMode::convertOlder) sayConverted(app(), data_, data_.currentFileName);
     } else if (result.status == fileUnusable) {
-        if (!offerToCorrect(app(), data_, fullName, result,
-                            openFailureReason(fullName, data_.fileDialogMode, result, false)))
+        if (!offerToCorrect(app(), data_, fullName, mode_, result,
+                            openFailureReason(fullName, mode_, result, false)))
             selectName();
     }
 }
@@ -301,7 +312,7 @@ bool FileDialog::mayReplace(const std::string& fullName, const std::string& type
 }
 
 void FileDialog::save(const std::string& fullName, const std::string& typed) {
-    int mode = data_.fileDialogMode;
+    int mode = mode_;
     bool restart = mode == dialogMode::saveRestart || mode == dialogMode::saveRestartAndExit;
     bool thenExit = mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     const char* menu = restart ? formName::restartMenu : formName::mainMenu;
@@ -347,7 +358,7 @@ void FileDialog::returnToMenu(const char* menu) {
 }
 
 void FileDialog::cancelPressed() {
-    switch (data_.fileDialogMode) {
+    switch (mode_) {
         case dialogMode::saveData:
         case dialogMode::saveDataAndExit: returnToMenu(formName::mainMenu); break;
         case dialogMode::saveRestart:

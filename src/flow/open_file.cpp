@@ -149,10 +149,10 @@ std::string openFailureReason(const std::string& fullName, std::int16_t mode, co
 const char* openNamedFile(ProjectData& data, const std::string& fileName, bool convert,
                           const FileRoutines& routines, std::string& problem, OpenResult* outcome) {
     data.restartMode = dataFileWork;
-    data.fileDialogMode = convert ? dialogMode::convertOlder : dialogMode::openData;
+    const std::int16_t mode = commandLineMode(convert);
     data.currentFileName = fileName;
-    OpenResult result = openFile(data, fileName, data.fileDialogMode, routines);
-    if (result.menu == nullptr) problem = openFailureReason(fileName, data.fileDialogMode, result, true);
+    OpenResult result = openFile(data, fileName, mode, routines);
+    if (result.menu == nullptr) problem = openFailureReason(fileName, mode, result, true);
     if (outcome) *outcome = result;
     return result.menu;
 }

@@ -69,6 +69,11 @@ bool samePlace(const std::string& a, const std::string& b);
 std::string openFailureReason(const std::string& fullName, std::int16_t mode, const OpenResult& result,
                               bool fromCommandLine);
 
+// The dialog mode a file named on the command line is opened by.
+inline std::int16_t commandLineMode(bool convert) {
+    return convert ? dialogMode::convertOlder : dialogMode::openData;
+}
+
 // Opens a file named on the command line as the start form's "Edit Existing
 // Data File" (or, to convert, "Convert an Existing TEMBRIX Data File") and
 // the file dialog would: the menu to show, or nullptr with the reason.

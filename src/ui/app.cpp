@@ -167,7 +167,9 @@ void App::raise(Form& form) {
     zOrder_.push_back(&form);
 }
 
-Form& App::show(const std::string& name) {
+Form& App::show(const std::string& name) { return show(name, nullptr); }
+
+Form& App::show(const std::string& name, const std::function<void(Form&)>& prepare) {
     // Load runs as a handler; what it unloads waits for the next event's end.
     HandlerScope scope(handlerDepth_, [] {});
     Form* shownForm = form(name);
@@ -181,8 +183,11 @@ Form& App::show(const std::string& name) {
         shownForm = made.get();
         loaded_[name] = std::move(made);
         zOrder_.push_back(shownForm);
+        if (prepare) prepare(*shownForm);
         shownForm->runLoad();
         if (!isLoaded(name)) return *shownForm;  // Load unloaded it
+    } else if (prepare) {
+        prepare(*shownForm);
     }
     shownForm->setVisibleFlag(true);
     raise(*shownForm);

@@ -47,6 +47,9 @@ public:
 
     // Throws std::out_of_range for a name never registered.
     Form& show(const std::string& name);
+    // The same, handing the form its arguments through `prepare` before it is
+    // shown: before Load when the form is loaded now.
+    Form& show(const std::string& name, const std::function<void(Form&)>& prepare);
     void unload(const std::string& name);
     void hide(const std::string& name) { setVisible(name, false); }
     // true acts as show() for a loaded form; no effect on a form not loaded.

@@ -40,7 +40,6 @@ protected:
 
     // Opens the dialog as the start form or a menu would.
     void open(int mode) {
-        data.fileDialogMode = static_cast<std::int16_t>(mode);
         const char* menu = mode == 2 || mode == 5   ? formName::mainMenu
                            : mode == 4 || mode == 6 ? formName::restartMenu
                                                     : nullptr;
@@ -48,7 +47,8 @@ protected:
             app.show(menu);
             app.hide(menu);
         }
-        show(formName::fileDialog);
+        showFileDialog(app, static_cast<std::int16_t>(mode));
+        app.redraw();
     }
     // The dialog from now on reads and converts real files.
     void useTheRealFileRoutines() {
@@ -57,6 +57,17 @@ protected:
     }
     ui::Form& dialog() { return *app.form(formName::fileDialog); }
     ui::TextBox& fileName() { return dialog().control<ui::TextBox>("Filename"); }
+
+    // Queues a click on the entry "sub" of the directory list, which highlights it.
+    void clickOnTheSubdirectory() {
+        auto& directories = dialog().control<ui::DirList>("Dir1");
+        int sub = -1;
+        for (int i = 0; i < directories.listCount(); ++i)
+            if (directories.entryPath(i) == (directory_ / "sub").string()) sub = i;
+        ASSERT_GE(sub, 0);
+        ui::Rect place = directories.screenRect();
+        terminal.pushClick(place.top + sub - directories.topIndex(), place.left + 2);
+    }
 
     // Types a name over the selected pattern and presses Enter.
     void enterName(const std::string& name) {
@@ -244,12 +255,7 @@ TEST_F(FileDialogTest, AClickOnAFileShowsItsName) {
 TEST_F(FileDialogTest, AHighlightedDirectoryOpensOnContinue) {
     open(1);
     auto& directories = dialog().control<ui::DirList>("Dir1");
-    int sub = -1;
-    for (int i = 0; i < directories.listCount(); ++i)
-        if (directories.entryPath(i) == (directory_ / "sub").string()) sub = i;
-    ASSERT_GE(sub, 0);
-    ui::Rect place = directories.screenRect();
-    terminal.pushClick(place.top + sub - directories.topIndex(), place.left + 2);
+    clickOnTheSubdirectory();
     terminal.pushKey(enter);
     run();
     EXPECT_EQ(directories.path(), (directory_ / "sub").string());
@@ -263,6 +269,31 @@ TEST_F(FileDialogTest, AHighlightedDirectoryOpensOnContinue) {
     run();
     ASSERT_EQ(files.calls.size(), 1u);
     EXPECT_EQ(files.calls[0].fileName, (directory_ / "sub" / "new.vrk").string());
+}
+
+// A refused key in the name box is a change of the name, which ends the
+// highlight; a paste of nothing the box takes changes nothing.
+TEST_F(FileDialogTest, ARefusedKeyInTheNameEndsAHighlightAndARefusedPasteDoesNot) {
+    struct Case {
+        const char* what;
+        ui::Event refused;
+        std::string directoryAfterContinue;
+    };
+    for (const Case& c : {Case{"a typed \"*\"", ui::Event::character(U'*'), directory_.string()},
+                          Case{"a pasted \"*?\"", ui::Event::paste(U"*?"), (directory_ / "sub").string()}}) {
+        open(1);
+        auto& directories = dialog().control<ui::DirList>("Dir1");
+        clickOnTheSubdirectory();
+        terminal.pushKey(ui::key::tab, true);
+        terminal.pushKey(ui::key::tab, true);
+        terminal.push(c.refused);
+        terminal.pushKey(enter);
+        run();
+        EXPECT_EQ(fileName().text(), "*.VRK") << c.what;
+        EXPECT_EQ(directories.path(), c.directoryAfterContinue) << c.what;
+        EXPECT_TRUE(files.calls.empty()) << c.what;
+        app.unload(formName::fileDialog);
+    }
 }
 
 TEST_F(FileDialogTest, PassingTheDirectoryListHighlightsItsEntry) {

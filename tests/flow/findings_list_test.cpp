@@ -207,10 +207,10 @@ TEST_F(FindingsTest, AFindingNoOneFormHoldsKeepsTheList) {
 TEST_F(FindingsTest, ARefusedSaveShowsItsFindingsAfterTheMessage) {
     ProgramTest::files.statuses["writeData"] = fileUnusable;
     loadSpoiledSample();
-    data.fileDialogMode = dialogMode::saveData;
     show(formName::mainMenu);
     app.hide(formName::mainMenu);
-    show(formName::fileDialog);
+    showFileDialog(app, dialogMode::saveData);
+    app.redraw();
     terminal.pushText("out.vrk");
     terminal.pushKey(enter);
     terminal.pushKey(enter);  // OK to the data message
