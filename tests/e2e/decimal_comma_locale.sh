@@ -21,12 +21,7 @@ type_fields '0.35' '3.5E-08' '12.5'         # void ratio, permeability, drainage
 keys Escape                                  # Main Menu stores the form
 wait_for 'MAIN KORVAST MENU'
 
-choose_menu_option 2                         # Number and Properties of ... Materials
-wait_for 'NUMBER OF COMPRESSIBLE FOUNDATION AND DREDGED FILL MATERIALS'
-keys Enter
-wait_for 'PROPERTIES OF COMPRESSIBLE FOUNDATION MATERIAL No\.1'
-keys Enter
-wait_for 'Permea-'
+open_first_material_table
 expect_screen '1\.20 +0\.01 +3\.500E-08'
 text '1.25'                                  # over the first void ratio
 keys Escape
