@@ -2,7 +2,11 @@
 // refused file looks like to the other readers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/data_file.h"
 #include "data/file_kind.h"
@@ -53,6 +57,40 @@ TEST(ValueOrigins, AFindingNamesTheLineAndCardItsValueCameFrom) {
                                                 std::to_string(c.card) + ")"),
                   std::string::npos)
             << describeFinding(finding);
+    }
+}
+
+// Values spoiled together, read in an order other than the data hold them: each
+// finding names its own place, in the reading and in a later check of a copy.
+TEST(ValueOrigins, ManyFindingsOfOneReadingEachNameTheirOwnPlace) {
+    std::string text = spoiledSample(" 108  2  2.65 ", " 108  2  0 ");
+    for (const auto& [from, to] : {std::pair{" 109  8 ", " 109  -8 "}, {" 114  4.5  2.2  30 ", " 114  4.5  2.2  0 "},
+                                   {" 120  6.6  3.9 ", " 120  6.6  -1 "}, {" 127  1  .9  1.5 ", " 127  1  .9  0 "}}) {
+        text.replace(text.find(from), std::string(from).size(), to);
+    }
+    const struct {
+        const char* field;
+        int line;
+        long card;
+    } places[] = {{"specificGravity", 9, 108},
+                  {"voidRatio", 10, 109},
+                  {"periodsPerMonth", 15, 114},
+                  {"rainfall", 21, 120},
+                  {"secondStageDepth", 28, 127}};
+    ProjectData data;
+    FileStatus status = fileOk;
+    FileReport report;
+    readDataText(data, text, status, &report);
+    const ProjectData copy = data;
+    for (const std::vector<CheckFinding>& findings : {report.findings, findingsBeforeSave(copy)}) {
+        ASSERT_EQ(findings.size(), std::size(places));
+        for (const auto& place : places) {
+            const auto finding = std::find_if(findings.begin(), findings.end(),
+                                              [&](const CheckFinding& f) { return f.field == place.field; });
+            ASSERT_NE(finding, findings.end()) << place.field;
+            EXPECT_EQ(finding->line, place.line) << place.field;
+            EXPECT_EQ(finding->card, place.card) << place.field;
+        }
     }
 }
 
