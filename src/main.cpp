@@ -15,6 +15,7 @@
 #include "data/project_data.h"
 #include "flow/file_dialog.h"
 #include "flow/form_names.h"
+#include "flow/navigation.h"
 #include "flow/open_file.h"
 #include "program.h"
 #include "ui/app.h"
@@ -25,15 +26,18 @@ namespace {
 
 constexpr int exitWrongCall = 2;
 
-// Why the forms cannot run here, or nullptr when they can.
-const char* missingTerminal() {
+// Why the forms cannot run here, or empty when they can.
+std::string missingTerminal() {
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         return "needs a terminal: standard input and output must both be one";
     }
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0') return "needs a terminal: TERM is not set";
     if (std::strcmp(term, "dumb") == 0) return "needs a terminal that can move the cursor, not TERM=dumb";
-    return nullptr;
+    if (!korvast::ui::NcursesBackend::knowsTerminalType(term))
+        return "the terminal type '" + korvast::ui::escapeUnprintable(term) +
+               "' is not known; try TERM=xterm-256color";
+    return {};
 }
 
 // `begin` shows what comes first; the forms then run until the program ends.
@@ -42,7 +46,19 @@ int runForms(korvast::ProjectData& data, const std::function<void(korvast::ui::A
     korvast::ui::App app(terminal);
     korvast::Recovery recovery(app, data);  // keeps unsaved work across a hang-up
     korvast::registerProgramForms(app, data, korvast::FileRoutines::standard(), &recovery);
-    begin(app);
+    // A file named on the command line and opened: whether another program
+    // edits it, then its kept copies, as the file dialog and the start form ask.
+    bool restored = false;
+    if (!data.currentFilePath.empty()) {
+        if (!korvast::mayOpenInUse(app, &recovery, data.currentFilePath, data.currentFileName)) return 0;
+        restored = korvast::offerRecoveryOf(app, recovery, data.currentFilePath);
+        recovery.followCurrentFile();
+    }
+    if (app.quitRequested()) return app.terminationSignal() != 0 ? 128 + app.terminationSignal() : 0;
+    if (restored)
+        app.show(korvast::menuFor(data));
+    else
+        begin(app);
     app.run();
     if (app.terminationSignal() != 0) return 128 + app.terminationSignal();
     return 0;
@@ -74,22 +90,22 @@ int main(int argc, char** argv) {
             std::string problem;
             firstForm = korvast::openNamedFile(*data, line.fileName, line.convert,
                                                korvast::FileRoutines::standard(), problem, &opening);
-            if (firstForm == nullptr && (!opening.failsOnlyTheCheck || missingTerminal() != nullptr)) {
+            if (firstForm == nullptr && (!opening.failsOnlyTheCheck || !missingTerminal().empty())) {
                 std::fprintf(stderr, "korvast: %s: %s\n",
                              korvast::ui::escapeUnprintable(line.fileName).c_str(), problem.c_str());
                 return exitWrongCall;
             }
         }
-        if (const char* missing = missingTerminal()) {
-            std::fprintf(stderr, "korvast: %s\n", missing);
+        if (const std::string missing = missingTerminal(); !missing.empty()) {
+            std::fprintf(stderr, "korvast: %s\n", missing.c_str());
             return exitWrongCall;
         }
         return runForms(*data, [&](korvast::ui::App& app) {
             if (firstForm == nullptr) {
                 // As the file dialog asks; No leaves the user on the start form.
-                const std::string reason =
-                    korvast::openFailureReason(line.fileName, data->fileDialogMode, opening, false);
-                if (!korvast::offerToCorrect(app, *data, line.fileName, opening, reason))
+                const std::int16_t mode = korvast::commandLineMode(line.convert);
+                const std::string reason = korvast::openFailureReason(line.fileName, mode, opening, false);
+                if (!korvast::offerToCorrect(app, *data, line.fileName, mode, opening, reason))
                     app.show(korvast::formName::start);
                 return;
             }

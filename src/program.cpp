@@ -26,8 +26,9 @@ void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines
                      [&data, recovery] { return std::make_unique<StartForm>(data, recovery); });
     app.registerForm(formName::mainMenu, [&data] { return std::make_unique<MainMenu>(data); });
     app.registerForm(formName::restartMenu, [&data] { return std::make_unique<RestartMenu>(data); });
-    app.registerForm(formName::fileDialog,
-                     [&data, routines] { return std::make_unique<FileDialog>(data, routines); });
+    app.registerForm(formName::fileDialog, [&data, routines, recovery] {
+        return std::make_unique<FileDialog>(data, routines, recovery);
+    });
     app.registerForm(formName::findings, [&data] { return std::make_unique<FindingsList>(data); });
     registerEntryForms(app, data);
     app.registerForm(formName::materialDatabase,

@@ -174,10 +174,8 @@ void BM_Paste100KB_Headless(benchmark::State& state) {
 }
 BENCHMARK(BM_Paste100KB_Headless)->Unit(benchmark::kMillisecond);
 
-// The same paste into a box whose key handlers note the text before each key
-// and put it back after a refused one, as numeric boxes do, and that has no
-// character filter: the paste runs the handlers for every character up to the
-// box's length limit.
+// The same paste into a box whose validator judges every character, as numeric
+// boxes' does, up to the box's length limit.
 void BM_Paste100KB_GuardedBox(benchmark::State& state) {
     const std::string bytes = pasteBytes();
     for (auto _ : state) {
@@ -187,12 +185,7 @@ void BM_Paste100KB_GuardedBox(benchmark::State& state) {
         app.registerForm("Page", tablePage);
         Form& page = app.show("Page");
         TextBox& box = page.element<TextBox>("Text1", 7);
-        std::string before;
-        box.onKeyDown(
-            [&box, &before](const Event& key) { before = key.ch == U'5' ? box.text() : "NO ERROR"; });
-        box.onKeyUp([&box, &before](const Event&) {
-            if (before != "NO ERROR") box.setText(before);
-        });
+        box.setValidator([](const TextEdit& edit) { return edit.key.ch != U'5'; });
         box.setFocus();
         KeyDecoder decoder;
         state.ResumeTiming();

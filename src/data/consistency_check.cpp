@@ -7,12 +7,11 @@
 #include <string_view>
 
 #include "data/file_number.h"
+#include "data/whole_number.h"
 
 namespace korvast {
 
 namespace {
-
-bool isWhole(double value) { return std::floor(value) == value; }
 
 std::string shownNumber(double value) {
     std::string text = formatFileNumber(static_cast<float>(value));

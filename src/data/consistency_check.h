@@ -48,6 +48,7 @@ struct CheckFinding {
 // What a file routine tells beyond its status, for callers that show it.
 struct FileReport {
     std::string problem;                 // one line: why the status is not 0
+    std::string warning;                 // one line: what is amiss with a file written all the same
     std::vector<CheckFinding> findings;  // the values that stop the data, when those are the reason
 };
 

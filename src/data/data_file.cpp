@@ -5,6 +5,7 @@
 #include "data/card_lines.h"
 #include "data/consistency_check.h"
 #include "data/file_save.h"
+#include "data/material_places.h"
 #include "data/value_reader.h"
 
 namespace korvast {
@@ -80,14 +81,9 @@ CardLines composeDataText(ProjectData& data) {
         const FoundationLayer& layer = data.foundationLayers[i];
         out.line().number(layer.thickness).number(layer.materialId).number(layer.subLayers);
     }
-    for (int m = 1; m <= materials; ++m) {
-        if (data.secondaryCompression == 0) {
-            // Without secondary compression VOREN takes the default ratios.
-            data.materials[m].alphaRatio = 0.04f;
-            data.materials[m].recompressionRatio = 0.15f;
-        }
-        addMaterialBlock(out, data, m);
-    }
+    // Without secondary compression VOREN takes the default ratios.
+    if (data.secondaryCompression == 0) useDefaultRatios(data, materials);
+    for (int m = 1; m <= materials; ++m) addMaterialBlock(out, data, m);
     out.line().integer(data.printRowCount);
     out.line();
     for (int c = 2; c <= ScheduleRow::columnCount; ++c) out.number(data.fillSchedule[1].column(c));

@@ -1,6 +1,8 @@
 #include "data/file_save.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,8 +10,11 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <random>
 
 namespace korvast {
 
@@ -66,34 +71,91 @@ bool writeAll(const SaveCalls& calls, int fd, const std::string& text, int& erro
     return true;
 }
 
-// A device or a pipe (standard output, say) takes the text as it is.
-bool writeInPlace(const SaveCalls& calls, const std::string& target, const std::string& text,
-                  std::string& problem) {
-    const int fd = calls.open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY, 0);
-    if (fd < 0) {
-        problem = writeFailure(errno);
-        return false;
+// Why a name that is not a regular file cannot be saved to: a pipe or a
+// device would take the text without keeping it, and might keep the save
+// waiting for a reader.
+std::string notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "cannot be written: it is a directory";
+    if (S_ISFIFO(mode)) return "cannot be written: it is a pipe, not a regular file";
+    if (S_ISSOCK(mode)) return "cannot be written: it is a socket, not a regular file";
+    return "cannot be written: it is a device, not a regular file";
+}
+
+std::uint64_t hashOf(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211u;
+    return hash;
+}
+
+// Tells this machine's saves from those of another sharing the directory,
+// whose processes cannot be asked after.
+std::string hostTag() {
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    char tag[9];
+    std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(hashOf(host) & 0xffffffffu));
+    return tag;
+}
+
+// What every temporary file of target's saves starts with, beside target.
+std::string temporaryPrefixFor(const std::string& target) {
+    const std::string base = baseNameOf(target);
+    std::string name = "." + base + ".vrk-save-";
+    // Room for the process, the host, the unique part and ".tmp".
+    if (name.size() + 40 > NAME_MAX) {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hashOf(base)));
+        name = std::string(".vrk-save-") + hex + "-";
     }
-    int error = 0;
-    const bool written = writeAll(calls, fd, text, error);
-    if (calls.close(fd) != 0 && written) error = errno;
-    if (written && error == 0) return true;
-    problem = writeFailure(error);
-    return false;
+    return directoryOf(target) + "/" + name;
+}
+
+// Removes the temporary files of target's saves whose process has gone
+// (killed in the middle of a save); those of a running save, and those of
+// another machine's, stay.
+void removeLeftovers(const std::string& target) {
+    const std::string prefix = baseNameOf(temporaryPrefixFor(target));
+    const std::string directory = directoryOf(target);
+    const std::string host = hostTag();
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(directory.c_str()), &::closedir);
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        // PREFIX<pid>-<host>-<unique>.tmp
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (pid <= 0 || *end != '-' || std::string(end + 1).compare(0, host.size(), host) != 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        ::unlink((directory + "/" + name).c_str());
+    }
+}
+
+// Creates a temporary file no other save uses: a name of this process's own,
+// made exclusively.
+int createTemporary(const SaveCalls& calls, const std::string& target, mode_t mode, std::string& temporary) {
+    static std::mt19937 unique{std::random_device{}()};
+    for (int attempt = 0;; ++attempt) {
+        temporary = temporaryFileFor(target, ::getpid(), static_cast<std::uint32_t>(unique()));
+        const int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST || attempt == 16) return fd;
+    }
 }
 
 // Flushes the directory, so that the rename survives a power cut. A file
 // system that cannot flush a directory (EINVAL) has nothing to flush.
 bool flushDirectory(const SaveCalls& calls, const std::string& directory, std::string& problem) {
+    const char* const notFlushed =
+        "was written, but may not survive a power failure: its directory cannot be flushed to disk";
     const int fd = calls.open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) {
-        problem = failure("was written, but its directory cannot be flushed to disk", errno);
+        problem = failure(notFlushed, errno);
         return false;
     }
     const bool flushed = calls.fsync(fd) == 0 || errno == EINVAL;
     const int error = errno;
     calls.close(fd);
-    if (!flushed) problem = failure("was written, but its directory cannot be flushed to disk", error);
+    if (!flushed) problem = failure(notFlushed, error);
     return flushed;
 }
 
@@ -142,22 +204,16 @@ ScopedSaveCalls::ScopedSaveCalls(SaveCalls calls) : previous_(std::move(callsInF
 
 ScopedSaveCalls::~ScopedSaveCalls() { callsInForce() = std::move(previous_); }
 
-std::string temporaryFileFor(const std::string& target) {
-    const std::string base = baseNameOf(target);
-    const std::string suffix = ".vrk-save.tmp";
-    std::string name = "." + base + suffix;
-    if (name.size() > NAME_MAX) {
-        // A name too long to extend: one fixed name per target all the same.
-        std::uint64_t hash = 14695981039346656037u;
-        for (unsigned char c : base) hash = (hash ^ c) * 1099511628211u;
-        char hex[17];
-        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-        name = std::string(".vrk-save-") + hex + ".tmp";
-    }
-    return directoryOf(target) + "/" + name;
+std::string temporaryFileFor(const std::string& target, pid_t saver, std::uint32_t unique) {
+    char tail[40];
+    std::snprintf(tail, sizeof tail, "%ld-%s-%08x.tmp", static_cast<long>(saver), hostTag().c_str(),
+                  static_cast<unsigned>(unique));
+    return temporaryPrefixFor(target) + tail;
 }
 
-bool saveFileWhole(const std::string& fileName, const std::string& text, std::string& problem) {
+bool saveFileWhole(const std::string& fileName, const std::string& text, std::string& problem,
+                   bool* replaced) {
+    if (replaced) *replaced = false;
     const SaveCalls& calls = callsInForce();
     const std::optional<std::string> followed = followLinks(fileName);
     if (!followed) {
@@ -166,27 +222,32 @@ bool saveFileWhole(const std::string& fileName, const std::string& text, std::st
     }
     const std::string& target = *followed;
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode)) {
-        problem = "cannot be written: it is a directory";
+    bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode)) {
+        problem = notAFile(existing.st_mode);
         return false;
     }
-    if (exists && !S_ISREG(existing.st_mode)) return writeInPlace(calls, target, text, problem);
     if (exists) {
-        // A file its user may not write stays as it is.
-        const int probe = calls.open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY, 0);
+        // A file its user may not write stays as it is. Opened without
+        // waiting: a pipe put in the file's place has no reader to wait for.
+        const int probe = calls.open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0);
         if (probe < 0) {
-            problem = writeFailure(errno);
+            problem = errno == ENXIO ? notAFile(S_IFIFO) : writeFailure(errno);
             return false;
         }
+        exists = ::fstat(probe, &existing) == 0;
         calls.close(probe);
+        if (exists && !S_ISREG(existing.st_mode)) {
+            problem = notAFile(existing.st_mode);
+            return false;
+        }
     }
 
-    const std::string temporary = temporaryFileFor(target);
-    ::unlink(temporary.c_str());  // left by a save that was interrupted
+    removeLeftovers(target);
     // Never wider than the file it replaces, not even before the mode is set.
     const mode_t createMode = exists ? (existing.st_mode & 0777) : 0666;
-    const int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+    std::string temporary;
+    const int fd = createTemporary(calls, target, createMode, temporary);
     if (fd < 0) {
         problem = writeFailure(errno);
         return false;
@@ -204,6 +265,7 @@ bool saveFileWhole(const std::string& fileName, const std::string& text, std::st
         ::unlink(temporary.c_str());
         return false;
     }
+    if (replaced) *replaced = true;
     return flushDirectory(calls, directoryOf(target), problem);
 }
 
@@ -211,7 +273,13 @@ void saveRendered(const std::string& fileName, const std::string& text, FileStat
                   FileReport* report) {
     if (status == fileUnusable) return;
     std::string reason;
-    if (saveFileWhole(fileName, text, reason)) return;
+    bool replaced = false;
+    if (saveFileWhole(fileName, text, reason, &replaced)) return;
+    if (replaced) {
+        // Saved all the same: the new file is in place and holds the data.
+        if (report) report->warning = reason;
+        return;
+    }
     status = fileWriteError;
     if (report) report->problem = reason;
 }

@@ -1,6 +1,7 @@
 #include "data/older_file.h"
 
 #include "data/consistency_check.h"
+#include "data/material_places.h"
 #include "data/value_reader.h"
 
 namespace korvast {
@@ -14,12 +15,7 @@ public:
 
     int count() const { return count_; }
 
-    bool holds(float materialId) const {
-        for (int m = 1; m <= count_; ++m) {
-            if (data_.materials[m].materialId == materialId) return true;
-        }
-        return false;
-    }
+    bool holds(float materialId) const { return findMaterial(data_, materialId, 1, count_) != 0; }
 
     // Makes room for the next material; false (and the reason) when there is none.
     bool add(float materialId) {
@@ -108,11 +104,8 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
         }
     }
     data.fillMaterialCount = static_cast<std::int16_t>(materials.count() - data.foundationMaterialCount);
-    for (int m = 1; m <= materials.count(); ++m) {
-        // The older format has no ratios: VOREN's defaults.
-        data.materials[m].alphaRatio = 0.04f;
-        data.materials[m].recompressionRatio = 0.15f;
-    }
+    // The older format has no ratios: VOREN's defaults.
+    useDefaultRatios(data, materials.count());
 
     if (!in.readCard() || !in.readSingle(data.desiccationLimit) || !in.readSingle(data.shrinkageLimit) ||
         !in.readInteger(data.periodsPerMonth) || !in.readSingle(data.drainageEfficiency) ||

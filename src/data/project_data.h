@@ -31,7 +31,7 @@ inline constexpr FileStatus fileWriteError = 3;
 inline constexpr std::int16_t dataFileWork = 0;
 inline constexpr std::int16_t restartWork = 1;
 
-// fileDialogMode: what the file dialog is to do when it is next shown.
+// What the file dialog is to do, given it when it is shown.
 namespace dialogMode {
 inline constexpr std::int16_t openData = 1;
 inline constexpr std::int16_t saveData = 2;
@@ -167,7 +167,6 @@ struct ProjectData {
     std::int16_t currentIndex = 0;
     std::int16_t secondaryCompression = 0;  // 0 not simulated, 1 simulated
     std::int16_t restartMode = 0;           // 0 data-file work, 1 restart work
-    std::int16_t fileDialogMode = 0;        // 1..7, see the file dialog
     std::string keyFilterStatus;            // "NO ERROR" or the text before a refused key
     std::string currentFileName;            // as typed in the file dialog; empty while untitled
     // Where the next file dialog starts: the directory of the file last opened,

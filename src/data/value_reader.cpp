@@ -1,5 +1,9 @@
 #include "data/value_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -73,28 +77,52 @@ const char* findNonZeroDigit(std::string_view text, std::size_t& from) {
 
 }  // namespace
 
-bool loadFileText(const std::string& fileName, std::string& text, FileStatus& status, FileReport* report) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file) {
-        refuse(status, report, std::string("cannot be opened: ") + std::strerror(errno));
+namespace {
+
+bool readRegularFile(int fd, std::string& text, FileStatus& status, FileReport* report) {
+    struct stat file {};
+    if (::fstat(fd, &file) != 0) {
+        refuse(status, report, std::string("cannot be read: ") + std::strerror(errno));
+        return false;
+    }
+    if (!S_ISREG(file.st_mode)) {
+        refuse(status, report,
+               S_ISDIR(file.st_mode)    ? "cannot be read: it is a directory"
+               : S_ISFIFO(file.st_mode) ? "cannot be read: it is a pipe, not a regular file"
+                                        : "cannot be read: it is a device, not a regular file");
         return false;
     }
     text.clear();
     char chunk[65536];
-    std::size_t count = 0;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        if (text.size() + count > maxFileLength) {
+    for (;;) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            refuse(status, report, std::string("cannot be read: ") + std::strerror(errno));
+            return false;
+        }
+        if (count == 0) return true;
+        if (text.size() + static_cast<std::size_t>(count) > maxFileLength) {
             refuse(status, report, "larger than any file of this kind");
             return false;
         }
-        text.append(chunk, count);
+        text.append(chunk, static_cast<std::size_t>(count));
     }
-    if (std::ferror(file.get())) {
-        refuse(status, report, std::string("cannot be read: ") + std::strerror(errno));
+}
+
+}  // namespace
+
+bool loadFileText(const std::string& fileName, std::string& text, FileStatus& status, FileReport* report) {
+    // Opened without waiting and looked at before reading: a pipe or a
+    // terminal would keep the reading waiting for an end that may never come.
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        refuse(status, report, std::string("cannot be opened: ") + std::strerror(errno));
         return false;
     }
-    return true;
+    const bool read = readRegularFile(fd, text, status, report);
+    ::close(fd);
+    return read;
 }
 
 bool parseNumberItem(std::string_view item, float& value) {

@@ -24,10 +24,12 @@ inline void refuse(FileStatus& status, FileReport* report, std::string reason) {
 }
 
 // Reads a whole file into text. Files larger than maxFileLength are refused:
-// a file at full capacity is far below it, and the limit keeps a device or a
-// runaway file from being read without end.
+// a file at full capacity is far below it, and the limit keeps a runaway file
+// from being read without end.
 inline constexpr std::size_t maxFileLength = 16 * 1024 * 1024;
-// A file that cannot be read makes status 2, with the reason noted.
+// A file that cannot be read, and a name that is not a regular file (a pipe,
+// a device, a directory: refused at once, never waited on), make status 2,
+// with the reason noted.
 bool loadFileText(const std::string& fileName, std::string& text, FileStatus& status, FileReport* report);
 
 // The value of one number item (sign, digits, point, exponent E or D), as the

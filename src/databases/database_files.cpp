@@ -38,8 +38,9 @@ bool isWithin(const std::filesystem::path& path, const std::filesystem::path& di
     if (error) return false;
     const auto resolvedDirectory = std::filesystem::weakly_canonical(directory, error);
     if (error) return false;
-    const auto [mismatch, unused] = std::mismatch(resolvedDirectory.begin(), resolvedDirectory.end(),
-                                                  resolvedPath.begin(), resolvedPath.end());
+    const auto mismatch = std::mismatch(resolvedDirectory.begin(), resolvedDirectory.end(),
+                                        resolvedPath.begin(), resolvedPath.end())
+                              .first;
     return mismatch == resolvedDirectory.end() || mismatch->empty();
 }
 

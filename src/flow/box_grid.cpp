@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/entry_form.h"
+#include "flow/key_filter.h"
 
 namespace korvast {
 
@@ -24,9 +24,10 @@ BoxGrid::BoxGrid(ui::Form& form, ProjectData& data, GridLayout layout)
                     : form.addElement<ui::TextBox>(column.name, r, layout_.top + r, column.left);
             const int block = c / perBlock;
             box.setTabIndex((block * layout_.rows + r) * perBlock + c % perBlock);
-            KeyAction arrows;
-            if (layout_.arrowKeys) arrows = [this, c, r](const ui::Event& key) { moveFocus(c, r, key); };
-            guardTextBox(box, data, numericKeyFilter, std::move(arrows));
+            box.setValidator(keyRuleValidator(data, numericKeyFilter));
+            // Key-down comes before the validator: an arrow moves, and the filter still hears it.
+            if (layout_.arrowKeys)
+                box.onKeyDown([this, c, r](const ui::Event& key) { moveFocus(c, r, key); });
             cells_[static_cast<std::size_t>(c)].push_back(&box);
         }
     }

@@ -33,21 +33,6 @@ std::string nameFromCaption(std::string_view caption) {
 
 }  // namespace
 
-void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule, KeyAction first) {
-    box.onKeyDown([&box, &data, rule, first](const ui::Event& key) {
-        if (first) first(key);
-        rule(data, KeyStroke{key.code, key.isCharacter()}, box.text());
-    });
-    box.onKeyUp([&box, &data](const ui::Event&) {
-        if (data.keyFilterStatus != keyAccepted) box.setText(data.keyFilterStatus);
-    });
-    // A paste is judged character by character by the same rule, in one insertion.
-    box.setCharacterFilter([&box, &data, rule](const ui::Event& typed) {
-        rule(data, KeyStroke{typed.code, true}, box.text());
-        return data.keyFilterStatus == keyAccepted;
-    });
-}
-
 std::string notANumberMessage(std::string_view field, std::string_view text) {
     std::string quoted(text.substr(0, quotedLength));
     if (text.size() > quotedLength) quoted += "...";
@@ -188,7 +173,7 @@ ui::Label& EntryForm::label(std::string name, int top, int left, int height, int
 
 ui::TextBox& EntryForm::numberBox(std::string name, int top, int left, int height, int width) {
     auto& box = add<ui::TextBox>(std::move(name), top, left, height, width);
-    guardTextBox(box, data);
+    box.setValidator(keyRuleValidator(data, numericKeyFilter));
     return box;
 }
 

@@ -1,4 +1,4 @@
-// What every entry form shares: guarded text boxes, numbers in boxes, and the
+// What every entry form shares: numeric text boxes, numbers in boxes, and the
 // Continue, Main Menu and Undo patterns with their two message boxes.
 #pragma once
 
@@ -18,14 +18,6 @@ namespace korvast {
 
 inline constexpr const char* errorTitle = "ERROR!!";
 inline constexpr const char* exitAnywayQuestion = "Data is incorrect, 'Exit' anyway?.";
-
-using KeyRule = void (*)(ProjectData& data, KeyStroke key, const std::string& textBefore);
-// Runs on key-down before the rule (a table's arrow keys move the focus first).
-using KeyAction = std::function<void(const ui::Event& key)>;
-
-// Key-down copies the text and lets the rule decide; key-up puts the copy back
-// when the key was refused.
-void guardTextBox(ui::TextBox& box, ProjectData& data, KeyRule rule = numericKeyFilter, KeyAction first = {});
 
 // The message that refuses a text that is not one number, quoting it and naming the field.
 std::string notANumberMessage(std::string_view field, std::string_view text);
@@ -162,7 +154,7 @@ protected:
     // --- declaring the form ---
     ui::Label& label(std::string name, int top, int left, int height, int width, std::string caption,
                      ui::Frame* frame = nullptr);
-    // A text box guarded by the numeric key filter.
+    // A text box held to the numeric key filter.
     ui::TextBox& numberBox(std::string name, int top, int left, int height, int width);
     ui::OptionButton& option(std::string name, int index, int top, int left, int width, std::string caption,
                              ui::Frame* frame);

@@ -44,6 +44,13 @@ const char* const dataMessage =
 const char* const writeErrorMessage =
     "The Data File could not be Written,\rplease check the File Name and the Disk.";
 
+// A reason as a sentence of its own: its first letter in upper case, a full stop at its end.
+std::string sentence(std::string reason) {
+    if (reason.empty()) return reason;
+    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return reason + ".";
+}
+
 std::string upperCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -61,15 +68,6 @@ std::string savedNotice(const std::string& fullName, const std::string& typed) {
 }
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) { return upperCase(a) == upperCase(b); }
-
-// Whether two names lead to the same place, links followed.
-bool samePlace(const std::string& a, const std::string& b) {
-    std::error_code errorA;
-    std::error_code errorB;
-    const fs::path placeA = fs::weakly_canonical(a, errorA);
-    const fs::path placeB = fs::weakly_canonical(b, errorB);
-    return errorA || errorB ? a == b : placeA == placeB;
-}
 
 // A path too long for its label keeps its end, where the current directory's name is.
 std::string fitPath(const std::string& path, std::size_t width) {
@@ -122,8 +120,8 @@ void sayConverted(ui::App& app, const ProjectData& data, const std::string& file
     app.messageBox(text, ui::MessageButtons::ok, "CONVERTED");
 }
 
-bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName, const OpenResult& result,
-                    std::string reason) {
+bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName, std::int16_t mode,
+                    const OpenResult& result, std::string reason) {
     if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
     app.messageBox(nameMessage + reason + ".", ui::MessageButtons::ok, errorTitle);
     if (!result.failsOnlyTheCheck) return false;
@@ -132,15 +130,20 @@ bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName
     if (app.messageBox(question, ui::MessageButtons::yesNo, errorTitle, ui::MessageResult::no) !=
         ui::MessageResult::yes)
         return false;
-    const char* menu = openToCorrect(data, fullName, data.fileDialogMode, result);
+    const char* menu = openToCorrect(data, fullName, mode, result);
     app.unload(formName::fileDialog);
     app.show(menu);
     showFindings(app, menu);
     return true;
 }
 
-FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
-    : Form("", 4, 13, 18, 57), data_(data), routines_(std::move(routines)) {
+ui::Form& showFileDialog(ui::App& app, std::int16_t mode) {
+    return app.show(formName::fileDialog,
+                    [mode](ui::Form& form) { static_cast<FileDialog&>(form).mode_ = mode; });
+}
+
+FileDialog::FileDialog(ProjectData& data, FileRoutines routines, const Recovery* recovery)
+    : Form("", 4, 13, 18, 57), data_(data), routines_(std::move(routines)), recovery_(recovery) {
     add<ui::Label>("Label1", 2, 4, 1, 10).setCaption("File Name:");
     auto& fileName = add<ui::TextBox>("Filename", 1, 14, 3, 24);
     add<ui::Label>("CurrentDir", 4, 4, 1, currentDirWidth);
@@ -161,7 +164,14 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
                                                                     &continueButton, &cancelButton})
         control->setTabIndex(position++);
 
-    guardTextBox(fileName, data_, fileNameKeyFilter);
+    fileName.setValidator(
+        [this, rule = keyRuleValidator(data_, fileNameKeyFilter)](const ui::TextEdit& edit) {
+            if (rule(edit)) return true;
+            // A refused key is still a change of the name, as it was when the key
+            // showed and was taken back; a paste changes it only where it takes.
+            if (!edit.pasted) dirHighlighted_ = 0;
+            return false;
+        });
     fileName.setMaxLength(PATH_MAX - 1);  // the longest name the system takes, without its terminating zero
     fileName.onChange([this] { dirHighlighted_ = 0; });
     files.onClick([this, &files, &fileName] {
@@ -176,7 +186,7 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines)
     cancelButton.onClick([this] { cancelPressed(); });
 
     onLoad([this, &fileName, &files, &directories, &drives] {
-        int mode = data_.fileDialogMode;
+        int mode = mode_;
         setCaption(mode >= 1 && mode <= 7 ? captions[mode - 1] : "");
         // Where the last file was; a directory gone meanwhile leaves the current one.
         if (!data_.fileDialogDirectory.empty()) directories.setPath(data_.fileDialogDirectory);
@@ -235,7 +245,7 @@ void FileDialog::continuePressed() {
         fileName.setText(filePattern_);
         return;
     }
-    const int mode = data_.fileDialogMode;
+    const int mode = mode_;
     const bool saving = mode == dialogMode::saveData || mode == dialogMode::saveRestart ||
                         mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     if (saving && typed.empty()) {
@@ -264,14 +274,17 @@ void FileDialog::continuePressed() {
 }
 
 void FileDialog::openOrConvert(const std::string& fullName) {
-    OpenResult result = openFile(data_, fullName, data_.fileDialogMode, routines_);
+    // A conversion makes new work; it edits no file.
+    if (mode_ != dialogMode::convertOlder && !mayOpenInUse(app(), recovery_, fullName, data_.currentFileName))
+        return;
+    OpenResult result = openFile(data_, fullName, mode_, routines_);
     if (result.menu != nullptr) {
         app().unload(formName::fileDialog);
         app().show(result.menu);
-        if (data_.fileDialogMode == dialogMode::convertOlder) sayConverted(app(), data_, data_.currentFileName);
+        if (mode_ == dialogMode::convertOlder) sayConverted(app(), data_, data_.currentFileName);
     } else if (result.status == fileUnusable) {
-        if (!offerToCorrect(app(), data_, fullName, result,
-                            openFailureReason(fullName, data_.fileDialogMode, result, false)))
+        if (!offerToCorrect(app(), data_, fullName, mode_, result,
+                            openFailureReason(fullName, mode_, result, false)))
             selectName();
     }
 }
@@ -299,7 +312,7 @@ bool FileDialog::mayReplace(const std::string& fullName, const std::string& type
 }
 
 void FileDialog::save(const std::string& fullName, const std::string& typed) {
-    int mode = data_.fileDialogMode;
+    int mode = mode_;
     bool restart = mode == dialogMode::saveRestart || mode == dialogMode::saveRestartAndExit;
     bool thenExit = mode == dialogMode::saveDataAndExit || mode == dialogMode::saveRestartAndExit;
     const char* menu = restart ? formName::restartMenu : formName::mainMenu;
@@ -314,10 +327,14 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status, report);
     if (status == fileOk) holdsTheData(data_, fullName, identityOf(fullName));
     if (status == fileWriteError) {
-        app().messageBox(writeErrorMessage, ui::MessageButtons::ok, errorTitle);
+        app().messageBox(writeErrorMessage + ("\r" + sentence(report.problem)), ui::MessageButtons::ok,
+                         errorTitle);
         selectName();
         return;
     }
+    // Written, and the data are the file's now; only its staying is in doubt.
+    if (status == fileOk && !report.warning.empty())
+        app().messageBox(typed + "\r" + sentence(report.warning), ui::MessageButtons::ok, caption());
     if (status == fileUnusable) {
         app().messageBox(dataMessage, ui::MessageButtons::ok, errorTitle);
         // What was refused, each finding leading to its form.
@@ -341,7 +358,7 @@ void FileDialog::returnToMenu(const char* menu) {
 }
 
 void FileDialog::cancelPressed() {
-    switch (data_.fileDialogMode) {
+    switch (mode_) {
         case dialogMode::saveData:
         case dialogMode::saveDataAndExit: returnToMenu(formName::mainMenu); break;
         case dialogMode::saveRestart:

@@ -5,6 +5,7 @@
 
 #include "data/project_data.h"
 #include "flow/open_file.h"
+#include "flow/recovery.h"
 #include "ui/app.h"
 #include "ui/form.h"
 
@@ -30,12 +31,18 @@ void sayConverted(ui::App& app, const ProjectData& data, const std::string& file
 // data alone were refused, whether to open it to correct them (No is the
 // default). Yes opens it with the list of what keeps it from being saved over
 // the menu, and gives true.
-bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName, const OpenResult& result,
-                    std::string reason);
+bool offerToCorrect(ui::App& app, ProjectData& data, const std::string& fullName, std::int16_t mode,
+                    const OpenResult& result, std::string reason);
+
+// Shows the file dialog to do what `mode` (one of dialogMode) says.
+ui::Form& showFileDialog(ui::App& app, std::int16_t mode);
 
 class FileDialog : public ui::Form {
 public:
-    FileDialog(ProjectData& data, FileRoutines routines);
+    // With recovery, a file another running KORVAST edits is opened only when the user says so.
+    FileDialog(ProjectData& data, FileRoutines routines, const Recovery* recovery = nullptr);
+
+    std::int16_t mode() const { return mode_; }
 
 private:
     void continuePressed();
@@ -51,8 +58,12 @@ private:
     void directoryChanged();
     void returnToMenu(const char* menu);
 
+    friend ui::Form& showFileDialog(ui::App& app, std::int16_t mode);
+
     ProjectData& data_;
+    std::int16_t mode_ = 0;
     FileRoutines routines_;
+    const Recovery* recovery_;
     int dirHighlighted_ = 0;
     std::string filePattern_;
 };

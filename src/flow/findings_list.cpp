@@ -7,6 +7,7 @@
 #include "data/save_findings.h"
 #include "flow/entry_form.h"
 #include "flow/form_names.h"
+#include "flow/menus.h"
 #include "flow/navigation.h"
 #include "ui/text.h"
 
@@ -14,60 +15,58 @@ namespace korvast {
 
 namespace {
 
-const char* const materialsOption =
-    "Number and Properties of Compressible Foundation and Dredged Fill Materials";
-const char* const layersOption = "Compressible Foundation Layers";
-const char* const firstFillOption = "Properties of First Dredged Fill Layer";
-const char* const printTimesOption = "Print Times and New Dredged Fill Layers";
-
 // Columns 6 to 8 of a fillSchedule row: the material of the fill a row places.
 bool isFillMaterialField(const std::string& field) {
     return field == "initialVoidRatio" || field == "materialId" || field == "subLayers";
 }
 
-// The groups whose menu options keep secondary compression in step first.
-bool formShowsRatios(InputGroup group) {
-    return group == InputGroup::materialCounts || group == InputGroup::material ||
-           group == InputGroup::foundationLayerCount || group == InputGroup::foundationLayer ||
-           group == InputGroup::incompressibleFoundation;
-}
-
 FormRefusalLookup formRefusalLookup = nullptr;
 
+FindingTarget reachedBy(const MenuOption& option, const char* form, int index = 0, int row = 0) {
+    return {fullCaption(option), form, index, row, option.showsRatios == ShowsRatios::yes};
+}
+
 FindingTarget targetOfGroup(const CheckFinding& finding, bool restartWork) {
+    namespace mainOption = mainMenuOption;
+    namespace restartOption = restartMenuOption;
     const int n = finding.number;
     switch (finding.group) {
-        case InputGroup::problemDescription: return {"Problem Description", formName::problemDescription};
-        case InputGroup::executionData: return {"Program Execution Data", formName::executionData};
-        case InputGroup::materialCounts: return {materialsOption, formName::materialCounts};
+        case InputGroup::problemDescription:
+            return reachedBy(mainOption::problemDescription, formName::problemDescription);
+        case InputGroup::executionData: return reachedBy(mainOption::executionData, formName::executionData);
+        case InputGroup::materialCounts: return reachedBy(mainOption::materials, formName::materialCounts);
         case InputGroup::material: {
-            const char* option = restartWork ? "Number of New Dredged Fill Materials" : materialsOption;
+            const MenuOption& option = restartWork ? restartOption::newFillMaterials : mainOption::materials;
             if (finding.field == "tableRows" || finding.tableRow > 0) {
                 const bool secondPage = finding.tableRow > maxTableRows / 2;
-                return {option, secondPage ? formName::propertyTablePage2 : formName::propertyTablePage1, n,
-                        finding.tableRow};
+                return reachedBy(option,
+                                 secondPage ? formName::propertyTablePage2 : formName::propertyTablePage1, n,
+                                 finding.tableRow);
             }
-            return {option, formName::materialProperties, n};
+            return reachedBy(option, formName::materialProperties, n);
         }
-        case InputGroup::foundationLayerCount: return {layersOption, formName::foundationLayerCount};
-        case InputGroup::foundationLayer: return {layersOption, formName::foundationLayer, n};
+        case InputGroup::foundationLayerCount:
+            return reachedBy(mainOption::foundationLayers, formName::foundationLayerCount);
+        case InputGroup::foundationLayer:
+            return reachedBy(mainOption::foundationLayers, formName::foundationLayer, n);
         case InputGroup::incompressibleFoundation:
-            return {"Incompressible Foundation Material Properties", formName::incompressibleFoundation};
+            return reachedBy(mainOption::incompressibleFoundation, formName::incompressibleFoundation);
         case InputGroup::firstFillLayer:
-            return {firstFillOption,
-                    isFillMaterialField(finding.field) ? formName::firstFillMaterial : formName::firstFill};
-        case InputGroup::printTimeCount: return {printTimesOption, formName::printTimeCount};
+            return reachedBy(mainOption::firstFill, isFillMaterialField(finding.field)
+                                                        ? formName::firstFillMaterial
+                                                        : formName::firstFill);
+        case InputGroup::printTimeCount: return reachedBy(mainOption::printTimes, formName::printTimeCount);
         case InputGroup::printTime:
             // The print time forms count print times, the schedule's row 1 being the first layer.
-            return {printTimesOption,
-                    isFillMaterialField(finding.field) ? formName::newFillLayer : formName::printTime, n - 1};
-        case InputGroup::desiccation:
-            return {"Desiccation Properties of Dredged Fill", formName::desiccation};
-        case InputGroup::climate: return {"Evaporation and Precipitation Data", formName::climate, 0, n};
-        case InputGroup::placementArea:
-            return {"Dredged Fill and Placement Area Desiccation Parameters", formName::placementArea};
+            return reachedBy(
+                mainOption::printTimes,
+                isFillMaterialField(finding.field) ? formName::newFillLayer : formName::printTime, n - 1);
+        case InputGroup::desiccation: return reachedBy(mainOption::desiccation, formName::desiccation);
+        case InputGroup::climate: return reachedBy(mainOption::climate, formName::climate, 0, n);
+        case InputGroup::placementArea: return reachedBy(mainOption::placementArea, formName::placementArea);
         case InputGroup::newFillCounts:
-            if (restartWork) return {"Number of New Dredged Fill Materials", formName::newFillMaterialCount};
+            if (restartWork)
+                return reachedBy(restartOption::newFillMaterials, formName::newFillMaterialCount);
             return {};
         case InputGroup::none: return {};
     }
@@ -132,15 +131,22 @@ void FindingsList::fill() {
         list_->addItem(ui::escapeUnprintable(describeFinding(finding)));
     const bool savable = std::all_of(findings_.begin(), findings_.end(),
                                      [](const CheckFinding& finding) { return !finding.formMessage.empty(); });
-    const std::string count = std::to_string(findings_.size()) + (findings_.size() == 1 ? " value" : " values");
-    if (findings_.empty()) {
-        summary_->setCaption("Nothing keeps the data from being saved.");
+    const std::size_t mends = findings_.size();
+    const std::string count = std::to_string(mends) + (mends == 1 ? " value" : " values");
+    // After them, what a save lets pass but the user should see.
+    for (CheckFinding& warning : warningsBeforeSave(data_)) {
+        list_->addItem("Warning: " + warning.item + " at " + warning.shown + " is not " + warning.rule +
+                       "; the data can still be saved");
+        findings_.push_back(std::move(warning));
+    }
+    if (mends == 0) {
+        summary_->setCaption(findings_.empty() ? "Nothing keeps the data from being saved."
+                                               : "Nothing keeps the data from being saved; to look at:");
     } else if (savable) {
         // Only forms refuse them: a save would pass, the next visit to the form would not.
         summary_->setCaption("The data can be saved, but their forms refuse " + count + ":");
     } else {
-        summary_->setCaption(count + (findings_.size() == 1 ? " keeps" : " keep") +
-                             " the data from being saved:");
+        summary_->setCaption(count + (mends == 1 ? " keeps" : " keep") + " the data from being saved:");
     }
     if (!findings_.empty()) list_->setListIndex(0);
     openButton_->setEnabled(!findings_.empty());
@@ -171,7 +177,7 @@ void FindingsList::openHighlighted() {
     if (target.form == nullptr || !app().isRegistered(target.form)) return;
     if (target.index > 0) data_.currentIndex = static_cast<std::int16_t>(target.index);
     // As the main menu does before the forms that show the ratios C-alpha/Cc and Cr/Cc.
-    if (!data_.inRestartWork() && formShowsRatios(finding.group)) data_.keepSecondaryCompressionInStep();
+    if (!data_.inRestartWork() && target.keepsRatiosInStep) data_.keepSecondaryCompressionInStep();
     const std::string field = finding.field;  // the list goes, the name is needed after
     app().unload(menuFor(data_));
     goTo(app(), formName::findings, target.form);

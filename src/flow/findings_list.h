@@ -11,13 +11,15 @@
 
 namespace korvast {
 
-// Where a finding's value is entered: the menu option that leads there, the
-// form, and the material, layer, print time or month it shows (0 for none).
+// Where a finding's value is entered: the caption of the menu option that
+// leads there, the form, and the material, layer, print time or month it shows
+// (0 for none).
 struct FindingTarget {
     std::string menuOption;  // empty when no one form holds the value
     const char* form = nullptr;
     int index = 0;
-    int row = 0;  // on that form: the table row or month of the value, 0 for none
+    int row = 0;                     // on that form: the table row or month of the value, 0 for none
+    bool keepsRatiosInStep = false;  // as its menu option does before its forms
 };
 
 FindingTarget targetOf(const CheckFinding& finding, bool restartWork);
@@ -47,7 +49,7 @@ private:
     void backToMenu();
 
     ProjectData& data_;
-    std::vector<CheckFinding> findings_;
+    std::vector<CheckFinding> findings_;  // what is to mend, then the warnings
     ui::Label* summary_;
     ui::ListBox* list_;
     ui::Label* fullText_;

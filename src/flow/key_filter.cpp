@@ -1,20 +1,34 @@
 #include "flow/key_filter.h"
 
+#include "ui/text.h"
+
 namespace korvast {
 
 namespace {
 
-bool isMovingKeyCode(int code) {
-    return (code >= 33 && code <= 35)      // Page Up, Page Down, End
-           || (code >= 37 && code <= 40);  // arrows
-}
-
-bool isNumericKey(KeyStroke key) {
-    const int code = key.code;
-    if (isMovingKeyCode(code)) return !key.typedCharacter;
-    return (code >= 48 && code <= 57)     // digits
-           || code == 'e' || code == 'E'  // the exponent, as the boxes show "3.500E-08"
-           || code == 127 || code == 45 || code == 46 || code == 16 || code == 27 || code == 8 || code == 18;
+bool isNumericKey(const ui::Event& key) {
+    if (key.isCharacter()) {
+        const char32_t ch = key.ch;
+        return (ch >= U'0' && ch <= U'9') || ch == U'-' || ch == U'.'  //
+               || ch == U'e' || ch == U'E'  // the exponent, as the boxes show "3.500E-08"
+               || ch == 0x7F;
+    }
+    switch (key.code) {
+        case ui::key::left:
+        case ui::key::up:
+        case ui::key::right:
+        case ui::key::down:
+        case ui::key::pageUp:
+        case ui::key::pageDown:
+        case ui::key::end:
+        case ui::key::insert:
+        case ui::key::del:
+        case ui::key::backspace:
+        case ui::key::shift:
+        case ui::key::alt:
+        case ui::key::escape: return true;
+        default: return false;
+    }
 }
 
 void decide(ProjectData& data, bool accepted, const std::string& textBefore) {
@@ -23,17 +37,24 @@ void decide(ProjectData& data, bool accepted, const std::string& textBefore) {
 
 }  // namespace
 
-void numericKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore) {
+void numericKeyFilter(ProjectData& data, const ui::Event& key, const std::string& textBefore) {
     decide(data, isNumericKey(key), textBefore);
 }
 
-void titleKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore) {
-    decide(data, !(key.typedCharacter && key.code == '\''), textBefore);
+void titleKeyFilter(ProjectData& data, const ui::Event& key, const std::string& textBefore) {
+    decide(data, !(key.isCharacter() && key.ch == U'\''), textBefore);
 }
 
-void fileNameKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore) {
-    const int code = key.code;
-    decide(data, code != 42 && code != 63 && code != 58 && code != 32, textBefore);
+void fileNameKeyFilter(ProjectData& data, const ui::Event& key, const std::string& textBefore) {
+    const bool wildcardOrColon = key.isCharacter() && (key.ch == U'*' || key.ch == U'?' || key.ch == U':');
+    decide(data, !wildcardOrColon, textBefore);
+}
+
+ui::TextBox::Validator keyRuleValidator(ProjectData& data, KeyRule rule) {
+    return [&data, rule](const ui::TextEdit& edit) {
+        rule(data, edit.key, ui::toUtf8(edit.text));
+        return data.keyFilterStatus == keyAccepted || !edit.changesText();
+    };
 }
 
 }  // namespace korvast

@@ -1,31 +1,35 @@
-// The key rules of text boxes whose refused keys are undone at key-up.
+// The key rules of text boxes, and the validators that hold a box to them.
 #pragma once
 
 #include <string>
 
 #include "data/project_data.h"
+#include "ui/controls.h"
+#include "ui/event.h"
 
 namespace korvast {
 
 inline constexpr const char* keyAccepted = "NO ERROR";
 
-// A key as the rules see it. Some typed characters report the code of a key
-// ("%" that of Left, "'" that of Right), so the rules are also told which it was.
-struct KeyStroke {
-    int code = 0;
-    bool typedCharacter = false;
-};
+// A rule decides on one key: keyFilterStatus becomes "NO ERROR", or the text
+// the box held before a refused key.
+using KeyRule = void (*)(ProjectData& data, const ui::Event& key, const std::string& textBefore);
 
-// Decides on one key of a numeric box: keyFilterStatus becomes "NO ERROR", or
-// the text the box held before a refused key. Digits, "-", ".", "e", "E" and the
-// editing and moving keys pass; the characters that merely share a moving key's code
-// ("!", the double quote, "#", "%", "&", "'", "(") are refused.
-void numericKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore);
+// Digits, "-", ".", "e", "E" and the editing and moving keys pass; the characters
+// that merely share a moving key's code ("!", the double quote, "#", "%", "&",
+// "'", "(") are refused, and so is Home.
+void numericKeyFilter(ProjectData& data, const ui::Event& key, const std::string& textBefore);
 
 // The problem description refuses the apostrophe, which would end the title in the file.
-void titleKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore);
+void titleKeyFilter(ProjectData& data, const ui::Event& key, const std::string& textBefore);
 
-// The file-name box refuses "*", "?", ":" and space and accepts every other key.
-void fileNameKeyFilter(ProjectData& data, KeyStroke key, const std::string& textBefore);
+// The file-name box refuses "*", "?" and ":" and accepts every other key
+// (spaces too: a name of several words is kept as typed).
+void fileNameKeyFilter(ProjectData& data, const ui::Event& key, const std::string& textBefore);
+
+// Holds a box to a rule, for typed keys and pasted characters alike. A refused
+// key that would leave the text as it is (Home) keeps its move: the rule
+// guards what the box holds, not where its caret stands.
+ui::TextBox::Validator keyRuleValidator(ProjectData& data, KeyRule rule);
 
 }  // namespace korvast

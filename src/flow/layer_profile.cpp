@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/save_findings.h"
 #include "flow/number_text.h"
 #include "ui/controls.h"
 
@@ -117,6 +118,10 @@ Profile buildProfile(const ProjectData& data, int rows) {
         const ScheduleRow& row = data.fillSchedule[k + 1];
         profile.schedule.push_back({"Print " + std::to_string(k), row.printTime, row.thickness});
     }
+    // The same print times that F2 warns of.
+    for (const CheckFinding& warning : warningsBeforeSave(data))
+        if (warning.number - 1 < static_cast<int>(profile.schedule.size()))
+            profile.schedule[static_cast<std::size_t>(warning.number - 1)].outOfOrder = true;
     return profile;
 }
 
@@ -249,7 +254,7 @@ private:
         for (const ScheduleEntry& e : profile_.schedule) {
             const double time = std::isfinite(e.time) ? std::clamp(e.time, 0.0, lastTime) : 0;
             const int col = left + static_cast<int>(std::lround(time / lastTime * (scheduleWidth - 1)));
-            screen.set(axisRow, col, U'+', ui::Role::label);
+            screen.set(axisRow, col, e.outOfOrder ? U'!' : U'+', ui::Role::label);
             if (!(e.thickness > 0) || thickest <= 0) continue;
             const int height = std::max(1, static_cast<int>(std::lround(e.thickness / thickest * barRows)));
             for (int h = 1; h <= height; ++h) screen.set(axisRow - h, col, ui::glyph::block, ui::Role::label);
@@ -261,7 +266,8 @@ private:
         const int listed = static_cast<int>(profile_.schedule.size());
         for (int i = 0; i < std::min(listed, scheduleListRows); ++i) {
             const ScheduleEntry& e = profile_.schedule[static_cast<std::size_t>(i)];
-            std::string line = e.name + " at " + number(e.time) + ": +" + number(e.thickness);
+            std::string line =
+                (e.outOfOrder ? "! " : "") + e.name + " at " + number(e.time) + ": +" + number(e.thickness);
             if (i == scheduleListRows - 1 && listed > scheduleListRows)
                 line = "... " + std::to_string(listed - scheduleListRows + 1) + " more";
             put(screen, axisRow + 3 + i, left, fitted(line, scheduleWidth));
@@ -284,6 +290,10 @@ LayerProfileView::LayerProfileView(const ProjectData& data)
     std::vector<std::string> notes;
     for (const ProfileBand& band : profile.bands)
         if (!band.flag.empty()) notes.push_back("! " + band.name + ": " + band.flag);
+    for (std::size_t k = 1; k < profile.schedule.size(); ++k)
+        if (profile.schedule[k].outOfOrder)
+            notes.push_back("! " + profile.schedule[k].name + " at " + number(profile.schedule[k].time) +
+                            " is not later than the print time before it.");
     diagram_.setProfile(std::move(profile));
     const bool scrolls = diagram_.stackRows() > diagramRows;
     if (scrolls)
@@ -292,7 +302,7 @@ LayerProfileView::LayerProfileView(const ProjectData& data)
     if (static_cast<int>(notes.size()) > noteRows) {
         const std::size_t hidden = notes.size() - noteRows + 1;
         notes.resize(noteRows - 1);
-        notes.push_back("... and " + std::to_string(hidden) + " more flagged layers");
+        notes.push_back("... and " + std::to_string(hidden) + " more flagged");
     }
     for (std::size_t i = 0; i < notes.size(); ++i)
         addElement<ui::Label>("Note", static_cast<int>(i), diagramRows + 1 + static_cast<int>(i), 1, 1, 76)

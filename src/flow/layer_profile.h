@@ -27,7 +27,8 @@ struct ProfileBand {
 struct ScheduleEntry {
     std::string name;  // "First fill", "Print 1", ...
     double time = 0;
-    double thickness = 0;  // added at that time
+    double thickness = 0;     // added at that time
+    bool outOfOrder = false;  // a print time not later than the one before it
 };
 
 struct Profile {

@@ -1,9 +1,14 @@
 #include "flow/menus.h"
 
-#include <algorithm>
+#include <functional>
+#include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "data/material_places.h"
 #include "flow/entry_form.h"
+#include "flow/file_dialog.h"
 #include "flow/findings_list.h"
 #include "flow/form_names.h"
 #include "flow/layer_profile.h"
@@ -16,28 +21,35 @@ namespace korvast {
 
 namespace {
 
-const char* const mainMenuChoices[] = {"Problem Description",
-                                       "Program Execution Data",
-                                       "Number and Properties of Compressible Foundation",
-                                       "Compressible Foundation Layers",
-                                       "Incompressible Foundation Material Properties",
-                                       "Properties of First Dredged Fill Layer",
-                                       "Print Times and New Dredged Fill Layers",
-                                       "Desiccation Properties of Dredged Fill",
-                                       "Evaporation and Precipitation Data",
-                                       "Dredged Fill and Placement Area Desiccation Parameters",
-                                       "Save Data File and Remain in KORVAST",
-                                       "Save Data File and Exit to DOS",
-                                       "Restart Interactive Data Program",
-                                       "Shell to DOS (To return type \"Exit\")"};
+// The materials of one kind, `count` places from `first`, each defined: the
+// main menu's check before the forms that need them.
+bool materialsDefined(ui::App& app, const ProjectData& data, int count, int first, const char* noneMessage,
+                      const char* noneTitle, const char* undefinedMessage) {
+    if (count == 0) {
+        app.messageBox(noneMessage, ui::MessageButtons::ok, noneTitle);
+        return false;
+    }
+    if (findMaterial(data, 0, first, first + count - 1) != 0) {
+        app.messageBox(undefinedMessage, ui::MessageButtons::ok, errorTitle);
+        return false;
+    }
+    return true;
+}
 
-const char* const restartMenuChoices[] = {"Problem Description",
-                                          "Number of New Dredged Fill Materials",
-                                          "Print Times and New Dredged Fill Layers",
-                                          "Save Data File and Remain in KORVAST",
-                                          "Save Data File and Exit to DOS",
-                                          "Restart Interactive Data Program",
-                                          "Shell to DOS (To return type \"Exit\")"};
+bool foundationMaterialsDefined(ui::App& app, const ProjectData& data) {
+    return materialsDefined(app, data, data.foundationMaterialCount, 1,
+                            "The Different Types of Compressible Foundation\rhas not been Defined.",
+                            "Error!!",
+                            "The Different Types of Materials for then Compressible \r"
+                            "Foundation Layers have not been Properly Defined.");
+}
+
+bool fillMaterialsDefined(ui::App& app, const ProjectData& data) {
+    return materialsDefined(app, data, data.fillMaterialCount, data.foundationMaterialCount + 1,
+                            "The Different Types of Dredged Fill Layers\rhas not been Defined.", errorTitle,
+                            "The Different Types of Materials for the Dredged Fill \r"
+                            "Layers have not been Properly Defined.");
+}
 
 std::string menuCaption(const char* prefix, const ProjectData& data) {
     // The name may come from the command line, holding anything.
@@ -45,17 +57,42 @@ std::string menuCaption(const char* prefix, const ProjectData& data) {
                                                   : ui::escapeUnprintable(data.currentFileName));
 }
 
-// The first selected element of the option array, -1 for none.
-int selectedChoice(const ui::Form& form, int count) {
-    for (int i = 0; i < count; ++i)
-        if (form.element<ui::OptionButton>("Option1", i).value()) return i;
-    return -1;
+using MenuOptions = std::span<const MenuOption* const>;
+
+// Lists the options from `row` down, an option with a second line taking two rows.
+void addOptions(ui::Form& form, MenuOptions options, int row, int column, int width) {
+    std::vector<std::pair<int, const char*>> secondLines;
+    for (std::size_t i = 0; i < options.size(); ++i, ++row) {
+        const MenuOption& option = *options[i];
+        form.addElement<ui::OptionButton>("Option1", static_cast<int>(i), row, column, 1, width)
+            .setCaption(option.caption);
+        if (option.secondLine != nullptr) secondLines.emplace_back(++row, option.secondLine);
+    }
+    // Under the text, past the button's mark.
+    for (const auto& [lineRow, text] : secondLines)
+        form.add<ui::Label>("Label1", lineRow, column + 4, 1, width - 4).setCaption(text);
 }
 
-void openSaveDialog(ui::App& app, ProjectData& data, const char* menu, std::int16_t mode) {
-    data.fileDialogMode = mode;
-    app.hide(menu);
-    app.show(formName::fileDialog);
+// The option whose button is set; nullptr for none.
+const MenuOption* selectedOption(const ui::Form& form, MenuOptions options) {
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (form.element<ui::OptionButton>("Option1", static_cast<int>(i)).value()) return options[i];
+    return nullptr;
+}
+
+void take(ui::App& app, ProjectData& data, const char* menu, const MenuOption* option) {
+    if (option == nullptr) return;
+    if (option->guard != nullptr && !option->guard(app, data)) return;
+    if (option->showsRatios == ShowsRatios::yes) data.keepSecondaryCompressionInStep();
+    const MenuTarget& target = option->target;
+    if (target.fileDialogMode != 0) {
+        app.hide(menu);
+        showFileDialog(app, target.fileDialogMode);
+    } else if (target.form != nullptr) {
+        goTo(app, menu, target.form);
+    } else {
+        shellOrExitScreen(app, false);
+    }
 }
 
 // The key hint above the buttons, and its key: the list of what keeps the data from being saved.
@@ -82,130 +119,88 @@ void addButtons(ui::Form& form, int row, int continueColumn, int exitColumn, con
     form.setCancelButton(&exitButton);
 }
 
+// What tells one menu from the other: its name and caption, its options and where its parts go.
+struct MenuLayout {
+    const char* name;
+    const char* captionPrefix;
+    MenuOptions options;
+    int firstRow, column, optionWidth;
+    int buttonRow, continueColumn, exitColumn;
+    const char* exitName;
+};
+
+// The options, Continue to take the one set, Exit to quit, and F2 for what keeps the data from being saved.
+void buildMenu(ui::Form& form, ProjectData& data, const MenuLayout& layout) {
+    addOptions(form, layout.options, layout.firstRow, layout.column, layout.optionWidth);
+    addButtons(
+        form, layout.buttonRow, layout.continueColumn, layout.exitColumn, layout.exitName,
+        [&form, &data, layout] { take(form.app(), data, layout.name, selectedOption(form, layout.options)); },
+        [&form, layout] { askToQuit(form.app(), layout.name); });
+    addFindingsKey(form, layout.buttonRow - 1, form.width(), layout.name);
+    form.onLoad([&form, &data, layout] {
+        form.setCaption(menuCaption(layout.captionPrefix, data));
+        form.element<ui::OptionButton>("Option1", 0).setValue(true);
+    });
+}
+
 }  // namespace
 
+std::string fullCaption(const MenuOption& option) {
+    if (option.secondLine == nullptr) return option.caption;
+    return std::string(option.caption) + " " + option.secondLine;
+}
+
+namespace mainMenuOption {
+constexpr MenuOption problemDescription{"Problem Description", toForm(formName::problemDescription)};
+constexpr MenuOption executionData{"Program Execution Data", toForm(formName::executionData)};
+constexpr MenuOption materials{"Number and Properties of Compressible Foundation",
+                               toForm(formName::materialCounts), nullptr, ShowsRatios::yes,
+                               "and Dredged Fill Materials"};
+constexpr MenuOption foundationLayers{"Compressible Foundation Layers",
+                                      toForm(formName::foundationLayerCount), foundationMaterialsDefined,
+                                      ShowsRatios::yes};
+constexpr MenuOption incompressibleFoundation{"Incompressible Foundation Material Properties",
+                                              toForm(formName::incompressibleFoundation), nullptr,
+                                              ShowsRatios::yes};
+constexpr MenuOption firstFill{"Properties of First Dredged Fill Layer", toForm(formName::firstFill),
+                               fillMaterialsDefined};
+constexpr MenuOption printTimes{"Print Times and New Dredged Fill Layers", toForm(formName::printTimeCount),
+                                fillMaterialsDefined};
+constexpr MenuOption desiccation{"Desiccation Properties of Dredged Fill", toForm(formName::desiccation)};
+constexpr MenuOption climate{"Evaporation and Precipitation Data", toForm(formName::climate)};
+constexpr MenuOption placementArea{"Dredged Fill and Placement Area Desiccation Parameters",
+                                   toForm(formName::placementArea)};
+constexpr MenuOption saveData{"Save Data File and Remain in KORVAST", toFileDialog(dialogMode::saveData)};
+constexpr MenuOption saveDataAndExit{"Save Data File and Exit to DOS",
+                                     toFileDialog(dialogMode::saveDataAndExit)};
+constexpr MenuOption restart{"Restart Interactive Data Program", toForm(formName::start)};
+constexpr MenuOption shell{"Shell to DOS (To return type \"Exit\")", toShell()};
+}  // namespace mainMenuOption
+
+namespace restartMenuOption {
+constexpr MenuOption newFillMaterials{"Number of New Dredged Fill Materials",
+                                      toForm(formName::newFillMaterialCount)};
+constexpr MenuOption printTimes{mainMenuOption::printTimes.caption, toForm(formName::newFillLayerCount)};
+constexpr MenuOption saveRestart{mainMenuOption::saveData.caption, toFileDialog(dialogMode::saveRestart)};
+constexpr MenuOption saveRestartAndExit{mainMenuOption::saveDataAndExit.caption,
+                                        toFileDialog(dialogMode::saveRestartAndExit)};
+}  // namespace restartMenuOption
+
 MainMenu::MainMenu(ProjectData& data) : Form("", 1, 5, 23, 70), data_(data) {
-    // Option 2 takes two rows; its second line is a label under its text.
-    for (int i = 0; i < 14; ++i) {
-        int row = i <= 2 ? 2 + i : 3 + i;
-        addElement<ui::OptionButton>("Option1", i, row, 5, 1, 60).setCaption(mainMenuChoices[i]);
-    }
-    add<ui::Label>("Label1", 5, 9, 1, 56).setCaption("and Dredged Fill Materials");
-    addButtons(
-        *this, 18, 13, 42, "CmdExit", [this] { continueWithChoice(); },
-        [this] { askToQuit(app(), formName::mainMenu); });
-    addFindingsKey(*this, 17, width(), formName::mainMenu);
+    buildMenu(*this, data_,
+              {formName::mainMenu, "MAIN KORVAST MENU: ", mainMenuOptions, 2, 5, 60, 18, 13, 42, "CmdExit"});
     setFooter("F4 Profile");
     addKeyHandler([this](const ui::Event& key) {
         if (!key.isKey(ui::key::f1 + 3)) return false;
         showLayerProfile(app(), data_);
         return true;
     });
-    onLoad([this] {
-        setCaption(menuCaption("MAIN KORVAST MENU: ", data_));
-        element<ui::OptionButton>("Option1", 0).setValue(true);
-    });
 }
 
-bool MainMenu::foundationMaterialsDefined() {
-    if (data_.foundationMaterialCount == 0) {
-        app().messageBox("The Different Types of Compressible Foundation\rhas not been Defined.",
-                         ui::MessageButtons::ok, "Error!!");
-        return false;
-    }
-    for (int m = 1; m <= data_.foundationMaterialCount && m <= maxMaterials; ++m) {
-        if (data_.materials[m].materialId == 0) {
-            app().messageBox(
-                "The Different Types of Materials for then Compressible \r"
-                "Foundation Layers have not been Properly Defined.",
-                ui::MessageButtons::ok, errorTitle);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool MainMenu::fillMaterialsDefined() {
-    if (data_.fillMaterialCount == 0) {
-        app().messageBox("The Different Types of Dredged Fill Layers\rhas not been Defined.",
-                         ui::MessageButtons::ok, errorTitle);
-        return false;
-    }
-    int last = data_.foundationMaterialCount + data_.fillMaterialCount;
-    for (int m = std::max(1, data_.foundationMaterialCount + 1); m <= last && m <= maxMaterials; ++m) {
-        if (data_.materials[m].materialId == 0) {
-            app().messageBox(
-                "The Different Types of Materials for the Dredged Fill \r"
-                "Layers have not been Properly Defined.",
-                ui::MessageButtons::ok, errorTitle);
-            return false;
-        }
-    }
-    return true;
-}
-
-void MainMenu::continueWithChoice() {
-    ui::App& app = this->app();
-    const char* self = formName::mainMenu;
-    switch (selectedChoice(*this, 14)) {
-        case 0: goTo(app, self, formName::problemDescription); break;
-        case 1: goTo(app, self, formName::executionData); break;
-        case 2:
-            data_.keepSecondaryCompressionInStep();
-            goTo(app, self, formName::materialCounts);
-            break;
-        case 3:
-            if (!foundationMaterialsDefined()) return;
-            data_.keepSecondaryCompressionInStep();
-            goTo(app, self, formName::foundationLayerCount);
-            break;
-        case 4:
-            data_.keepSecondaryCompressionInStep();
-            goTo(app, self, formName::incompressibleFoundation);
-            break;
-        case 5:
-            if (fillMaterialsDefined()) goTo(app, self, formName::firstFill);
-            break;
-        case 6:
-            if (fillMaterialsDefined()) goTo(app, self, formName::printTimeCount);
-            break;
-        case 7: goTo(app, self, formName::desiccation); break;
-        case 8: goTo(app, self, formName::climate); break;
-        case 9: goTo(app, self, formName::placementArea); break;
-        case 10: openSaveDialog(app, data_, self, dialogMode::saveData); break;
-        case 11: openSaveDialog(app, data_, self, dialogMode::saveDataAndExit); break;
-        case 12: goTo(app, self, formName::start); break;
-        case 13: shellOrExitScreen(app, false); break;
-        default: break;
-    }
-}
-
-RestartMenu::RestartMenu(ProjectData& data) : Form("", 3, 13, 14, 53), data_(data) {
-    for (int i = 0; i < 7; ++i)
-        addElement<ui::OptionButton>("Option1", i, 1 + i, 3, 1, 46).setCaption(restartMenuChoices[i]);
-    addButtons(
-        *this, 9, 9, 30, "Command2", [this] { continueWithChoice(); },
-        [this] { askToQuit(app(), formName::restartMenu); });
-    addFindingsKey(*this, 8, width(), formName::restartMenu);
-    onLoad([this] {
-        setCaption(menuCaption("MAIN KORVAST RESTART MENU: ", data_));
-        element<ui::OptionButton>("Option1", 0).setValue(true);
-    });
-}
-
-void RestartMenu::continueWithChoice() {
-    ui::App& app = this->app();
-    const char* self = formName::restartMenu;
-    switch (selectedChoice(*this, 7)) {
-        case 0: goTo(app, self, formName::problemDescription); break;
-        case 1: goTo(app, self, formName::newFillMaterialCount); break;
-        case 2: goTo(app, self, formName::newFillLayerCount); break;
-        case 3: openSaveDialog(app, data_, self, dialogMode::saveRestart); break;
-        case 4: openSaveDialog(app, data_, self, dialogMode::saveRestartAndExit); break;
-        case 5: goTo(app, self, formName::start); break;
-        case 6: shellOrExitScreen(app, false); break;
-        default: break;
-    }
+RestartMenu::RestartMenu(ProjectData& data) : Form("", 3, 13, 14, 53) {
+    buildMenu(*this, data,
+              {formName::restartMenu, "MAIN KORVAST RESTART MENU: ", restartMenuOptions, 1, 3, 46, 9, 9, 30,
+               "Command2"});
 }
 
 }  // namespace korvast

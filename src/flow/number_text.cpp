@@ -125,9 +125,6 @@ std::int16_t storeCount(double value) {
     return static_cast<std::int16_t>(rounded);
 }
 
-bool isWhole(double value) { return std::isfinite(value) && value == std::floor(value); }
-
-bool isPositiveWhole(double value) { return value > 0 && isWhole(value); }
 
 std::string formatGeneral(double value) {
     float single = static_cast<float>(value);

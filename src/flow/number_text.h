@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/whole_number.h"
+
 namespace korvast {
 
 // Reads the longest decimal prefix after leading blanks (sign, digits, point,
@@ -20,10 +22,6 @@ bool readsAsOneNumber(std::string_view text);
 // Value of a count field: nearest whole number, halves to the even neighbour,
 // held within the 16-bit range.
 std::int16_t storeCount(double value);
-
-// A whole number greater than zero (equal to its integer part).
-bool isPositiveWhole(double value);
-bool isWhole(double value);
 
 // The general number format: no leading blank, a whole number without a point,
 // otherwise the fewest digits that give back the single-precision value.

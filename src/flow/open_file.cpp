@@ -114,6 +114,14 @@ void holdsTheData(ProjectData& data, const std::string& fullName,
     data.fileDialogDirectory = directoryOf(fullName);
 }
 
+bool samePlace(const std::string& a, const std::string& b) {
+    std::error_code errorA;
+    std::error_code errorB;
+    const fs::path placeA = fs::weakly_canonical(a, errorA);
+    const fs::path placeB = fs::weakly_canonical(b, errorB);
+    return errorA || errorB ? a == b : placeA == placeB;
+}
+
 std::string openFailureReason(const std::string& fullName, std::int16_t mode, const OpenResult& result,
                               bool fromCommandLine) {
     std::error_code error;
@@ -141,10 +149,10 @@ std::string openFailureReason(const std::string& fullName, std::int16_t mode, co
 const char* openNamedFile(ProjectData& data, const std::string& fileName, bool convert,
                           const FileRoutines& routines, std::string& problem, OpenResult* outcome) {
     data.restartMode = dataFileWork;
-    data.fileDialogMode = convert ? dialogMode::convertOlder : dialogMode::openData;
+    const std::int16_t mode = commandLineMode(convert);
     data.currentFileName = fileName;
-    OpenResult result = openFile(data, fileName, data.fileDialogMode, routines);
-    if (result.menu == nullptr) problem = openFailureReason(fileName, data.fileDialogMode, result, true);
+    OpenResult result = openFile(data, fileName, mode, routines);
+    if (result.menu == nullptr) problem = openFailureReason(fileName, mode, result, true);
     if (outcome) *outcome = result;
     return result.menu;
 }

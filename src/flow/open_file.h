@@ -58,6 +58,9 @@ std::string directoryOf(const std::string& fullName);
 // dialog starts in its directory.
 void holdsTheData(ProjectData& data, const std::string& fullName, const std::optional<FileIdentity>& identity);
 
+// Whether two names lead to the same place, links followed.
+bool samePlace(const std::string& a, const std::string& b);
+
 // Why the file could not be opened by `mode`, in one line for the user: the
 // file system's reason, the line where reading failed, or the first value
 // that fails the check; and, when it reads as another kind of file, which
@@ -65,6 +68,11 @@ void holdsTheData(ProjectData& data, const std::string& fullName, const std::opt
 // Unprintable bytes from the file are escaped.
 std::string openFailureReason(const std::string& fullName, std::int16_t mode, const OpenResult& result,
                               bool fromCommandLine);
+
+// The dialog mode a file named on the command line is opened by.
+inline std::int16_t commandLineMode(bool convert) {
+    return convert ? dialogMode::convertOlder : dialogMode::openData;
+}
 
 // Opens a file named on the command line as the start form's "Edit Existing
 // Data File" (or, to convert, "Convert an Existing TEMBRIX Data File") and

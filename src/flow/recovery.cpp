@@ -1,6 +1,8 @@
 #include "flow/recovery.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +22,7 @@
 #include "data/restart_file.h"
 #include "data/value_reader.h"
 #include "flow/entry_form.h"
+#include "flow/open_file.h"
 #include "ui/app.h"
 
 namespace korvast {
@@ -28,25 +31,157 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::uint64_t hashOf(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211u;
+    return hash;
+}
+
+// When the process started, in clock ticks after the boot; empty when not
+// known. A process that has ended but not been waited for has ended.
+std::string startOf(long pid, bool& ended) {
+    ended = false;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    const std::size_t end = stat.rfind(')');  // the name before it may hold anything
+    if (end == std::string::npos) return {};
+    std::istringstream fields(stat.substr(end + 1));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+        if (i == 3) ended = field == "Z" || field == "X";
+        if (i == 22) return field;
+    }
+    return {};
+}
+
+std::string startOf(long pid) {
+    bool ended = false;
+    return startOf(pid, ended);
+}
+
+std::string thisHost() {
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    std::string safe;
+    for (unsigned char c : std::string(host))
+        safe += std::isalnum(c) || c == '.' || c == '-' || c == '_' ? static_cast<char>(c) : '_';
+    return safe.empty() ? "localhost" : safe;
+}
+
+}  // namespace
+
+ProgramOwner ProgramOwner::self() {
+    const long pid = static_cast<long>(::getpid());
+    return {pid, thisHost(), startOf(pid)};
+}
+
+bool ProgramOwner::running() const {
+    const ProgramOwner me = self();
+    // Another machine's processes cannot be asked after: taken to run.
+    if (host != me.host) return true;
+    if (pid == me.pid) return started == me.started;
+    if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) return false;
+    bool ended = false;
+    const std::string now = startOf(pid, ended);
+    if (ended) return false;
+    return now.empty() || started.empty() ||
+           now == started;  // another process under a reused number is not it
+}
+
+std::string ProgramOwner::text() const {
+    return std::to_string(pid) + " " + host + " " + (started.empty() ? "-" : started);
+}
+
+std::optional<ProgramOwner> ProgramOwner::fromText(const std::string& text) {
+    std::istringstream in(text);
+    ProgramOwner owner;
+    if (!(in >> owner.pid >> owner.host >> owner.started)) return std::nullopt;
+    if (owner.started == "-") owner.started.clear();
+    return owner;
+}
+
+namespace {
+
 const char* const textExtension = ".vrk";
 const char* const whereExtension = ".where";
 
 // A file name that stays inside the directory whatever was typed: the name's
 // last part in safe characters, never hidden, and a hash of where the work
-// belongs so that files of one name in two directories keep two copies.
-std::string copyNameFor(const ProjectData& data) {
+// belongs so that files of one name in two directories keep two.
+std::string safeNameFor(const std::string& name, const std::string& place) {
     std::string safe;
-    for (unsigned char c : fs::path(data.currentFileName).filename().string())
+    for (unsigned char c : fs::path(name).filename().string())
         safe += std::isalnum(c) || c == '.' || c == '-' || c == '_' ? static_cast<char>(c) : '_';
     safe.erase(0, safe.find_first_not_of('.'));
     if (safe.size() > 64) safe.resize(64);
     if (safe.empty()) safe = "UNTITLED";
-    std::uint64_t hash = 14695981039346656037u;
-    for (unsigned char c : data.currentFilePath + '\n' + data.currentFileName)
-        hash = (hash ^ c) * 1099511628211u;
     char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return safe + "-" + hex + textExtension;
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hashOf(place)));
+    return safe + "-" + hex;
+}
+
+std::string copyNameFor(const ProjectData& data) {
+    // Each program's copy of its own: two programs on one file never share one.
+    return safeNameFor(data.currentFileName, data.currentFilePath + '\n' + data.currentFileName) + "-" +
+           std::to_string(::getpid()) + textExtension;
+}
+
+// The lock beside the copies that a program leaves on the file it edits.
+fs::path lockPathFor(const fs::path& directory, const std::string& place) {
+    return directory / (safeNameFor(place, place) + ".lock");
+}
+
+std::string canonicalPlace(const std::string& fileName) {
+    std::error_code error;
+    const fs::path place = fs::weakly_canonical(fs::absolute(fileName, error), error);
+    return error ? fileName : place.string();
+}
+
+std::optional<EditingLock> readLock(const fs::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    EditingLock lock;
+    bool haveOwner = false;
+    for (int lines = 0; lines < 8 && std::getline(in, line); ++lines) {
+        const std::size_t space = line.find(' ');
+        const std::string field = line.substr(0, space);
+        const std::string value = space == std::string::npos ? "" : line.substr(space + 1);
+        if (field == "owner") {
+            if (auto owner = ProgramOwner::fromText(value)) {
+                lock.holder = *owner;
+                haveOwner = true;
+            }
+        }
+        if (field == "since") lock.since = static_cast<std::time_t>(std::strtoll(value.c_str(), nullptr, 10));
+    }
+    if (!haveOwner) return std::nullopt;
+    return lock;
+}
+
+std::string lockText(const EditingLock& lock) {
+    return "owner " + lock.holder.text() + "\nsince " + std::to_string(static_cast<long long>(lock.since)) +
+           "\n";
+}
+
+// Leaves the lock unless another running program holds it; a lock whose
+// program has gone is taken over.
+bool takeLock(const fs::path& path) {
+    const std::string text = lockText({ProgramOwner::self(), std::time(nullptr)});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            ::close(fd);
+            if (!written) ::unlink(path.c_str());
+            return written;
+        }
+        if (errno != EEXIST) return false;
+        const std::optional<EditingLock> held = readLock(path);
+        if (held && held->holder.running()) return held->holder == ProgramOwner::self();
+        ::unlink(path.c_str());  // stale, or damaged beyond reading
+    }
+    return false;
 }
 
 fs::path wherePathOf(const fs::path& text) {
@@ -84,7 +219,8 @@ std::string unescaped(const std::string& value) {
 
 std::string whereText(const ProjectData& data) {
     return "name " + escaped(data.currentFileName) + "\npath " + escaped(data.currentFilePath) +
-           "\nidentity " + (data.currentFileIdentity ? data.currentFileIdentity->text() : "") + "\n";
+           "\nidentity " + (data.currentFileIdentity ? data.currentFileIdentity->text() : "") + "\nowner " +
+           ProgramOwner::self().text() + "\n";
 }
 
 // The where file beside a copy; a missing or damaged one leaves the copy untitled.
@@ -98,6 +234,7 @@ void readWhere(RecoveryCopy& copy) {
         if (field == "name") copy.fileName = unescaped(value);
         if (field == "path") copy.filePath = unescaped(value);
         if (field == "identity") copy.fileIdentity = FileIdentity::fromText(value);
+        if (field == "owner") copy.owner = ProgramOwner::fromText(value);
     }
 }
 
@@ -119,8 +256,7 @@ bool makeDirectory(const fs::path& directory, std::string& problem) {
     return true;
 }
 
-std::string localTime(fs::file_time_type when) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(when));
+std::string localTime(std::time_t seconds) {
     std::tm local{};
     localtime_r(&seconds, &local);
     char text[32];
@@ -135,8 +271,10 @@ Recovery::Recovery(ProjectData& data, fs::path directory, Clock clock)
 
 Recovery::Recovery(ui::App& app, ProjectData& data) : Recovery(data, standardDirectory()) {
     app_ = &app;
+    if (!directory_.empty()) faultCopy_ = std::make_unique<FaultCopy>();
     app.setAfterEvent([this] {
         afterEvent();
+        if (const auto due = dueIn()) app_->backend().wakeAfter(static_cast<int>(due->count()));
         if (problem_.empty() || problemShown_) return;
         problemShown_ = true;
         app_->messageBox("Unsaved work cannot be kept for recovery:\r" + problem_, ui::MessageButtons::ok,
@@ -145,6 +283,7 @@ Recovery::Recovery(ui::App& app, ProjectData& data) : Recovery(data, standardDir
 }
 
 Recovery::~Recovery() {
+    releaseLock();
     if (app_ == nullptr) return;
     app_->setAfterEvent({});
     try {
@@ -169,6 +308,7 @@ fs::path Recovery::standardDirectory() {
 
 void Recovery::afterEvent() {
     if (directory_.empty()) return;
+    followCurrentFile();
     if (data_.editCount < lastSeenEditCount_) {
         // The data were reset: new work begins, and the copy of the work
         // before it stays for the next start.
@@ -178,43 +318,72 @@ void Recovery::afterEvent() {
     lastSeenEditCount_ = data_.editCount;
     if (!data_.hasUnsavedChanges()) {
         removeWritten();
+        forgetPrepared();
         return;
     }
     if (copyIsCurrent()) return;
+    prepare();
     const auto now = clock_();
     if (lastWrite_ && now - *lastWrite_ < std::chrono::seconds(1)) return;
     lastWrite_ = now;
     write();
 }
 
+std::optional<std::chrono::milliseconds> Recovery::dueIn() const {
+    if (directory_.empty() || !data_.hasUnsavedChanges() || copyIsCurrent() || !lastWrite_)
+        return std::nullopt;
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(clock_() - *lastWrite_);
+    return std::max(std::chrono::milliseconds(0), std::chrono::milliseconds(1000) - waited);
+}
+
 void Recovery::programEnded(bool chosenByTheUser) {
     if (directory_.empty()) return;
+    releaseLock();
     if (chosenByTheUser) {
         removeWritten();
         return;
     }
-    if (data_.hasUnsavedChanges() && !copyIsCurrent()) write();
+    if (!data_.hasUnsavedChanges() || copyIsCurrent()) return;
+    prepare();
+    write();
 }
 
 bool Recovery::copyIsCurrent() const {
     return data_.editCount == writtenEditCount_ && written_ == directory_ / copyNameFor(data_);
 }
 
-void Recovery::write() {
+void Recovery::prepare() {
     const fs::path text = directory_ / copyNameFor(data_);
-    if (!makeDirectory(directory_, problem_)) return;
+    std::string where = whereText(data_);
+    if (prepared_ && prepared_->editCount == data_.editCount && prepared_->text == text &&
+        prepared_->where == where)
+        return;
+    prepared_ = Prepared{data_.editCount, text, std::move(where),
+                         data_.inRestartWork() ? unsavedRestartText(data_) : unsavedDataText(data_)};
     // The where file first: a copy is never left with another work's name.
-    const std::string body = data_.inRestartWork() ? unsavedRestartText(data_) : unsavedDataText(data_);
+    if (faultCopy_ && makeDirectory(directory_, problem_))
+        faultCopy_->arm({{wherePathOf(text).string(), prepared_->where}, {text.string(), prepared_->body}});
+}
+
+void Recovery::forgetPrepared() {
+    prepared_.reset();
+    if (faultCopy_) faultCopy_->disarm();
+}
+
+void Recovery::write() {
+    const Prepared& copy = *prepared_;
+    if (!makeDirectory(directory_, problem_)) return;
     std::string reason;
-    if (!saveFileWhole(wherePathOf(text).string(), whereText(data_), reason) ||
-        !saveFileWhole(text.string(), body, reason)) {
-        problem_ = text.string() + " " + reason;
+    if (!saveFileWhole(wherePathOf(copy.text).string(), copy.where, reason) ||
+        !saveFileWhole(copy.text.string(), copy.body, reason)) {
+        problem_ = copy.text.string() + " " + reason;
         return;
     }
     problem_.clear();
-    if (!written_.empty() && written_ != text) removeCopyFiles(written_);
-    written_ = text;
-    writtenEditCount_ = data_.editCount;
+    if (!written_.empty() && written_ != copy.text) removeCopyFiles(written_);
+    written_ = copy.text;
+    writtenEditCount_ = copy.editCount;
+    forgetPrepared();
 }
 
 void Recovery::removeWritten() {
@@ -222,6 +391,33 @@ void Recovery::removeWritten() {
     removeCopyFiles(written_);
     written_.clear();
     writtenEditCount_ = 0;
+}
+
+void Recovery::followCurrentFile() {
+    if (directory_.empty()) return;
+    const std::string place = data_.currentFilePath.empty() ? "" : canonicalPlace(data_.currentFilePath);
+    if (place == lockedPlace_ && (!lockHeld_.empty() || place.empty())) return;
+    if (place != lockedPlace_) releaseLock();
+    lockedPlace_ = place;
+    if (place.empty()) return;
+    std::string ignored;
+    const fs::path lock = lockPathFor(directory_, place);
+    // Opened while another program held it: taken once that program is gone.
+    if (makeDirectory(directory_, ignored) && takeLock(lock)) lockHeld_ = lock;
+}
+
+void Recovery::releaseLock() {
+    if (lockHeld_.empty()) return;
+    const std::optional<EditingLock> held = readLock(lockHeld_);
+    if (held && held->holder == ProgramOwner::self()) ::unlink(lockHeld_.c_str());
+    lockHeld_.clear();
+}
+
+std::optional<EditingLock> Recovery::otherEditor(const std::string& fileName) const {
+    if (directory_.empty()) return std::nullopt;
+    std::optional<EditingLock> held = readLock(lockPathFor(directory_, canonicalPlace(fileName)));
+    if (!held || !held->holder.running() || held->holder == ProgramOwner::self()) return std::nullopt;
+    return held;
 }
 
 std::vector<RecoveryCopy> Recovery::copies() const {
@@ -234,6 +430,8 @@ std::vector<RecoveryCopy> Recovery::copies() const {
         copy.text = it->path();
         copy.written = it->last_write_time(error);
         readWhere(copy);
+        // The copy of another program still running is that program's.
+        if (copy.owner && copy.owner->running() && !(*copy.owner == ProgramOwner::self())) continue;
         found.push_back(std::move(copy));
     }
     std::sort(found.begin(), found.end(),
@@ -277,15 +475,37 @@ void Recovery::discard(const RecoveryCopy& copy) {
     if (written_ == copy.text) written_.clear();
 }
 
-bool offerRecovery(ui::App& app, Recovery& recovery) {
-    if (!recovery.offerPending()) return false;
-    recovery.markOffered();
-    for (const RecoveryCopy& copy : recovery.copies()) {
+namespace {
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return in ? out.str() : std::string();
+}
+
+// Whether the copy holds the very bytes of the file it belongs to (a save
+// that was cut off before it removed the copy, or edits undone).
+bool holdsItsFile(const RecoveryCopy& copy) {
+    std::error_code error;
+    if (copy.filePath.empty() || !fs::is_regular_file(copy.filePath, error)) return false;
+    const std::string kept = bytesOf(copy.text);
+    return !kept.empty() && kept == bytesOf(copy.filePath);
+}
+
+bool offer(ui::App& app, Recovery& recovery, const std::vector<RecoveryCopy>& copies) {
+    for (const RecoveryCopy& copy : copies) {
+        if (holdsItsFile(copy)) {
+            recovery.discard(copy);
+            continue;
+        }
         const std::string name = copy.fileName.empty() ? "UNTITLED.VRK" : copy.fileName;
-        const ui::MessageResult answer =
-            app.messageBox("Unsaved work on " + name + " was kept from " + localTime(copy.written) +
-                               ".\rRestore it? (No deletes it.)",
-                           ui::MessageButtons::yesNo, "RECOVERY");
+        const ui::MessageResult answer = app.messageBox(
+            "Unsaved work on " + name + " was kept from " +
+                localTime(
+                    std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(copy.written))) +
+                ".\rRestore it? (No deletes it.)",
+            ui::MessageButtons::yesNo, "RECOVERY");
         // A box answered by a hang-up deletes nothing.
         if (app.quitRequested()) return false;
         if (answer != ui::MessageResult::yes) {
@@ -299,6 +519,35 @@ bool offerRecovery(ui::App& app, Recovery& recovery) {
                        ui::MessageButtons::ok, errorTitle);
     }
     return false;
+}
+
+}  // namespace
+
+bool mayOpenInUse(ui::App& app, const Recovery* recovery, const std::string& fileName,
+                  const std::string& shownName) {
+    if (recovery == nullptr) return true;
+    const std::optional<EditingLock> lock = recovery->otherEditor(fileName);
+    if (!lock) return true;
+    return app.messageBox(shownName + " is being edited by another KORVAST\r(process " +
+                              std::to_string(lock->holder.pid) + " on " + lock->holder.host + ") since " +
+                              localTime(lock->since) + ".\rOpen it anyway?",
+                          ui::MessageButtons::yesNo, "FILE IN USE",
+                          ui::MessageResult::no) == ui::MessageResult::yes &&
+           !app.quitRequested();
+}
+
+bool offerRecovery(ui::App& app, Recovery& recovery) {
+    if (!recovery.offerPending()) return false;
+    recovery.markOffered();
+    return offer(app, recovery, recovery.copies());
+}
+
+bool offerRecoveryOf(ui::App& app, Recovery& recovery, const std::string& fileName) {
+    std::vector<RecoveryCopy> copies = recovery.copies();
+    std::erase_if(copies, [&](const RecoveryCopy& copy) {
+        return copy.filePath.empty() || !samePlace(copy.filePath, fileName);
+    });
+    return offer(app, recovery, copies);
 }
 
 }  // namespace korvast

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/fault_copy.h"
 #include "data/file_identity.h"
 #include "data/project_data.h"
 
@@ -18,6 +21,27 @@ namespace ui {
 class App;
 }
 
+// The running program a recovery copy or a lock belongs to.
+struct ProgramOwner {
+    long pid = 0;
+    std::string host;
+    std::string started;  // when the process started, so that a reused process id is not taken for it
+
+    bool operator==(const ProgramOwner&) const = default;
+    static ProgramOwner self();
+    // Whether it still runs; a program on another machine is taken to run.
+    bool running() const;
+    // "pid host started", and back.
+    std::string text() const;
+    static std::optional<ProgramOwner> fromText(const std::string& text);
+};
+
+// The lock a program leaves beside its copies on the file it edits.
+struct EditingLock {
+    ProgramOwner holder;
+    std::time_t since = 0;
+};
+
 // One recovery copy: the work's text and where that work belonged.
 struct RecoveryCopy {
     std::filesystem::path text;  // the data or restart data file text
@@ -25,6 +49,7 @@ struct RecoveryCopy {
     std::string filePath;        // the file the work was opened from or saved to; empty for none
     std::optional<FileIdentity> fileIdentity;
     std::filesystem::file_time_type written;
+    std::optional<ProgramOwner> owner;  // the program that wrote it
 };
 
 class Recovery {
@@ -36,8 +61,9 @@ public:
     Recovery(ProjectData& data, std::filesystem::path directory,
              Clock clock = std::chrono::steady_clock::now);
     // Runs after each of app's events (telling the user once when a copy
-    // cannot be written), and on destruction acts on how the program ended
-    // (see programEnded).
+    // cannot be written), on destruction acts on how the program ended (see
+    // programEnded), and has a fault (SIGSEGV, SIGABRT, ...) write the copy
+    // not yet written, made ready after each store.
     Recovery(ui::App& app, ProjectData& data);
     ~Recovery();
     Recovery(const Recovery&) = delete;
@@ -51,13 +77,23 @@ public:
     // a second; removes it once the work is saved. New work (the data reset)
     // leaves the copy of the work before it for the next start.
     void afterEvent();
+    // How long until a copy held back by the once-a-second rule is due (the
+    // program then wakes to write it, keys or none); nullopt when none waits.
+    std::optional<std::chrono::milliseconds> dueIn() const;
     // A termination (a hang-up, SIGTERM, a fatal error) writes what is not
     // yet written; an end the user chose (a confirmed quit, a save and exit)
     // removes the copy.
     void programEnded(bool chosenByTheUser);
 
-    // The copies kept, newest first.
+    // The copies kept that no other running program writes, newest first.
     std::vector<RecoveryCopy> copies() const;
+
+    // Leaves a lock on the file the data belong to (unless another running
+    // program holds it), and takes back the one left on a file before.
+    void followCurrentFile();
+    // The lock of another running program on the file; nullopt when none
+    // holds it (a lock whose program has gone is stale and counts for none).
+    std::optional<EditingLock> otherEditor(const std::string& fileName) const;
     // Makes the copy the current data, unsaved, under its file name; false
     // with the reason when it cannot be read (it then stays).
     bool restore(const RecoveryCopy& copy, std::string& problem);
@@ -74,8 +110,19 @@ public:
 private:
     // Whether the copy written holds the data as they are, under their name.
     bool copyIsCurrent() const;
+    // Makes the copy of the data as they are ready to write (and arms it for a fault).
+    void prepare();
     void write();
     void removeWritten();
+    void forgetPrepared();
+
+    // A copy made ready: its file, where file text and text.
+    struct Prepared {
+        std::uint64_t editCount = 0;
+        std::filesystem::path text;
+        std::string where;
+        std::string body;
+    };
 
     ProjectData& data_;
     std::filesystem::path directory_;
@@ -85,6 +132,11 @@ private:
     std::uint64_t writtenEditCount_ = 0;
     std::uint64_t lastSeenEditCount_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastWrite_;
+    std::optional<Prepared> prepared_;
+    std::unique_ptr<FaultCopy> faultCopy_;
+    std::string lockedPlace_;         // the file the lock is wanted on, canonical; empty for none
+    std::filesystem::path lockHeld_;  // the lock this program left, empty for none
+    void releaseLock();
     bool offered_ = false;
     bool problemShown_ = false;
     std::string problem_;
@@ -92,7 +144,16 @@ private:
 
 // Asks about each recovery copy, newest first, once per run of the program.
 // Yes restores it and shows the menu of its kind of work (true: the caller
-// has been left); No deletes it.
+// has been left); No deletes it. A copy that holds just what its file holds
+// has nothing to restore, and is deleted unasked.
 bool offerRecovery(ui::App& app, Recovery& recovery);
+// The same for the copies of one file alone (the file named on the command
+// line); true when one was restored. The other copies are offered later.
+bool offerRecoveryOf(ui::App& app, Recovery& recovery, const std::string& fileName);
+
+// When another running KORVAST edits the file, says so (and since when) and
+// asks whether to open it anyway, No being the default; true to open it.
+bool mayOpenInUse(ui::App& app, const Recovery* recovery, const std::string& fileName,
+                  const std::string& shownName);
 
 }  // namespace korvast

@@ -1,5 +1,6 @@
 #include "flow/start_form.h"
 
+#include "flow/file_dialog.h"
 #include "flow/form_names.h"
 #include "flow/navigation.h"
 #include "flow/shell_screen.h"
@@ -58,23 +59,27 @@ StartForm::StartForm(ProjectData& data, Recovery* recovery)
 }
 
 void StartForm::continueWithChoice() {
+    // The next form: a menu, or the file dialog in a mode.
     struct Handover {
-        std::int16_t restartMode;     // -1 keeps the mode of the reset
-        std::int16_t fileDialogMode;  // 0 leaves it
-        const char* next;
+        std::int16_t restartMode;  // -1 keeps the mode of the reset
+        const char* menu;
+        std::int16_t fileDialogMode;
     };
-    static const Handover handovers[] = {{dataFileWork, 0, formName::mainMenu},
-                                         {dataFileWork, dialogMode::openData, formName::fileDialog},
-                                         {restartWork, 0, formName::restartMenu},
-                                         {restartWork, dialogMode::openRestart, formName::fileDialog},
-                                         {-1, dialogMode::convertOlder, formName::fileDialog}};
+    static const Handover handovers[] = {{dataFileWork, formName::mainMenu, 0},
+                                         {dataFileWork, nullptr, dialogMode::openData},
+                                         {restartWork, formName::restartMenu, 0},
+                                         {restartWork, nullptr, dialogMode::openRestart},
+                                         {-1, nullptr, dialogMode::convertOlder}};
     for (int i = 0; i < 5; ++i) {
         if (!element<ui::OptionButton>("Option1", i).value()) continue;
         const Handover& h = handovers[i];
         if (h.restartMode >= 0) data_.restartMode = h.restartMode;
-        if (h.fileDialogMode != 0) data_.fileDialogMode = h.fileDialogMode;
         app().unload(formName::start);
-        app().show(h.next);
+        if (h.menu != nullptr) {
+            app().show(h.menu);
+        } else {
+            showFileDialog(app(), h.fileDialogMode);
+        }
         return;
     }
 }

@@ -7,21 +7,30 @@ namespace korvast {
 namespace {
 
 // The program keeps no units: the numbers reach VOREN as typed, so the fields
-// that meet in one equation must be given in one system of units.
-const std::string unitless = "Unit: none.";
+// that meet in one equation must be given in one system of units. Each unit
+// line names its kind of unit and what it is in the two usual systems: feet,
+// days, pounds per square foot (water 62.4 pounds per cubic foot), or metres,
+// days, kilonewtons per square metre (water 9.81 kilonewtons per cubic metre).
+const std::string unitless = "Unit: none, a pure number, the same in feet and in metres.";
 const std::string lengthUnit =
-    "Unit: the length unit shared by every thickness, elevation, drainage path and drying depth "
-    "(and the length in the permeabilities).";
+    "Unit: a length, in feet or in metres; the one length unit of every thickness, elevation, drainage "
+    "path and drying depth (and of the length in the permeabilities).";
 const std::string stressUnit =
-    "Unit: the stress unit shared by the effective stresses of every table and the excess pore-water "
-    "pressure of the incompressible foundation; the unit weight of water is in the same force per cube "
-    "of the length unit.";
+    "Unit: a stress, in pounds per square foot (with feet) or kilonewtons per square metre (with metres); "
+    "the one stress unit of the effective stresses of every table and the excess pore-water pressure of "
+    "the incompressible foundation.";
 const std::string permeabilityUnit =
-    "Unit: length per time period, in the length unit of the thicknesses and the time periods (days) of "
-    "the print times; the same in every table and in the incompressible foundation.";
+    "Unit: a velocity, length per time period: feet per day or metres per day, in the length unit of the "
+    "thicknesses; the same in every table and in the incompressible foundation.";
 const std::string timeUnit =
-    "Unit: time periods (days), the unit of every print time, desiccation start and of the periods per "
-    "month.";
+    "Unit: a time, in time periods: days, with feet as with metres; the unit of every print time, "
+    "desiccation start and of the periods per month.";
+const std::string unitWeightUnit =
+    "Unit: a unit weight, force per volume: pounds per cubic foot (water 62.4) with feet, or kilonewtons "
+    "per cubic metre (water 9.81) with metres, the force being that of the stress unit of the tables.";
+const std::string depthPerMonthUnit = "Unit: a depth of water per month, in feet or in metres per month";
+const std::string limitUnit =
+    "Unit: none, a pure number, the same in feet and in metres; given on the same basis as the ";
 
 // Where the cards of a data file stand: 100 title, 101 execution option, 102
 // incompressible foundation, 103 counts, then one card per foundation layer,
@@ -72,12 +81,12 @@ std::vector<FieldHelp> makeTable() {
          "Accepted: 0 or more, falling as the void ratio falls.", pointCard + "third number."});
     const std::string evaporation = lines(
         {"Class A pan evaporation potential of the month.",
-         "Unit: a depth of water per month, the same unit as the rainfall.", "Accepted: 0 or more.",
+         depthPerMonthUnit + ", the same unit as the rainfall.", "Accepted: 0 or more.",
          "Data file: the month's card (the 12 monthly cards follow the desiccation card, January first), "
          "first number."});
     const std::string rainfall = lines(
-        {"Rainfall expected in the month.",
-         "Unit: a depth of water per month, the same unit as the evaporation.", "Accepted: 0 or more.",
+        {"Rainfall expected in the month.", depthPerMonthUnit + ", the same unit as the evaporation.",
+         "Accepted: 0 or more.",
          "Data file: the month's card (the 12 monthly cards follow the desiccation card, January first), "
          "second number."});
 
@@ -184,9 +193,7 @@ std::vector<FieldHelp> makeTable() {
                 "Accepted: any number, negative ones included.", "Data file: card 102, fifth number."})},
         {incompressibleFoundation, "Text6", -1,
          lines({"Unit weight of water (62.4 with pounds and feet, 9.81 with kilonewtons and metres).",
-                "Unit: force per cube of the length unit, the force being that of the stress unit of the "
-                "tables.",
-                "Accepted: greater than 0.", "Data file: card 102, sixth number."})},
+                unitWeightUnit, "Accepted: greater than 0.", "Data file: card 102, sixth number."})},
         {incompressibleFoundation, "Text7", -1,
          lines(
              {"Excess pore-water pressure at which secondary compression starts in any material; shown only "
@@ -252,11 +259,10 @@ std::vector<FieldHelp> makeTable() {
         // Desiccation and climate.
         {desiccation, "Text1", -1,
          lines({"Desiccation limit of the dredged fill: the state at which drying of the crust begins.",
-                "Unit: none; given on the same basis as the shrinkage limit.", "Accepted: greater than 0.",
+                limitUnit + "shrinkage limit.", "Accepted: greater than 0.",
                 desiccationCard + "first number."})},
         {desiccation, "Text2", -1,
-         lines({"Shrinkage limit of the dredged fill.",
-                "Unit: none; given on the same basis as the desiccation limit.",
+         lines({"Shrinkage limit of the dredged fill.", limitUnit + "desiccation limit.",
                 "Accepted: greater than 0 (not compared with the desiccation limit).",
                 desiccationCard + "second number."})},
         {desiccation, "Text3", -1,

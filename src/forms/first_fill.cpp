@@ -1,8 +1,8 @@
 #include "forms/first_fill.h"
 
+#include "data/material_places.h"
 #include "flow/form_names.h"
 #include "flow/number_text.h"
-#include "forms/material_lookup.h"
 
 namespace korvast {
 

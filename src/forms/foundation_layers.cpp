@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "data/material_places.h"
 #include "flow/form_names.h"
 #include "flow/number_text.h"
-#include "forms/material_lookup.h"
 
 namespace korvast {
 

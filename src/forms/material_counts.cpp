@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/material_places.h"
 #include "flow/form_names.h"
 #include "flow/number_text.h"
 
@@ -14,16 +15,6 @@ constexpr const char* foundationPrompt =
     "Please Enter the Compressible Foundation Material Identification Number for the Material No.";
 constexpr const char* fillPrompt =
     "Please enter the Dredged Fill Material Identification Number for the Material No.";
-
-void clearPlace(ProjectData& data, int place) {
-    data.materials[place] = Material{};
-    data.propertyTables[place] = {};
-}
-
-void copyPlace(ProjectData& data, int to, int from) {
-    data.materials[to] = data.materials[from];
-    data.propertyTables[to] = data.propertyTables[from];
-}
 
 }  // namespace
 
@@ -67,8 +58,7 @@ void MaterialCountsForm::undo() {
 }
 
 void MaterialCountsForm::removePlace(int place) {
-    for (int p = place; p < usedPlaces_; ++p) copyPlace(data, p, p + 1);
-    clearPlace(data, usedPlaces_);
+    eraseMaterialPlace(data, place, usedPlaces_);
     --usedPlaces_;
 }
 
@@ -90,13 +80,7 @@ bool MaterialCountsForm::eraseMaterials(const char* prompt, int first, int prese
             }
             const double answer = readNumber(typed);
             const int remaining = present - (k - 1);
-            int found = 0;
-            for (int p = first + 1; p <= first + remaining; ++p) {
-                if (data.materials[p].materialId == static_cast<float>(answer)) {
-                    found = p;
-                    break;
-                }
-            }
+            const int found = findMaterial(data, static_cast<float>(answer), first + 1, first + remaining);
             if (found != 0) {
                 removePlace(found);
                 break;
@@ -107,14 +91,6 @@ bool MaterialCountsForm::eraseMaterials(const char* prompt, int first, int prese
         }
     }
     return true;
-}
-
-void MaterialCountsForm::insertFoundationPlaces(int foundationCount, int fillCount, int inserts) {
-    for (int k = 1; k <= inserts; ++k) {
-        const int firstFill = foundationCount + k;
-        for (int p = firstFill + fillCount - 1; p >= firstFill; --p) copyPlace(data, p + 1, p);
-        clearPlace(data, firstFill);
-    }
 }
 
 bool MaterialCountsForm::beforeStoring() {
@@ -146,7 +122,8 @@ bool MaterialCountsForm::beforeStoring() {
         if (!eraseMaterials(fillPrompt, foundationLeft, oldFill, oldFill - newFill, true)) return stop();
     }
     if (newFoundation > oldFoundation)
-        insertFoundationPlaces(oldFoundation, std::min(oldFill, newFill), newFoundation - oldFoundation);
+        insertMaterialPlaces(data, oldFoundation + 1, newFoundation - oldFoundation,
+                             std::min(oldFill, newFill));
     return true;
 }
 

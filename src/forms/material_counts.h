@@ -1,5 +1,5 @@
 // The number of compressible foundation and dredged fill materials, and the
-// erasing and inserting of materials that changing them means.
+// questions of which materials to erase when a number is lowered.
 #pragma once
 
 #include "flow/entry_form.h"
@@ -21,7 +21,6 @@ private:
     // and removes each; false when the user stopped with the answer 0.
     bool eraseMaterials(const char* prompt, int first, int present, int requests, bool ask);
     void removePlace(int place);
-    void insertFoundationPlaces(int foundationCount, int fillCount, int inserts);
 
     int usedPlaces_ = 0;  // places in use while materials are erased
 

@@ -1,5 +1,8 @@
 #include "forms/material_properties.h"
 
+#include <algorithm>
+
+#include "data/material_places.h"
 #include "flow/form_names.h"
 #include "flow/number_text.h"
 #include "forms/material_loop.h"
@@ -72,9 +75,10 @@ std::vector<FormCheck> MaterialPropertiesForm::checks() {
     const double specificGravity = value(specificGravity_);
     auto unique = [this, id] {
         const int self = data.currentIndex;
-        for (int m = 1; m <= lastMaterial(data); ++m)
-            if (m != self && data.materials[m].materialId == static_cast<float>(id)) return false;
-        return true;
+        const int last = lastMaterial(data);
+        const float stored = static_cast<float>(id);
+        return findMaterial(data, stored, 1, std::min(self - 1, last)) == 0 &&
+               findMaterial(data, stored, self + 1, last) == 0;
     };
     return {
         {&materialId_, [id] { return isPositiveWhole(id); },

@@ -1,7 +1,7 @@
 #include "forms/new_fill_layer.h"
 
+#include "data/material_places.h"
 #include "flow/number_text.h"
-#include "forms/material_lookup.h"
 #include "forms/print_times.h"
 
 namespace korvast {

@@ -1,13 +1,12 @@
 #include "forms/problem_description.h"
 
+#include "data/material_places.h"
 #include "flow/form_names.h"
 
 namespace korvast {
 
 namespace {
 
-constexpr float defaultAlphaRatio = 0.04f;
-constexpr float defaultRecompressionRatio = 0.15f;
 // The title line then fits a card of 80 columns.
 constexpr int longestTitle = 67;
 
@@ -28,7 +27,7 @@ ProblemDescriptionForm::ProblemDescriptionForm(ProjectData& data)
     continuationFrame_.setCaption("Select Desired Option");
     label("Label1", 2, 10, 1, 21, "File for Restart", &continuationFrame_);
     label("Label2", 5, 10, 1, 21, "for Restart", &continuationFrame_);
-    guardTextBox(title_, data, titleKeyFilter);
+    title_.setValidator(keyRuleValidator(data, titleKeyFilter));
     title_.setMaxLength(longestTitle);
     doNotSimulate_.setValue(true);
     doNotSave_.setValue(true);
@@ -71,11 +70,7 @@ void ProblemDescriptionForm::undo() {
 void ProblemDescriptionForm::store() {
     if (doNotSimulate_.value()) {
         data.secondaryCompression = 0;
-        const int materials = data.fillMaterialCount + data.foundationMaterialCount;
-        for (int m = 1; m <= materials && m <= maxMaterials; ++m) {
-            data.materials[m].alphaRatio = defaultAlphaRatio;
-            data.materials[m].recompressionRatio = defaultRecompressionRatio;
-        }
+        useDefaultRatios(data, data.fillMaterialCount + data.foundationMaterialCount);
         data.incompressibleFoundation.secondaryStartPressure = 0;
     } else {
         data.secondaryCompression = 1;

@@ -167,7 +167,9 @@ void App::raise(Form& form) {
     zOrder_.push_back(&form);
 }
 
-Form& App::show(const std::string& name) {
+Form& App::show(const std::string& name) { return show(name, nullptr); }
+
+Form& App::show(const std::string& name, const std::function<void(Form&)>& prepare) {
     // Load runs as a handler; what it unloads waits for the next event's end.
     HandlerScope scope(handlerDepth_, [] {});
     Form* shownForm = form(name);
@@ -181,8 +183,11 @@ Form& App::show(const std::string& name) {
         shownForm = made.get();
         loaded_[name] = std::move(made);
         zOrder_.push_back(shownForm);
+        if (prepare) prepare(*shownForm);
         shownForm->runLoad();
         if (!isLoaded(name)) return *shownForm;  // Load unloaded it
+    } else if (prepare) {
+        prepare(*shownForm);
     }
     shownForm->setVisibleFlag(true);
     raise(*shownForm);
@@ -323,6 +328,7 @@ void App::dispatch(const Event& event) {
         case EventKind::resize:  // the next redraw fits the new size
             fullFrame_ = true;
             return;
+        case EventKind::wakeUp: return;  // for afterEvent alone
         default: break;
     }
     if (event.kind == EventKind::key && event.ctrl && event.ch == U'l') fullFrame_ = true;
@@ -371,6 +377,7 @@ void App::runModal(Form& box, const bool& answered) {
         const std::optional<Event> event = backend_.waitEvent();
         if (!event) throw InputExhausted();
         dispatch(*event);
+        if (afterEvent_) afterEvent_();
     }
 }
 

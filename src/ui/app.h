@@ -47,6 +47,9 @@ public:
 
     // Throws std::out_of_range for a name never registered.
     Form& show(const std::string& name);
+    // The same, handing the form its arguments through `prepare` before it is
+    // shown: before Load when the form is loaded now.
+    Form& show(const std::string& name, const std::function<void(Form&)>& prepare);
     void unload(const std::string& name);
     void hide(const std::string& name) { setVisible(name, false); }
     // true acts as show() for a loaded form; no effect on a form not loaded.
@@ -83,7 +86,8 @@ public:
     // Handles events until quit() or a termination signal, or until a headless
     // backend's input is exhausted; returns at once once quit() was called.
     // A frame is drawn before each wait for input, not while input waits.
-    // afterEvent, when set, runs after each event that run() has handled.
+    // afterEvent, when set, runs after each event that run() or a modal box
+    // has handled.
     void run();
     void setAfterEvent(std::function<void()> afterEvent) { afterEvent_ = std::move(afterEvent); }
     // Ctrl+C and Ctrl+\ go to this handler instead of the forms, over

@@ -19,6 +19,10 @@ public:
     // headless backend runs out).
     virtual std::optional<Event> waitEvent() = 0;
     virtual void present(const Screen& screen) = 0;
+    // Asks for a wake-up event once ms milliseconds have passed, whether or
+    // not other events come meanwhile; it comes once, and a later call
+    // replaces the request. A headless backend never waits and sends none.
+    virtual void wakeAfter(int ms) { (void)ms; }
     // Input is there already (typed ahead, or a paste that arrives as keys):
     // it can be handled before a frame is drawn, and one frame drawn after it.
     virtual bool inputWaiting() { return false; }

@@ -126,23 +126,15 @@ Rect TextBox::fieldRect() const {
     return Rect{r.top, r.left, 1, r.width};
 }
 
-void TextBox::raiseChange() {
-    if (!changeHeld_) raise(change_);
-}
+void TextBox::raiseChange() { raise(change_); }
 
 void TextBox::setText(std::string_view utf8) {
     std::u32string next = fromUtf8(utf8);
     given_ = utf8;
     givenText_ = next;
     if (next == text_) return;
-    if (inKey_ && next == preKeyText_) {
-        caret_ = preKeyCaret_;
-        anchor_ = preKeyAnchor_;
-        edited_ = preKeyEdited_;
-    } else {
-        caret_ = anchor_ = std::min(caret_, static_cast<int>(next.size()));
-        edited_ = true;
-    }
+    caret_ = anchor_ = std::min(caret_, static_cast<int>(next.size()));
+    edited_ = true;
     text_ = std::move(next);
     keepCaretVisible();
     markDirty();
@@ -215,13 +207,6 @@ void TextBox::edit(std::u32string next, int caret) {
     if (changed) raiseChange();
 }
 
-void TextBox::replaceSelection(std::u32string_view with) {
-    std::u32string next = text_;
-    const int start = selStart();
-    next.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(selLength()), with);
-    edit(std::move(next), start + static_cast<int>(with.size()));
-}
-
 void TextBox::moveCaret(int to, bool extend) {
     caret_ = std::clamp(to, 0, static_cast<int>(text_.size()));
     if (!extend) anchor_ = caret_;
@@ -229,66 +214,73 @@ void TextBox::moveCaret(int to, bool extend) {
     markDirty();
 }
 
-void TextBox::applyKey(const Event& event) {
+namespace {
+
+bool isPrintable(char32_t ch) { return ch >= U' ' && ch != 0x7F && !(ch >= 0x80 && ch < 0xA0); }
+
+}  // namespace
+
+TextBox::KeyEffect TextBox::effectOf(const Event& event) const {
+    using Kind = KeyEffect::Kind;
+    const int start = selStart();
+    const int selected = selLength();
+    auto editing = [](int at, int replaced, std::u32string inserted) {
+        return KeyEffect{Kind::edit, at, replaced, std::move(inserted), 0, false};
+    };
+    auto moving = [](int caret, bool extend) { return KeyEffect{Kind::move, 0, 0, {}, caret, extend}; };
     if (event.isCharacter()) {
-        const bool printable = event.ch >= U' ' && event.ch != 0x7F && !(event.ch >= 0x80 && event.ch < 0xA0);
-        const bool room = static_cast<int>(text_.size()) - selLength() < maxLength_;
-        if (printable && room) replaceSelection(std::u32string(1, event.ch));
-        return;
+        const bool room = static_cast<int>(text_.size()) - selected < maxLength_;
+        if (isPrintable(event.ch) && room) return editing(start, selected, std::u32string(1, event.ch));
+        return {};
     }
-    const bool selection = selLength() > 0;
     switch (event.code) {
         case key::backspace:
-            if (selection) {
-                replaceSelection({});
-            } else if (caret_ > 0) {
+            if (selected > 0) return editing(start, selected, {});
+            if (caret_ > 0) {
                 const int from = previousStop(caret_);
-                std::u32string next = text_;
-                next.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(caret_ - from));
-                edit(std::move(next), from);
+                return editing(from, caret_ - from, {});
             }
             break;
         case key::del:
-            if (selection) {
-                replaceSelection({});
-            } else if (caret_ < static_cast<int>(text_.size())) {
-                std::u32string next = text_;
-                next.erase(static_cast<std::size_t>(caret_),
-                           static_cast<std::size_t>(nextStop(caret_) - caret_));
-                edit(std::move(next), caret_);
-            }
+            if (selected > 0) return editing(start, selected, {});
+            if (caret_ < static_cast<int>(text_.size()))
+                return editing(caret_, nextStop(caret_) - caret_, {});
             break;
         case key::left:
-            if (selection && !event.shift)
-                moveCaret(selStart(), false);
-            else
-                moveCaret(previousStop(caret_), event.shift);
-            break;
+            if (selected > 0 && !event.shift) return moving(start, false);
+            return moving(previousStop(caret_), event.shift);
         case key::right:
-            if (selection && !event.shift)
-                moveCaret(selStart() + selLength(), false);
-            else
-                moveCaret(nextStop(caret_), event.shift);
-            break;
-        case key::home: moveCaret(0, event.shift); break;
-        case key::end: moveCaret(static_cast<int>(text_.size()), event.shift); break;
+            if (selected > 0 && !event.shift) return moving(start + selected, false);
+            return moving(nextStop(caret_), event.shift);
+        case key::home: return moving(0, event.shift);
+        case key::end: return moving(static_cast<int>(text_.size()), event.shift);
         default: break;  // no effect in a single-line box
+    }
+    return {};
+}
+
+void TextBox::apply(const KeyEffect& effect) {
+    switch (effect.kind) {
+        case KeyEffect::Kind::edit: {
+            std::u32string next = text_;
+            next.replace(static_cast<std::size_t>(effect.at), static_cast<std::size_t>(effect.replaced),
+                         effect.inserted);
+            edit(std::move(next), effect.at + static_cast<int>(effect.inserted.size()));
+            break;
+        }
+        case KeyEffect::Kind::move: moveCaret(effect.caret, effect.extend); break;
+        case KeyEffect::Kind::none: break;
     }
 }
 
 bool TextBox::handleKey(const Event& event) {
     if (event.kind != EventKind::key || event.alt || event.ctrl) return false;
-    struct KeyScope {
-        bool& flag;
-        ~KeyScope() { flag = false; }
-    } scope{inKey_};
-    inKey_ = true;
-    preKeyText_ = text_;
-    preKeyCaret_ = caret_;
-    preKeyAnchor_ = anchor_;
-    preKeyEdited_ = edited_;
     raise(keyDown_, event);
-    applyKey(event);
+    const KeyEffect effect = effectOf(event);
+    // A key without an edit is offered as one that replaces nothing at the caret.
+    const int at = effect.kind == KeyEffect::Kind::edit ? effect.at : caret_;
+    if (!validator_ || validator_(TextEdit{event, false, text_, at, effect.replaced, effect.inserted}))
+        apply(effect);
     raise(keyUp_, event);
     return true;
 }
@@ -305,7 +297,7 @@ std::u32string pastedLine(std::u32string_view pasted) {
         if (ch == U'\r' && i + 1 < pasted.size() && pasted[i + 1] == U'\n') continue;  // "\r\n" is one break
         if (ch == U'\r' || ch == U'\n' || ch == U'\t')
             line.push_back(U' ');
-        else if (ch >= U' ' && ch != 0x7F && !(ch >= 0x80 && ch < 0xA0))
+        else if (isPrintable(ch))
             line.push_back(ch);
     }
     return line;
@@ -315,29 +307,23 @@ std::u32string pastedLine(std::u32string_view pasted) {
 
 void TextBox::paste(std::u32string_view pasted) {
     const std::u32string line = pastedLine(pasted);
-    const std::u32string before = text_;
-    struct HoldChange {
-        bool& held;
-        ~HoldChange() { held = false; }
-    } hold{changeHeld_};
-    changeHeld_ = true;
-    if (filter_ || (!keyDown_ && !keyUp_)) {
-        const std::size_t room = static_cast<std::size_t>(
-            std::max(0, maxLength_ - (static_cast<int>(text_.size()) - selLength())));
-        std::u32string accepted;
-        for (char32_t ch : line) {
-            if (accepted.size() >= room) break;
-            if (!filter_ || filter_(Event::character(ch))) accepted.push_back(ch);
-        }
-        if (!accepted.empty()) replaceSelection(accepted);
-    } else {
-        for (char32_t ch : line) {
-            if (static_cast<int>(text_.size()) - selLength() >= maxLength_) break;
-            handleKey(Event::character(ch));
-        }
+    // As typing would: the first character accepted takes the selection's
+    // place, each of the next goes after the one before.
+    std::u32string next = text_;
+    int at = selStart();
+    int replaced = selLength();
+    bool accepted = false;
+    for (const char32_t ch : line) {
+        if (static_cast<int>(next.size()) - replaced >= maxLength_) break;
+        const std::u32string_view one(&ch, 1);
+        if (validator_ && !validator_(TextEdit{Event::character(ch), true, next, at, replaced, one}))
+            continue;
+        next.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(replaced), one);
+        ++at;
+        replaced = 0;
+        accepted = true;
     }
-    changeHeld_ = false;
-    if (text_ != before) raiseChange();
+    if (accepted) edit(std::move(next), at);
 }
 
 void TextBox::handleMouse(const Event& event) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/event.h"
@@ -122,6 +123,22 @@ private:
     mutable std::vector<std::u32string> wrappedLines_;
 };
 
+// What a key, or one character of a paste, would do to a text box: the
+// `replaced` characters of `text` at `at` would give way to `inserted`. A key
+// that only moves the caret, or has no effect, replaces and inserts nothing.
+struct TextEdit {
+    const Event& key;  // a pasted character comes as the character typed
+    bool pasted = false;
+    std::u32string_view text;  // the text before
+    int at = 0;
+    int replaced = 0;
+    std::u32string_view inserted;
+
+    bool changesText() const {
+        return text.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(replaced)) != inserted;
+    }
+};
+
 // A single line of editable text, laid out by display width (a wide
 // character takes two cells, a combining mark moves and is deleted with the
 // character it joins). Three rows or more: a one-cell border around the line;
@@ -130,9 +147,9 @@ class TextBox : public Control {
 public:
     // Gets the whole key: a typed "%" and the Left arrow share a code.
     using KeyHandler = std::function<void(const Event& key)>;
-    // Decides whether one pasted character may enter the box, as the box's
-    // key rule decides on a typed one.
-    using CharacterFilter = std::function<bool(const Event& character)>;
+    // Judges every key the box takes, and each character of a paste, before it
+    // has any effect; false refuses it.
+    using Validator = std::function<bool(const TextEdit& edit)>;
 
     // Characters a box holds unless told otherwise: far beyond any line.
     static constexpr int defaultMaxLength = 4096;
@@ -141,16 +158,14 @@ public:
 
     // UTF-8; the very bytes setText was given while the text is unchanged.
     std::string text() const;
-    // Raises Change when the text differs. Setting, from a key-up handler,
-    // the text the box had before that key restores the caret of that moment;
-    // otherwise the caret stays where it was (within the new text). The
-    // length limit binds the user's typing and pasting only, not this.
+    // Raises Change when the text differs; the caret stays where it was
+    // (within the new text). Neither the validator nor the length limit
+    // binds it: they judge the user's typing and pasting.
     void setText(std::string_view utf8);
 
     // Whether the text changed since clearEdited(): set by every edit of the
     // user (typing, deleting, pasting) and by setText with another text. A
-    // refused key's restore from the key-up handler puts back the flag the box
-    // had before that key, so a refused key edits nothing.
+    // key the validator refuses edits nothing.
     bool edited() const { return edited_; }
     void clearEdited() { edited_ = false; }
 
@@ -166,18 +181,20 @@ public:
     void setMaxLength(int characters) { maxLength_ = characters < 0 ? 0 : characters; }
     int maxLength() const { return maxLength_; }
 
+    // Key-down comes before the validator and the key's effect, key-up after both.
     void onKeyDown(KeyHandler handler) { keyDown_ = std::move(handler); }
     void onKeyUp(KeyHandler handler) { keyUp_ = std::move(handler); }
     void onChange(std::function<void()> handler) { change_ = std::move(handler); }
-    void setCharacterFilter(CharacterFilter filter) { filter_ = std::move(filter); }
+    // A refused key leaves text, caret, selection and the edited flag as they were.
+    void setValidator(Validator validator) { validator_ = std::move(validator); }
 
     // Takes pasted text as the user pastes it: line breaks and tabs become
     // blanks (trailing line breaks are dropped), other control characters
     // are left out, and what remains replaces the selection as one insertion
-    // with one Change. Each character is offered to the character filter;
-    // a box with key handlers but no filter runs its key-down and key-up
-    // handlers for each character instead, as if it were typed. Characters
-    // refused, and those beyond the length limit, are left out.
+    // with one Change. Each character is offered to the validator as if it
+    // were typed, after those accepted before it, so that a paste leaves
+    // what typing it would; those refused, and those beyond the length
+    // limit, are left out.
     void paste(std::u32string_view pasted);
 
     // First character shown (horizontal scroll).
@@ -190,9 +207,19 @@ public:
     void focusGained(bool fromClick) override;
 
 private:
+    // What a key would do: an edit of the text, a move of the caret, or nothing.
+    struct KeyEffect {
+        enum class Kind { none, edit, move } kind = Kind::none;
+        int at = 0;  // edit: the characters replaced, and what replaces them
+        int replaced = 0;
+        std::u32string inserted;
+        int caret = 0;  // move
+        bool extend = false;
+    };
+
     Rect fieldRect() const;  // the editable line on screen
-    void applyKey(const Event& event);
-    void replaceSelection(std::u32string_view with);
+    KeyEffect effectOf(const Event& event) const;
+    void apply(const KeyEffect& effect);
     void edit(std::u32string text, int caret);
     void moveCaret(int to, bool extend);
     void keepCaretVisible();
@@ -207,17 +234,11 @@ private:
     int anchor_ = 0;            // the end that stays
     int scroll_ = 0;
     int maxLength_ = defaultMaxLength;
-    bool inKey_ = false;
-    bool changeHeld_ = false;  // a paste raises one Change at its end
     bool edited_ = false;
-    bool preKeyEdited_ = false;
-    std::u32string preKeyText_;
-    int preKeyCaret_ = 0;
-    int preKeyAnchor_ = 0;
     KeyHandler keyDown_;
     KeyHandler keyUp_;
     std::function<void()> change_;
-    CharacterFilter filter_;
+    Validator validator_;
 };
 
 // A push button; its caption marks the accelerator with '&'.

@@ -71,4 +71,10 @@ Event Event::terminate(int signalNumber) {
     return e;
 }
 
+Event Event::wakeUp() {
+    Event e;
+    e.kind = EventKind::wakeUp;
+    return e;
+}
+
 }  // namespace korvast::ui

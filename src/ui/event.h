@@ -41,6 +41,7 @@ enum class EventKind {
     paste,      // text pasted in the terminal, held in text
     resize,     // the terminal changed size
     terminate,  // a termination signal arrived; code holds its number
+    wakeUp,     // the time asked for with Backend::wakeAfter has come
 };
 
 struct Event {
@@ -87,6 +88,7 @@ struct Event {
     static Event paste(std::u32string text);
     static Event resize(int terminalRows, int terminalColumns);
     static Event terminate(int signalNumber);
+    static Event wakeUp();
 };
 
 }  // namespace korvast::ui

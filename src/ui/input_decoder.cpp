@@ -298,7 +298,10 @@ void KeyDecoder::giveUpDescribed(long nowMs, std::vector<Event>& out) {
     state_ = State::ground;
     std::size_t used = 0;
     for (std::size_t length = read.size(); length > 0 && used == 0; --length) {
-        const auto found = described_.find(std::string("\033") + read.substr(0, length));
+        // Built by appending: GCC 12 warns falsely (-Wrestrict) of the sum of two strings at -O3.
+        std::string key = "\033";
+        key.append(read, 0, length);
+        const auto found = described_.find(key);
         if (found != described_.end()) {
             out.push_back(found->second);
             used = length;

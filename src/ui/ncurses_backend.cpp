@@ -60,9 +60,10 @@ bool gHaveTermios = false;
 // Every signal whose default action ends the program and that can reach it
 // from outside or from a fault: the first end the event loop, the others
 // restore the terminal and then take their default action.
-constexpr std::array kTerminationSignals{SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM};
-constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,
-                                   SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
+constexpr std::array kTerminationSignals{SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
+                                         SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM};
+constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGBUS,  SIGFPE, SIGILL,
+                                   SIGTRAP, SIGSYS,  SIGXCPU, SIGXFSZ};
 std::array<struct sigaction, kTerminationSignals.size()> gOldTermination{};
 std::array<struct sigaction, kFatalSignals.size()> gOldFatal{};
 bool gSignalsInstalled = false;
@@ -524,7 +525,13 @@ std::optional<Event> NcursesBackend::waitEvent() {
             queued_.push_back(Event::resize(0, 0));  // the size is asked for when its turn comes
             continue;
         }
-        const int timeoutMs = decoder_.waiting() ? std::max(1, decoder_.msUntilDue(nowMs())) : kPollMs;
+        const long before = nowMs();
+        if (wakeAtMs_ >= 0 && before >= wakeAtMs_) {
+            wakeAtMs_ = -1;
+            return Event::wakeUp();
+        }
+        int timeoutMs = decoder_.waiting() ? std::max(1, decoder_.msUntilDue(before)) : kPollMs;
+        if (wakeAtMs_ >= 0) timeoutMs = std::min(timeoutMs, static_cast<int>(wakeAtMs_ - before));
         // The terminal is gone: end as on a hang-up instead of polling a dead input.
         if (readInput(timeoutMs) == Input::gone) return Event::terminate(SIGHUP);
     }
@@ -564,6 +571,16 @@ NcursesBackend::Input NcursesBackend::readInput(int timeoutMs) {
     }
     return result;
 }
+
+bool NcursesBackend::knowsTerminalType(const char* type) {
+    int error = 0;
+    TERMINAL* const current = cur_term;
+    if (setupterm(type, STDOUT_FILENO, &error) != OK) return false;
+    del_curterm(set_curterm(current));
+    return true;
+}
+
+void NcursesBackend::wakeAfter(int ms) { wakeAtMs_ = nowMs() + std::max(0, ms); }
 
 void NcursesBackend::paintNotice() {
     const std::string notice = "KORVAST needs a terminal of 80 x 25; this one is " + std::to_string(COLS) +

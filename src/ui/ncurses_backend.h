@@ -21,12 +21,12 @@ namespace korvast::ui {
 // a notice that q or Ctrl+C leaves. Reads the terminal's input in bulk and
 // decodes it (keys, bracketed pastes, mouse reports; Ctrl+L repaints all),
 // keeps flow control off, and restores the terminal on every way out:
-// destruction, exit(), SIGTERM/SIGHUP (which end the event loop through a
-// terminate event) and fatal signals (restored with async-signal-safe
-// writes, then re-raised). Ctrl+C and Ctrl+\ arrive as keys; a SIGINT from
-// elsewhere comes as the key Ctrl+C too. Ctrl+Z (SIGTSTP) gives the terminal
-// back as the shell had it until the program is continued. Only one may
-// exist at a time.
+// destruction, exit(), SIGTERM/SIGHUP/SIGQUIT/SIGPIPE (which end the event
+// loop through a terminate event) and fatal signals (restored with
+// async-signal-safe writes, then re-raised). Ctrl+C and Ctrl+\ arrive as
+// keys; a SIGINT from elsewhere comes as the key Ctrl+C too. Ctrl+Z (SIGTSTP)
+// gives the terminal back as the shell had it until the program is continued.
+// Only one may exist at a time.
 class NcursesBackend : public Backend {
 public:
     struct Options {
@@ -44,6 +44,7 @@ public:
 
     std::optional<Event> waitEvent() override;
     void present(const Screen& screen) override;
+    void wakeAfter(int ms) override;
     bool inputWaiting() override;
     void suspend() override;
     void resume() override;
@@ -51,6 +52,9 @@ public:
     void clearText() override;
     void writeText(std::string_view text) override;
     int runInteractiveShell() override;
+
+    // Whether the terminal database describes the terminal type.
+    static bool knowsTerminalType(const char* type);
 
     bool utf8() const { return utf8_; }
     bool showsUnicode() const override { return utf8_; }
@@ -110,6 +114,7 @@ private:
     int paintedColumns_ = -1;
     bool tooSmall_ = false;
     bool buttonDown_ = false;
+    long wakeAtMs_ = -1;  // when the wake-up asked for is due; -1 for none
 };
 
 }  // namespace korvast::ui

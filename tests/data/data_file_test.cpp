@@ -2,16 +2,20 @@
 #include "data/older_file.h"
 #include "data/restart_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
 
+#include "data/file_save.h"
 #include "test_support.h"
 
 namespace korvast {
@@ -404,20 +408,59 @@ TEST(DataFileWriter, ALinkIsFollowedAndStaysALink) {
     EXPECT_EQ(directory.entryCount(), 2);
 }
 
-TEST(DataFileWriter, APipeTakesTheTextInPlace) {
-    namespace fs = std::filesystem;
+// Runs a routine in a process of its own: its exit status, or -1 when it
+// had not ended within five seconds (it was waiting, and is killed).
+int exitStatusWithin5s(const std::function<int()>& routine) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(routine());
+    for (int waited = 0; waited < 500; ++waited) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+        ::usleep(10000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return -1;
+}
+
+TEST(DataFileRoutines, ANameThatIsNotARegularFileIsRefusedAtOnceWithItsReason) {
     ScratchDirectory directory;
-    const std::string pipe = directory.file("PIPE.VRK");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    std::string received;
-    std::thread reader([&] { received = readBytes(pipe); });
-    ProjectData data = sampleProject();
-    FileStatus status = fileOk;
-    writeDataFile(data, pipe, status);
-    reader.join();
-    EXPECT_EQ(status, fileOk);
-    EXPECT_TRUE(fs::is_fifo(pipe));
-    EXPECT_EQ(received, readBytes(fixturePath("sample.vrk")));
+    const std::string lonePipe = directory.file("LONE.VRK");
+    const std::string heldPipe = directory.file("HELD.VRK");
+    ASSERT_EQ(::mkfifo(lonePipe.c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(heldPipe.c_str(), 0600), 0);
+    // Another program holds both ends open: a reading would wait for its end forever.
+    const int holder = ::open(heldPipe.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(holder, 0);
+    const struct {
+        std::string name;
+        const char* reason;
+    } cases[] = {
+        {lonePipe, "it is a pipe, not a regular file"},
+        {heldPipe, "it is a pipe, not a regular file"},
+        {"/dev/null", "it is a device, not a regular file"},
+        {directory.path().string(), "it is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool writing : {false, true}) {
+            const int outcome = exitStatusWithin5s([&] {
+                ProjectData data = sampleProject();
+                FileStatus status = fileOk;
+                FileReport report;
+                if (writing)
+                    writeDataFile(data, c.name, status, &report);
+                else
+                    readDataFile(data, c.name, status, &report);
+                const bool refused = status == (writing ? fileWriteError : fileUnusable);
+                return refused && report.problem.find(c.reason) != std::string::npos ? 0 : 1;
+            });
+            EXPECT_EQ(outcome, 0) << (writing ? "saving: " : "reading: ")
+                                  << (outcome == -1 ? "waited" : "not refused with the reason");
+        }
+    }
+    ::close(holder);
+    EXPECT_EQ(directory.entryCount(), 2) << "nothing written beside the pipes";
 }
 
 TEST(DataFileWriter, AFileItsUserMayNotWriteIsAWriteError) {
@@ -452,6 +495,29 @@ TEST(DataFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
     EXPECT_EQ(status, fileWriteError);
     EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "TAKEN.VRK"));
     EXPECT_EQ(directory.entryCount(), 1);
+}
+
+TEST(DataFileWriter, AFileInPlaceWhoseDirectoryCannotBeFlushedIsSavedWithAWarning) {
+    ScratchDirectory directory;
+    const std::string name = directory.file("SAMPLE.VRK");
+    SaveCalls calls = SaveCalls::system();
+    calls.fsync = [fsync = calls.fsync](int fd) {
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) return errno = EIO, -1;
+        return fsync(fd);
+    };
+    ProjectData data = sampleProject();
+    FileStatus status = fileOk;
+    FileReport report;
+    {
+        ScopedSaveCalls scoped(calls);
+        writeDataFile(data, name, status, &report);
+    }
+    EXPECT_EQ(status, fileOk);
+    EXPECT_TRUE(report.problem.empty()) << report.problem;
+    EXPECT_NE(report.warning.find("was written, but may not survive a power failure"), std::string::npos)
+        << report.warning;
+    EXPECT_EQ(readBytes(name), readBytes(fixturePath("sample.vrk")));
 }
 
 TEST(DataFileWriter, AReadOnlyDirectoryIsAWriteError) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -100,13 +101,19 @@ TEST(FileSave, AnInjectedFailureKeepsTheOldFileAndLeavesNoTemporary) {
         fault.inject(calls, fault.error);
         std::string problem;
         bool saved = true;
+        bool replaced = !fault.targetReplaced;
         {
             ScopedSaveCalls scoped(calls);
-            saved = saveFileWhole(name, newText, problem);
+            saved = saveFileWhole(name, newText, problem, &replaced);
         }
         EXPECT_FALSE(saved) << fault.name;
+        EXPECT_EQ(replaced, fault.targetReplaced) << fault.name;
         EXPECT_NE(problem.find(std::strerror(fault.error)), std::string::npos)
             << fault.name << ": " << problem;
+        if (fault.targetReplaced) {
+            EXPECT_NE(problem.find("was written, but may not survive a power failure"), std::string::npos)
+                << problem;
+        }
         EXPECT_EQ(readBytes(name), fault.targetReplaced ? newText : oldText) << fault.name;
         EXPECT_EQ(directory.entryCount(), 1) << fault.name << ": a temporary file stayed";
     }
@@ -220,26 +227,147 @@ TEST(FileSave, ALinkLoopIsRefused) {
     EXPECT_TRUE(fs::is_symlink(directory.path() / "A.VRK"));
 }
 
-TEST(FileSave, ALeftoverTemporaryFileIsRemovedByTheNextSave) {
+// The process id of a process that has ended.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(FileSave, TheLeftoverOfAKilledSaveIsRemovedByTheNextSaveAndNoOtherFile) {
     ScratchDirectory directory;
     const std::string name = directory.file("SAMPLE.VRK");
     writeBytes(name, oldText);
-    writeBytes(temporaryFileFor(name), "half of an interrupted sa");
-    ASSERT_EQ(directory.entryCount(), 2);
+    writeBytes(temporaryFileFor(name, endedProcess(), 7), "half of an interrupted sa");
+    // Of a running process (this one), and names that only look alike.
+    const std::string running = temporaryFileFor(name, ::getpid(), 8);
+    const std::string others[] = {running, directory.file(".SAMPLE.VRK.vrk-save-x.tmp"),
+                                  directory.file(".OTHER.VRK.vrk-save-1-2-3.tmp"), directory.file("notes")};
+    for (const std::string& other : others) writeBytes(other, "kept");
+    ASSERT_EQ(directory.entryCount(), 6);
     std::string problem;
     ASSERT_TRUE(saveFileWhole(name, newText, problem)) << problem;
     EXPECT_EQ(readBytes(name), newText);
+    EXPECT_EQ(directory.entryCount(), 5);
+    for (const std::string& other : others) EXPECT_EQ(readBytes(other), "kept") << other;
+}
+
+TEST(FileSave, EachSaveHasATemporaryNameOfItsOwnBesideTheTarget) {
+    const std::string temporary = temporaryFileFor("/data/SAMPLE.VRK", 1234, 0xabc);
+    EXPECT_EQ(fs::path(temporary).parent_path(), "/data");
+    EXPECT_EQ(temporary.rfind("/data/.SAMPLE.VRK.vrk-save-1234-", 0), 0u) << temporary;
+    EXPECT_EQ(fs::path(temporaryFileFor("SAMPLE.VRK", 1, 1)).parent_path(), ".");
+    EXPECT_NE(temporary, temporaryFileFor("/data/SAMPLE.VRK", 1234, 0xabd));
+    EXPECT_NE(temporary, temporaryFileFor("/data/SAMPLE.VRK", 1235, 0xabc));
+    const std::string longName(250, 'L');
+    const std::string longTemporary = temporaryFileFor("/data/" + longName, 4194304, 0xffffffff);
+    EXPECT_LE(fs::path(longTemporary).filename().string().size(), 255u) << longTemporary;
+    EXPECT_NE(longTemporary, temporaryFileFor("/data/" + std::string(250, 'M'), 4194304, 0xffffffff));
+}
+
+// A save in a process of its own that stops at one of its steps until it is
+// told to go on, or is killed there.
+class PausedSave {
+public:
+    enum class Step { write, rename };
+
+    PausedSave(const std::string& target, const std::string& text, Step step, bool killedThere = false) {
+        if (::pipe(reached_) != 0 || ::pipe(goOn_) != 0) throw std::runtime_error("no pipe");
+        child_ = ::fork();
+        if (child_ != 0) return;
+        SaveCalls calls = SaveCalls::system();
+        auto pause = [this, killedThere] {
+            const char byte = 'x';
+            if (::write(reached_[1], &byte, 1) != 1) ::_exit(3);
+            if (killedThere) ::raise(SIGKILL);
+            char got;
+            if (::read(goOn_[0], &got, 1) != 1) ::_exit(3);
+        };
+        if (step == Step::write) {
+            calls.write = [pause, write = calls.write, first = true](int fd, const char* b,
+                                                                     std::size_t n) mutable {
+                if (first) pause();
+                first = false;
+                return write(fd, b, n);
+            };
+        } else {
+            calls.rename = [pause, rename = calls.rename](const char* from, const char* to) {
+                pause();
+                return rename(from, to);
+            };
+        }
+        ScopedSaveCalls scoped(calls);
+        std::string problem;
+        ::_exit(saveFileWhole(target, text, problem) ? 0 : 1);
+    }
+    ~PausedSave() {
+        for (int fd : {reached_[0], reached_[1], goOn_[0], goOn_[1]}) ::close(fd);
+        if (child_ > 0 && !finished_) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+
+    // Waits until the save has come to its step.
+    bool paused() {
+        char got;
+        return ::read(reached_[0], &got, 1) == 1;
+    }
+    // Lets it go on and waits for its end: whether it reported a success.
+    bool succeeds() {
+        const char byte = 'x';
+        if (::write(goOn_[1], &byte, 1) != 1) return false;
+        return ended() == 0;
+    }
+    // Its exit status, or 128 and the signal that ended it.
+    int ended() {
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        finished_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    int reached_[2] = {-1, -1};
+    int goOn_[2] = {-1, -1};
+    pid_t child_ = -1;
+    bool finished_ = false;
+};
+
+TEST(FileSave, TwoSavesAtOnceEachRenameTheirOwnTextAndTheSuccessfulOnesDataAreThere) {
+    ScratchDirectory directory;
+    const std::string name = directory.file("SHARED.VRK");
+    writeBytes(name, oldText);
+    const std::string first(100000, 'a');
+    const std::string second(100000, 'b');
+    PausedSave one(name, first, PausedSave::Step::rename);
+    ASSERT_TRUE(one.paused());
+    PausedSave other(name, second, PausedSave::Step::rename);
+    ASSERT_TRUE(other.paused());
+    EXPECT_EQ(directory.entryCount(), 3) << "each with a temporary file of its own";
+    EXPECT_TRUE(one.succeeds());
+    EXPECT_TRUE(readBytes(name) == first) << "the save told it succeeded holds the file";
+    EXPECT_TRUE(other.succeeds());
+    EXPECT_TRUE(readBytes(name) == second);
     EXPECT_EQ(directory.entryCount(), 1);
 }
 
-TEST(FileSave, EveryTargetHasOneTemporaryName) {
-    EXPECT_EQ(temporaryFileFor("/data/SAMPLE.VRK"), "/data/.SAMPLE.VRK.vrk-save.tmp");
-    EXPECT_EQ(temporaryFileFor("SAMPLE.VRK"), "./.SAMPLE.VRK.vrk-save.tmp");
-    const std::string longName(250, 'L');
-    const std::string temporary = temporaryFileFor("/data/" + longName);
-    EXPECT_EQ(temporary, temporaryFileFor("/data/" + longName));
-    EXPECT_LE(fs::path(temporary).filename().string().size(), 255u) << temporary;
-    EXPECT_NE(temporary, temporaryFileFor("/data/" + std::string(250, 'M')));
+TEST(FileSave, ASaveKilledBesideAnotherNeitherEmptiesTheTargetNorStays) {
+    ScratchDirectory directory;
+    const std::string name = directory.file("SHARED.VRK");
+    writeBytes(name, oldText);
+    PausedSave slowed(name, newText, PausedSave::Step::write);
+    ASSERT_TRUE(slowed.paused());
+    PausedSave killed(name, std::string(5000, 'k'), PausedSave::Step::write, true);
+    ASSERT_TRUE(killed.paused());
+    EXPECT_EQ(killed.ended(), 128 + SIGKILL);
+    EXPECT_TRUE(slowed.succeeds());
+    EXPECT_EQ(readBytes(name), newText);
+    std::string problem;
+    ASSERT_TRUE(saveFileWhole(name, oldText, problem)) << problem;
+    EXPECT_EQ(readBytes(name), oldText);
+    EXPECT_EQ(directory.entryCount(), 1) << "the killed save's leftover is removed by the next save";
 }
 
 TEST(FileSave, ASaveGivesTheFileANewIdentity) {

@@ -15,13 +15,13 @@ for round in new replaced; do
   steps=$(awk '
     /openat\(/ && /= [0-9]+$/ {
       fd = $NF
-      what[fd] = /vrk-save\.tmp/ ? "file" : /O_DIRECTORY/ ? "directory" : "other"
-      if (what[fd] != "other") printf "open-%s ", what[fd]
+      what[fd] = /vrk-save-[0-9]+-[0-9a-f]+-[0-9a-f]+\.tmp/ ? "file" : /O_DIRECTORY/ ? "directory" : "other"
+      if (what[fd] == "file") printf "open-file "
     }
     /fsync\(/ { match($0, /fsync\([0-9]+/); fd = substr($0, RSTART + 6, RLENGTH - 6); printf "flush-%s ", what[fd] }
     /rename/ { printf "rename " }
   ' trace)
-  if [ "$steps" != "open-file flush-file rename open-directory flush-directory " ]; then
+  if [ "$steps" != "open-file flush-file rename flush-directory " ]; then
     echo "FAIL ($round): steps were: $steps"; cat trace; failures=$((failures + 1))
   fi
   cmp -s SAVED.VRK "$DATA_FIXTURES/sample.vrk" || { echo "FAIL ($round): saved bytes differ"; failures=$((failures + 1)); }

@@ -1,5 +1,6 @@
 // The vrk tool run as a program, as a user runs it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -24,8 +25,9 @@ struct Outcome {
 
 class Vrk : public ::testing::Test {
 protected:
+    // A vrk that waits for something is killed after 10 seconds (exit 124).
     Outcome vrk(const std::string& arguments) {
-        const std::string command = std::string("'") + VRK_PATH + "' " + arguments + " >'" +
+        const std::string command = std::string("timeout 10 '") + VRK_PATH + "' " + arguments + " >'" +
                                     scratch.file("stdout") + "' 2>'" + scratch.file("stderr") +
                                     "' </dev/null";
         const int status = std::system(command.c_str());
@@ -119,6 +121,18 @@ TEST_F(Vrk, CheckOfAnUnreadableFileExitsTwoWithOneLine) {
     EXPECT_EQ(broken.exitCode, 2);
     EXPECT_NE(broken.err.find("line 2: text where a number is expected: 'one'"), std::string::npos)
         << broken.err;
+}
+
+TEST_F(Vrk, APipeIsRefusedAtOnceAsInputAndAsOutput) {
+    const std::string pipe = scratch.file("PIPE.VRK");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& call : {"check " + quoted(pipe), "dump " + quoted(pipe),
+                                    "format " + quoted(fixturePath("sample.vrk")) + " -o " + quoted(pipe)}) {
+        const Outcome run = vrk(call);
+        EXPECT_EQ(run.exitCode, 2) << call;
+        EXPECT_NE(run.err.find(pipe + ": "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("it is a pipe, not a regular file"), std::string::npos) << run.err;
+    }
 }
 
 TEST_F(Vrk, AFileOfTheWrongKindForTheCommandIsNamedWithTheCommandThatFits) {

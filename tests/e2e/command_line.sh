@@ -21,6 +21,22 @@ for call in "</dev/null" ">file" "TERM=dumb" "TERM="; do
   expect_true "nothing on standard output ($call)" test ! -s "$e2e_dir/out"
 done
 
+# An unknown terminal type is named, escaped, with the one to try; the screen is never taken.
+printf 'xyz' >"$e2e_dir/term.plain"
+printf 'x\033[2Jy' >"$e2e_dir/term.hostile"
+for kind in plain hostile; do
+  rc=0
+  # Standard output stays the terminal: what reaches it is what script records.
+  script -qec "TERM=\"\$(cat '$e2e_dir/term.$kind')\" '$korvast_bin' 2>'$e2e_dir/err'" /dev/null >"$e2e_dir/out" || rc=$?
+  expect_true "status 2 on an unknown terminal ($kind)" test "$rc" -eq 2
+  expect_true "nothing reaches the terminal ($kind)" test ! -s "$e2e_dir/out"
+  expect_true "no raw escape on standard error ($kind)" sh -c "! grep -q \"\$(printf '\033')\" '$e2e_dir/err'"
+  if [ "$kind" = plain ]; then
+    expect_true "the unknown terminal type is named" \
+      test "$(cat "$e2e_dir/err")" = "korvast: the terminal type 'xyz' is not known; try TERM=xterm-256color"
+  fi
+done
+
 start_terminal 80 25
 type_line "'$korvast_bin' sample.vrk; echo KORVAST-ENDED rc=\$?"
 wait_for 'MAIN KORVAST MENU: sample\.vrk'

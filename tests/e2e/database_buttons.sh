@@ -10,12 +10,7 @@ wait_for 'INTERACTIVE DATA PROGRAM'
 open_data_file 'sample.vrk'
 wait_for 'MAIN KORVAST MENU: sample\.vrk'
 
-choose_menu_option 2                         # Number and Properties of ... Materials
-wait_for 'NUMBER OF COMPRESSIBLE FOUNDATION AND DREDGED FILL MATERIALS'
-keys Enter
-wait_for 'PROPERTIES OF COMPRESSIBLE FOUNDATION MATERIAL No\.1'
-keys Enter
-wait_for 'Permea-'
+open_first_material_table
 keys M-d
 wait_for 'MATERIAL PROPERTIES'
 expect_screen 'Please Select Desired Material Properties:'

@@ -47,7 +47,8 @@ text 'sample.vrk'
 keys Enter                                   # the file it came from, unchanged: no question
 wait_for 'MAIN KORVAST MENU'
 expect_true "the restored work is saved" grep -q "'SAMPLE PROBLEM ONE TWO'" "$e2e_dir/sample.vrk"
-expect_true "the clean save removed the recovery copy" test -z "$(ls -A "$state")"
+# What stays is the lock of the program still editing the file.
+expect_true "the clean save removed the recovery copy" test -z "$(ls -A "$state" | grep -v '\.lock$')"
 quit_from_menu
 expect_sane_terminal
 

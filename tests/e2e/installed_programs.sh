@@ -25,12 +25,7 @@ expect_installed_programs_work() {
   wait_for 'INTERACTIVE DATA PROGRAM'
   open_data_file 'sample.vrk'
   wait_for 'MAIN KORVAST MENU: sample\.vrk'
-  choose_menu_option 2                       # Number and Properties of ... Materials
-  wait_for 'NUMBER OF COMPRESSIBLE FOUNDATION AND DREDGED FILL MATERIALS'
-  keys Enter
-  wait_for 'PROPERTIES OF COMPRESSIBLE FOUNDATION MATERIAL No\.1'
-  keys Enter
-  wait_for 'Permea-'
+  open_first_material_table
   keys M-d
   wait_for 'Please Select Desired Material Properties:'
   expect_screen "$where HARBOR CLAY +CH +52 +9\.20"

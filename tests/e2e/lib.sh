@@ -85,6 +85,17 @@ choose_menu_option() {
   keys Enter
 }
 
+# From the main menu: the first page of material 1's property table, through the count form
+# and the material's form, each left as it is.
+open_first_material_table() {
+  choose_menu_option 2                       # Number and Properties of ... Materials
+  wait_for 'NUMBER OF COMPRESSIBLE FOUNDATION AND DREDGED FILL MATERIALS'
+  keys Enter
+  wait_for 'PROPERTIES OF COMPRESSIBLE FOUNDATION MATERIAL No\.1'
+  keys Enter
+  wait_for 'Permea-'
+}
+
 # On an entry form: types each value into the next box in tab order; "-" leaves a box as it is.
 type_fields() {
   local value

@@ -25,12 +25,7 @@ expect_screen '│0\.5 '
 keys Escape
 wait_for 'MAIN KORVAST MENU'
 
-choose_menu_option 2
-wait_for 'NUMBER OF COMPRESSIBLE FOUNDATION AND DREDGED FILL MATERIALS'
-keys Enter
-wait_for 'PROPERTIES OF COMPRESSIBLE FOUNDATION MATERIAL No\.1'
-keys Enter
-wait_for 'Permea-'
+open_first_material_table
 keys M-d
 wait_for 'could not be Read at Line 11'
 expect_screen 'MAPROPER\.DAT'

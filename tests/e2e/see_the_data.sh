@@ -28,12 +28,7 @@ for lang in C.UTF-8 C; do
   keys Escape
   wait_for 'MAIN KORVAST MENU: sample\.vrk'
 
-  choose_menu_option 2                       # Number and Properties of ... Materials
-  wait_for 'NUMBER OF COMPRESSIBLE FOUNDATION AND DREDGED FILL MATERIALS'
-  keys Enter
-  wait_for 'PROPERTIES OF COMPRESSIBLE FOUNDATION MATERIAL No\.1'
-  keys Enter
-  wait_for 'Permea-'
+  open_first_material_table
   expect_screen 'F3 Curves'
   text '1.5'                                 # over the first void ratio, not stored
   keys F3

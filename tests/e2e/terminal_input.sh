@@ -31,10 +31,11 @@ keys -H ff
 text "Z"
 expect_name "XabYZ"
 
-# A bracketed paste: the characters the name box refuses are left out, as typed ones are.
+# A bracketed paste: the characters the name box refuses are left out, as typed ones are;
+# a space is kept.
 tm set-buffer 'p*a?s:t e.vrk'
 tm paste-buffer -p -t e2e
-expect_name "XabYZpaste.vrk"
+expect_name "XabYZpast e.vrk"
 
 # 100 KB pasted: cut at the longest name the system takes; the box shows its end.
 head -c 102400 /dev/zero | tr '\0' 'n' >"$e2e_dir/long.txt"
@@ -45,15 +46,15 @@ wait_for 'File Name:│n{21} │' 10
 # Full: a typed character has no room until one is deleted.
 keys Home
 text "W"
-wait_for 'File Name:│XabYZpaste\.vrkn{8}│' 5
+wait_for 'File Name:│XabYZpast e\.vrkn{7}│' 5
 
 # Ctrl+S no longer freezes the screen.
 keys C-s Delete
 text "S"
-wait_for 'File Name:│SabYZpaste\.vrkn{8}│' 5
+wait_for 'File Name:│SabYZpast e\.vrkn{7}│' 5
 keys C-l
 wait_for 'OPEN'
-expect_screen 'File Name:│SabYZpaste\.vrkn{8}│'
+expect_screen 'File Name:│SabYZpast e\.vrkn{7}│'
 keys Escape
 wait_for 'INTERACTIVE DATA PROGRAM'
 keys Escape

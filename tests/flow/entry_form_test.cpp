@@ -56,7 +56,7 @@ protected:
     ui::TextBox& box(int n) { return app.form("Test")->control<ui::TextBox>("Text" + std::to_string(n)); }
 };
 
-TEST_F(EntryFormTest, ARefusedKeyIsUndoneAtKeyUp) {
+TEST_F(EntryFormTest, ARefusedKeyLeavesTheTextAsItWas) {
     show("Test");
     terminal.pushText("1a");
     run();

@@ -40,7 +40,6 @@ protected:
 
     // Opens the dialog as the start form or a menu would.
     void open(int mode) {
-        data.fileDialogMode = static_cast<std::int16_t>(mode);
         const char* menu = mode == 2 || mode == 5   ? formName::mainMenu
                            : mode == 4 || mode == 6 ? formName::restartMenu
                                                     : nullptr;
@@ -48,7 +47,8 @@ protected:
             app.show(menu);
             app.hide(menu);
         }
-        show(formName::fileDialog);
+        showFileDialog(app, static_cast<std::int16_t>(mode));
+        app.redraw();
     }
     // The dialog from now on reads and converts real files.
     void useTheRealFileRoutines() {
@@ -57,6 +57,17 @@ protected:
     }
     ui::Form& dialog() { return *app.form(formName::fileDialog); }
     ui::TextBox& fileName() { return dialog().control<ui::TextBox>("Filename"); }
+
+    // Queues a click on the entry "sub" of the directory list, which highlights it.
+    void clickOnTheSubdirectory() {
+        auto& directories = dialog().control<ui::DirList>("Dir1");
+        int sub = -1;
+        for (int i = 0; i < directories.listCount(); ++i)
+            if (directories.entryPath(i) == (directory_ / "sub").string()) sub = i;
+        ASSERT_GE(sub, 0);
+        ui::Rect place = directories.screenRect();
+        terminal.pushClick(place.top + sub - directories.topIndex(), place.left + 2);
+    }
 
     // Types a name over the selected pattern and presses Enter.
     void enterName(const std::string& name) {
@@ -117,11 +128,17 @@ TEST_F(FileDialogTest, EnterOnThePatternAppliesItAgainAndStays) {
     EXPECT_EQ(dialog().control<ui::FileList>("File1").items(), std::vector<std::string>{"notes.txt"});
 }
 
-TEST_F(FileDialogTest, FileNameBoxRefusesWildcardsColonAndSpace) {
+TEST_F(FileDialogTest, FileNameBoxRefusesWildcardsAndColonAndKeepsSpaces) {
     open(2);
     terminal.pushText("a b:c?d*e");
     run();
-    EXPECT_EQ(fileName().text(), "abcde");
+    EXPECT_EQ(fileName().text(), "a bcde");
+    fileName().selectAll();
+    enterName("my data file.vrk");
+    run();
+    ASSERT_EQ(files.calls.size(), 1u);
+    EXPECT_EQ(files.calls[0].fileName, (directory_ / "my data file.vrk").string());
+    EXPECT_EQ(data.currentFileName, "my data file.vrk");
 }
 
 TEST_F(FileDialogTest, OpeningBuildsTheFullNameAndRecordsTheTypedName) {
@@ -238,12 +255,7 @@ TEST_F(FileDialogTest, AClickOnAFileShowsItsName) {
 TEST_F(FileDialogTest, AHighlightedDirectoryOpensOnContinue) {
     open(1);
     auto& directories = dialog().control<ui::DirList>("Dir1");
-    int sub = -1;
-    for (int i = 0; i < directories.listCount(); ++i)
-        if (directories.entryPath(i) == (directory_ / "sub").string()) sub = i;
-    ASSERT_GE(sub, 0);
-    ui::Rect place = directories.screenRect();
-    terminal.pushClick(place.top + sub - directories.topIndex(), place.left + 2);
+    clickOnTheSubdirectory();
     terminal.pushKey(enter);
     run();
     EXPECT_EQ(directories.path(), (directory_ / "sub").string());
@@ -257,6 +269,31 @@ TEST_F(FileDialogTest, AHighlightedDirectoryOpensOnContinue) {
     run();
     ASSERT_EQ(files.calls.size(), 1u);
     EXPECT_EQ(files.calls[0].fileName, (directory_ / "sub" / "new.vrk").string());
+}
+
+// A refused key in the name box is a change of the name, which ends the
+// highlight; a paste of nothing the box takes changes nothing.
+TEST_F(FileDialogTest, ARefusedKeyInTheNameEndsAHighlightAndARefusedPasteDoesNot) {
+    struct Case {
+        const char* what;
+        ui::Event refused;
+        std::string directoryAfterContinue;
+    };
+    for (const Case& c : {Case{"a typed \"*\"", ui::Event::character(U'*'), directory_.string()},
+                          Case{"a pasted \"*?\"", ui::Event::paste(U"*?"), (directory_ / "sub").string()}}) {
+        open(1);
+        auto& directories = dialog().control<ui::DirList>("Dir1");
+        clickOnTheSubdirectory();
+        terminal.pushKey(ui::key::tab, true);
+        terminal.pushKey(ui::key::tab, true);
+        terminal.push(c.refused);
+        terminal.pushKey(enter);
+        run();
+        EXPECT_EQ(fileName().text(), "*.VRK") << c.what;
+        EXPECT_EQ(directories.path(), c.directoryAfterContinue) << c.what;
+        EXPECT_TRUE(files.calls.empty()) << c.what;
+        app.unload(formName::fileDialog);
+    }
 }
 
 TEST_F(FileDialogTest, PassingTheDirectoryListHighlightsItsEntry) {
@@ -566,6 +603,59 @@ TEST_F(FileDialogTest, AfterASaveTheSavedFileIsTheOneTheDataCameFrom) {
     open(2);
     enterName("new.vrk");
     run();
+    EXPECT_EQ(files.calls.size(), 2u);
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+}
+
+TEST_F(FileDialogTest, AFailedSaveSaysWhyOnALineOfItsOwn) {
+    const char* reasons[] = {
+        "cannot be written: No space left on device", "cannot be written: Permission denied",
+        "cannot be written: Read-only file system", "cannot be written: Input/output error"};
+    for (const char* reason : reasons) {
+        SCOPED_TRACE(reason);
+        files.statuses["writeData"] = fileWriteError;
+        files.reports["writeData"].problem = reason;
+        open(2);
+        enterName("out.vrk");
+        terminal.pushKey(enter);  // OK
+        run();
+        std::string expected = std::string(reason) + ".";
+        expected[0] = 'C';
+        const std::string box = boxTitled("please check the File Name and the Disk.");
+        EXPECT_NE(box.find("║ " + expected), std::string::npos) << box;
+        app.unload(formName::fileDialog);
+        app.unload(formName::mainMenu);
+    }
+}
+
+TEST_F(FileDialogTest, ASaveWhoseDirectoryCouldNotBeFlushedIsSavedAndSaysSo) {
+    FileRoutines writing = files.routines();
+    writing.writeData = [this](ProjectData&, const std::string& name, FileStatus&, FileReport& report) {
+        files.calls.push_back({"writeData", name});
+        std::ofstream(name) << "written " << files.calls.size() << " times";
+        report.warning =
+            "was written, but may not survive a power failure: its directory cannot be flushed to disk: "
+            "Input/output error";
+    };
+    app.registerForm(formName::fileDialog,
+                     [this, writing] { return std::make_unique<FileDialog>(data, writing); });
+    data.editCount = 4;
+    open(2);
+    enterName("new.vrk");
+    terminal.pushKey(enter);  // OK
+    run();
+    const std::string box = boxTitled("may not survive a power failure");
+    EXPECT_NE(box.find("new.vrk"), std::string::npos) << box;
+    EXPECT_TRUE(boxTitled("could not be Written").empty());
+    EXPECT_FALSE(data.hasUnsavedChanges());
+    EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+    // Its own write is no change by another program: saved again without a question.
+    data.editCount = 5;
+    open(2);
+    enterName("new.vrk");
+    terminal.pushKey(enter);  // OK
+    run();
+    EXPECT_TRUE(boxTitled("has been changed since it was opened").empty());
     EXPECT_EQ(files.calls.size(), 2u);
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
 }

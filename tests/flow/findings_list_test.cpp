@@ -206,10 +206,10 @@ TEST_F(FindingsTest, AFindingNoOneFormHoldsKeepsTheList) {
 TEST_F(FindingsTest, ARefusedSaveShowsItsFindingsAfterTheMessage) {
     ProgramTest::files.statuses["writeData"] = fileUnusable;
     loadSpoiledSample();
-    data.fileDialogMode = dialogMode::saveData;
     show(formName::mainMenu);
     app.hide(formName::mainMenu);
-    show(formName::fileDialog);
+    showFileDialog(app, dialogMode::saveData);
+    app.redraw();
     terminal.pushText("out.vrk");
     terminal.pushKey(enter);
     terminal.pushKey(enter);  // OK to the data message
@@ -378,6 +378,38 @@ TEST_F(FindingsTest, DataThatCanBeSavedSayNothingKeepsThem) {
     EXPECT_EQ(app.activeFormName(), formName::findings);
     EXPECT_TRUE(list().items().empty());
     EXPECT_NE(screenText().find("Nothing keeps the data from being saved."), std::string::npos);
+}
+
+// Print times that do not increase are told, with the way to them, but do
+// not stop a save.
+TEST_F(FindingsTest, PrintTimesThatDoNotIncreaseAreAWarningThatLetsTheSavePass) {
+    FileStatus status = fileOk;
+    readDataFile(data, KORVAST_FIXTURES "/sample.vrk", status);
+    ASSERT_EQ(status, fileOk);
+    data.printRowCount = 5;
+    for (int row : {3, 4, 5}) data.fillSchedule[row] = data.fillSchedule[2];
+    data.fillSchedule[3].printTime = 100;  // before print time 1 at 365
+    data.fillSchedule[4].printTime = 400;
+    data.fillSchedule[5].printTime = 400;  // the same as print time 3
+    EXPECT_TRUE(findingsBeforeSave(data).empty());
+    standIn(formName::printTime);
+    show(formName::mainMenu);
+    terminal.pushKey(f2);
+    run();
+    ASSERT_EQ(app.activeFormName(), formName::findings);
+    EXPECT_NE(screenText().find("Nothing keeps the data from being saved; to look at:"), std::string::npos)
+        << screenText();
+    EXPECT_EQ(
+        list().items(),
+        (std::vector<std::string>{
+            "Warning: print time 2 at 100 is not later than print time 1 at 365; the data can still be saved",
+            "Warning: print time 4 at 400 is not later than print time 3 at 400; the data can still be "
+            "saved"}));
+    terminal.pushKey(ui::key::down);
+    terminal.pushKey(enter);  // Open Form
+    run();
+    EXPECT_EQ(app.activeFormName(), formName::printTime);
+    EXPECT_EQ(data.currentIndex, 4);
 }
 
 }  // namespace

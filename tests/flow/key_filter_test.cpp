@@ -2,11 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "ui/app.h"
+#include "ui/backend.h"
+#include "ui/form.h"
+#include "ui/text.h"
+
 namespace korvast {
 namespace {
 
-KeyStroke keyCode(int code) { return {code, false}; }
-KeyStroke typed(char c) { return {static_cast<unsigned char>(c), true}; }
+// The key the toolkit reports with this code: a named key where there is one,
+// else the character.
+ui::Event keyCode(int code) {
+    using namespace ui::key;
+    const bool named = code == backspace || code == tab || code == enter || code == shift || code == alt ||
+                       code == escape || (code >= pageUp && code <= down) || code == insert || code == del ||
+                       (code >= f1 && code <= f12);
+    return named ? ui::Event::keyCode(code) : ui::Event::character(static_cast<char32_t>(code));
+}
+ui::Event typed(char c) { return ui::Event::character(static_cast<unsigned char>(c)); }
 
 TEST(NumericKeyFilter, AcceptsExactlyTheNumericKeyCodes) {
     bool accepted[256] = {};
@@ -37,7 +52,7 @@ TEST(NumericKeyFilter, RefusalRemembersTheTextBeforeTheKey) {
     ProjectData data;
     numericKeyFilter(data, typed('a'), "");
     EXPECT_EQ(data.keyFilterStatus, "");
-    numericKeyFilter(data, keyCode(36) /* Home */, "3.5");
+    numericKeyFilter(data, keyCode(ui::key::home), "3.5");
     EXPECT_EQ(data.keyFilterStatus, "3.5");
     numericKeyFilter(data, typed('-'), "1-");
     EXPECT_EQ(data.keyFilterStatus, "NO ERROR");
@@ -47,21 +62,88 @@ TEST(TitleKeyFilter, RefusesTheApostropheOnly) {
     ProjectData data;
     titleKeyFilter(data, typed('\''), "IT");
     EXPECT_EQ(data.keyFilterStatus, "IT");
-    for (KeyStroke key : {keyCode(39) /* Right */, typed('"'), typed('a'), typed('%'), keyCode(36)}) {
+    for (const ui::Event& key :
+         {keyCode(ui::key::right), typed('"'), typed('a'), typed('%'), keyCode(ui::key::home)}) {
         titleKeyFilter(data, key, "IT");
         EXPECT_EQ(data.keyFilterStatus, "NO ERROR") << key.code;
     }
 }
 
-TEST(FileNameKeyFilter, RefusesWildcardsColonAndSpace) {
+TEST(FileNameKeyFilter, RefusesWildcardsAndColon) {
     ProjectData data;
-    for (char c : {'*', '?', ':', ' '}) {
+    for (char c : {'*', '?', ':'}) {
         fileNameKeyFilter(data, typed(c), "A.VRK");
         EXPECT_EQ(data.keyFilterStatus, "A.VRK") << c;
     }
-    for (KeyStroke key : {typed('a'), typed('\\'), typed('/'), typed('.'), typed('8'), keyCode(39)}) {
+    for (const ui::Event& key :
+         {typed('a'), typed(' '), typed('\\'), typed('/'), typed('.'), typed('8'), keyCode(ui::key::right)}) {
         fileNameKeyFilter(data, key, "A.VRK");
         EXPECT_EQ(data.keyFilterStatus, "NO ERROR") << key.code;
+    }
+}
+
+// A key the numeric rule refuses but that changes no text keeps its move, as
+// it did when only the text was put back after a refused key.
+TEST(KeyRuleValidator, HomeInANumericBoxStillMovesTheCaret) {
+    ProjectData data;
+    ui::HeadlessBackend backend;
+    ui::App app(backend);
+    app.registerForm("Test", [&data] {
+        auto form = std::make_unique<ui::Form>("TEST", 2, 5, 10, 60);
+        form->add<ui::TextBox>("Text1", 1, 2, 1, 40).setValidator(keyRuleValidator(data, numericKeyFilter));
+        return form;
+    });
+    auto& box = app.show("Test").control<ui::TextBox>("Text1");
+    box.setFocus();
+    for (char32_t ch : std::u32string(U"25")) app.dispatch(ui::Event::character(ch));
+    app.dispatch(ui::Event::keyCode(ui::key::home));
+    EXPECT_EQ(data.keyFilterStatus, "25");
+    app.dispatch(ui::Event::character(U'1'));
+    EXPECT_EQ(box.text(), "125");
+}
+
+// Every rule leaves the same text whether its characters are typed one by
+// one or pasted at once: into an empty box, and over a selected text.
+TEST(KeyRuleValidator, APasteLeavesWhatTypingTheSameCharactersLeaves) {
+    std::u32string characters;
+    for (char32_t ch = U' '; ch < 0x7F; ++ch) characters.push_back(ch);
+    characters += U"\u00E9\u03B1\u20AC";
+    struct Rule {
+        const char* name;
+        KeyRule rule;
+    };
+    for (const Rule& rule : {Rule{"numeric", numericKeyFilter}, Rule{"title", titleKeyFilter},
+                             Rule{"file name", fileNameKeyFilter}}) {
+        for (const std::string selected : {"", "7'*", "a"}) {
+            for (const std::u32string& typed : {characters, std::u32string(U"a"), std::u32string(U"'7")}) {
+                ProjectData data;
+                ui::HeadlessBackend backend;
+                ui::App app(backend);
+                app.registerForm("Test", [&data, &rule] {
+                    auto form = std::make_unique<ui::Form>("TEST", 2, 5, 10, 60);
+                    for (const char* name : {"Typed", "Pasted"})
+                        form->add<ui::TextBox>(name, 1, 2, 1, 40)
+                            .setValidator(keyRuleValidator(data, rule.rule));
+                    return form;
+                });
+                ui::Form& form = app.show("Test");
+                auto& typedInto = form.control<ui::TextBox>("Typed");
+                auto& pastedInto = form.control<ui::TextBox>("Pasted");
+                for (ui::TextBox* box : {&typedInto, &pastedInto}) {
+                    box->setText(selected);
+                    box->setFocus();
+                    box->selectAll();
+                    if (box == &typedInto)
+                        for (char32_t ch : typed) app.dispatch(ui::Event::character(ch));
+                    else
+                        app.dispatch(ui::Event::paste(typed));
+                }
+                EXPECT_EQ(pastedInto.text(), typedInto.text())
+                    << rule.name << ", over \"" << selected << "\", " << ui::toUtf8(typed);
+                EXPECT_EQ(pastedInto.edited(), typedInto.edited())
+                    << rule.name << ", over \"" << selected << "\"";
+            }
+        }
     }
 }
 

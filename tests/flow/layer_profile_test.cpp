@@ -63,6 +63,23 @@ TEST_F(LayerProfile, TheSampleToScale) {
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
 }
 
+// A print time not later than the one before it is marked on the axis and in the list.
+TEST_F(LayerProfile, APrintTimeOutOfOrderIsMarked) {
+    data.printRowCount = 3;
+    data.fillSchedule[3] = data.fillSchedule[2];
+    data.fillSchedule[3].printTime = 100;
+    const std::string shown = openProfile();
+    EXPECT_NE(shown.find("! Print 2 at 100: +0"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("   Print 1 at 365: +0"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("+────!────"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("! Print 2 at 100 is not later than the print time before it."), std::string::npos)
+        << shown;
+    const Profile profile = buildProfile(data, 10);
+    ASSERT_EQ(profile.schedule.size(), 3u);
+    EXPECT_FALSE(profile.schedule[1].outOfOrder);
+    EXPECT_TRUE(profile.schedule[2].outOfOrder);
+}
+
 TEST_F(LayerProfile, TheMenuIsAsItWasAfterEscape) {
     show(formName::mainMenu);
     terminal.pushKey(ui::key::down);

@@ -225,7 +225,7 @@ TEST_F(MenuTest, SaveHidesTheMenuAndOpensTheDialog) {
         show(s.menu);
         choose(s.menu, s.option);
         run();
-        EXPECT_EQ(data.fileDialogMode, s.mode);
+        EXPECT_EQ(app.form<FileDialog>(formName::fileDialog)->mode(), s.mode);
         EXPECT_TRUE(app.isLoaded(s.menu));
         EXPECT_FALSE(app.form(s.menu)->visible());
         EXPECT_EQ(app.activeFormName(), formName::fileDialog);

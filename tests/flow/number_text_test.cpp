@@ -61,15 +61,6 @@ TEST(StoreCount, RoundsHalvesToEven) {
     EXPECT_EQ(storeCount(-1e9), -32768);
 }
 
-TEST(WholeNumberChecks, CompareWithTheIntegerPart) {
-    EXPECT_TRUE(isPositiveWhole(2.0));
-    EXPECT_FALSE(isPositiveWhole(2.5));
-    EXPECT_FALSE(isPositiveWhole(0));
-    EXPECT_FALSE(isPositiveWhole(-3));
-    EXPECT_TRUE(isWhole(-3));
-    EXPECT_FALSE(isWhole(NAN));
-}
-
 struct FormatCase {
     double value;
     const char* general;

@@ -54,6 +54,7 @@ public:
         HeadlessBackend::present(screen);
         screens.push_back(screen.text());
     }
+    void wakeAfter(int ms) override { wakeUps.push_back(ms); }
     // The last screen presented that shows the text; empty when none did.
     std::string screenWith(std::string_view text) const {
         for (auto it = screens.rbegin(); it != screens.rend(); ++it)
@@ -61,6 +62,7 @@ public:
         return {};
     }
     std::vector<std::string> screens;
+    std::vector<int> wakeUps;  // each wake-up asked for, in milliseconds
 };
 
 class ProgramTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "flow/recovery.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -72,9 +73,11 @@ TEST_F(RecoveryTest, AStoreIsKeptAtMostOnceASecondAndWhatIsPendingWhenTheProgram
     store("FIRST");
     after(10ms);
     EXPECT_EQ(onlyCopyText(), unsavedDataText(data));
+    EXPECT_FALSE(recovery.dueIn()) << "nothing waits";
     store("SECOND");
     after(500ms);
     EXPECT_NE(onlyCopyText().find("'FIRST'"), std::string::npos) << "a second store within the second waits";
+    EXPECT_EQ(recovery.dueIn(), 500ms);
     after(600ms);
     EXPECT_NE(onlyCopyText().find("'SECOND'"), std::string::npos);
     store("THIRD");
@@ -212,6 +215,43 @@ TEST_F(RecoveryTest, NoDeletesTheCopyAndAHangUpDuringTheQuestionKeepsIt) {
     EXPECT_EQ(fresh.activeFormName(), formName::start);
 }
 
+TEST_F(RecoveryTest, ACopyHoldingJustWhatItsFileHoldsIsNotOfferedAndGoes) {
+    fs::create_directories(directory_);
+    const fs::path file = directory_ / "SAVED.VRK";
+    data.currentFileName = "SAVED.VRK";
+    data.currentFilePath = file.string();
+    store("AS SAVED");
+    after(10ms);
+    std::ofstream(file, std::ios::binary) << unsavedDataText(data);  // a save cut off before the copy went
+    data.reset();
+    show(formName::start);
+    EXPECT_TRUE(boxTitled("RECOVERY").empty());
+    EXPECT_EQ(app.activeFormName(), formName::start);
+    EXPECT_TRUE(recovery.copies().empty());
+}
+
+TEST_F(RecoveryTest, TheFileNamedOnTheCommandLineHasOnlyItsOwnCopiesOffered) {
+    fs::create_directories(directory_);
+    for (const char* name : {"ONE.VRK", "TWO.VRK"}) {
+        std::ofstream(directory_ / name) << "the file";
+        data.reset();
+        after(2s);  // new work: the copy of the work before it stays
+        data.currentFileName = name;
+        data.currentFilePath = (directory_ / name).string();
+        store(std::string("WORK ON ") + name);
+        after(2s);
+    }
+    data.reset();
+    terminal.pushText("y");
+    EXPECT_TRUE(offerRecoveryOf(app, recovery, (directory_ / "." / "ONE.VRK").string()));
+    EXPECT_NE(boxTitled("RECOVERY").find("Unsaved work on ONE.VRK was kept from"), std::string::npos);
+    EXPECT_EQ(data.title, "WORK ON ONE.VRK");
+    EXPECT_EQ(terminal.pendingEvents(), 0u);
+    EXPECT_EQ(recovery.copies().size(), 2u) << "the other file's copy waits for the start form";
+    EXPECT_TRUE(recovery.offerPending());
+    EXPECT_FALSE(offerRecoveryOf(app, recovery, (directory_ / "THREE.VRK").string()));
+}
+
 TEST_F(RecoveryTest, AnUnreadableCopyIsReportedAndStays) {
     fs::create_directories(directory_ / "korvast");
     std::ofstream(directory_ / "korvast" / "BROKEN-0.vrk") << "not a data file";
@@ -254,6 +294,27 @@ TEST_F(RecoveryTest, TheProgramsEndDecidesThroughTheApp) {
     }
 }
 
+TEST_F(RecoveryTest, AHeldBackCopyWakesTheProgramWhenItIsDue) {
+    RecordingBackend backend;
+    ui::App program(backend);
+    ProjectData work;
+    setenv("XDG_STATE_HOME", directory_.c_str(), 1);
+    Recovery kept(program, work);
+    unsetenv("XDG_STATE_HOME");
+    ++work.editCount;
+    backend.pushText("x");
+    program.run();
+    EXPECT_TRUE(backend.wakeUps.empty()) << "the first copy is written at once";
+    ++work.editCount;
+    work.title = "HELD BACK";
+    backend.pushText("x");
+    program.run();
+    ASSERT_EQ(backend.wakeUps.size(), 1u);
+    EXPECT_GT(backend.wakeUps[0], 900);
+    EXPECT_LE(backend.wakeUps[0], 1000);
+    EXPECT_EQ(bytesOf(kept.copies().at(0).text).find("'HELD BACK'"), std::string::npos);
+}
+
 TEST_F(RecoveryTest, AStateDirectoryThatCannotBeMadeIsToldOnce) {
     std::ofstream(directory_.string()) << "a file where the directory would be";
     RecordingBackend backend;
@@ -273,6 +334,33 @@ TEST_F(RecoveryTest, AStateDirectoryThatCannotBeMadeIsToldOnce) {
     program.run();  // no second box: it would wait for an answer the input lacks
     EXPECT_EQ(backend.pendingEvents(), 0u);
     fs::remove(directory_);
+}
+
+TEST(ProgramOwner, OnlyAProgramStillRunningUnderItsOwnStartCountsAsRunning) {
+    const ProgramOwner self = ProgramOwner::self();
+    EXPECT_TRUE(self.running());
+    EXPECT_EQ(ProgramOwner::fromText(self.text()), self);
+    const pid_t waited = ::fork();
+    if (waited == 0) ::_exit(0);
+    ::waitpid(waited, nullptr, 0);
+    const pid_t unwaited = ::fork();  // ended, never waited for
+    if (unwaited == 0) ::_exit(0);
+    while (::waitid(P_PID, unwaited, nullptr, WEXITED | WNOWAIT) != 0) {
+    }
+    const struct {
+        const char* name;
+        ProgramOwner owner;
+        bool running;
+    } cases[] = {
+        {"this program", self, true},
+        {"a process that has ended", {waited, self.host, "1"}, false},
+        {"a process ended but not waited for", {unwaited, self.host, "1"}, false},
+        {"another process under this one's number", {self.pid, self.host, self.started + "0"}, false},
+        {"a program on another machine", {waited, self.host + "-elsewhere", "1"}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.owner.running(), c.running) << c.name;
+    ::waitpid(unwaited, nullptr, 0);
+    EXPECT_FALSE(ProgramOwner::fromText("12"));
 }
 
 TEST(RecoveryDirectory, FollowsTheStateHomeElseTheHomeDirectory) {

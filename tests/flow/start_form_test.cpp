@@ -68,14 +68,14 @@ class StartFormHandover : public StartFormTest, public ::testing::WithParamInter
 TEST_P(StartFormHandover, SetsTheModesAndShowsTheNextForm) {
     const Handover& h = GetParam();
     show(formName::start);
-    data.fileDialogMode = 0;
     for (int i = 0; i < h.option; ++i) terminal.pushKey(ui::key::down);
     terminal.pushKey(enter);
     run();
     EXPECT_FALSE(app.isLoaded(formName::start));
     EXPECT_EQ(app.activeFormName(), h.next);
     EXPECT_EQ(data.restartMode, h.restartMode);
-    EXPECT_EQ(data.fileDialogMode, h.fileDialogMode);
+    const FileDialog* dialog = app.form<FileDialog>(formName::fileDialog);
+    EXPECT_EQ(dialog == nullptr ? 0 : dialog->mode(), h.fileDialogMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, StartFormHandover,
@@ -102,7 +102,7 @@ TEST_F(StartFormTest, ConvertKeepsDataFileWork) {
     terminal.pushKey(enter);
     run();
     EXPECT_EQ(data.restartMode, 0);
-    EXPECT_EQ(data.fileDialogMode, 7);
+    EXPECT_EQ(app.form<FileDialog>(formName::fileDialog)->mode(), 7);
 }
 
 TEST_F(StartFormTest, AltCContinuesAndAltEExits) {

@@ -460,11 +460,12 @@ TEST(DatabaseFiles, TheCurrentDirectoryComesFirstThenBesideTheProgramThenItsPref
     EXPECT_TRUE(installed[2].is_absolute());
     EXPECT_EQ(installed[2].filename(), "korvast");
     // Installed where it was built for: that directory once.
-    const auto atItsPrefix = databaseDirectories(installed[2].parent_path().parent_path() / "bin" / "korvast");
+    const auto atItsPrefix =
+        databaseDirectories(installed[2].parent_path().parent_path() / "bin" / "korvast");
     EXPECT_EQ(atItsPrefix, (std::vector<std::filesystem::path>{".", installed[2]}));
     // Without its own location: the current directory and the prefix.
     EXPECT_EQ(databaseDirectories(""), (std::vector<std::filesystem::path>{".", installed[2]}));
-    // This test program runs in the build tree: the source tree's copy comes last and holds the three examples.
+    // This test program runs in the build tree: the source tree's copy comes last, with the examples.
     const auto inBuildTree = databaseDirectories();
     ASSERT_EQ(inBuildTree.size(), 4u);
     EXPECT_EQ(inBuildTree[2], installed[2]);

@@ -1,6 +1,8 @@
 // F1 help on the data fields of the entry forms.
 #include "forms/field_help.h"
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "forms_fixture.h"
@@ -45,6 +47,15 @@ TEST(FieldHelpTable, EveryTextSaysUnitRangeAndCard) {
             std::string(entry.form) + "." + entry.control + "(" + std::to_string(entry.index) + ")";
         EXPECT_TRUE(keys.insert(key).second) << key << " twice";
         EXPECT_NE(entry.text.find("\rUnit: "), std::string::npos) << key;
+        // The unit's kind, and what it is in both usual systems.
+        const std::size_t unitAt = entry.text.find("\rUnit: ");
+        const std::string unit =
+            entry.text.substr(unitAt + 1, entry.text.find('\r', unitAt + 1) - unitAt - 1);
+        const bool none = unit.starts_with("Unit: none,");
+        const bool english = unit.find("feet") != std::string::npos || unit.find("foot") != std::string::npos;
+        const bool metric = unit.find("metre") != std::string::npos;
+        EXPECT_TRUE(english && metric) << key << ": " << unit;
+        EXPECT_TRUE(none || unit.starts_with("Unit: a ")) << key << ": " << unit;
         EXPECT_NE(entry.text.find("\rAccepted: "), std::string::npos) << key;
         EXPECT_NE(entry.text.find("ata file: "), std::string::npos) << key;
         // The help box (text wrapped at 70 columns, six rows of frame and button) fits the screen.
@@ -53,6 +64,18 @@ TEST(FieldHelpTable, EveryTextSaysUnitRangeAndCard) {
             rows += ui::wrapWords(line, 70).size();
         EXPECT_LE(rows + 6, 25u) << key;
     }
+}
+
+// The README's section on units gives both systems, as the help does.
+TEST(FieldHelpTable, TheReadmeHasASectionOnUnits) {
+    std::ifstream in(KORVAST_README);
+    const std::string readme((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t section = readme.find("\n## Units\n");
+    ASSERT_NE(section, std::string::npos);
+    const std::string text = readme.substr(section, readme.find("\n## ", section + 1) - section);
+    for (const char* expected : {"feet", "metres", "days", "62.4", "9.81", "pounds per square foot",
+                                 "kilonewtons per square metre", "F1"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 
 TEST(FieldHelpTable, ElementsOfAnArrayShareTheirEntry) {

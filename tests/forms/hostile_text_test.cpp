@@ -58,8 +58,8 @@ TEST_F(HostileText, AFileNameInTheFileDialog) {
     std::filesystem::current_path(databases.path());
     const std::string name = "evil\x1b]0;owned\x07\x1b[2J.vrk";
     databases.write(name, "x");
-    data.fileDialogMode = 1;
-    show(formName::fileDialog);
+    showFileDialog(app, dialogMode::openData);
+    app.redraw();
     std::filesystem::current_path(previous);
     expectShownSafely("evil\u241B]0;owned\u2407\u241B[2");  // cut by the list
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/project_data.h"
+#include "flow/file_dialog.h"
 #include "flow/form_names.h"
 #include "flow/program_fixture.h"
 #include "program.h"
@@ -123,8 +124,7 @@ TEST_F(IncrementalRepaintTest, MenusAndTheirQuestions) {
 }
 
 TEST_F(IncrementalRepaintTest, FileDialog) {
-    data.fileDialogMode = 1;
-    ui::Form& dialog = app.show(formName::fileDialog);
+    ui::Form& dialog = showFileDialog(app, dialogMode::openData);
     const ui::Rect files = dialog.control<ui::FileList>("File1").screenRect();
     type("sam");
     keys({backspace, tab, down, down, up, tab, down, end, home, tab});

@@ -34,6 +34,20 @@ TEST_F(FormLifecycle, ShowLoadsOnceAndMakesTheFormActive) {
     EXPECT_EQ(loads["First"], 1);
 }
 
+TEST_F(FormLifecycle, ShowHandsTheFormItsArgumentsBeforeLoad) {
+    std::vector<int> loadsWhenPrepared;
+    auto prepare = [&](Form& form) {
+        EXPECT_EQ(&form, app.form("First"));
+        loadsWhenPrepared.push_back(loads["First"]);
+    };
+    app.show("First", prepare);
+    app.show("Second");
+    app.show("First", prepare);  // loaded: the arguments still reach it, Load does not run again
+    EXPECT_EQ(loadsWhenPrepared, (std::vector<int>{0, 1}));
+    EXPECT_EQ(loads["First"], 1);
+    EXPECT_EQ(app.activeFormName(), "First");
+}
+
 TEST_F(FormLifecycle, UnloadThenShowLoadsAfresh) {
     Form* before = &app.show("First");
     before->setCaption("changed");

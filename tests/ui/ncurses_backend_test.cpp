@@ -475,11 +475,30 @@ TEST(TerminalModes, TheInterruptAndQuitCharactersAreKeysWhileRunning) {
 
 TEST_F(TerminalBackend, TerminationSignalBecomesATerminateEvent) {
     if (!start(true)) GTEST_SKIP() << "no xterm-256color terminfo";
-    std::raise(SIGTERM);
-    const auto event = backend->waitEvent();
+    // Each ends the program through its event loop, which keeps the work first.
+    for (int signalNumber : {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+        std::raise(signalNumber);
+        const auto event = backend->waitEvent();
+        ASSERT_TRUE(event);
+        EXPECT_EQ(event->kind, EventKind::terminate);
+        EXPECT_EQ(event->code, signalNumber);
+    }
+}
+
+TEST_F(TerminalBackend, AWakeUpComesWhenAskedForWithKeysOrWithout) {
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    backend->wakeAfter(30);
+    auto event = backend->waitEvent();
     ASSERT_TRUE(event);
-    EXPECT_EQ(event->kind, EventKind::terminate);
-    EXPECT_EQ(event->code, SIGTERM);
+    EXPECT_EQ(event->kind, EventKind::wakeUp);
+    backend->wakeAfter(30);
+    typeBytes("a");
+    event = backend->waitEvent();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->ch, U'a');
+    event = backend->waitEvent();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->kind, EventKind::wakeUp) << "once, after the key";
 }
 
 TEST_F(TerminalBackend, TheEndOfTheInputEndsLikeAHangUp) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ui/text.h"
@@ -123,37 +125,32 @@ TEST_F(TextBoxes, EveryKeyGoesThroughKeyDownEffectKeyUpInThatOrder) {
                                              "down 46 [1]", "change [1.]", "up 46 [1.]"}));  // "." shares 46
 }
 
-// The numeric boxes' rule: the key-down handler notes the text, the key-up
-// handler puts it back when the key was refused.
-TEST_F(TextBoxes, KeyUpHandlerRestoringTheTextRefusesAKey) {
-    std::string verdict;
+// The numeric boxes' rule: the validator refuses a key before it takes effect.
+TEST_F(TextBoxes, AValidatorRefusesAKeyBeforeItTakesEffect) {
     int changes = 0;
-    box->onKeyDown([&](const Event& key) {
-        const int code = key.code;
-        const bool accepted = (code >= '0' && code <= '9') || code == key::backspace || code == key::left ||
-                              code == key::right || code == '.' || code == '-';
-        verdict = accepted ? "NO ERROR" : box->text();
-    });
-    box->onKeyUp([&](const Event&) {
-        if (verdict != "NO ERROR") box->setText(verdict);
+    box->setValidator([](const TextEdit& edit) {
+        const int code = edit.key.code;
+        return (code >= '0' && code <= '9') || code == key::backspace || code == key::left ||
+               code == key::right || code == '.' || code == '-';
     });
     box->onChange([&] { ++changes; });
     box->setFocus();
     type({c('1'), c('a')});
     EXPECT_EQ(box->text(), "1");
-    EXPECT_EQ(changes, 3);  // "1", "1a", back to "1"
+    EXPECT_EQ(changes, 1);  // "1" only: the refused "a" never showed
     // A refused key in the middle leaves the caret where it was.
     type({c('2'), k(key::left), c('x'), c('3')});
     EXPECT_EQ(box->text(), "132");
+    // And a selection as it was.
+    box->selectAll();
+    type({c('x'), k(key::home, true)});
+    EXPECT_EQ(box->selStart(), 0);
+    EXPECT_EQ(box->selLength(), 3);
 }
 
 // The flag a form reads to tell a box the user touched from one it filled.
 TEST_F(TextBoxes, EveryEditSetsTheEditedFlagAndARefusedKeyLeavesItAsItWas) {
-    std::string verdict = "NO ERROR";
-    box->onKeyDown([&](const Event& key) { verdict = key.code == 'a' ? box->text() : "NO ERROR"; });
-    box->onKeyUp([&](const Event&) {
-        if (verdict != "NO ERROR") box->setText(verdict);
-    });
+    box->setValidator([](const TextEdit& edit) { return edit.key.code != 'a'; });
     struct Case {
         const char* what;
         std::vector<Event> keys;
@@ -357,38 +354,84 @@ TEST_F(TextBoxes, APasteIsCutAtTheLengthLimit) {
     EXPECT_EQ(box->text(), "ab777");
 }
 
-// A paste goes through the box's rule character by character: through its
-// character filter, or, without one, through its key handlers as typed keys.
-TEST_F(TextBoxes, APasteIsFilteredLikeTypedKeys) {
+// A paste goes through the box's validator character by character, and
+// leaves what typing the same characters leaves.
+TEST_F(TextBoxes, APasteIsValidatedLikeTypedKeys) {
+    auto& target = form->control<TextBox>("Narrow");
+    target.setValidator([](const TextEdit& edit) {
+        const char32_t ch = edit.key.ch;
+        return (ch >= U'0' && ch <= U'9') || ch == U'.';
+    });
+    int changes = 0;
+    target.onChange([&] { ++changes; });
+    target.setFocus();
+    app.dispatch(Event::paste(U"1.5e3 x2"));
+    EXPECT_EQ(target.text(), "1.532");
+    EXPECT_EQ(changes, 1);
+    target.setMaxLength(6);
+    app.dispatch(Event::paste(U"9a8b7"));
+    EXPECT_EQ(target.text(), "1.5329");  // the rest is beyond the limit
+
+    target.setMaxLength(TextBox::defaultMaxLength);
+    target.setText("");
+    for (char32_t ch : std::u32string(U"1.5e3 x2")) app.dispatch(c(ch));
+    EXPECT_EQ(target.text(), "1.532");
+}
+
+// What the validator is shown: the text before, and what would replace which
+// part of it, so that it can judge a character by its place or the text that
+// would result. A paste shows each character after those accepted before it.
+TEST_F(TextBoxes, AValidatorSeesTheEditWithItsPlace) {
+    auto result = [](const TextEdit& edit) {
+        std::u32string after(edit.text);
+        after.replace(static_cast<std::size_t>(edit.at), static_cast<std::size_t>(edit.replaced),
+                      edit.inserted);
+        return after;
+    };
+    // A minus only in front, and one point at most.
+    box->setValidator([&](const TextEdit& edit) {
+        const std::u32string after = result(edit);
+        const bool minusInFront = edit.inserted != U"-" || edit.at == 0;
+        return minusInFront && std::count(after.begin(), after.end(), U'.') <= 1;
+    });
     struct Case {
         const char* what;
-        bool filter;
+        std::string initial;  // selected when typing starts
+        bool pasting;
+        std::u32string typed;
+        std::string expected;
     };
-    for (const Case& rule : {Case{"character filter", true}, Case{"key handlers", false}}) {
-        auto& target = form->control<TextBox>("Narrow");
-        target.setMaxLength(TextBox::defaultMaxLength);
-        std::string verdict = "NO ERROR";
-        auto accepted = [](int code) { return (code >= '0' && code <= '9') || code == '.'; };
-        target.setCharacterFilter(
-            rule.filter ? TextBox::CharacterFilter([&](const Event& e) { return accepted(e.code); })
-                        : nullptr);
-        target.onKeyDown(
-            [&](const Event& key) { verdict = accepted(key.code) ? "NO ERROR" : target.text(); });
-        target.onKeyUp([&](const Event&) {
-            if (verdict != "NO ERROR") target.setText(verdict);
-        });
-        int changes = 0;
-        target.onChange([&] { ++changes; });
-        target.setText("");
-        changes = 0;
-        target.setFocus();
-        app.dispatch(Event::paste(U"1.5e3 x2"));
-        EXPECT_EQ(target.text(), "1.532") << rule.what;
-        EXPECT_EQ(changes, 1) << rule.what;
-        target.setMaxLength(6);
-        app.dispatch(Event::paste(U"9a8b7"));
-        EXPECT_EQ(target.text(), "1.5329") << rule.what;  // the rest is beyond the limit
+    for (const Case& e :
+         {Case{"typed", "", false, U"-1-.2.-3", "-1.23"}, Case{"pasted", "", true, U"-1-.2.-3", "-1.23"},
+          Case{"typed over a selection", "5.5", false, U".5.", ".5"},
+          Case{"pasted over a selection", "5.5", true, U".5.", ".5"}}) {
+        box->setText(e.initial);
+        box->setFocus();
+        if (e.pasting)
+            app.dispatch(Event::paste(e.typed));
+        else
+            for (char32_t ch : e.typed) app.dispatch(c(ch));
+        EXPECT_EQ(box->text(), e.expected) << e.what;
+        form->control<CommandButton>("Command1").setFocus();
     }
+
+    std::vector<std::string> seen;
+    box->setValidator([&](const TextEdit& edit) {
+        seen.push_back(toUtf8(edit.text) + " " + std::to_string(edit.at) + " " +
+                       std::to_string(edit.replaced) + " [" + toUtf8(edit.inserted) + "]" +
+                       (edit.pasted ? " pasted" : "") + (edit.changesText() ? "" : " same"));
+        return edit.key.code != key::home;
+    });
+    box->setText("ab");
+    box->setFocus();
+    type({c('x'), k(key::home), k(key::backspace), k(key::left)});
+    app.dispatch(Event::paste(U"yz"));
+    EXPECT_EQ(box->text(), "yz");
+    EXPECT_EQ(seen, (std::vector<std::string>{"ab 0 2 [x]",     // over the selection
+                                              "x 1 0 [] same",  // Home, refused: the caret stays
+                                              "x 0 1 []",       // so Backspace takes the "x"
+                                              " 0 0 [] same",   // Left: nothing to move over
+                                              " 0 0 [y] pasted", "y 1 0 [z] pasted"}));
 }
 
 TEST_F(TextBoxes, APasteReachesOnlyATextBox) {

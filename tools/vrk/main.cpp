@@ -84,6 +84,13 @@ int refusal(const std::string& fileName, FileStatus status, const FileReport& re
     return exitFailsCheck;
 }
 
+// After a write to a file: a file written whose directory could not be
+// flushed is still an error for a script, which cannot count on it.
+int afterWrite(const std::string& fileName, FileStatus status, const FileReport& report) {
+    if (status != fileOk) return refusal(fileName, status, report);
+    return report.warning.empty() ? exitPass : fileError(fileName, report.warning);
+}
+
 bool writeStandardOutput(const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
 }
@@ -177,7 +184,7 @@ int format(const Arguments& arguments) {
         } else {
             writeRestartFile(data, *arguments.output, status, &report);
         }
-        return status == fileOk ? exitPass : refusal(*arguments.output, status, report);
+        return afterWrite(*arguments.output, status, report);
     }
     const std::string text =
         isData ? renderDataFile(data, status, &report) : renderRestartFile(data, status, &report);
@@ -254,7 +261,7 @@ int convert(const Arguments& arguments) {
     status = fileOk;
     if (arguments.output) {
         writeDataFile(data, *arguments.output, status, &report);
-        return status == fileOk ? exitPass : refusal(*arguments.output, status, report);
+        return afterWrite(*arguments.output, status, report);
     }
     const std::string text = renderDataFile(data, status, &report);
     if (status != fileOk) return refusal(fileName, status, report);
