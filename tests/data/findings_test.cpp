@@ -63,9 +63,12 @@ TEST(ValueOrigins, AFindingNamesTheLineAndCardItsValueCameFrom) {
 // Values spoiled together, read in an order other than the data hold them: each
 // finding names its own place, in the reading and in a later check of a copy.
 TEST(ValueOrigins, ManyFindingsOfOneReadingEachNameTheirOwnPlace) {
-    std::string text = spoiledSample(" 108  2  2.65 ", " 108  2  0 ");
-    for (const auto& [from, to] : {std::pair{" 109  8 ", " 109  -8 "}, {" 114  4.5  2.2  30 ", " 114  4.5  2.2  0 "},
-                                   {" 120  6.6  3.9 ", " 120  6.6  -1 "}, {" 127  1  .9  1.5 ", " 127  1  .9  0 "}}) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    for (const auto& [from, to] : {std::pair{" 108  2  2.65 ", " 108  2  0 "},
+                                   {" 109  8 ", " 109  -8 "},
+                                   {" 114  4.5  2.2  30 ", " 114  4.5  2.2  0 "},
+                                   {" 120  6.6  3.9 ", " 120  6.6  -1 "},
+                                   {" 127  1  .9  1.5 ", " 127  1  .9  0 "}}) {
         text.replace(text.find(from), std::string(from).size(), to);
     }
     const struct {
