@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -102,5 +105,32 @@ void readAndCheckFullCapacity(benchmark::State& state) {
     std::filesystem::remove(benchFile());
 }
 BENCHMARK(readAndCheckFullCapacity)->Unit(benchmark::kMicrosecond);
+
+// One reading of a data file's text into new data, with its report, as an open does.
+void readIntoNewData(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        auto data = std::make_unique<ProjectData>();
+        FileStatus status = fileOk;
+        FileReport report;
+        readDataText(*data, text, status, &report);
+        if (status != fileOk) state.SkipWithError("the file did not read");
+        benchmark::DoNotOptimize(data->materials[1].tableRows);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+std::string sampleText() {
+    std::ifstream file(KORVAST_EXAMPLES "/sample.vrk", std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string fullCapacityText() {
+    ProjectData data = fullCapacity();
+    FileStatus status = fileOk;
+    return renderDataFile(data, status);
+}
+
+BENCHMARK_CAPTURE(readIntoNewData, typical, sampleText())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(readIntoNewData, fullCapacity, fullCapacityText())->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "data/field_catalogue.h"
 #include "data/file_number.h"
@@ -102,7 +103,8 @@ private:
         status_ = fileUnusable;
         if (!findings_) return;
         CheckFinding finding{item_, field, std::move(shown), std::move(rule), group_, number_, tableRow_};
-        if (const ValueOrigin* origin = data_.originOf(&value, static_cast<double>(value))) {
+        if (!origins_) origins_.emplace(data_);
+        if (const ValueOrigin* origin = origins_->originOf(&value, static_cast<double>(value))) {
             finding.line = origin->line;
             finding.card = origin->card;
         }
@@ -110,6 +112,7 @@ private:
     }
 
     const ProjectData& data_;
+    std::optional<OriginLookup> origins_;  // ordered at the first finding
     FileStatus& status_;
     std::vector<CheckFinding>* findings_;
     std::string item_;

@@ -1,6 +1,9 @@
 #include "data/project_data.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace korvast {
@@ -70,27 +73,32 @@ float ScheduleRow::column(int c) const { return const_cast<ScheduleRow&>(*this).
 
 namespace {
 
-// The byte offset of field within data, or npos when it lies outside it.
-std::size_t offsetIn(const ProjectData& data, const void* field) {
+// The place of field within data, or nullopt when it lies outside it.
+std::optional<std::uint32_t> slotIn(const ProjectData& data, const void* field) {
     const auto begin = reinterpret_cast<std::uintptr_t>(&data);
     const auto at = reinterpret_cast<std::uintptr_t>(field);
-    if (at < begin || at >= begin + sizeof data) return std::string::npos;
-    return static_cast<std::size_t>(at - begin);
+    if (at < begin || at >= begin + sizeof data) return std::nullopt;
+    return static_cast<std::uint32_t>((at - begin) / 2);
 }
+
+bool bySlot(const NotedOrigin& a, const NotedOrigin& b) { return a.slot < b.slot; }
 
 }  // namespace
 
-void ProjectData::forgetOrigins() { valueOrigins.assign(sizeof(ProjectData) / 2, ValueOrigin{}); }
-
 void ProjectData::noteOrigin(const void* field, ValueOrigin origin) {
-    const std::size_t slot = offsetIn(*this, field) / 2;
-    if (slot < valueOrigins.size()) valueOrigins[slot] = origin;
+    if (const auto slot = slotIn(*this, field)) valueOrigins.push_back({*slot, origin});
 }
 
-const ValueOrigin* ProjectData::originOf(const void* field, double current) const {
-    const std::size_t slot = offsetIn(*this, field) / 2;
-    if (slot >= valueOrigins.size()) return nullptr;
-    const ValueOrigin& origin = valueOrigins[slot];
+OriginLookup::OriginLookup(const ProjectData& data) : data_(data), bySlot_(data.valueOrigins) {
+    std::stable_sort(bySlot_.begin(), bySlot_.end(), bySlot);
+}
+
+const ValueOrigin* OriginLookup::originOf(const void* field, double current) const {
+    const auto slot = slotIn(data_, field);
+    if (!slot) return nullptr;
+    const auto after = std::upper_bound(bySlot_.begin(), bySlot_.end(), NotedOrigin{*slot, {}}, bySlot);
+    if (after == bySlot_.begin() || std::prev(after)->slot != *slot) return nullptr;
+    const ValueOrigin& origin = std::prev(after)->origin;
     return origin.line > 0 && origin.value == current ? &origin : nullptr;
 }
 

@@ -128,6 +128,13 @@ struct ValueOrigin {
     double value = 0;
 };
 
+// A value read into ProjectData: its place there (its byte offset, halved: no
+// value is narrower than two bytes) and where in the file it came from.
+struct NotedOrigin {
+    std::uint32_t slot = 0;
+    ValueOrigin origin;
+};
+
 struct ProjectData {
     // Scalars of the input set.
     std::string title;
@@ -174,11 +181,10 @@ struct ProjectData {
     std::string currentFilePath;
     std::optional<FileIdentity> currentFileIdentity;
 
-    // Where the values of the file last read came from, by their byte offset
-    // in this object (halved: no value is narrower than two bytes), so that
-    // copies keep them; line 0 for a value not read from a file. Empty until
-    // a file is read.
-    std::vector<ValueOrigin> valueOrigins;
+    // Where the values of the file last read came from, in the order they were
+    // read and by their place in this object, so that copies keep them. Only
+    // the values read are listed: a reading costs what the file holds.
+    std::vector<NotedOrigin> valueOrigins;
 
     bool inRestartWork() const { return restartMode == restartWork; }
     // Data holding a start pressure simulate secondary compression; nothing here switches it off.
@@ -187,15 +193,27 @@ struct ProjectData {
     }
     bool hasUnsavedChanges() const { return editCount != savedEditCount; }
 
-    // Drops the places of the file read before, making room for those of the next.
-    void forgetOrigins();
+    // Drops the places of the file read before.
+    void forgetOrigins() { valueOrigins.clear(); }
     // Records where the value at `field` (a member of this object) came from.
     void noteOrigin(const void* field, ValueOrigin origin);
-    // Where the value at `field` came from while it still holds what was read; nullptr otherwise.
-    const ValueOrigin* originOf(const void* field, double current) const;
 
     // Every number to 0, every string empty, every array element 0.
     void reset() { *this = ProjectData{}; }
+};
+
+// The origins of the values of one ProjectData, ordered once for a run of
+// lookups such as a check that names many values. It knows the places noted
+// when it was made: make one for each run.
+class OriginLookup {
+public:
+    explicit OriginLookup(const ProjectData& data);
+    // Where the value at `field` came from while it still holds what was read; nullptr otherwise.
+    const ValueOrigin* originOf(const void* field, double current) const;
+
+private:
+    const ProjectData& data_;
+    std::vector<NotedOrigin> bySlot_;  // a value noted twice keeps its last place
 };
 
 }  // namespace korvast

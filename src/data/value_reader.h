@@ -1,6 +1,7 @@
 // Reads data, restart data and older-format files: a title line, then number items.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,9 +42,12 @@ bool parseNumberItem(std::string_view item, float& value);
 class ValueReader {
 public:
     // Every value read into `data` is recorded with the line and card it came
-    // from; the records of an earlier file are dropped.
+    // from; the records of an earlier file are dropped. Room for them all is
+    // made at once (a value takes two characters at least, and two bytes of
+    // the data), so that a large file is not copied from room to room.
     ValueReader(std::string_view text, ProjectData& data) : text_(text), data_(data) {
         data_.forgetOrigins();
+        data_.valueOrigins.reserve(std::min(text.size(), sizeof data) / 2);
     }
 
     // The card number of the first line, then the rest of that line as text.

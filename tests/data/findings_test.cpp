@@ -2,9 +2,14 @@
 // refused file looks like to the other readers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/data_file.h"
+#include "data/field_catalogue.h"
 #include "data/file_kind.h"
 #include "data/restart_file.h"
 #include "data/save_findings.h"
@@ -53,6 +58,43 @@ TEST(ValueOrigins, AFindingNamesTheLineAndCardItsValueCameFrom) {
                                                 std::to_string(c.card) + ")"),
                   std::string::npos)
             << describeFinding(finding);
+    }
+}
+
+// Values spoiled together, read in an order other than the data hold them: each
+// finding names its own place, in the reading and in a later check of a copy.
+TEST(ValueOrigins, ManyFindingsOfOneReadingEachNameTheirOwnPlace) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    for (const auto& [from, to] : {std::pair{" 108  2  2.65 ", " 108  2  0 "},
+                                   {" 109  8 ", " 109  -8 "},
+                                   {" 114  4.5  2.2  30 ", " 114  4.5  2.2  0 "},
+                                   {" 120  6.6  3.9 ", " 120  6.6  -1 "},
+                                   {" 127  1  .9  1.5 ", " 127  1  .9  0 "}}) {
+        text.replace(text.find(from), std::string(from).size(), to);
+    }
+    const struct {
+        FieldId field;
+        int line;
+        long card;
+    } places[] = {{FieldId::specificGravity, 9, 108},
+                  {FieldId::pointVoidRatio, 10, 109},
+                  {FieldId::periodsPerMonth, 15, 114},
+                  {FieldId::rainfall, 21, 120},
+                  {FieldId::secondStageDepth, 28, 127}};
+    ProjectData data;
+    FileStatus status = fileOk;
+    FileReport report;
+    readDataText(data, text, status, &report);
+    const ProjectData copy = data;
+    for (const std::vector<CheckFinding>& findings : {report.findings, findingsBeforeSave(copy)}) {
+        ASSERT_EQ(findings.size(), std::size(places));
+        for (const auto& place : places) {
+            const auto finding = std::find_if(findings.begin(), findings.end(),
+                                              [&](const CheckFinding& f) { return f.field == place.field; });
+            ASSERT_NE(finding, findings.end()) << fieldName(place.field);
+            EXPECT_EQ(finding->line, place.line) << fieldName(place.field);
+            EXPECT_EQ(finding->card, place.card) << fieldName(place.field);
+        }
     }
 }
 
