@@ -3,12 +3,7 @@
 # the current directory has none, so they are found in the source tree's copy.
 . "$(dirname "$0")/lib.sh"
 
-cp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/sample.vrk"
-start_terminal 80 25
-start_korvast
-wait_for 'INTERACTIVE DATA PROGRAM'
-open_data_file 'sample.vrk'
-wait_for 'MAIN KORVAST MENU: sample\.vrk'
+open_sample_at_the_menu
 
 open_first_material_table
 keys M-d

@@ -4,12 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 
 state="$e2e_dir/.local/state/korvast"   # HOME is the test's directory
-cp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/sample.vrk"
-start_terminal 80 25
-start_korvast
-wait_for 'INTERACTIVE DATA PROGRAM'
-open_data_file 'sample.vrk'
-wait_for 'MAIN KORVAST MENU: sample\.vrk'
+open_sample_at_the_menu
 keys Enter                                   # Problem Description
 wait_for 'PROBLEM DESCRIPTION/INFORMATION'
 keys Right

@@ -30,12 +30,7 @@ store_twice() {
   wait_for 'MAIN KORVAST MENU'
 }
 
-cp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/sample.vrk"
-start_terminal 80 25
-start_korvast
-wait_for 'INTERACTIVE DATA PROGRAM'
-open_data_file 'sample.vrk'
-wait_for 'MAIN KORVAST MENU: sample\.vrk'
+open_sample_at_the_menu
 store_twice ONE TWO
 # No key comes now.
 expect_true "the idle program writes the last store within a second" wait_for_copy "'SAMPLE PROBLEM ONE TWO'"

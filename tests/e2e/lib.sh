@@ -78,6 +78,17 @@ open_data_file() {
   keys Enter
 }
 
+# A copy of the sample data file in the test's directory, opened in a new 80x25
+# terminal from the start form, up to the main menu.
+open_sample_at_the_menu() {
+  cp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/sample.vrk"
+  start_terminal 80 25
+  start_korvast
+  wait_for 'INTERACTIVE DATA PROGRAM'
+  open_data_file 'sample.vrk'
+  wait_for 'MAIN KORVAST MENU: sample\.vrk'
+}
+
 # On a menu: choose the option n places below the first and Continue.
 choose_menu_option() {
   local i

@@ -4,12 +4,7 @@
 # raising the print times to 2 and adding fill at the second saves one line more.
 . "$(dirname "$0")/lib.sh"
 
-cp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/sample.vrk"
-start_terminal 80 25
-start_korvast
-wait_for 'INTERACTIVE DATA PROGRAM'
-open_data_file 'sample.vrk'
-wait_for 'MAIN KORVAST MENU: sample\.vrk'
+open_sample_at_the_menu
 
 choose_menu_option 3   # Compressible Foundation Layers
 wait_for 'COMPRESSIBLE FOUNDATION'

@@ -2,12 +2,7 @@
 # "Save Data File and Exit to DOS" with valid data writes the file and ends with the banner.
 . "$(dirname "$0")/lib.sh"
 
-cp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/sample.vrk"
-start_terminal 80 25
-start_korvast
-wait_for 'INTERACTIVE DATA PROGRAM'
-open_data_file 'sample.vrk'
-wait_for 'MAIN KORVAST MENU: sample\.vrk'
+open_sample_at_the_menu
 choose_menu_option 11   # Save Data File and Exit to DOS
 wait_for 'SAVE AND EXIT'
 text 'out.vrk'
