@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -65,9 +66,28 @@ char* putDigits(char* out, const char* digits, int count) {
     return out + count;
 }
 
+constexpr int smallestPowerOfTen = -45;  // 1E-45 is the least text that reads as a single
+constexpr int largestPowerOfTen = 38;
+
+// The single that the text "1E<power>" reads as, for every power a single has.
+float singleReadForPowerOfTen(int power) {
+    static const auto singles = [] {
+        std::array<float, largestPowerOfTen - smallestPowerOfTen + 1> read{};
+        for (int p = smallestPowerOfTen; p <= largestPowerOfTen; ++p) {
+            char text[8] = {'1', 'E', p < 0 ? '-' : '+'};
+            text[3] = static_cast<char>('0' + std::abs(p) / 10);
+            text[4] = static_cast<char>('0' + std::abs(p) % 10);
+            std::from_chars(text, text + 5, read[static_cast<std::size_t>(p - smallestPowerOfTen)]);
+        }
+        return read;
+    }();
+    return singles[static_cast<std::size_t>(power - smallestPowerOfTen)];
+}
+
 }  // namespace
 
 char* putFileNumber(char* out, float value) {
+    char* const start = out;
     if (std::isnan(value)) return putText(out, " NAN ");
     if (std::isinf(value)) return putText(out, value < 0 ? "-INF " : " INF ");
     *out++ = value < 0 ? '-' : ' ';
@@ -101,6 +121,14 @@ char* putFileNumber(char* out, float value) {
     if (kept == 10'000'000) {
         kept = 1'000'000;
         ++leadingPower;
+    }
+    // A power of ten's text reads back as the single nearest it, which near
+    // 1E+28 and 1E-38 lies below the singles written so and is itself written
+    // 9.999999E..; those singles are written as it is, so that every text
+    // written reads back as a single written the same way.
+    if (kept == 1'000'000) {
+        const float readBack = singleReadForPowerOfTen(leadingPower);
+        if (readBack < std::fabs(value)) return putFileNumber(start, std::copysign(readBack, value));
     }
     int digitCount = 7;
     while (kept % 10 == 0) {

@@ -1,5 +1,7 @@
 #include "data/file_number.h"
 
+#include "data/value_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -61,10 +63,46 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{0.00000001234f, " 1.234E-08 "}, NumberCase{1.2E7f, " 1.2E+07 "},
                       NumberCase{1000000, " 1000000 "}));
 
+// A power of ten's text can read back as a single below the ones written so,
+// and that single is written 9.999999E..: those are written as it is.
+INSTANTIATE_TEST_SUITE_P(
+    PowersOfTenThatReadBackAsAnotherSingle, FileNumberText,
+    ::testing::Values(NumberCase{0x1.027e72p+93f, " 9.999999E+27 "}, NumberCase{0x1.027e74p+93f, " 9.999999E+27 "},
+                      NumberCase{0x1.027e7ap+93f, " 9.999999E+27 "}, NumberCase{-0x1.027e76p+93f, "-9.999999E+27 "},
+                      NumberCase{0x1.b38fbcp-127f, " 9.999999E-39 "}, NumberCase{0x1.b38fc8p-127f, " 9.999999E-39 "},
+                      NumberCase{0x1.027e7cp+93f, " 1.000001E+28 "}, NumberCase{10.000001f, " 10 "},
+                      NumberCase{1E28f, " 9.999999E+27 "}));
+
+float readBack(const std::string& text) {
+    float value = 0;
+    const std::size_t start = text[0] == ' ' ? 1 : 0;
+    EXPECT_TRUE(parseNumberItem(std::string_view(text).substr(start, text.size() - 1 - start), value))
+        << '|' << text << '|';
+    return value;
+}
+
+TEST(FileNumberText, EveryTextWrittenReadsBackAsASingleWrittenTheSameWay) {
+    // Near powers of ten the singles are spaced closer or wider than the texts
+    // of seven digits, so that is where a text can read back as another single.
+    for (int power = -45; power <= 38; ++power) {
+        const float nearest = readBack(" 1E" + std::string(power < 0 ? "-" : "+") + std::to_string(std::abs(power)) + " ");
+        float value = nearest;
+        for (int step = 0; step < 64; ++step) value = std::nextafter(value, 0.0f);
+        for (int step = 0; step < 128 && std::isfinite(value); ++step, value = std::nextafter(value, HUGE_VALF)) {
+            const std::string text = formatFileNumber(value);
+            ASSERT_EQ(formatFileNumber(readBack(text)), text) << std::hexfloat << value;
+            if (value != 0) {
+                ASSERT_EQ(formatFileNumber(-value), "-" + text.substr(1));
+            }
+        }
+    }
+}
+
 // Independent reference: the exact expansion from to_chars (every float is a
 // double, and 120 digits hold every float's expansion), rounded half up on the
-// digit string, then laid out by the plain/exponent rule.
-std::string referenceText(float value) {
+// digit string, then laid out by the plain/exponent rule; a text that reads
+// back as a single written otherwise gives way to that single's text.
+std::string halfUpText(float value) {
     if (value == 0) return " 0 ";
     char buffer[256];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
@@ -107,6 +145,13 @@ std::string referenceText(float value) {
         text += exponent;
     }
     return text + " ";
+}
+
+std::string referenceText(float value) {
+    const std::string text = halfUpText(value);
+    if (value == 0) return text;
+    const std::string readBackText = halfUpText(readBack(text));
+    return readBackText == text ? text : readBackText;
 }
 
 TEST(FileNumberReference, AgreesOnRandomBitPatternsOfEveryExponent) {
