@@ -20,7 +20,7 @@
 #include "program.h"
 #include "ui/app.h"
 #include "ui/ncurses_backend.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::string missingTerminal() {
     if (term == nullptr || *term == '\0') return "needs a terminal: TERM is not set";
     if (std::strcmp(term, "dumb") == 0) return "needs a terminal that can move the cursor, not TERM=dumb";
     if (!korvast::ui::NcursesBackend::knowsTerminalType(term))
-        return "the terminal type '" + korvast::ui::escapeUnprintable(term) +
+        return "the terminal type '" + korvast::escapeUnprintable(term) +
                "' is not known; try TERM=xterm-256color";
     return {};
 }
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         case CommandLine::Action::help: std::fputs(korvast::usageText, stdout); return 0;
         case CommandLine::Action::version: std::printf("korvast (KORVAST) %s\n", KORVAST_VERSION); return 0;
         case CommandLine::Action::wrong:
-            std::fprintf(stderr, "korvast: %s\n\n%s", korvast::ui::escapeUnprintable(line.problem).c_str(),
+            std::fprintf(stderr, "korvast: %s\n\n%s", korvast::escapeUnprintable(line.problem).c_str(),
                          korvast::usageText);
             return exitWrongCall;
         case CommandLine::Action::run: break;
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
                                                korvast::FileRoutines::standard(), problem, &opening);
             if (firstForm == nullptr && (!opening.failsOnlyTheCheck || !missingTerminal().empty())) {
                 std::fprintf(stderr, "korvast: %s: %s\n",
-                             korvast::ui::escapeUnprintable(line.fileName).c_str(), problem.c_str());
+                             korvast::escapeUnprintable(line.fileName).c_str(), problem.c_str());
                 return exitWrongCall;
             }
         }

@@ -7,7 +7,7 @@
 #include "databases/database_files.h"
 #include "flow/entry_form.h"
 #include "flow/navigation.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast {
 
@@ -34,10 +34,10 @@ std::string asPredicate(const std::string& reason) {
 }  // namespace
 
 std::string fitted(std::string_view text, int width) {
-    std::u32string shown = ui::fromUtf8(text);
-    shown.resize(ui::fitting(shown, width));
-    shown.append(static_cast<std::size_t>(std::max(0, width - ui::displayWidth(shown))), U' ');
-    return ui::toUtf8(shown);
+    std::u32string shown = fromUtf8(text);
+    shown.resize(fitting(shown, width));
+    shown.append(static_cast<std::size_t>(std::max(0, width - displayWidth(shown))), U' ');
+    return toUtf8(shown);
 }
 
 DatabaseForm::DatabaseForm(ProjectData& projectData, const DatabasePlace& place, const char* fileName,

@@ -2,7 +2,7 @@
 
 #include "databases/database_files.h"
 #include "flow/form_names.h"
-#include "flow/number_text.h"
+#include "text/number_text.h"
 
 namespace korvast {
 

@@ -3,8 +3,8 @@
 #include "data/file_number.h"
 #include "databases/database_files.h"
 #include "flow/form_names.h"
-#include "flow/number_text.h"
-#include "forms/curve_view.h"
+#include "text/number_text.h"
+#include "views/curve_view.h"
 #include "forms/material_loop.h"
 #include "ui/app.h"
 

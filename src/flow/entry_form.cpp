@@ -5,19 +5,13 @@
 #include <limits>
 
 #include "flow/navigation.h"
-#include "flow/number_text.h"
+#include "text/number_text.h"
 
 namespace korvast {
 
 namespace {
 
-constexpr const char* tooLargeMessage =
-    "This Number is too Large to be Kept\rin its Field, Please try again.";
-
 FieldHelpLookup helpLookup = nullptr;
-
-// Longest part of a box's text quoted in a message.
-constexpr std::size_t quotedLength = 24;
 
 // The box holds what the form put there, untouched since, and stands for the stored value.
 bool holdsFilledValue(const BoxBinding& binding) { return binding.filled && !binding.box->edited(); }
@@ -31,12 +25,6 @@ std::string nameFromCaption(std::string_view caption) {
 }
 
 }  // namespace
-
-std::string notANumberMessage(std::string_view field, std::string_view text) {
-    std::string quoted(text.substr(0, quotedLength));
-    if (text.size() > quotedLength) quoted += "...";
-    return std::string(field) + ": \"" + quoted + "\"\ris not a Number, Please correct it.";
-}
 
 double boxValue(const ui::TextBox& box) { return readNumber(box.text()); }
 
@@ -143,7 +131,7 @@ void EntryForm::showFieldHelp() {
     const char* help = field != nullptr && helpLookup != nullptr
                            ? helpLookup(name(), field->name(), field->index())
                            : nullptr;
-    app().messageBox(help != nullptr ? help : "Move to a data field and press F1 to read what it holds.",
+    app().messageBox(help != nullptr ? help : noFieldHelpMessage,
                      ui::MessageButtons::ok, "HELP");
 }
 

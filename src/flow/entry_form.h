@@ -12,17 +12,12 @@
 #include "data/field_catalogue.h"
 #include "data/project_data.h"
 #include "flow/key_filter.h"
+#include "flow/messages.h"
 #include "ui/app.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
 namespace korvast {
-
-inline constexpr const char* errorTitle = "ERROR!!";
-inline constexpr const char* exitAnywayQuestion = "Data is incorrect, 'Exit' anyway?.";
-
-// The message that refuses a text that is not one number, quoting it and naming the field.
-std::string notANumberMessage(std::string_view field, std::string_view text);
 
 // The number a box's text reads as (0 for an empty box).
 double boxValue(const ui::TextBox& box);

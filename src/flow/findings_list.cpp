@@ -9,7 +9,7 @@
 #include "flow/form_names.h"
 #include "flow/menus.h"
 #include "flow/navigation.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast {
 
@@ -129,7 +129,7 @@ void FindingsList::fill() {
     findings_ = findingsToMend(data_);
     list_->clear();
     for (const CheckFinding& finding : findings_)
-        list_->addItem(ui::escapeUnprintable(describeFinding(finding)));
+        list_->addItem(escapeUnprintable(describeFinding(finding)));
     const bool savable = std::all_of(findings_.begin(), findings_.end(), [](const CheckFinding& finding) {
         return !finding.formMessage.empty();
     });

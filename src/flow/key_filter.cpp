@@ -1,6 +1,6 @@
 #include "flow/key_filter.h"
 
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast {
 
@@ -52,7 +52,7 @@ void fileNameKeyFilter(ProjectData& data, const ui::Event& key, const std::strin
 
 ui::TextBox::Validator keyRuleValidator(ProjectData& data, KeyRule rule) {
     return [&data, rule](const ui::TextEdit& edit) {
-        rule(data, edit.key, ui::toUtf8(edit.text));
+        rule(data, edit.key, toUtf8(edit.text));
         return data.keyFilterStatus == keyAccepted || !edit.changesText();
     };
 }

@@ -11,11 +11,11 @@
 #include "flow/file_dialog.h"
 #include "flow/findings_list.h"
 #include "flow/form_names.h"
-#include "flow/layer_profile.h"
+#include "views/layer_profile.h"
 #include "flow/navigation.h"
 #include "flow/shell_screen.h"
 #include "ui/app.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast {
 
@@ -54,7 +54,7 @@ bool fillMaterialsDefined(ui::App& app, const ProjectData& data) {
 std::string menuCaption(const char* prefix, const ProjectData& data) {
     // The name may come from the command line, holding anything.
     return prefix + (data.currentFileName.empty() ? std::string("UNTITLED.VRK")
-                                                  : ui::escapeUnprintable(data.currentFileName));
+                                                  : escapeUnprintable(data.currentFileName));
 }
 
 using MenuOptions = std::span<const MenuOption* const>;

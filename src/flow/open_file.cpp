@@ -9,7 +9,7 @@
 #include "data/older_file.h"
 #include "data/restart_file.h"
 #include "flow/form_names.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast {
 
@@ -143,7 +143,7 @@ std::string openFailureReason(const std::string& fullName, std::int16_t mode, co
     } else {
         reason = report.problem + otherKindHint(fullName, mode, fromCommandLine);
     }
-    return ui::escapeUnprintable(reason);
+    return escapeUnprintable(reason);
 }
 
 const char* openNamedFile(ProjectData& data, const std::string& fileName, bool convert,

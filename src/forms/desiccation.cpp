@@ -1,7 +1,8 @@
 #include "forms/desiccation.h"
 
+#include "data/whole_number.h"
 #include "flow/form_names.h"
-#include "flow/number_text.h"
+#include "text/number_text.h"
 
 namespace korvast {
 

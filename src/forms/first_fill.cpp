@@ -1,8 +1,9 @@
 #include "forms/first_fill.h"
 
 #include "data/material_places.h"
+#include "data/whole_number.h"
 #include "flow/form_names.h"
-#include "flow/number_text.h"
+#include "text/number_text.h"
 
 namespace korvast {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "flow/form_names.h"
-#include "flow/number_text.h"
+#include "text/number_text.h"
 
 namespace korvast {
 

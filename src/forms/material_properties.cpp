@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "data/material_places.h"
+#include "data/whole_number.h"
 #include "flow/form_names.h"
-#include "flow/number_text.h"
+#include "text/number_text.h"
 #include "forms/material_loop.h"
 
 namespace korvast {

@@ -1,7 +1,8 @@
 #include "forms/new_fill_layer.h"
 
 #include "data/material_places.h"
-#include "flow/number_text.h"
+#include "data/whole_number.h"
+#include "text/number_text.h"
 #include "forms/print_times.h"
 
 namespace korvast {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "data/whole_number.h"
 #include "flow/form_names.h"
-#include "flow/number_text.h"
+#include "text/number_text.h"
 
 namespace korvast {
 

@@ -2,8 +2,8 @@
 
 #include "flow/form_names.h"
 #include "flow/navigation.h"
-#include "flow/number_text.h"
-#include "forms/curve_view.h"
+#include "text/number_text.h"
+#include "views/curve_view.h"
 #include "forms/material_loop.h"
 
 namespace korvast {

@@ -1,7 +1,7 @@
 #include "forms/restart_counts.h"
 
 #include "flow/form_names.h"
-#include "flow/number_text.h"
+#include "text/number_text.h"
 
 namespace korvast {
 

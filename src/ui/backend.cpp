@@ -1,6 +1,6 @@
 #include "ui/backend.h"
 
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast::ui {
 

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "ui/form.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast::ui {
 

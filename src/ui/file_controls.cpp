@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "ui/form.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast::ui {
 

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "ui/app.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast::ui {
 

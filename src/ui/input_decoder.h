@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ui/event.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast::ui {
 

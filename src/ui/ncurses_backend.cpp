@@ -30,7 +30,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/text.h"
+#include "text/text.h"
 #include "ui/theme.h"
 
 extern char** environ;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast::ui {
 

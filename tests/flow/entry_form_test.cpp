@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 
-#include "flow/number_text.h"
+#include "text/number_text.h"
 #include "program_fixture.h"
 
 namespace korvast {

@@ -7,7 +7,7 @@
 #include "ui/app.h"
 #include "ui/backend.h"
 #include "ui/form.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast {
 namespace {
@@ -139,7 +139,7 @@ TEST(KeyRuleValidator, APasteLeavesWhatTypingTheSameCharactersLeaves) {
                         app.dispatch(ui::Event::paste(typed));
                 }
                 EXPECT_EQ(pastedInto.text(), typedInto.text())
-                    << rule.name << ", over \"" << selected << "\", " << ui::toUtf8(typed);
+                    << rule.name << ", over \"" << selected << "\", " << toUtf8(typed);
                 EXPECT_EQ(pastedInto.edited(), typedInto.edited())
                     << rule.name << ", over \"" << selected << "\"";
             }

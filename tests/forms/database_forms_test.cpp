@@ -1,11 +1,11 @@
 #include "databases/database_files.h"
 
 #include "data/reference_databases.h"
-#include "flow/number_text.h"
+#include "text/number_text.h"
 #include "forms/climate.h"
 #include "forms/property_table.h"
 #include "forms_fixture.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast {
 namespace {
@@ -424,7 +424,7 @@ TEST_F(FormCaseTest, ListColumnsStayUnderTheirHeadingsWhateverTheCharacters) {
         const auto& items = app.form<DatabaseForm>(list.form)->list().items();
         ASSERT_EQ(items.size(), std::size(sites));
         for (const std::string& item : items) {
-            EXPECT_EQ(ui::displayWidth(ui::fromUtf8(item)), list.cells) << item;
+            EXPECT_EQ(displayWidth(fromUtf8(item)), list.cells) << item;
             if (list.lastColumn != nullptr) {
                 EXPECT_TRUE(item.ends_with(list.lastColumn)) << item;
             }

@@ -7,7 +7,7 @@
 
 #include "flow/entry_form.h"
 #include "forms_fixture.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast {
 namespace {
@@ -110,8 +110,8 @@ TEST_P(EveryEntryForm, MainMenuStoresTheShownValuesUnchanged) {
 std::string messageText(const std::string& screen) {
     std::vector<std::u32string> rows;
     std::istringstream lines(screen);
-    for (std::string line; std::getline(lines, line);) rows.push_back(ui::fromUtf8(line));
-    const std::u32string title = ui::fromUtf8(std::string(" ") + errorTitle + " ");
+    for (std::string line; std::getline(lines, line);) rows.push_back(fromUtf8(line));
+    const std::u32string title = fromUtf8(std::string(" ") + errorTitle + " ");
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::size_t at = rows[r].find(title);
         if (at == std::u32string::npos) continue;
@@ -121,7 +121,7 @@ std::string messageText(const std::string& screen) {
         for (std::size_t below = r + 1; below < rows.size(); ++below) {
             const std::u32string inside = rows[below].substr(left + 1, right - left - 1);
             if (inside.find(U'[') != std::u32string::npos || rows[below][left] != U'║') break;
-            std::string line = ui::toUtf8(inside);
+            std::string line = toUtf8(inside);
             line.erase(0, line.find_first_not_of(' '));
             line.erase(line.find_last_not_of(' ') + 1);
             if (!line.empty()) text += (text.empty() ? "" : " ") + line;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "forms_fixture.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast {
 namespace {
@@ -60,8 +60,8 @@ TEST(FieldHelpTable, EveryTextSaysUnitRangeAndCard) {
         EXPECT_NE(entry.text.find("ata file: "), std::string::npos) << key;
         // The help box (text wrapped at 70 columns, six rows of frame and button) fits the screen.
         std::size_t rows = 0;
-        for (const auto& line : ui::splitLines(ui::fromUtf8(entry.text)))
-            rows += ui::wrapWords(line, 70).size();
+        for (const auto& line : splitLines(fromUtf8(entry.text)))
+            rows += wrapWords(line, 70).size();
         EXPECT_LE(rows + 6, 25u) << key;
     }
 }

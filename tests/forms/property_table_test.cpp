@@ -1,7 +1,7 @@
 #include "forms/property_table.h"
 
 #include "forms_fixture.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(PropertyTable, ACellClipsItsTextToItsWidth) {
         std::u32string shown;
         for (int col = stress.left; col <= stress.right(); ++col)
             shown += app.screen().charAt(stress.top, col);
-        EXPECT_EQ(ui::toUtf8(shown), focused == 2 ? "456789012  " : "123456789\u2026 ")
+        EXPECT_EQ(toUtf8(shown), focused == 2 ? "456789012  " : "123456789\u2026 ")
             << "focus in column " << focused << "\n" << app.screen().row(stress.top);
         EXPECT_EQ(form.cell(1, 3).screenRect().left, stress.right() + 1);
     }

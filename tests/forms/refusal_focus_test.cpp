@@ -3,7 +3,7 @@
 #include <string>
 
 #include "forms_fixture.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast {
 namespace {
@@ -75,7 +75,7 @@ protected:
         auto& box = dynamic_cast<ui::TextBox&>(*focused);
         const std::string before = box.text();
         EXPECT_EQ(box.selStart(), 0);
-        EXPECT_EQ(box.selLength(), static_cast<int>(ui::fromUtf8(before).size()));
+        EXPECT_EQ(box.selLength(), static_cast<int>(fromUtf8(before).size()));
         terminal.pushText("7");
         run();
         EXPECT_EQ(box.text(), "7") << "was " << before;

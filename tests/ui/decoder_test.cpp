@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "ui/input_decoder.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast::ui {
 namespace {

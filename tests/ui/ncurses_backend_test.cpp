@@ -16,7 +16,7 @@
 
 #include "ui/app.h"
 #include "ui/ncurses_backend.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast::ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "ui/text.h"
+#include "text/text.h"
 #include "ui/theme.h"
 #include "ui_test_support.h"
 

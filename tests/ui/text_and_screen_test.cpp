@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/screen.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast::ui {
 namespace {

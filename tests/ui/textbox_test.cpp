@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/text.h"
+#include "text/text.h"
 #include "ui_test_support.h"
 
 namespace korvast::ui {

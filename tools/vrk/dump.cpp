@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/field_catalogue.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace vrk {
 
@@ -60,7 +60,7 @@ const char* executionMeaning(int option) {
 void problem(std::FILE* out, const ProjectData& data) {
     heading(out, "Problem");
     std::fprintf(out, "  %-52s %s\n", fieldWords(FieldId::title),
-                 korvast::ui::escapeUnprintable(data.title).c_str());
+                 korvast::escapeUnprintable(data.title).c_str());
     value(out, data, {FieldId::fileKind});
     value(out, data, {FieldId::continuationOption}, continuationMeaning(data.continuationOption));
 }

@@ -13,7 +13,7 @@
 #include "data/restart_file.h"
 #include "dump.h"
 #include "loaded_file.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace {
 
@@ -42,12 +42,12 @@ const char* const usage =
     "2 a file cannot be read or written, or the call is wrong.\n";
 
 int wrongCall(const std::string& message) {
-    std::fprintf(stderr, "vrk: %s (see vrk --help)\n", ui::escapeUnprintable(message).c_str());
+    std::fprintf(stderr, "vrk: %s (see vrk --help)\n", escapeUnprintable(message).c_str());
     return exitError;
 }
 
 // Names and texts from files may hold anything; they reach the terminal only escaped.
-std::string printable(const std::string& text) { return ui::escapeUnprintable(text); }
+std::string printable(const std::string& text) { return escapeUnprintable(text); }
 
 int fileError(const std::string& fileName, const std::string& problem) {
     std::fprintf(stderr, "vrk: %s: %s\n", printable(fileName).c_str(), printable(problem).c_str());

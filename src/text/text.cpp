@@ -1,4 +1,4 @@
-#include "ui/text.h"
+#include "text/text.h"
 
 #include <locale.h>
 #include <wchar.h>
@@ -7,7 +7,7 @@
 #include <climits>
 #include <cwctype>
 
-namespace korvast::ui {
+namespace korvast {
 
 namespace {
 
@@ -452,4 +452,4 @@ MarkedCaption parseMarkedCaption(std::string_view caption) {
     return result;
 }
 
-}  // namespace korvast::ui
+}  // namespace korvast

@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/whole_number.h"
-
 namespace korvast {
 
 // Reads the longest decimal prefix after leading blanks (sign, digits, point,

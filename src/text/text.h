@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace korvast::ui {
+namespace korvast {
 
 // A byte that is not part of valid UTF-8 is read as the code page 437
 // character it was in the older files ("\x82" as "é").
@@ -116,4 +116,4 @@ std::string plainLines(std::string_view utf8);
 // The text with one blank on each side, as captions sit in a border line.
 std::u32string blankPadded(std::string_view utf8);
 
-}  // namespace korvast::ui
+}  // namespace korvast

@@ -1,11 +1,11 @@
 // The layer profile, shown by F4 over the main menu.
-#include "flow/layer_profile.h"
+#include "views/layer_profile.h"
 
 #include <limits>
 
 #include "data/test_support.h"
-#include "flow/number_text.h"
-#include "program_fixture.h"
+#include "text/number_text.h"
+#include "flow/program_fixture.h"
 
 namespace korvast {
 namespace {

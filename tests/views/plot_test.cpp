@@ -9,9 +9,9 @@
 
 #include "decimal_comma_locale.h"
 #include "ui/form.h"
-#include "ui/plot.h"
+#include "views/plot.h"
 #include "ui/screen.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast::ui {
 namespace {

@@ -1,10 +1,10 @@
-#include "forms/curve_view.h"
+#include "views/curve_view.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "flow/number_text.h"
+#include "text/number_text.h"
 
 namespace korvast {
 

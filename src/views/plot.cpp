@@ -1,11 +1,11 @@
-#include "ui/plot.h"
+#include "views/plot.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace korvast::ui {
 

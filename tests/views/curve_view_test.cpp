@@ -1,9 +1,9 @@
 // The curves of a material's table, opened by F3 over either page.
-#include "forms/curve_view.h"
+#include "views/curve_view.h"
 
 #include "forms/property_table.h"
-#include "forms_fixture.h"
-#include "ui/text.h"
+#include "forms/forms_fixture.h"
+#include "text/text.h"
 
 namespace korvast {
 namespace {
@@ -122,7 +122,7 @@ TEST_F(Curves, BrailleOnAUnicodeTerminalPlainCharactersOtherwise) {
         terminal.pushKey(f3);
         terminal.pushKey(ui::key::escape);
         run();
-        const std::u32string shown = ui::fromUtf8(curveScreen());
+        const std::u32string shown = fromUtf8(curveScreen());
         const bool braille =
             std::any_of(shown.begin(), shown.end(), [](char32_t ch) { return ch > 0x2800 && ch <= 0x28FF; });
         EXPECT_EQ(braille, unicode);

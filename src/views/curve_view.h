@@ -9,7 +9,7 @@
 
 #include "ui/app.h"
 #include "ui/form.h"
-#include "ui/plot.h"
+#include "views/plot.h"
 
 namespace korvast {
 

@@ -1,10 +1,10 @@
-#include "flow/layer_profile.h"
+#include "views/layer_profile.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "data/save_findings.h"
-#include "flow/number_text.h"
+#include "text/number_text.h"
 #include "ui/controls.h"
 
 namespace korvast {

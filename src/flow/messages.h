@@ -1,0 +1,17 @@
+// The titles and messages the forms share, in the program's own words.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvast {
+
+inline constexpr const char* errorTitle = "ERROR!!";
+inline constexpr const char* exitAnywayQuestion = "Data is incorrect, 'Exit' anyway?.";
+inline constexpr const char* tooLargeMessage = "This Number is too Large to be Kept\rin its Field, Please try again.";
+inline constexpr const char* noFieldHelpMessage = "Move to a data field and press F1 to read what it holds.";
+
+// The message that refuses a text that is not one number, quoting it and naming the field.
+std::string notANumberMessage(std::string_view field, std::string_view text);
+
+}  // namespace korvast
