@@ -9,10 +9,12 @@
 
 #include "data/data_file.h"
 #include "data/file_kind.h"
+#include "data/file_save.h"
 #include "data/older_file.h"
 #include "data/restart_file.h"
 #include "dump.h"
 #include "loaded_file.h"
+#include "report.h"
 #include "text/text.h"
 
 namespace {
@@ -36,6 +38,9 @@ const char* const usage =
     "                                    every sub-layer count set to N; without --sublayers,\n"
     "                                    report what was converted and write nothing\n"
     "  vrk dump FILE                     show every value of a file, grouped and labelled\n"
+    "  vrk report FILE [-o OUT.html]     write the file's data as one HTML page: every value,\n"
+    "                                    the curves of each material, the layer profile and\n"
+    "                                    what the check found (status 0 even when it fails)\n"
     "  vrk --help | --version\n"
     "\n"
     "Exit status: 0 all passed, 1 data fail the check (or convert without --sublayers),\n"
@@ -289,6 +294,20 @@ int dump(const Arguments& arguments) {
     return exitFailsCheck;
 }
 
+int report(const Arguments& arguments) {
+    if (arguments.files.size() != 1) return wrongCall("report takes one file");
+    const std::string& fileName = arguments.files.front();
+    const LoadedFile file = loadEitherKind(fileName);
+    if (file.outcome == Outcome::unreadable)
+        return fileError(fileName, file.report.problem + otherKindHint(fileName, false));
+    const std::string page = renderReport(file, fileName);
+    if (!arguments.output)
+        return writeStandardOutput(page) ? exitPass : fileError("standard output", "cannot be written");
+    std::string problem;
+    if (saveFileWhole(*arguments.output, page, problem)) return exitPass;
+    return fileError(*arguments.output, problem);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -308,6 +327,7 @@ int main(int argc, char** argv) {
     if (command == "format") run = format;
     if (command == "convert") run = convert;
     if (command == "dump") run = dump;
+    if (command == "report") run = report;
     if (!run) return wrongCall("unknown command '" + command + "'");
     std::string error;
     const std::optional<Arguments> arguments = parseArguments(argc, argv, command == "convert", error);
