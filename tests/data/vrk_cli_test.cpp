@@ -248,5 +248,47 @@ TEST_F(Vrk, HelpVersionAndWrongCalls) {
     }
 }
 
+TEST_F(Vrk, ReportWritesOnePageAndExitsZeroEvenWhenTheCheckFails) {
+    const std::string page = scratch.file("report.html");
+    const Outcome passing = vrk("report " + quoted(fixturePath("sample.vrk")) + " -o " + quoted(page));
+    EXPECT_EQ(passing.exitCode, 0) << passing.err;
+    EXPECT_EQ(passing.out + passing.err, "");
+    EXPECT_EQ(readBytes(page).rfind("<!DOCTYPE html>", 0), 0u);
+
+    const Outcome failing = vrk("report " + quoted(failingFile()));
+    EXPECT_EQ(failing.exitCode, 0) << failing.err;
+    EXPECT_NE(failing.out.find("2 values fail the check"), std::string::npos);
+    EXPECT_NE(failing.out.find("<li>month 6: rainfall is -1, must be at least 0 (line 21, card 120)</li>"),
+              std::string::npos);
+
+    const Outcome restart = vrk("report " + quoted(fixturePath("sample_restart.vrk")));
+    EXPECT_EQ(restart.exitCode, 0) << restart.err;
+    EXPECT_NE(restart.out.find("VOREN restart data file"), std::string::npos);
+}
+
+TEST_F(Vrk, ReportOfAFileItCannotReadOrAWrongCallExitsTwo) {
+    writeBytes(scratch.file("GOOD.html"), "kept");
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"report " + quoted(scratch.file("MISSING.VRK")), "cannot be opened"},
+        {"report " + quoted(fixturePath("older.dat")) + " -o " + quoted(scratch.file("GOOD.html")),
+         "convert it with 'vrk convert"},
+        {"report", "report takes one file"},
+        {"report " + quoted(fixturePath("sample.vrk")) + " " + quoted(fixturePath("sample.vrk")),
+         "report takes one file"},
+        {"report " + quoted(fixturePath("sample.vrk")) + " -o " + quoted(scratch.path().string()),
+         scratch.path().string()},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = vrk(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.arguments;
+    }
+    EXPECT_EQ(readBytes(scratch.file("GOOD.html")), "kept");
+}
+
 }  // namespace
 }  // namespace korvast

@@ -81,6 +81,12 @@ std::string verticalAxis(const FittedAxis& axis, const PlotArea& area) {
     return out + line(area.left, area.top, area.left, area.top + area.height, "axis");
 }
 
+// The label of the vertical axis, turned to read upwards along it.
+std::string sideLabel(const PlotArea& area, std::string_view label) {
+    return "<text class=\"axis-label\" text-anchor=\"middle\" transform=\"translate(14 " +
+           svgNumber(area.top + area.height / 2) + ") rotate(-90)\">" + htmlText(label) + "</text>";
+}
+
 double finiteOrZero(double value) { return std::isfinite(value) ? value : 0; }
 
 }  // namespace
@@ -138,8 +144,7 @@ std::string curveSvg(const CurveDrawing& curve) {
     out += horizontalAxis(xAxis, area, 44);
     out += verticalAxis(yAxis, area);
     out += text(area.left + area.width / 2, height - 14, "middle", curve.x.label, "axis-label");
-    out += "<text class=\"axis-label\" text-anchor=\"middle\" transform=\"translate(14 " +
-           svgNumber(area.top + area.height / 2) + ") rotate(-90)\">" + htmlText(curve.y.label) + "</text>";
+    out += sideLabel(area, curve.y.label);
 
     std::string path;
     bool joined = false;
@@ -238,8 +243,7 @@ std::string scheduleSvg(const Profile& profile) {
         if (e.outOfOrder) out += text(x, area.top + 10, "middle", "!", "flag-mark");
     }
     out += text(area.left + area.width / 2, height - 14, "middle", "time (time periods)", "axis-label");
-    out += "<text class=\"axis-label\" text-anchor=\"middle\" transform=\"translate(14 " +
-           svgNumber(area.top + area.height / 2) + ") rotate(-90)\">thickness placed</text>";
+    out += sideLabel(area, "thickness placed");
     return out + "</svg>";
 }
 
