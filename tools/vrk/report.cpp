@@ -232,7 +232,7 @@ void profileSection(Page& page, const ProjectData& data) {
                    "at each print time.",
                    "note");
     page.add("<figure class=\"wide\">" + profileSvg(profile) +
-             "<figcaption>Elevations in the length unit of the file.</figcaption></figure>\n<figure class=\"wide\">" +
+             "<figcaption>Elevations in the length unit of the file; a layer too thin to label here is in the tables above.</figcaption></figure>\n<figure class=\"wide\">" +
              scheduleSvg(profile) + "<figcaption>Fill schedule: the first fill at time 0.</figcaption></figure>\n");
     std::vector<std::string> notes;
     for (const ProfileBand& band : profile.bands)
