@@ -3,6 +3,7 @@
 // file's text reaching the page unescaped.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 #include <string>
 
@@ -116,6 +117,29 @@ TEST(Report, IsTheSameInADecimalCommaLocale) {
     korvast::testing::DecimalCommaLocale comma;
     if (!comma.active()) GTEST_SKIP() << "no decimal-comma locale could be made";
     EXPECT_EQ(renderReport(loaded(korvast::testing::sampleProject()), "sample.vrk"), inC);
+}
+
+TEST(Report, OfDataBeyondEveryCapacityAndNotFiniteStaysWithinTheArrays) {
+    ProjectData data = korvast::testing::sampleProject();
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    data.foundationLayerCount = 32000;
+    data.foundationMaterialCount = 200;
+    data.fillMaterialCount = -5;
+    data.printRowCount = 32767;
+    data.materials[1].tableRows = 1e30f;
+    data.materials[2].tableRows = notANumber;
+    data.foundationLayers[1].thickness = infinity;
+    data.incompressibleFoundation.topElevation = notANumber;
+    data.incompressibleFoundation.waterTableElevation = -infinity;
+    data.propertyTables[1][1] = {notANumber, -1, infinity};
+    data.fillSchedule[2].printTime = notANumber;
+    const std::string page = renderReport(loaded(data, FileKind::data, Outcome::failsCheck), "x.vrk");
+    EXPECT_EQ(count(page, "<h3 id=\"material-[0-9]+\""), maxMaterials);
+    EXPECT_EQ(count(page, "<svg [^>]*id=\"material-1-(stress|permeability)\""), 2);  // its first 60 points
+    EXPECT_EQ(count(page, "<tr><td class=\"number\">[0-9]+</td>"), maxTableRows + maxFoundationLayers + 99);
+    EXPECT_EQ(count(page, "=\"[^\"]*(nan|inf)"), 0);  // no drawing's coordinate
+    EXPECT_NE(page.find("</html>"), std::string::npos);
 }
 
 }  // namespace
