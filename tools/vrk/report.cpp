@@ -104,7 +104,7 @@ public:
         const FieldEntry& entry = fieldEntry(field.id);
         const std::string shownText = field.id == title ? htmlText(data.title) : htmlText(shownValue(data, field));
         html_ += "<tr><th>" + htmlText(entry.words) + "</th><td class=\"" +
-                 (field.id == title ? "text" : "number") + "\">" + shownText +
+                 (field.id == title || !meaning.empty() ? "text" : "number") + "\">" + shownText +
                  (meaning.empty() ? "" : " " + htmlText(meaning)) + "</td><td class=\"unit\">" +
                  unitWords(entry.unit) + "</td></tr>\n";
     }
