@@ -14,9 +14,7 @@
 
 #include "data/data_file.h"
 #include "data/test_support.h"
-#include "databases/climate_database.h"
-#include "databases/desiccation_database.h"
-#include "databases/material_database.h"
+#include "databases/database_forms.h"
 #include "flow/form_names.h"
 #include "flow/program_fixture.h"
 #include "ui/controls.h"
@@ -102,16 +100,7 @@ inline std::string caseName(const ::testing::TestParamInfo<EntryCase>& info) { r
 class FormCaseTest : public FormTest {
 protected:
     FormCaseTest() {
-        const std::vector<std::filesystem::path> directories{databases.path()};
-        app.registerForm(formName::materialDatabase, [this, directories] {
-            return std::make_unique<MaterialDatabaseForm>(data, directories);
-        });
-        app.registerForm(formName::climateDatabase, [this, directories] {
-            return std::make_unique<ClimateDatabaseForm>(data, directories);
-        });
-        app.registerForm(formName::desiccationDatabase, [this, directories] {
-            return std::make_unique<DesiccationDatabaseForm>(data, directories);
-        });
+        registerDatabaseForms(app, data, {databases.path()});
     }
 
     // Types each text into the next box in tab order (the box's text is
