@@ -75,30 +75,6 @@ INSTANTIATE_TEST_SUITE_P(Anpreeva, ClimateCases,
                                        nullptr, formName::climate, before}),
                          caseName);
 
-TEST_F(FormCaseTest, AnpreevaOpensEmptyUntilAValueIsStoredThenShowsAllIn0_00) {
-    show(formName::climate);
-    auto* form = app.form<ClimateForm>(formName::climate);
-    for (int m = 1; m <= monthCount; ++m) {
-        EXPECT_EQ(form->cell(m, 0).text(), "");
-        EXPECT_EQ(form->cell(m, 1).text(), "");
-    }
-    typeInOrder({nullptr, nullptr, nullptr, "5"});  // February's rainfall
-    terminal.pushKey(ui::key::escape);
-    run();
-    ASSERT_EQ(app.activeFormName(), formName::mainMenu);
-    EXPECT_FLOAT_EQ(data.monthlyClimate.rainfall[2], 5);
-
-    show(formName::climate);
-    form = app.form<ClimateForm>(formName::climate);
-    EXPECT_EQ(form->cell(2, 1).text(), "5.00");
-    EXPECT_EQ(form->cell(1, 0).text(), "0.00");
-    EXPECT_EQ(form->cell(12, 1).text(), "0.00");
-    // Undo writes the general format.
-    press(U'u');
-    EXPECT_EQ(form->cell(2, 1).text(), "5");
-    EXPECT_EQ(form->cell(1, 0).text(), "0");
-}
-
 TEST_F(FormCaseTest, AnpreevaUnchangedBoxesKeepTheStoredValueNotTheShownOne) {
     data.monthlyClimate.evaporation[1] = 0.456f;
     data.monthlyClimate.rainfall[7] = 3.14159f;

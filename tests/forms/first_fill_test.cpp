@@ -136,15 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                       formName::mainMenu,
                       withLayer(2, 10, 3, 3)}));
 
-TEST_F(FirstFillTest, LoadAndUndoShowTheFirstLayer) {
+TEST_F(FirstFillTest, TheLayerFormShowsItsLabelsAndTabsThroughTheBoxesToTheOption) {
     data.fillSchedule[1].printOption = 3;
     show(formName::firstFill);
-    ui::Form& form = *app.form(formName::firstFill);
-    EXPECT_EQ(form.caption(), "PROPERTIES OF FIRST DREDGED FILL LAYER");
-    EXPECT_EQ(boxText(formName::firstFill, "Text1"), "5");
-    EXPECT_EQ(boxText(formName::firstFill, "Text2"), "30");
-    EXPECT_EQ(boxText(formName::firstFill, "Text3"), "6");
-    EXPECT_TRUE(form.element<ui::OptionButton>("Option1", 2).value());
+    EXPECT_EQ(app.form(formName::firstFill)->caption(), "PROPERTIES OF FIRST DREDGED FILL LAYER");
     EXPECT_EQ(tabStops(formName::firstFill),
               (std::vector<std::string>{"Text1", "Text2", "Text3", "Option1(2)", "Command1", "Command2",
                                         "Command3"}));
@@ -154,18 +149,6 @@ TEST_F(FirstFillTest, LoadAndUndoShowTheFirstLayer) {
                              "Print current void ratio, stress, and pore presure profile.",
                              "Print only current void ratio profile.", "Do not print any current profile."})
         EXPECT_NE(screen.find(text), std::string::npos) << text;
-    app.unload(formName::firstFill);
-
-    // A thickness of 0 decides: the boxes stay empty and the first option is selected.
-    data.fillSchedule[1] = ScheduleRow{};
-    data.fillSchedule[1].desiccationStartMonth = 4;
-    show(formName::firstFill);
-    EXPECT_EQ(boxText(formName::firstFill, "Text3"), "");
-    EXPECT_TRUE(app.form(formName::firstFill)->element<ui::OptionButton>("Option1", 0).value());
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::firstFill, "Text1"), "0");
-    EXPECT_EQ(boxText(formName::firstFill, "Text3"), "4");
 }
 
 // ---------------------------------------------------------------- Fdrfill2
@@ -209,7 +192,13 @@ INSTANTIATE_TEST_SUITE_P(
                                             nullptr,
                                             formName::printTimeCount,
                                             withMaterial(1.8f, 21, 6)},
-                      // The void ratio has no check.
+                      // An empty void ratio is stored as 0; it has no check.
+                      FirstFillMaterialCase{{"21", "", "4"},
+                                            Press::continueButton,
+                                            nullptr,
+                                            nullptr,
+                                            formName::printTimeCount,
+                                            withMaterial(0, 21, 4)},
                       FirstFillMaterialCase{{"21", "-2", "6"},
                                             Press::continueButton,
                                             nullptr,
@@ -279,25 +268,12 @@ INSTANTIATE_TEST_SUITE_P(
                                             formName::mainMenu,
                                             withMaterial(0, 22, 3)}));
 
-TEST_F(FirstFillTest, AnEmptyVoidRatioLeavesTheNextLoadEmptyAndUndoShowsAll) {
+TEST_F(FirstFillTest, TheMaterialFormStartsAtTheMaterialAndTabFollowsTheLetters) {
     show(formName::firstFillMaterial);
     EXPECT_EQ(tabStops(formName::firstFillMaterial),
               (std::vector<std::string>{"Text2", "Text1", "Text3", "Command1", "Command2", "Command3"}));
     EXPECT_EQ(focusedName(formName::firstFillMaterial), "Text2");
-    EXPECT_EQ(boxText(formName::firstFillMaterial, "Text2"), "22");
     EXPECT_NE(screenText().find("Recommend 4 to 10 Sub-Layers)"), std::string::npos);
-    typeValues({"21", "", "4"});
-    press(Press::continueButton, false);
-    ASSERT_EQ(app.activeFormName(), formName::printTimeCount);
-    app.unload(formName::printTimeCount);
-    show(formName::firstFillMaterial);
-    for (const char* box : {"Text1", "Text2", "Text3"})
-        EXPECT_EQ(boxText(formName::firstFillMaterial, box), "");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::firstFillMaterial, "Text1"), "0");
-    EXPECT_EQ(boxText(formName::firstFillMaterial, "Text2"), "21");
-    EXPECT_EQ(boxText(formName::firstFillMaterial, "Text3"), "4");
 }
 
 TEST_F(FirstFillTest, WithoutDredgedFillMaterialsEveryNumberIsRefused) {

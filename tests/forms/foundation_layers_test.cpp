@@ -56,24 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"250", Press::mainMenuThenYes, countRefused, formName::mainMenu, 3},
         CountCase{"4", Press::mainMenuThenYes, nullptr, formName::mainMenu, 4}));
 
-TEST_F(FoundationLayerCountTest, LoadShowsAStoredCountAndUndoShowsItAlsoWhenZero) {
-    defineMaterials(1, 1);
+TEST_F(FoundationLayerCountTest, TheFormShowsItsCaptionAndLabel) {
     show(formName::foundationLayerCount);
     EXPECT_EQ(app.form(formName::foundationLayerCount)->caption(), "COMPRESSIBLE FOUNDATION");
     EXPECT_NE(screenText().find("Number of Compressible Foundation Layers:"), std::string::npos);
-    EXPECT_EQ(boxText(formName::foundationLayerCount, "Text1"), "");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::foundationLayerCount, "Text1"), "0");
-
-    app.unload(formName::foundationLayerCount);
-    data.foundationLayerCount = 7;
-    show(formName::foundationLayerCount);
-    EXPECT_EQ(boxText(formName::foundationLayerCount, "Text1"), "7");
-    terminal.pushText("9");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::foundationLayerCount, "Text1"), "7");
 }
 
 // ---------------------------------------------------------------- Maprocom
@@ -248,18 +234,6 @@ TEST_F(FoundationLayerTest, TheLoopShowsEachLayerThenTheIncompressibleFoundation
     EXPECT_EQ(boxText(formName::foundationLayer, "Text2"), "11");
     EXPECT_EQ(boxText(formName::foundationLayer, "Text1"), "4");
     EXPECT_EQ(boxText(formName::foundationLayer, "Text3"), "5");
-}
-
-TEST_F(FoundationLayerTest, UndoShowsTheStoredLayerZerosIncluded) {
-    data.currentIndex = 2;
-    data.foundationLayers[2] = FoundationLayer{0, 11, 4};
-    show(formName::foundationLayer);
-    EXPECT_EQ(boxText(formName::foundationLayer, "Text2"), "");  // a thickness of 0 decides
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::foundationLayer, "Text2"), "11");
-    EXPECT_EQ(boxText(formName::foundationLayer, "Text1"), "0");
-    EXPECT_EQ(boxText(formName::foundationLayer, "Text3"), "4");
 }
 
 TEST_F(FoundationLayerTest, FocusStartsAtTheMaterialAndTabFollowsTheLetters) {

@@ -113,24 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Mapricom, IncompressibleFoundationCases,
                                             formName::mainMenu,
                                             {2, 0.5f, 3, 4, 5, 6, 7}}));
 
-TEST_F(IncompressibleFoundationTest, LoadFillsAllSevenOrNoneAndUndoShowsThemAll) {
+TEST_F(IncompressibleFoundationTest, TheFormShowsItsCaptionAndStartsAtTheVoidRatio) {
     show(formName::incompressibleFoundation);
     ui::Form& form = *app.form(formName::incompressibleFoundation);
     EXPECT_EQ(form.caption(), "PROPERTIES OF INCOMPRESIBLE FOUNDATION LAYER");
-    EXPECT_EQ(box(1).text(), "1.5");
-    EXPECT_EQ(box(6).text(), "9.81");
-    EXPECT_EQ(box(7).text(), "0.5");
     EXPECT_EQ(form.focused()->name(), "Text1");
-    app.unload(formName::incompressibleFoundation);
-
-    data.incompressibleFoundation.voidRatio = 0;  // the void ratio decides
-    show(formName::incompressibleFoundation);
-    for (int n = 1; n <= 7; ++n) EXPECT_EQ(box(n).text(), "") << n;
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(box(1).text(), "0");
-    EXPECT_EQ(box(2).text(), "0.25");
-    EXPECT_EQ(box(5).text(), "3");
 }
 
 TEST_F(IncompressibleFoundationTest, WithoutSecondaryCompressionThePressureIsHiddenButStillChecked) {

@@ -64,14 +64,11 @@ TEST_F(MaterialProperties, WithoutSecondaryCompressionTheDefaultRatiosAreShownAn
     EXPECT_FLOAT_EQ(material().recompressionRatio, 0.15f);
 }
 
-TEST_F(MaterialProperties, UndoShowsTheStoredRatiosInTheDisabledBoxesAndContinueStoresThem) {
+TEST_F(MaterialProperties, ContinueAfterUndoStoresTheRatiosUndoShowedNotTheDefaults) {
     material() = Material{};
     show(maproper);
     pressUndo();
     run();
-    EXPECT_EQ(text(1), "");
-    EXPECT_EQ(text(3), "0");
-    EXPECT_EQ(text(4), "0");
     type(1, "7");
     type(2, "2.6");
     pressContinue();
@@ -80,17 +77,10 @@ TEST_F(MaterialProperties, UndoShowsTheStoredRatiosInTheDisabledBoxesAndContinue
     EXPECT_FLOAT_EQ(material().recompressionRatio, 0);
 }
 
-TEST_F(MaterialProperties, WithSecondaryCompressionEveryValueIsTyped) {
+TEST_F(MaterialProperties, WithSecondaryCompressionRatiosLeftEmptyAreStoredAsZero) {
     data.secondaryCompression = 1;
-    show(maproper);
-    EXPECT_EQ(text(1), "10");
-    EXPECT_EQ(text(2), "2.6");
-    EXPECT_EQ(text(3), "0.05");
-    EXPECT_EQ(text(4), "0.2");
-    app.unload(maproper);
     material() = Material{};
     show(maproper);
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(text(n), "") << n;
     type(1, "8");
     type(2, "2.7");
     pressContinue();

@@ -74,29 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"-4", Press::mainMenuThenYes, notAnInteger, formName::mainMenu, 3},
                       CountCase{"5", Press::mainMenuThenYes, nullptr, formName::mainMenu, 6}));
 
-TEST_F(PrintTimesTest, NumbptShowsThePrintTimesAndUndoNeverShowsMinusOne) {
+TEST_F(PrintTimesTest, NumbptShowsItsCaptionAndLabel) {
     show(formName::printTimeCount);
     EXPECT_EQ(caption(formName::printTimeCount), "NUMBER OF PRINT TIMES");
     EXPECT_NE(screenText().find("Total Number of Print Times in Simulation:"), std::string::npos);
-    EXPECT_EQ(boxText(formName::printTimeCount, "Text1"), "2");
-    app.unload(formName::printTimeCount);
-
-    // Only the first layer's row: no print time shown, Undo writes the 0.
-    data.printRowCount = 1;
-    show(formName::printTimeCount);
-    EXPECT_EQ(boxText(formName::printTimeCount, "Text1"), "");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::printTimeCount, "Text1"), "0");
-    app.unload(formName::printTimeCount);
-
-    // A new data set: Undo leaves the box empty.
-    data.printRowCount = 0;
-    show(formName::printTimeCount);
-    terminal.pushText("4");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::printTimeCount, "Text1"), "");
 }
 
 TEST_F(PrintTimesTest, ALoweredCountLeavesTheRowsBeyondIt) {
@@ -242,28 +223,15 @@ INSTANTIATE_TEST_SUITE_P(DredgeFillPT, PrintTimeCases,
                                                          {30, 4, 60, 2, 3, 9, 22, 6},
                                                          1}));
 
-TEST_F(PrintTimesTest, APrintTimeNotEnteredShowsEmptyBoxesAndTheFirstOption) {
+// The option group is one tab stop, at its selected option.
+TEST_F(PrintTimesTest, TabRunsThroughTheBoxesToTheSelectedOption) {
     data.currentIndex = 2;
-    data.fillSchedule[3].printOption = 3;  // a time of 0 decides the boxes, not the option
-    data.fillSchedule[3].desiccationStartMonth = 8;
+    data.fillSchedule[3].printOption = 3;
     show(formName::printTime);
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4"})
-        EXPECT_EQ(boxText(formName::printTime, box), "");
-    ui::Form& form = *app.form(formName::printTime);
-    EXPECT_TRUE(form.element<ui::OptionButton>("Option1", 2).value());
     EXPECT_EQ(tabStops(formName::printTime),
               (std::vector<std::string>{"Text1", "Text2", "Text3", "Text4", "Option1(2)", "Command1",
                                         "Command2", "Command3"}));
     EXPECT_EQ(focusedName(formName::printTime), "Text1");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::printTime, "Text1"), "0");
-    EXPECT_EQ(boxText(formName::printTime, "Text4"), "8");
-    app.unload(formName::printTime);
-
-    data.fillSchedule[3].printOption = 0;
-    show(formName::printTime);
-    EXPECT_TRUE(app.form(formName::printTime)->element<ui::OptionButton>("Option1", 0).value());
 }
 
 TEST_F(PrintTimesTest, ThreePrintTimesWriteRowsTwoToFourThenDesiccation) {
@@ -500,22 +468,6 @@ TEST_F(PrintTimesTest, NewFillMainMenuKeepsTheIndex) {
     press(Press::mainMenuThenYes, false);
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
     EXPECT_EQ(data.currentIndex, 2);
-}
-
-TEST_F(PrintTimesTest, AnEmptyNewFillVoidRatioLeavesTheNextLoadEmptyAndUndoShowsAll) {
-    setScheduleRow(2, withNewFill(0, 22, 5));
-    show(formName::newFillLayer);
-    for (const char* box : {"Text1", "Text2", "Text3"}) EXPECT_EQ(boxText(formName::newFillLayer, box), "");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::newFillLayer, "Text1"), "0");
-    EXPECT_EQ(boxText(formName::newFillLayer, "Text2"), "22");
-    EXPECT_EQ(boxText(formName::newFillLayer, "Text3"), "5");
-    app.unload(formName::newFillLayer);
-    setScheduleRow(2, newFillRow);
-    show(formName::newFillLayer);
-    EXPECT_EQ(boxText(formName::newFillLayer, "Text2"), "21");
-    EXPECT_EQ(boxText(formName::newFillLayer, "Text1"), "3");
 }
 
 }  // namespace

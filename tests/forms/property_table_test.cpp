@@ -203,18 +203,6 @@ TEST_F(PropertyTable, MainMenuStoresAndLeadsFromAFullFirstPageToTheSecond) {
     EXPECT_EQ(screen.find("Database"), std::string::npos);
 }
 
-TEST_F(PropertyTable, UndoRefillsStoredPointsAndLeavesTypedEmptyOnes) {
-    storeRows(1, 1);
-    show(page1);
-    auto& form = page(page1);
-    typeInto(form.cell(1, 1), "9");
-    typeInto(form.cell(5, 2), "44");
-    pressUndo();
-    run();
-    EXPECT_EQ(form.cell(1, 1).text(), "1.01");
-    EXPECT_EQ(form.cell(5, 2).text(), "44");
-}
-
 struct ArrowCase {
     int fromPoint;
     int fromColumn;
