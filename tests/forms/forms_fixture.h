@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "databases/desiccation_database.h"
 #include "databases/material_database.h"
 #include "flow/form_names.h"
+#include "flow/messages.h"
 #include "flow/program_fixture.h"
 #include "ui/controls.h"
 
@@ -82,19 +84,27 @@ private:
     std::filesystem::path path_;
 };
 
+// Keys that press a form's default and cancel buttons (Continue and Main Menu).
+inline constexpr char32_t enterKey = U'\r';
+inline constexpr char32_t escapeKey = U'\x1b';
+
 // One row of a form's table of cases: what is typed into its boxes in tab
 // order, the button pressed and the answer given, then what is shown, which
 // form is active and what the project data hold.
 struct EntryCase {
     const char* name;
     std::vector<const char*> typed;
-    char32_t button;      // accelerator letter
-    char32_t answer;      // see FormsTest::press
+    char32_t button;      // accelerator letter, enterKey or escapeKey
+    char32_t answer;      // see FormCaseTest::press
     const char* message;  // in the message box; nullptr for none
     const char* absent;   // not in the message box
     const char* next;     // the active form afterwards
     std::vector<float> stored;
+    int optionSteps = 0;  // Down keys in the option group the typing ends in
 };
+
+// Columns 1 to 8 of a row of the fill schedule.
+using ScheduleColumns = std::array<float, ScheduleRow::columnCount>;
 
 inline std::string caseName(const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; }
 
@@ -129,10 +139,15 @@ protected:
         }
     }
 
-    // Presses the button by its accelerator, then answers a message box:
-    // 'y' or 'n' a question, '\r' (Enter) an OK box, 0 none expected.
-    void press(char32_t accelerator, char32_t answer = 0) {
-        terminal.push(ui::Event::altKey(accelerator));
+    // Presses the button by its accelerator (or Enter or Escape), then answers
+    // a message box: 'y' or 'n' a question, '\r' (Enter) an OK box, 0 none expected.
+    void press(char32_t button, char32_t answer = 0) {
+        if (button == enterKey)
+            terminal.pushKey(ui::key::enter);
+        else if (button == escapeKey)
+            terminal.pushKey(ui::key::escape);
+        else
+            terminal.push(ui::Event::altKey(button));
         if (answer == U'\r')
             terminal.pushKey(ui::key::enter);
         else if (answer != 0)
@@ -141,13 +156,18 @@ protected:
     }
 
     // Runs a case on the form shown; `stored` reads back the values the case checks.
+    // A failure is told after Continue, and asked about after Main Menu.
     void runCase(const EntryCase& c, const std::function<std::vector<float>()>& stored) {
         typeInOrder(c.typed);
+        for (int i = 0; i < c.optionSteps; ++i) terminal.pushKey(ui::key::down);
         press(c.button, c.answer);
-        if (c.message != nullptr)
-            EXPECT_TRUE(errorShown(c.message)) << boxTitled("ERROR!!");
-        else
-            EXPECT_EQ(boxTitled("ERROR!!"), "");
+        if (c.message != nullptr) {
+            EXPECT_TRUE(errorShown(c.message)) << boxTitled(errorTitle);
+            const bool mainMenu = c.button == U'm' || c.button == escapeKey;
+            EXPECT_EQ(errorShown(exitAnywayQuestion), mainMenu) << boxTitled(errorTitle);
+        } else {
+            EXPECT_EQ(boxTitled(errorTitle), "");
+        }
         if (c.absent != nullptr) {
             EXPECT_FALSE(errorShown(c.absent));
         }
@@ -165,7 +185,38 @@ protected:
         run();
     }
 
-    bool errorShown(const std::string& text) { return boxTitled("ERROR!!").find(text) != std::string::npos; }
+    bool errorShown(const std::string& text) { return boxTitled(errorTitle).find(text) != std::string::npos; }
+
+    // The form's tab stops, "Option1(0)" for an element of a control array.
+    std::vector<std::string> tabStops(const char* form) {
+        std::vector<std::string> names;
+        for (ui::Control* control : app.form(form)->tabOrder())
+            names.push_back(control->index() < 0
+                                ? control->name()
+                                : control->name() + "(" + std::to_string(control->index()) + ")");
+        return names;
+    }
+    std::string focusedName(const char* form) { return app.form(form)->focused()->name(); }
+    std::string boxText(const char* form, const char* name) { return box(form, name).text(); }
+
+    void setScheduleRow(int row, const ScheduleColumns& columns) {
+        for (int c = 1; c <= ScheduleRow::columnCount; ++c) data.fillSchedule[row].column(c) = columns[c - 1];
+    }
+    ScheduleColumns scheduleRow(int row) const {
+        ScheduleColumns values{};
+        for (int c = 1; c <= ScheduleRow::columnCount; ++c) values[c - 1] = data.fillSchedule[row].column(c);
+        return values;
+    }
+
+    // Materials 1..foundation are foundation materials numbered 11, 12, ...;
+    // the fill materials after them are numbered 21, 22, ...
+    void defineMaterials(int foundation, int fill) {
+        data.foundationMaterialCount = static_cast<std::int16_t>(foundation);
+        data.fillMaterialCount = static_cast<std::int16_t>(fill);
+        for (int m = 1; m <= foundation; ++m) data.materials[m].materialId = static_cast<float>(10 + m);
+        for (int m = 1; m <= fill; ++m)
+            data.materials[foundation + m].materialId = static_cast<float>(20 + m);
+    }
 
     TempDirectory databases;
 };
