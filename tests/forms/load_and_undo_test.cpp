@@ -86,7 +86,8 @@ void fourMaterials(ProjectData& d) {
     d.foundationMaterialCount = 2;
     d.fillMaterialCount = 2;
     for (int m = 1; m <= 4; ++m)
-        d.materials[m] = Material{static_cast<float>(10 * m), 2.5f + 0.1f * static_cast<float>(m), 0.05f, 0.2f};
+        d.materials[m] =
+            Material{static_cast<float>(10 * m), 2.5f + 0.1f * static_cast<float>(m), 0.05f, 0.2f};
     d.currentIndex = 1;
 }
 
