@@ -5,12 +5,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/data_file.h"
@@ -96,7 +98,7 @@ struct EntryCase {
     std::vector<const char*> typed;
     char32_t button;      // accelerator letter, enterKey or escapeKey
     char32_t answer;      // see FormCaseTest::press
-    const char* message;  // in the message box; nullptr for none
+    const char* message;  // in the message box, its lines parted by '\n'; nullptr for none
     const char* absent;   // not in the message box
     const char* next;     // the active form afterwards
     std::vector<float> stored;
@@ -107,6 +109,7 @@ struct EntryCase {
 using ScheduleColumns = std::array<float, ScheduleRow::columnCount>;
 
 inline std::string caseName(const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; }
+inline void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
 
 // Forms driven by tables of cases, with the databases read from the test's own directory.
 class FormCaseTest : public FormTest {
@@ -185,7 +188,16 @@ protected:
         run();
     }
 
-    bool errorShown(const std::string& text) { return boxTitled(errorTitle).find(text) != std::string::npos; }
+    // Whether the last "ERROR!!" box showed each of the lines.
+    bool errorShown(std::string_view lines) {
+        const std::string box = boxTitled(errorTitle);
+        for (std::size_t from = 0; from <= lines.size();) {
+            const std::size_t end = std::min(lines.find('\n', from), lines.size());
+            if (box.find(lines.substr(from, end - from)) == std::string::npos) return false;
+            from = end + 1;
+        }
+        return true;
+    }
 
     // The form's tab stops, "Option1(0)" for an element of a control array.
     std::vector<std::string> tabStops(const char* form) {
