@@ -472,10 +472,17 @@ const LoadUndoCase cases[] = {
      [](ProjectData& d) {
          d.saturationAtDesiccationLimit = 0.9f;
          d.periodsPerMonth = 30;
+         d.drainageEfficiency = 1;
      },
      {{"Text1", -1, ""}, {"Text2", -1, ""}, {"Text3", -1, ""}, {"Text4", -1, ""}},
-     {{"Text1", -1, "1"}},
-     {{"Text1", -1, "0"}, {"Text2", -1, "0.9"}, {"Text3", -1, "30"}, {"Text4", -1, "0"}}},
+     {{"Text1", -1, "1"}, {"Text4", -1, "2"}},
+     {{"Text1", -1, "0"}, {"Text2", -1, "0.9"}, {"Text3", -1, "30"}, {"Text4", -1, "1"}}},
+    {"PlacementAreaOnlyPeriodsStored",
+     formName::placementArea,
+     [](ProjectData& d) { d.periodsPerMonth = 30; },
+     {{"Text1", -1, ""}, {"Text2", -1, ""}, {"Text3", -1, ""}, {"Text4", -1, ""}},
+     {{"Text2", -1, "1"}},
+     {{"Text1", -1, "0"}, {"Text2", -1, "0"}, {"Text3", -1, "30"}, {"Text4", -1, "0"}}},
     {"NewFillMaterialCountNewDataSet",
      formName::newFillMaterialCount,
      restartWorkData,
