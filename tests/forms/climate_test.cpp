@@ -1,5 +1,3 @@
-#include "forms/climate.h"
-
 #include "forms_fixture.h"
 
 namespace korvast {
@@ -82,7 +80,7 @@ TEST_F(FormCaseTest, AnpreevaUnchangedBoxesKeepTheStoredValueNotTheShownOne) {
     data.monthlyClimate.evaporation[1] = 0.456f;
     data.monthlyClimate.rainfall[7] = 3.14159f;
     show(formName::climate);
-    EXPECT_EQ(app.form<ClimateForm>(formName::climate)->cell(1, 0).text(), "0.46");
+    EXPECT_EQ(box(formName::climate, "Text1", 0).text(), "0.46");
     typeInOrder({nullptr, "1"});
     terminal.pushKey(ui::key::enter);
     run();
@@ -94,12 +92,12 @@ TEST_F(FormCaseTest, AnpreevaUnchangedBoxesKeepTheStoredValueNotTheShownOne) {
 
 TEST_F(FormCaseTest, AnpreevaArrowKeysDoNotMoveBetweenBoxes) {
     show(formName::climate);
-    auto* form = app.form<ClimateForm>(formName::climate);
-    ASSERT_TRUE(form->cell(1, 0).hasFocus());
+    ui::TextBox& januaryEvaporation = box(formName::climate, "Text1", 0);
+    ASSERT_TRUE(januaryEvaporation.hasFocus());
     terminal.pushKey(ui::key::down);
     terminal.pushKey(ui::key::right);
     run();
-    EXPECT_TRUE(form->cell(1, 0).hasFocus());
+    EXPECT_TRUE(januaryEvaporation.hasFocus());
 }
 
 TEST_F(FormCaseTest, AnpreevaReturnsToTheMainMenuAlsoInRestartWork) {
