@@ -27,6 +27,29 @@
 
 namespace korvast {
 
+// The nineteen entry forms.
+inline const char* const entryForms[] = {
+    formName::problemDescription,
+    formName::executionData,
+    formName::materialCounts,
+    formName::materialProperties,
+    formName::propertyTablePage1,
+    formName::propertyTablePage2,
+    formName::foundationLayerCount,
+    formName::foundationLayer,
+    formName::incompressibleFoundation,
+    formName::firstFill,
+    formName::firstFillMaterial,
+    formName::printTimeCount,
+    formName::printTime,
+    formName::newFillLayer,
+    formName::desiccation,
+    formName::climate,
+    formName::placementArea,
+    formName::newFillMaterialCount,
+    formName::newFillLayerCount,
+};
+
 class FormTest : public ProgramTest {
 protected:
     ui::TextBox& box(const char* form, const std::string& name, int index = -1) {

@@ -2,6 +2,8 @@
 // the form shows when it opens, what is typed over it, and what Undo puts
 // back. Load leaves a box empty while the value that decides is 0; Undo writes
 // the stored values whatever they are, and stores nothing.
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,17 @@ const LoadUndoCase cases[] = {
      {{"Text1", -1, "POND 4"}, {"Option1", 1, "on"}, {"Option2", 0, "on"}},
      {{"Text1", -1, "X"}, {"Option1", 0, "on"}, {"Option2", 1, "on"}},
      {{"Text1", -1, "POND 4"}, {"Option1", 1, "on"}, {"Option2", 0, "on"}}},
+    // Restart work hides the secondary compression choice.
+    {"ProblemDescriptionRestart",
+     formName::problemDescription,
+     [](ProjectData& d) {
+         d.restartMode = restartWork;
+         d.title = "POND 4 RAISED";
+         d.continuationOption = 2;
+     },
+     {{"Text1", -1, "POND 4 RAISED"}, {"Option2", 1, "on"}},
+     {{"Text1", -1, "X"}, {"Option2", 0, "on"}},
+     {{"Text1", -1, "POND 4 RAISED"}, {"Option2", 1, "on"}}},
     // Load selects an option for 1 to 3 only; Undo the third for any other value.
     {"ExecutionData0",
      formName::executionData,
@@ -514,6 +527,12 @@ const LoadUndoCase cases[] = {
      {{"Text1", -1, "9"}},
      {{"Text1", -1, "7"}}},
 };
+
+TEST(LoadAndUndoTable, HasARowForEveryEntryForm) {
+    std::set<std::string> forms;
+    for (const LoadUndoCase& c : cases) forms.insert(c.form);
+    EXPECT_EQ(forms, std::set<std::string>(std::begin(entryForms), std::end(entryForms)));
+}
 
 INSTANTIATE_TEST_SUITE_P(Forms, LoadAndUndo, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
