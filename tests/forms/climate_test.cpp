@@ -80,7 +80,7 @@ TEST_F(FormCaseTest, AnpreevaUnchangedBoxesKeepTheStoredValueNotTheShownOne) {
     data.monthlyClimate.evaporation[1] = 0.456f;
     data.monthlyClimate.rainfall[7] = 3.14159f;
     show(formName::climate);
-    EXPECT_EQ(box(formName::climate, "Text1", 0).text(), "0.46");
+    EXPECT_EQ(climateCell(1, 0).text(), "0.46");
     typeInOrder({nullptr, "1"});
     terminal.pushKey(ui::key::enter);
     run();
@@ -92,7 +92,7 @@ TEST_F(FormCaseTest, AnpreevaUnchangedBoxesKeepTheStoredValueNotTheShownOne) {
 
 TEST_F(FormCaseTest, AnpreevaArrowKeysDoNotMoveBetweenBoxes) {
     show(formName::climate);
-    ui::TextBox& januaryEvaporation = box(formName::climate, "Text1", 0);
+    ui::TextBox& januaryEvaporation = climateCell(1, 0);
     ASSERT_TRUE(januaryEvaporation.hasFocus());
     terminal.pushKey(ui::key::down);
     terminal.pushKey(ui::key::right);

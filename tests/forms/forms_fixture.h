@@ -55,6 +55,15 @@ protected:
     ui::TextBox& box(const char* form, const std::string& name, int index = -1) {
         return app.form(form)->element<ui::TextBox>(name, index);
     }
+    // Point p (1 to 30) of a property table page: element (p - 1) % 15 of
+    // Text1 to Text3 in the left block, of Text4 to Text6 in the right one.
+    ui::TextBox& tableCell(const char* page, int point, int column) {
+        return box(page, "Text" + std::to_string((point - 1) / 15 * 3 + column), (point - 1) % 15);
+    }
+    // Month m's evaporation (column 0) or rainfall (column 1).
+    ui::TextBox& climateCell(int month, int column) {
+        return box(formName::climate, column == 0 ? "Text1" : "Text2", month - 1);
+    }
     ui::OptionButton& option(const char* form, const std::string& name, int index) {
         return app.form(form)->element<ui::OptionButton>(name, index);
     }

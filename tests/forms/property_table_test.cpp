@@ -17,10 +17,8 @@ protected:
         data.currentIndex = 1;
     }
     ui::Form& page(const char* name) { return *app.form(name); }
-    // Point p of a page (1 to 30) is element (p - 1) % 15 of Text1 to Text3 in
-    // the left block and of Text4 to Text6 in the right one.
     ui::TextBox& cell(int point, int column, const char* name = page1) {
-        return box(name, "Text" + std::to_string((point - 1) / 15 * 3 + column), (point - 1) % 15);
+        return tableCell(name, point, column);
     }
     // A row of the table of the material shown first.
     TableRow& row(int r) { return data.propertyTables[material][r]; }
@@ -72,7 +70,8 @@ TEST_F(PropertyTable, ACellClipsItsTextToItsWidth) {
         for (int col = stress.left; col <= stress.right(); ++col)
             shown += app.screen().charAt(stress.top, col);
         EXPECT_EQ(toUtf8(shown), focused == 2 ? "456789012  " : "123456789\u2026 ")
-            << "focus in column " << focused << "\n" << app.screen().row(stress.top);
+            << "focus in column " << focused << "\n"
+            << app.screen().row(stress.top);
         EXPECT_EQ(cell(1, 3).screenRect().left, stress.right() + 1);
     }
     EXPECT_EQ(cell(1, 2).text(), "123456789012");  // cut on the screen only
