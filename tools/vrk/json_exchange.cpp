@@ -356,8 +356,8 @@ const json& arrayOf(const json& object, const std::string& path, const char* nam
     }
     const std::size_t expected = std::max(count, 0);
     if (value.size() != expected) {
-        refuse(where, "holds " + std::to_string(value.size()) + " " + elements + " where " + countName +
-                          " makes " + std::to_string(expected));
+        refuse(where, std::to_string(value.size()) + (value.size() == 1 ? " element" : " elements") +
+                          ", where " + countName + " says " + std::to_string(expected));
     }
     return value;
 }
@@ -443,13 +443,20 @@ private:
             // Whether the row places fill decides which members it holds.
             if (!row.contains(fieldName(fillThickness))) refuse(memberPath(where, fieldName(fillThickness)), "missing");
             readField(data_, row, where, {fillThickness, index});
+            const bool placesFill = data_.fillSchedule[index].thickness > 0;
             std::vector<std::string> names = namesOf(printTimeFields);
-            if (data_.fillSchedule[index].thickness > 0) {
-                for (FieldId id : placedFillFields) names.push_back(fieldName(id));
+            for (FieldId id : placedFillFields) {
+                if (placesFill) {
+                    names.push_back(fieldName(id));
+                } else if (row.contains(fieldName(id))) {
+                    refuse(memberPath(where, fieldName(id)), "held only by a row that places fill (" +
+                                                                 std::string(fieldName(fillThickness)) +
+                                                                 " above 0)");
+                }
             }
             expectMembers(row, where, names);
             readFields(data_, row, where, printTimeFields, index);
-            if (data_.fillSchedule[index].thickness > 0) readFields(data_, row, where, placedFillFields, index);
+            if (placesFill) readFields(data_, row, where, placedFillFields, index);
         }
     }
 

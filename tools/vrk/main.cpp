@@ -303,7 +303,8 @@ int exportJson(const Arguments& arguments) {
     if (arguments.output) return wrongCall("export writes to standard output, so -o does not apply");
     const std::string& fileName = arguments.files.front();
     const LoadedFile file = loadEitherKind(fileName);
-    if (file.outcome == Outcome::unreadable) return fileError(fileName, file.report.problem);
+    if (file.outcome == Outcome::unreadable)
+        return fileError(fileName, file.report.problem + otherKindHint(fileName, false));
     std::string json;
     std::string problem;
     if (!vrk::exportJson(*file.data, file.kind, json, problem)) return fileError(fileName, problem);
