@@ -88,6 +88,15 @@ TEST_F(VrkJson, ValuesAtTheEdgesComeBackByteForByte) {
     }
 }
 
+// The fuzz harness starts from these; stale ones would start it off the mark.
+TEST_F(VrkJson, TheImportersFuzzSeedsAreTheExportsOfTheFixtures) {
+    for (const char* fixture : {"sample", "sample_restart"}) {
+        EXPECT_EQ(vrk("export " + quoted(fixturePath(fixture + std::string(".vrk")))).out,
+                  readBytes(KORVAST_FUZZ_SEEDS + std::string("/") + fixture + ".json"))
+            << "regenerate tests/fuzz/json_seeds/" << fixture << ".json with vrk export";
+    }
+}
+
 TEST_F(VrkJson, ExportNamesEveryValueByItsCatalogueNameAndEscapesTheTitle) {
     writeBytes(scratch.file("TITLE.VRK"), " 100 'x\x1b[31m\xc3\xa9'  2  1\r\n 101  0  0\r\n");
     const VrkOutcome run = vrk("export " + quoted(scratch.file("TITLE.VRK")));
