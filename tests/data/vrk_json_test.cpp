@@ -129,9 +129,11 @@ TEST_F(VrkJson, ExportAndImportRefuseWhatTheyCannotRead) {
         std::string message;
     };
     writeBytes(scratch.file("not.json"), "{}");
+    writeBytes(scratch.file("LATIN1.VRK"), " 100 'caf\xe9'  2  1\r\n 101  0  0\r\n");
     const Case cases[] = {
         {"export " + quoted(scratch.file("missing.vrk")), "cannot be opened"},
         {"export " + quoted(fixturePath("older.dat")), "vrk convert"},
+        {"export " + quoted(scratch.file("LATIN1.VRK")), "the title holds bytes that are not UTF-8 text"},
         {"export " + quoted(fixturePath("sample.vrk")) + " -o x", "-o does not apply"},
         {"export", "export takes one file"},
         {"import " + quoted(scratch.file("missing.json")) + " -o x", "cannot be opened"},
