@@ -54,8 +54,8 @@ protected:
 
 TEST_F(VrkJson, EveryExampleAndFixtureComesBackByteForByte) {
     for (const std::string& file :
-         {fixturePath("sample.vrk"), fixturePath("sample_restart.vrk"), std::string(KORVAST_EXAMPLES "/sample.vrk"),
-          std::string(KORVAST_EXAMPLES "/restart.vrk")}) {
+         {fixturePath("sample.vrk"), fixturePath("sample_restart.vrk"),
+          std::string(KORVAST_EXAMPLES "/sample.vrk"), std::string(KORVAST_EXAMPLES "/restart.vrk")}) {
         EXPECT_EQ(roundTrip(file), readBytes(file)) << file;
     }
 }
@@ -191,8 +191,10 @@ TEST_F(VrkJson, ImportRefusesBadJsonNamingTheMember) {
         {"/topElevation", 1e-50, "topElevation: 1e-50 is too small for a single"},
         {"/materials/0/materialId", 12345678, "materials[0].materialId: 12345678 has more than the 7 digits"},
         {"/foundationLayerCount", 2, "foundationLayers: 1 element, where foundationLayerCount says 2"},
-        {"/foundationLayerCount", 101, "foundationLayerCount: 101 layers are more than the 100 the data can hold"},
-        {"/fillMaterialCount", 3, "materials: 2 elements, where foundationMaterialCount + fillMaterialCount says 4"},
+        {"/foundationLayerCount", 101,
+         "foundationLayerCount: 101 layers are more than the 100 the data can hold"},
+        {"/fillMaterialCount", 3,
+         "materials: 2 elements, where foundationMaterialCount + fillMaterialCount says 4"},
         {"/materials/0/tableRows", 3, "materials[0].points: 2 elements, where tableRows says 3"},
         {"/materials/0/tableRows", 1e30, "materials[0].tableRows: 1e+30 points are more than the 60"},
         {"/printRowCount", 1, "printTimes: 1 element, where printRowCount says 0"},

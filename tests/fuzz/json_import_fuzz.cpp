@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (!vrk::importJson(input, *first, kind, problem)) return 0;
 
     std::string exported;
-    if (!vrk::exportJson(*first, kind, exported, problem)) fail("accepted data cannot be exported", problem, "");
+    if (!vrk::exportJson(*first, kind, exported, problem))
+        fail("accepted data cannot be exported", problem, "");
     auto second = std::make_unique<ProjectData>();
     vrk::FileKind secondKind = kind;
     if (!vrk::importJson(exported, *second, secondKind, problem))

@@ -89,11 +89,11 @@ constexpr FieldId materialFields[] = {materialId, specificGravity, alphaRatio, r
 constexpr FieldId pointFields[] = {pointVoidRatio, pointEffectiveStress, pointPermeability};
 constexpr FieldId monthFields[] = {evaporation, rainfall};
 // A schedule row's columns 1 to 5, and 6 to 8, which only a row placing fill holds.
-constexpr FieldId printTimeFields[] = {printTime, fillThickness, desiccationStartPeriods, desiccationStartMonth,
-                                       printOption};
+constexpr FieldId printTimeFields[] = {printTime, fillThickness, desiccationStartPeriods,
+                                       desiccationStartMonth, printOption};
 constexpr FieldId placedFillFields[] = {initialVoidRatio, fillMaterialId, fillSubLayers};
-constexpr FieldId firstFillFields[] = {fillThickness,    desiccationStartPeriods, desiccationStartMonth,
-                                       printOption,      initialVoidRatio,        fillMaterialId,
+constexpr FieldId firstFillFields[] = {fillThickness, desiccationStartPeriods, desiccationStartMonth,
+                                       printOption,   initialVoidRatio,        fillMaterialId,
                                        fillSubLayers};
 constexpr const char* pointsName = "points";
 constexpr const char* kindMember = "kind";
@@ -128,7 +128,8 @@ std::string quoted(const char* name) { return std::string("\"") + name + "\""; }
 // text may reach a terminal. Throws for bytes that are not UTF-8.
 std::string asciiString(const std::string& text) {
     std::string escaped = json(text).dump(-1, ' ', true);
-    for (std::size_t at = 0; (at = escaped.find('\x7f', at)) != std::string::npos;) escaped.replace(at, 1, "\\u007f");
+    for (std::size_t at = 0; (at = escaped.find('\x7f', at)) != std::string::npos;)
+        escaped.replace(at, 1, "\\u007f");
     return escaped;
 }
 
@@ -142,7 +143,8 @@ std::string member(const char* name, const std::string& text) { return quoted(na
 
 using Items = std::vector<std::string>;
 
-void addFields(Items& items, const ProjectData& data, std::span<const FieldId> fields, int index, int row = 0) {
+void addFields(Items& items, const ProjectData& data, std::span<const FieldId> fields, int index,
+               int row = 0) {
     for (FieldId id : fields) items.push_back(member(fieldName(id), valueText(data, {id, index, row})));
 }
 
@@ -151,7 +153,8 @@ std::string block(const Items& items, int depth, char open, char close) {
     if (items.empty()) return {open, close};
     const std::string inner(2 * (depth + 1), ' ');
     std::string text(1, open);
-    for (std::size_t i = 0; i < items.size(); ++i) text += "\n" + inner + items[i] + (i + 1 < items.size() ? "," : "");
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += "\n" + inner + items[i] + (i + 1 < items.size() ? "," : "");
     return text + "\n" + std::string(2 * depth, ' ') + close;
 }
 
@@ -205,7 +208,8 @@ std::string groupText(const ProjectData& data, FileKind kind, Group group) {
                 items.push_back(printTimeLine(data, i));
             break;
         case Group::months:
-            for (int month = 1; month <= monthCount; ++month) items.push_back(fieldsLine(data, monthFields, month));
+            for (int month = 1; month <= monthCount; ++month)
+                items.push_back(fieldsLine(data, monthFields, month));
             break;
         case Group::newFillLayers:
             for (int i = 2; i <= std::clamp<int>(data.newFillLayerCount, 0, maxNewFillLayers) + 1; ++i)
@@ -222,7 +226,9 @@ struct ImportError {
     std::string reason;
 };
 
-[[noreturn]] void refuse(const std::string& path, const std::string& reason) { throw ImportError{path, reason}; }
+[[noreturn]] void refuse(const std::string& path, const std::string& reason) {
+    throw ImportError{path, reason};
+}
 
 std::string memberPath(const std::string& path, const std::string& name) {
     return path.empty() ? name : path + "." + name;
@@ -304,8 +310,9 @@ float toSingle(double number, const std::string& path, const json& value) {
     constexpr double largest = std::numeric_limits<float>::max();
     constexpr double roundsToLargest = largest + 0x1p103;  // half a unit in the last place above
     if (!(std::fabs(number) < roundsToLargest)) refuse(path, value.dump() + " does not fit a single");
-    const float single = std::fabs(number) > largest ? std::copysign(std::numeric_limits<float>::max(), number)
-                                                     : static_cast<float>(number);
+    const float single = std::fabs(number) > largest
+                             ? std::copysign(std::numeric_limits<float>::max(), number)
+                             : static_cast<float>(number);
     if (single == 0 && number != 0) refuse(path, value.dump() + " is too small for a single");
     return single;
 }
@@ -337,8 +344,8 @@ void readField(ProjectData& data, const json& object, const std::string& path, F
     setFieldValue(data, at, toSingle(number, where, value));
 }
 
-void readFields(ProjectData& data, const json& object, const std::string& path, std::span<const FieldId> fields,
-                int index, int row = 0) {
+void readFields(ProjectData& data, const json& object, const std::string& path,
+                std::span<const FieldId> fields, int index, int row = 0) {
     for (FieldId id : fields) readField(data, object, path, {id, index, row});
 }
 
@@ -351,8 +358,8 @@ const json& arrayOf(const json& object, const std::string& path, const char* nam
     if (!value.is_array()) refuse(where, "must be an array, not " + typeOf(value));
     if (count > capacity) {
         refuse(memberPath(path, countName), (shownCount.empty() ? std::to_string(count) : shownCount) + " " +
-                                                elements + " are more than the " +
-                                                std::to_string(capacity) + " the data can hold");
+                                                elements + " are more than the " + std::to_string(capacity) +
+                                                " the data can hold");
     }
     const std::size_t expected = std::max(count, 0);
     if (value.size() != expected) {
@@ -368,7 +375,8 @@ public:
 
     void read(const json& root) {
         std::vector<std::string> names{kindMember};
-        for (const Part& part : partsOf(kind_)) names.push_back(part.isGroup ? groupName(part.group) : fieldName(part.field));
+        for (const Part& part : partsOf(kind_))
+            names.push_back(part.isGroup ? groupName(part.group) : fieldName(part.field));
         expectMembers(root, "", names);
         for (const Part& part : partsOf(kind_)) {
             if (part.isGroup) {
@@ -441,7 +449,8 @@ private:
             const std::string where = elementPath(name, i);
             const json& row = objectAt(rows[i], where);
             // Whether the row places fill decides which members it holds.
-            if (!row.contains(fieldName(fillThickness))) refuse(memberPath(where, fieldName(fillThickness)), "missing");
+            if (!row.contains(fieldName(fillThickness)))
+                refuse(memberPath(where, fieldName(fillThickness)), "missing");
             readField(data_, row, where, {fillThickness, index});
             const bool placesFill = data_.fillSchedule[index].thickness > 0;
             std::vector<std::string> names = namesOf(printTimeFields);
@@ -463,8 +472,8 @@ private:
     void readGroup(const json& root, Group group) {
         switch (group) {
             case Group::foundationLayers:
-                readRows(root, group, data_.foundationLayerCount, maxFoundationLayers, fieldName(foundationLayerCount),
-                         "layers", layerFields, 1);
+                readRows(root, group, data_.foundationLayerCount, maxFoundationLayers,
+                         fieldName(foundationLayerCount), "layers", layerFields, 1);
                 return;
             case Group::materials: readMaterials(root); return;
             case Group::firstFillLayer: {
@@ -475,13 +484,15 @@ private:
                 return;
             }
             case Group::printTimes:
-                readPrintTimes(root, group, data_.printRowCount - 1, maxScheduleRows - 1, fieldName(printRowCount));
+                readPrintTimes(root, group, data_.printRowCount - 1, maxScheduleRows - 1,
+                               fieldName(printRowCount));
                 return;
             case Group::months:
                 readRows(root, group, monthCount, monthCount, "the year", "months", monthFields, 1);
                 return;
             case Group::newFillLayers:
-                readPrintTimes(root, group, data_.newFillLayerCount, maxNewFillLayers, fieldName(newFillLayerCount));
+                readPrintTimes(root, group, data_.newFillLayerCount, maxNewFillLayers,
+                               fieldName(newFillLayerCount));
                 return;
         }
     }

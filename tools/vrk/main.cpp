@@ -172,7 +172,8 @@ int check(const Arguments& arguments) {
 
 // Writes data as KORVAST saves them, to OUT or standard output; sourceName
 // names what they came from in a refusal.
-int writeAsSaved(ProjectData& data, FileKind kind, const Arguments& arguments, const std::string& sourceName) {
+int writeAsSaved(ProjectData& data, FileKind kind, const Arguments& arguments,
+                 const std::string& sourceName) {
     FileReport report;
     FileStatus status = fileOk;
     const bool isData = kind == FileKind::data;
