@@ -51,6 +51,10 @@ int gInputFd = -1;
 struct termios gShellModes {};
 struct termios gProgramModes {};
 bool gHaveTermios = false;
+// The description the last look at a terminal type read, kept for the
+// backend that usually follows, so that the file is read once.
+TERMINAL* gCheckedDescription = nullptr;
+std::string gCheckedType;
 // Everything that gives the terminal back as the shell had it, the cursor
 // left on its last row, where the shell goes on.
 std::string gLeaveSequence;
@@ -388,8 +392,12 @@ TerminalBackend::TerminalBackend(const Options& options) : terminal_(std::make_u
     const int outputFd = fileno(terminal_->output);
     const char* type = options.terminalType != nullptr ? options.terminalType : std::getenv("TERM");
     int error = 0;
-    if (type == nullptr || setupterm(type, outputFd, &error) != 0)
+    if (gCheckedDescription != nullptr && outputFd == STDOUT_FILENO && type != nullptr && type == gCheckedType) {
+        set_curterm(gCheckedDescription);
+        gCheckedDescription = nullptr;
+    } else if (type == nullptr || setupterm(type, outputFd, &error) != 0) {
         throw std::runtime_error("cannot start the terminal (is TERM set?)");
+    }
     terminal_->moveFormat = capability("cup");
     if (terminal_->moveFormat.empty()) {
         del_curterm(cur_term);
@@ -475,8 +483,6 @@ TerminalBackend::TerminalBackend(const Options& options) : terminal_(std::make_u
                        terminal_->normal + terminal_->showCursor + keypadOff + terminal_->alternateOff);
     gLeaveSequence = terminal_->leaving(rows_);
 
-    decoder_ = KeyDecoder(escapeDelayMs(), describedKeys(),
-                          utf8_ ? CharacterDecoder{} : CharacterDecoder::ofCurrentLocale());
     takeTerminal();
     struct sigaction resize {};
     sigemptyset(&resize.sa_mask);
@@ -603,6 +609,12 @@ bool TerminalBackend::inputWaiting() {
 }
 
 TerminalBackend::Input TerminalBackend::readInput(int timeoutMs) {
+    if (!keysDescribed_) {
+        // The key table is read when input is first waited for: the first frame need not wait for it.
+        decoder_ = KeyDecoder(escapeDelayMs(), describedKeys(),
+                              utf8_ ? CharacterDecoder{} : CharacterDecoder::ofCurrentLocale());
+        keysDescribed_ = true;
+    }
     const int fd = fileno(terminal_->input);
     pollfd ready{fd, POLLIN, 0};
     const int polled = ::poll(&ready, 1, timeoutMs);
@@ -635,7 +647,9 @@ bool TerminalBackend::knowsTerminalType(const char* type) {
     int error = 0;
     TERMINAL* const current = cur_term;
     if (setupterm(type, STDOUT_FILENO, &error) != 0) return false;
-    del_curterm(set_curterm(current));
+    if (gCheckedDescription != nullptr) del_curterm(gCheckedDescription);
+    gCheckedDescription = set_curterm(current);
+    gCheckedType = type;
     return true;
 }
 
@@ -706,7 +720,12 @@ void TerminalBackend::paintCell(std::string& out, int row, int col, const Cell& 
     if (utf8_ || cell.ch < 0x80) {
         if (linesOn_) out += terminal_->endLines;
         linesOn_ = false;
-        out += toUtf8(cell.ch == wideTail ? U' ' : cell.ch);
+        if (cell.ch == wideTail)
+            out += ' ';
+        else if (cell.ch < 0x80)
+            out += static_cast<char>(cell.ch);
+        else
+            out += toUtf8(cell.ch);
         if (cell.mark != 0 && utf8_) out += toUtf8(last_.marks(row, col));
     } else {
         // Without UTF-8 a box line comes from the line-drawing set; the rest in
@@ -758,6 +777,7 @@ void TerminalBackend::paint() {
     pinnedLastRow_ = pinned;
 
     std::string out;
+    out.reserve(repaintAll_ ? 8192 : 256);  // a whole frame's bytes without regrowing
     if (repaintAll_) {
         if (linesOn_) out += terminal_->endLines;
         out += terminal_->normal + terminal_->clear;  // also clears the margins around the screen

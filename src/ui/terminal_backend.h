@@ -56,7 +56,8 @@ public:
     void writeText(std::string_view text) override;
     int runInteractiveShell() override;
 
-    // Whether the terminal database describes the terminal type.
+    // Whether the terminal database describes the terminal type (its
+    // description is kept for a backend started next on standard output).
     static bool knowsTerminalType(const char* type);
 
     bool utf8() const { return utf8_; }
@@ -101,6 +102,7 @@ private:
     bool colours_ = false;
     bool utf8_ = false;
     KeyDecoder decoder_;
+    bool keysDescribed_ = false;  // decoder_ knows the keys of the terminal's description
     ClickTracker clicks_;
     std::deque<Event> queued_;
     // What the terminal is in now, so unchanged state is not sent again
