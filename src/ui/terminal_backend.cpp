@@ -359,6 +359,7 @@ struct TerminalBackend::Terminal {
     std::array<std::string, 8> foregrounds{};
     std::array<std::string, 8> backgrounds{};
     std::string moveFormat;
+    bool ansiMove = false;  // moveFormat is the ANSI one, ESC [ row ; column H counted from 1
     std::string clear;
     std::string clearToEnd;
     std::string showCursor;
@@ -403,6 +404,7 @@ TerminalBackend::TerminalBackend(const Options& options) : terminal_(std::make_u
         del_curterm(cur_term);
         throw std::runtime_error("the terminal cannot place its cursor");
     }
+    terminal_->ansiMove = terminal_->moveFormat == "\033[%i%p1%d;%p2%dH";
     gBackendExists = true;
     gOutputFd = outputFd;
     gInputFd = fileno(terminal_->input);
@@ -675,7 +677,17 @@ void TerminalBackend::paintNotice() {
 
 void TerminalBackend::moveTo(std::string& out, int row, int col) {
     if (row == atRow_ && col == atCol_) return;
-    out += withNumbers(terminal_->moveFormat, row, col);
+    if (terminal_->ansiMove) {
+        // What tiparm would make of the ANSI format, made without interpreting it for each move.
+        std::array<char, 16> digits{};
+        out += "\033[";
+        out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), row + 1).ptr);
+        out += ';';
+        out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), col + 1).ptr);
+        out += 'H';
+    } else {
+        out += withNumbers(terminal_->moveFormat, row, col);
+    }
     atRow_ = row;
     atCol_ = col;
 }

@@ -193,6 +193,32 @@ TEST_F(OnATerminal, TheMouseIsAskedForAsTheTerminalTypeSays) {
     }
 }
 
+// The cursor is placed as the description says, whether its format is the
+// ANSI one or another.
+TEST_F(OnATerminal, TheCursorIsPlacedByTheTerminalsOwnSequence) {
+    struct Case {
+        const char* type;
+        const char* placedX;  // the move to row 7, column 33, then the character alone
+    };
+    const Case cases[] = {{"xterm-256color", "\033[8;34HX"}, {"vt52", "\033Y'AX"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::rewind(output);
+        ASSERT_EQ(ftruncate(fileno(output), 0), 0);
+        if (!start(false, c.type)) {
+            ADD_FAILURE() << "no terminfo for " << c.type;
+            continue;
+        }
+        Screen screen;
+        backend->present(screen);
+        const std::size_t before = written().size();
+        screen.put(7, 33, "X", screen.roleAt(7, 33));  // no change of attributes between
+        backend->present(screen);
+        EXPECT_EQ(written().substr(before), c.placedX);
+        backend.reset();
+    }
+}
+
 // Without UTF-8 a box is drawn from the terminal's line-drawing set, switched
 // on and off by its own sequences.
 TEST_F(OnATerminal, WithoutUtf8BoxLinesComeFromTheLineDrawingSet) {
