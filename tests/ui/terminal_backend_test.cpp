@@ -78,6 +78,16 @@ protected:
         backend = startBackend(output, input, terminalType, handleSignals);
         return backend != nullptr;
     }
+    // A backend of the type on an empty output, one of several in a test.
+    bool startAfresh(const char* terminalType) {
+        backend.reset();
+        std::rewind(output);
+        if (ftruncate(fileno(output), 0) != 0 || !start(false, terminalType)) {
+            ADD_FAILURE() << "cannot start as " << terminalType;
+            return false;
+        }
+        return true;
+    }
     void typeBytes(const std::string& bytes) {
         ASSERT_EQ(write(keys[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
@@ -173,12 +183,7 @@ TEST_F(OnATerminal, TheMouseIsAskedForAsTheTerminalTypeSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        std::rewind(output);
-        ASSERT_EQ(ftruncate(fileno(output), 0), 0);
-        if (!start(false, c.type)) {
-            ADD_FAILURE() << "no terminfo for " << c.type;
-            continue;
-        }
+        if (!startAfresh(c.type)) continue;
         backend->present(Screen{});
         const std::string started = written();
         backend.reset();
@@ -203,12 +208,7 @@ TEST_F(OnATerminal, TheCursorIsPlacedByTheTerminalsOwnSequence) {
     const Case cases[] = {{"xterm-256color", "\033[8;34HX"}, {"vt52", "\033Y'AX"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        std::rewind(output);
-        ASSERT_EQ(ftruncate(fileno(output), 0), 0);
-        if (!start(false, c.type)) {
-            ADD_FAILURE() << "no terminfo for " << c.type;
-            continue;
-        }
+        if (!startAfresh(c.type)) continue;
         Screen screen;
         backend->present(screen);
         const std::size_t before = written().size();
