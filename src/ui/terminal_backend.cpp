@@ -254,7 +254,6 @@ KeySequences describedKeys() {
     return keys;
 }
 
-
 void writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t done = ::write(fd, bytes.data(), bytes.size());
@@ -344,7 +343,6 @@ bool blankRow(const Screen& screen, int row) {
     return true;
 }
 
-
 }  // namespace
 
 // The terminal's strings, read from its description once.
@@ -413,7 +411,7 @@ TerminalBackend::TerminalBackend(const Options& options) : terminal_(std::make_u
         std::atexit(restoreAtExit);
         gAtExitRegistered = true;
     }
-    // The description's size is the terminal's own, or rows_ and COLUMNS where set.
+    // The description's size is the terminal's own, or LINES and COLUMNS where set.
     rows_ = tigetnum(const_cast<char*>("lines"));
     columns_ = tigetnum(const_cast<char*>("cols"));
     if (rows_ <= 0) rows_ = 24;
