@@ -263,6 +263,18 @@ TEST_F(OnATerminal, SuspendGivesTheTerminalBackAndResumeRepaints) {
     EXPECT_NE(written().find("MARKER", beforeResume), std::string::npos);
 }
 
+// A description's padding ("$<50>" in a VT100's clear) is a delay for old
+// terminals, never text to show.
+TEST_F(OnATerminal, ClearingForTextSendsNoPadding) {
+    if (!start(false, "vt100")) GTEST_SKIP() << "no vt100 terminfo";
+    backend->present(Screen{});
+    backend->suspend();
+    const std::size_t before = written().size();
+    backend->clearText();
+    const std::string sent = written().substr(before);
+    EXPECT_EQ(sent, "\033[H\033[J");
+}
+
 TEST_F(OnATerminal, SequencesTheTerminalDescriptionLacksAreDecodedOrSwallowed) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     // Home and End as tmux sends them, Shift+Up, focus reports, a bracketed
