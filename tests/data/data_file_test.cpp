@@ -83,8 +83,12 @@ TEST(DataFileWriter, WithoutSecondaryCompressionEveryMaterialTakesTheDefaultRati
     const std::string text = renderDataFile(data, status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(text, readBytes(fixturePath("sample.vrk")));
-    EXPECT_EQ(data.materials[1].alphaRatio, 0.04f);
-    EXPECT_EQ(data.materials[2].recompressionRatio, 0.15f);
+    EXPECT_EQ(data.materials[1].alphaRatio, 0.3f) << "writing leaves the data as they are";
+    EXPECT_EQ(data.materials[2].recompressionRatio, 0.7f);
+
+    data.fileKind = 0;
+    holdWhatTheDataFileHolds(data);  // what a save then keeps
+    EXPECT_EQ(firstDifference(data, sampleProject()), "");
 }
 
 TEST(DataFileReader, AcceptsOtherSeparatorsLineEndsAndSplitLines) {
