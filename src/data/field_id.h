@@ -72,4 +72,11 @@ struct FieldAt {
     int row = 0;
 };
 
+// Orders values by field, then index, then row; equal for the same value.
+inline std::uint64_t fieldKey(FieldAt at) {
+    return (std::uint64_t{static_cast<std::uint8_t>(at.id)} << 48) |
+           (std::uint64_t{static_cast<std::uint32_t>(at.index) & 0xffffff} << 24) |
+           (static_cast<std::uint32_t>(at.row) & 0xffffff);
+}
+
 }  // namespace korvast

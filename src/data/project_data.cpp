@@ -72,13 +72,6 @@ float ScheduleRow::column(int c) const { return const_cast<ScheduleRow&>(*this).
 
 namespace {
 
-// Orders values by field, then index, then row.
-std::uint64_t fieldKey(FieldAt at) {
-    return (std::uint64_t{static_cast<std::uint8_t>(at.id)} << 48) |
-           (std::uint64_t{static_cast<std::uint32_t>(at.index) & 0xffffff} << 24) |
-           (static_cast<std::uint32_t>(at.row) & 0xffffff);
-}
-
 bool byField(const NotedOrigin& a, const NotedOrigin& b) { return fieldKey(a.at) < fieldKey(b.at); }
 
 }  // namespace

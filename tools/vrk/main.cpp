@@ -11,6 +11,7 @@
 #include "data/file_kind.h"
 #include "data/older_file.h"
 #include "data/restart_file.h"
+#include "diff.h"
 #include "dump.h"
 #include "loaded_file.h"
 #include "text/text.h"
@@ -36,10 +37,13 @@ const char* const usage =
     "                                    every sub-layer count set to N; without --sublayers,\n"
     "                                    report what was converted and write nothing\n"
     "  vrk dump FILE                     show every value of a file, grouped and labelled\n"
+    "  vrk diff A B                      list the values in which two files of one kind\n"
+    "                                    differ, with their lines and cards\n"
     "  vrk --help | --version\n"
     "\n"
     "Exit status: 0 all passed, 1 data fail the check (or convert without --sublayers),\n"
-    "2 a file cannot be read or written, or the call is wrong.\n";
+    "2 a file cannot be read or written, or the call is wrong. diff: 0 the same data,\n"
+    "1 they differ, 2 a file cannot be read or the two are of different kinds.\n";
 
 int wrongCall(const std::string& message) {
     std::fprintf(stderr, "vrk: %s (see vrk --help)\n", escapeUnprintable(message).c_str());
@@ -289,6 +293,11 @@ int dump(const Arguments& arguments) {
     return exitFailsCheck;
 }
 
+int diff(const Arguments& arguments) {
+    if (arguments.output) return wrongCall("diff writes no file, so -o does not apply");
+    return diffFiles(arguments.files);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -308,6 +317,7 @@ int main(int argc, char** argv) {
     if (command == "format") run = format;
     if (command == "convert") run = convert;
     if (command == "dump") run = dump;
+    if (command == "diff") run = diff;
     if (!run) return wrongCall("unknown command '" + command + "'");
     std::string error;
     const std::optional<Arguments> arguments = parseArguments(argc, argv, command == "convert", error);
