@@ -13,10 +13,6 @@ using namespace korvast;
 
 namespace {
 
-const char* const monthNames[monthCount + 1] = {"",        "January",  "February", "March",  "April",
-                                                "May",     "June",     "July",     "August", "September",
-                                                "October", "November", "December"};
-
 // The title line is the first line of every file KORVAST writes.
 constexpr ValuePlace titlePlace{1, 100};
 
@@ -89,7 +85,7 @@ std::string ownerOf(FieldAt at, const ProjectData& data, FileKind kind) {
             return "print times: print time " + std::to_string(at.index - 1);
         case DataCard::desiccation:
         case DataCard::last: return "desiccation";
-        case DataCard::month: return std::string("climate: ") + monthNames[at.index];
+        case DataCard::month: return std::string("climate: ") + monthName(at.index);
         case DataCard::none: return "new dredged fill";
     }
     return {};

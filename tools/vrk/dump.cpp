@@ -12,10 +12,6 @@ using namespace korvast;
 
 namespace {
 
-const char* const monthNames[monthCount + 1] = {"",        "January",  "February", "March",  "April",
-                                                "May",     "June",     "July",     "August", "September",
-                                                "October", "November", "December"};
-
 void heading(std::FILE* out, const std::string& text) { std::fprintf(out, "\n%s\n", text.c_str()); }
 
 // A value as the file holds it: counts as integers, other numbers as written.
@@ -141,7 +137,7 @@ void dumpDataFile(std::FILE* out, const ProjectData& data) {
     heading(out, "Climate");
     std::fprintf(out, "  %-10s %-12s %s\n", "month", fieldWords(evaporation), fieldWords(rainfall));
     for (int month = 1; month <= monthCount; ++month) {
-        std::fprintf(out, "  %-10s %-12s %s\n", monthNames[month],
+        std::fprintf(out, "  %-10s %-12s %s\n", monthName(month),
                      valueText(data, {evaporation, month}).c_str(),
                      valueText(data, {rainfall, month}).c_str());
     }

@@ -28,6 +28,13 @@ LoadedFile loadEitherKind(const std::string& fileName) {
 
 const char* kindName(FileKind kind) { return kind == FileKind::data ? "data file" : "restart data file"; }
 
+const char* monthName(int month) {
+    static const char* const names[korvast::monthCount + 1] = {
+        "",     "January", "February",  "March",   "April",    "May",     "June",
+        "July", "August",  "September", "October", "November", "December"};
+    return names[month];
+}
+
 std::string shown(float value) {
     std::string text = formatFileNumber(value);
     text.pop_back();

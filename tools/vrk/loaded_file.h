@@ -25,6 +25,9 @@ LoadedFile loadEitherKind(const std::string& fileName);
 
 const char* kindName(FileKind kind);
 
+// "January" for month 1.
+const char* monthName(int month);
+
 // The file text of a value without its sign blank and trailing blank.
 std::string shown(float value);
 
