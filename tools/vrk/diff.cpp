@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "data/field_catalogue.h"
 #include "text/text.h"
@@ -16,25 +17,25 @@ namespace {
 // The title line is the first line of every file KORVAST writes.
 constexpr ValuePlace titlePlace{1, 100};
 
-// The values a reading took from the file, each at its last place, ordered by field.
-std::vector<NotedOrigin> byField(const ProjectData& data) {
-    std::vector<NotedOrigin> values = data.valueOrigins;
-    std::stable_sort(values.begin(), values.end(), [](const NotedOrigin& a, const NotedOrigin& b) {
-        return fieldKey(a.at) < fieldKey(b.at);
-    });
-    // A value read twice keeps its last place.
-    auto last = std::unique(values.rbegin(), values.rend(), [](const NotedOrigin& a, const NotedOrigin& b) {
-        return fieldKey(a.at) == fieldKey(b.at);
-    });
-    values.erase(values.begin(), last.base());
-    return values;
+// The keys of the values a reading took from the file, ordered, with where each was read.
+using KeyIndex = std::vector<std::pair<std::uint64_t, std::size_t>>;
+
+KeyIndex byKey(const ProjectData& data) {
+    KeyIndex keys;
+    keys.reserve(data.valueOrigins.size());
+    for (std::size_t i = 0; i < data.valueOrigins.size(); ++i)
+        keys.emplace_back(fieldKey(data.valueOrigins[i].at), i);
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
-const NotedOrigin* find(const std::vector<NotedOrigin>& values, FieldAt at) {
-    const auto found =
-        std::lower_bound(values.begin(), values.end(), fieldKey(at),
-                         [](const NotedOrigin& a, std::uint64_t key) { return fieldKey(a.at) < key; });
-    return found != values.end() && fieldKey(found->at) == fieldKey(at) ? &*found : nullptr;
+// The value `at` as data read it, found first where the same layout would put it.
+const NotedOrigin* find(const ProjectData& data, const KeyIndex& keys, FieldAt at, std::size_t likelyAt) {
+    const std::uint64_t key = fieldKey(at);
+    if (likelyAt < data.valueOrigins.size() && fieldKey(data.valueOrigins[likelyAt].at) == key)
+        return &data.valueOrigins[likelyAt];
+    const auto found = std::lower_bound(keys.begin(), keys.end(), std::pair{key, std::size_t{0}});
+    return found != keys.end() && found->first == key ? &data.valueOrigins[found->second] : nullptr;
 }
 
 std::string valueText(FieldId id, double value) {
@@ -109,21 +110,23 @@ int unreadable(const std::string& fileName, const std::string& problem) {
 }  // namespace
 
 std::vector<Difference> compareFiles(const ProjectData& first, const ProjectData& second) {
+    // Files of one kind read their values in one order, so most are found at
+    // the same place in both; each file holds a value once.
     std::vector<Difference> out;
     compareTitleLines(first, second, out);
-    const std::vector<NotedOrigin> secondValues = byField(second);
-    const std::vector<NotedOrigin> firstValues = byField(first);
-    for (const NotedOrigin& value : first.valueOrigins) {
-        const NotedOrigin* mine = find(firstValues, value.at);
-        if (mine->origin.line != value.origin.line || mine->origin.card != value.origin.card) continue;
-        const NotedOrigin* other = find(secondValues, value.at);
+    const KeyIndex firstKeys = byKey(first);
+    const KeyIndex secondKeys = byKey(second);
+    for (std::size_t i = 0; i < first.valueOrigins.size(); ++i) {
+        const NotedOrigin& value = first.valueOrigins[i];
+        const NotedOrigin* other = find(second, secondKeys, value.at, i);
         if (other && other->origin.value == value.origin.value) continue;
         out.push_back({value.at, valueText(value.at.id, value.origin.value),
                        other ? valueText(value.at.id, other->origin.value) : "none", placeOf(value),
                        other ? placeOf(*other) : ValuePlace{}});
     }
-    for (const NotedOrigin& value : second.valueOrigins) {
-        if (find(firstValues, value.at)) continue;
+    for (std::size_t i = 0; i < second.valueOrigins.size(); ++i) {
+        const NotedOrigin& value = second.valueOrigins[i];
+        if (find(first, firstKeys, value.at, i)) continue;
         out.push_back({value.at, "none", valueText(value.at.id, value.origin.value), {}, placeOf(value)});
     }
     return out;
