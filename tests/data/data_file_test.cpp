@@ -91,6 +91,22 @@ TEST(DataFileWriter, WithoutSecondaryCompressionEveryMaterialTakesTheDefaultRati
     EXPECT_EQ(firstDifference(data, sampleProject()), "");
 }
 
+TEST(DataFileWriter, TheCheckJudgesTheRatiosTheFileHolds) {
+    ProjectData data = sampleProject();
+    data.materials[2].alphaRatio = 0;  // written as .04 without secondary compression
+    FileStatus status = fileOk;
+    EXPECT_EQ(renderDataFile(data, status), readBytes(fixturePath("sample.vrk")));
+    EXPECT_EQ(status, fileOk);
+
+    data.secondaryCompression = 1;  // now written as it stands
+    FileReport report;
+    EXPECT_EQ(renderDataFile(data, status, &report), "");
+    EXPECT_EQ(status, fileUnusable);
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(report.findings[0].field, FieldId::alphaRatio);
+    EXPECT_EQ(report.findings[0].number, 2);
+}
+
 TEST(DataFileReader, AcceptsOtherSeparatorsLineEndsAndSplitLines) {
     std::string text = readBytes(fixturePath("sample.vrk"));
     std::string relaxed;
