@@ -28,13 +28,11 @@ struct TitleRule {
 
 class CardReader {
 public:
-    // For values whose title line was read elsewhere.
-    explicit CardReader(ValueReader& in) : in_(in) {}
     CardReader(ValueReader& in, TitleRule rule, FileStatus& status, FileReport* report)
-        : in_(in), rule_(rule), status_(&status), report_(report) {}
+        : in_(in), rule_(rule), status_(status), report_(report) {}
 
     bool title(ProjectData& data, int /*fileKind*/) {
-        titleRead_ = readTitle(in_, data, rule_.otherKind, *status_, report_, rule_.continuation);
+        titleRead_ = readTitle(in_, data, rule_.otherKind, status_, report_, rule_.continuation);
         return titleRead_;
     }
     bool card() { return in_.readCard(); }
@@ -51,6 +49,8 @@ public:
 
     // Whether the title line was read, so that a stop came from a value after it.
     bool titleRead() const { return titleRead_; }
+    // For a format whose own cards are read item by item.
+    ValueReader& values() { return in_; }
 
 private:
     bool noted(FieldAt at, double value) {
@@ -59,9 +59,9 @@ private:
     }
 
     ValueReader& in_;
-    TitleRule rule_{{0, fileUnusable, ""}};
-    FileStatus* status_ = nullptr;
-    FileReport* report_ = nullptr;
+    TitleRule rule_;
+    FileStatus& status_;
+    FileReport* report_;
     bool titleRead_ = false;
 };
 

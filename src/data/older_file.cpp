@@ -33,9 +33,9 @@ private:
     int count_ = 0;
 };
 
-bool readOlderValues(ValueReader& in, ProjectData& data) {
+bool readOlderValues(CardReader& io, ProjectData& data) {
     using enum FieldId;
-    CardReader io(in);
+    ValueReader& in = io.values();
     if (!in.readCard() || !io.value({executionOption}, data.executionOption) || !in.skipValue() ||
         !in.readCard() ||
         !io.count({foundationLayerCount}, data.foundationLayerCount, maxFoundationLayers,
@@ -133,15 +133,11 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
 }  // namespace
 
 void convertOlderText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
-    ValueReader in(text, data);
-    if (!readTitle(in, data, {2, fileUnusable, "the file holds restart data of the older program"}, status,
-                   report)) {
-        return;
-    }
-    if (!readOlderValues(in, data)) {
-        refuse(status, report, in.problem());
-        return;
-    }
+    const TitleRule olderTitle{{2, fileUnusable, "the file holds restart data of the older program"}};
+    const auto olderFile = [](CardReader& io, ProjectData& read) {
+        return io.title(read, 1) && readOlderValues(io, read);
+    };
+    if (!readCards(text, data, olderTitle, status, report, olderFile)) return;
     checkProjectData(data, status, true, findingsOf(report));
     if (status == fileUnusable) note(report, "the converted data fail the check");
 }
