@@ -51,4 +51,19 @@ BENCHMARK(sameData)->Unit(benchmark::kMicrosecond);
 void everyTablePointDiffers(benchmark::State& state) { compare(state, *withOtherTables(), true); }
 BENCHMARK(everyTablePointDiffers)->Unit(benchmark::kMicrosecond);
 
+// The whole of vrk diff but its output: both texts read, then compared.
+void readAndCompare(benchmark::State& state) {
+    FileStatus status = fileOk;
+    const std::string first = renderDataFile(fullCapacity(), status);
+    const std::string second = renderDataFile(*withOtherTables(), status);
+    for (auto _ : state) {
+        auto a = std::make_unique<ProjectData>();
+        auto b = std::make_unique<ProjectData>();
+        readDataText(*a, first, status);
+        readDataText(*b, second, status);
+        benchmark::DoNotOptimize(vrk::compareFiles(*a, *b).size());
+    }
+}
+BENCHMARK(readAndCompare)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
