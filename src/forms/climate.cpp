@@ -19,6 +19,11 @@ GridLayout climateLayout() {
     return layout;
 }
 
+constexpr HelpWords evaporationHelp{"Class A pan evaporation potential of the month.", "0 or more.",
+                                    "The same unit as the rainfall."};
+constexpr HelpWords rainfallHelp{"Rainfall expected in the month.", "0 or more.",
+                                 "The same unit as the evaporation."};
+
 bool anyStored(const MonthlyClimate& climate) {
     for (int m = 1; m <= monthCount; ++m)
         if (climate.evaporation[m] != 0 || climate.rainfall[m] != 0) return true;
@@ -34,10 +39,10 @@ ClimateForm::ClimateForm(ProjectData& data)
     label("Label2", 1, 52, 1, 18, "Rainfall Expected");
     for (int m = 1; m <= monthCount; ++m)
         addElement<ui::Label>("Month", m - 1, 2 + m, 2, 1, 10).setCaption(monthNames[m - 1]);
-    button(EntryButton::continueButton, "Command1", 16, 4);
-    button(EntryButton::mainMenu, "Command2", 16, 20, 13);
-    button(EntryButton::database, "Command4", 16, 38);
-    button(EntryButton::undo, "Command3", 16, 55);
+    buttons(16, {{Command::Command1, EntryButton::continueButton, 4},
+                 {Command::Command2, EntryButton::mainMenu, 20, 13},
+                 {Command::Command4, EntryButton::database, 38},
+                 {Command::Command3, EntryButton::undo, 55}});
     std::vector<BoxBinding> cells;
     for (int m = 1; m <= monthCount; ++m) {
         cells.push_back(bindSingle(
@@ -46,12 +51,14 @@ ClimateForm::ClimateForm(ProjectData& data)
                             NumberFormat::fixed2)
                             .atRow(m));
         cells.back().label = std::string("Evaporation of ") + monthNames[m - 1];
+        cells.back().help = evaporationHelp;
         cells.push_back(bindSingle(
                             cell(m, 1), FieldId::rainfall,
                             [&data, m]() -> float& { return data.monthlyClimate.rainfall[m]; },
                             NumberFormat::fixed2)
                             .atRow(m));
         cells.back().label = std::string("Rainfall of ") + monthNames[m - 1];
+        cells.back().help = rainfallHelp;
     }
     bind(std::move(cells));
     fillWhen([&data] { return anyStored(data.monthlyClimate); });

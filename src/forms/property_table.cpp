@@ -27,6 +27,15 @@ constexpr NumberFormat columnFormats[] = {NumberFormat::fixed2, NumberFormat::ge
 constexpr FieldId columnFields[] = {FieldId::pointVoidRatio, FieldId::pointEffectiveStress,
                                     FieldId::pointPermeability};
 constexpr const char* columnNames[] = {"Void Ratio", "Effective Stress", "Permeability"};
+constexpr HelpWords columnHelp[] = {
+    {"Void ratio of the point (volume of voids over volume of solids).",
+     "0 or more; the table ends at its first empty point. Points run from the highest void ratio down (F3 "
+     "draws the curves and lists points out of order)."},
+    {"Effective stress at which the material has the point's void ratio and permeability.",
+     "0 or more, rising from point to point; only stresses above 0 can be drawn on the logarithmic axis."},
+    {"Permeability (hydraulic conductivity) of the material at the point's void ratio.",
+     "0 or more, falling as the void ratio falls."},
+};
 
 bool isEmpty(const TableRow& row) {
     return row.voidRatio == 0 && row.effectiveStress == 0 && row.permeability == 0;
@@ -53,15 +62,15 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
             .setCaption(formatGeneral(firstPoint + rowsPerBlock + i + 1));
     }
     if (page == 1) {
-        button(EntryButton::continueButton, "Command1", 20, 5);
-        button(EntryButton::mainMenu, "Command2", 20, 23, 13);
-        button(EntryButton::database, "Command4", 20, 42);
-        button(EntryButton::undo, "Command3", 20, 60);
+        buttons(20, {{Command::Command1, EntryButton::continueButton, 5},
+                     {Command::Command2, EntryButton::mainMenu, 23, 13},
+                     {Command::Command4, EntryButton::database, 42},
+                     {Command::Command3, EntryButton::undo, 60}});
         databaseIs(formName::materialDatabase);
     } else {
-        button(EntryButton::continueButton, "Command1", 20, 9);
-        button(EntryButton::mainMenu, "Command2", 20, 32, 13);
-        button(EntryButton::undo, "Command3", 20, 56);
+        buttons(20, {{Command::Command1, EntryButton::continueButton, 9},
+                     {Command::Command2, EntryButton::mainMenu, 32, 13},
+                     {Command::Command3, EntryButton::undo, 56}});
     }
     std::vector<BoxBinding> cells;
     for (int point = 1; point <= pointsPerPage; ++point) {
@@ -73,6 +82,7 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
                                 columnFormats[column - 1])
                                 .atRow(row));
             cells.back().label = std::string(columnNames[column - 1]) + " of Point " + formatGeneral(row);
+            cells.back().help = columnHelp[column - 1];
         }
     }
     bind(std::move(cells));

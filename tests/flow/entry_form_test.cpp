@@ -6,8 +6,8 @@
 #include <limits>
 #include <memory>
 
-#include "text/number_text.h"
 #include "program_fixture.h"
+#include "text/number_text.h"
 
 namespace korvast {
 namespace {
@@ -19,33 +19,32 @@ using ui::key::escape;
 // a count, and two checks; Main Menu keeps the last failure.
 class TwoFieldForm : public EntryForm {
 public:
-    explicit TwoFieldForm(ProjectData& data)
-        : EntryForm(data, "TEST", 2, 2, 12, 60),
-          limit_(numberBox("Text1", 1, 2, 3, 12)),
-          count_(numberBox("Text2", 1, 20, 3, 12)) {
-        label("Label1", 2, 14, 1, 6, "Count:");
-        button(EntryButton::continueButton, "Command1", 6, 2);
-        button(EntryButton::mainMenu, "Command2", 6, 20, 14);
-        button(EntryButton::undo, "Command3", 6, 40);
-        bind({bindSingle(
-                  limit_, FieldId::desiccationLimit, [&data]() -> float& { return data.desiccationLimit; },
-                  NumberFormat::fixed2),
-              bindCount(count_, FieldId::fillMaterialCount,
-                        [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
+    explicit TwoFieldForm(ProjectData& data) : EntryForm(data, "TEST", 2, 2, 12, 60) {
+        declareRows({.letterLeft = 0, .captionLeft = 0, .boxLeft = 2, .boxWidth = 12},
+                    {{Text::Text1,
+                      FieldId::desiccationLimit,
+                      1,
+                      nullptr,
+                      {},
+                      {{isPositive, "first\rmust be Greater than Zero."}},
+                      {"limit", "any"},
+                      NumberFormat::fixed2}});
+        declareRows({.letterLeft = 0, .captionLeft = 14, .boxLeft = 20, .boxWidth = 12},
+                    {{Text::Text2,
+                      FieldId::fillMaterialCount,
+                      1,
+                      nullptr,
+                      {{2, 1, 6, "Count:"}},
+                      {{[](double count) { return count >= 1; }, "second\rmust be One or More."}},
+                      {"count", "any"}}});
+        buttons(6, {{Command::Command1, EntryButton::continueButton, 2},
+                    {Command::Command2, EntryButton::mainMenu, 20, 14},
+                    {Command::Command3, EntryButton::undo, 40}});
         continueTo(formName::mainMenu);
     }
 
 private:
-    std::vector<FormCheck> checks() override {
-        const double limit = value(limit_);
-        const double count = value(count_);
-        return {{&limit_, [limit] { return limit > 0; }, "first\rmust be Greater than Zero."},
-                {&count_, [count] { return count >= 1; }, "second\rmust be One or More."}};
-    }
     FieldChecks::Keep mainMenuKeeps() const override { return FieldChecks::Keep::last; }
-
-    ui::TextBox& limit_;
-    ui::TextBox& count_;
 };
 
 class EntryFormTest : public ProgramTest {
