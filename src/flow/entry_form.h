@@ -197,8 +197,6 @@ protected:
     // --- declaring the form ---
     ui::Label& label(std::string name, int top, int left, int height, int width, std::string caption,
                      ui::Frame* frame = nullptr);
-    // A text box held to the numeric key filter.
-    ui::TextBox& numberBox(std::string name, int top, int left, int height, int width);
     // Makes the rows' boxes and labels and binds each box to its field.
     void declareRows(const RowsLayout& layout, std::vector<FieldRow> rows);
     // The box of a declared row.
@@ -268,6 +266,8 @@ private:
     void continuePressed();
     void mainMenuPressed();
     void showFieldHelp();
+    // A text box held to the numeric key filter.
+    ui::TextBox& numberBox(std::string name, int top, int left, int height, int width);
     // A text that is not one number first, then the values that their fields
     // cannot hold, then the form's checks.
     FieldChecks runChecks(bool forMainMenu);

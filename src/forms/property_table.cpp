@@ -37,10 +37,6 @@ constexpr HelpWords columnHelp[] = {
      "0 or more, falling as the void ratio falls."},
 };
 
-bool isEmpty(const TableRow& row) {
-    return row.voidRatio == 0 && row.effectiveStress == 0 && row.permeability == 0;
-}
-
 }  // namespace
 
 PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
@@ -116,7 +112,7 @@ std::string PropertyTablePage::loadedCaption() const { return materialCaption(da
 void PropertyTablePage::fillPoints() {
     auto& cells = boxBindings();
     for (int point = 0; point < pointsPerPage; ++point) {
-        if (isEmpty(table()[(page_ - 1) * pointsPerPage + point + 1])) continue;
+        if (table()[(page_ - 1) * pointsPerPage + point + 1].empty()) continue;
         for (int column = 0; column < TableRow::columnCount; ++column)
             fill(cells[static_cast<std::size_t>(point * TableRow::columnCount + column)]);
     }
@@ -145,7 +141,7 @@ void PropertyTablePage::store() {
     int rows = 0;
     int stop = 1;
     for (; stop <= lastRow; ++stop) {
-        if (isEmpty(table()[stop])) break;
+        if (table()[stop].empty()) break;
         rows = stop;
     }
     countReachedLastRow_ = stop >= lastRow;

@@ -47,10 +47,37 @@ private:
     FieldChecks::Keep mainMenuKeeps() const override { return FieldChecks::Keep::last; }
 };
 
+// Rows whose checks run in an order of their own: the second row's check
+// first, then the first row's two in the order they are declared.
+class OrderedChecksForm : public EntryForm {
+public:
+    explicit OrderedChecksForm(ProjectData& data) : EntryForm(data, "ORDER", 2, 2, 12, 60) {
+        declareRows({.letterLeft = 1, .captionLeft = 4, .boxLeft = 30, .boxWidth = 12},
+                    {{Text::Text1,
+                      FieldId::shrinkageLimit,
+                      0,
+                      "A.",
+                      {{1, 1, 20, "Shrinkage:"}},
+                      {{isPositive, "shrinkage above zero", false, 2},
+                       {isAtLeastZero, "shrinkage not negative", false, 2}},
+                      {"limit", "any"}},
+                     {Text::Text2,
+                      FieldId::periodsPerMonth,
+                      3,
+                      "B.",
+                      {{4, 1, 20, "Periods:"}},
+                      {{isPositive, "periods above zero", false, 1}},
+                      {"periods", "any"}}});
+        buttons(7, {{Command::Command1, EntryButton::continueButton, 2},
+                    {Command::Command2, EntryButton::mainMenu, 20, 14}});
+    }
+};
+
 class EntryFormTest : public ProgramTest {
 protected:
     EntryFormTest() {
         app.registerForm("Test", [this] { return std::make_unique<TwoFieldForm>(data); });
+        app.registerForm("Order", [this] { return std::make_unique<OrderedChecksForm>(data); });
     }
     ui::TextBox& box(int n) { return app.form("Test")->control<ui::TextBox>("Text" + std::to_string(n)); }
 };
@@ -93,6 +120,53 @@ TEST_F(EntryFormTest, ContinueNamesOnlyTheFirstFailingField) {
     EXPECT_NE(box.find("first"), std::string::npos);
     EXPECT_NE(box.find("must be Greater than Zero."), std::string::npos);
     EXPECT_EQ(box.find("second"), std::string::npos);
+}
+
+TEST_F(EntryFormTest, ChecksRunByTheirOrderThenByTheRows) {
+    show("Order");
+    auto& form = *app.form("Order");
+    form.control<ui::TextBox>("Text1").setText("-1");
+    terminal.pushKey(enter);
+    terminal.pushKey(enter);  // OK
+    run();
+    EXPECT_NE(boxTitled("ERROR!!").find("periods above zero"), std::string::npos);
+    EXPECT_TRUE(form.control<ui::TextBox>("Text2").hasFocus());
+
+    // Of the first row's two failures, the one declared first.
+    form.control<ui::TextBox>("Text2").setText("2");
+    terminal.pushKey(enter);
+    terminal.pushKey(enter);  // OK
+    run();
+    const std::string box = boxTitled("ERROR!!");
+    EXPECT_NE(box.find("shrinkage above zero"), std::string::npos) << box;
+    EXPECT_EQ(box.find("shrinkage not negative"), std::string::npos) << box;
+}
+
+TEST_F(EntryFormTest, F1OnARowGivesItsWordsWithTheUnitAndCardOfItsField) {
+    show("Order");
+    auto& form = *app.form("Order");
+    form.setFocus(form.control<ui::TextBox>("Text2"));
+    terminal.pushKey(ui::key::f1);
+    terminal.pushKey(enter);
+    run();
+    const std::string help = boxTitled(" HELP ");
+    EXPECT_NE(help.find("periods"), std::string::npos) << help;
+    EXPECT_NE(help.find("Unit: a time"), std::string::npos) << help;
+    EXPECT_NE(help.find("Accepted: any"), std::string::npos) << help;
+    EXPECT_NE(help.find("Data file: the desiccation card"), std::string::npos) << help;
+    form.setFocus(form.control<ui::CommandButton>("Command1"));
+    terminal.pushKey(ui::key::f1);
+    terminal.pushKey(enter);
+    run();
+    EXPECT_NE(boxTitled(" HELP ").find(noFieldHelpMessage), std::string::npos);
+}
+
+TEST_F(EntryFormTest, AFindingLeadsToTheBoxOfItsRow) {
+    show("Order");
+    auto& form = dynamic_cast<EntryForm&>(*app.form("Order"));
+    EXPECT_TRUE(form.focusOnField(FieldId::periodsPerMonth, 0));
+    EXPECT_TRUE(form.control<ui::TextBox>("Text2").hasFocus());
+    EXPECT_FALSE(form.focusOnField(FieldId::desiccationLimit, 0));
 }
 
 TEST_F(EntryFormTest, ContinueStoresWithCountsRoundedHalfToEven) {
