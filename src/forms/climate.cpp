@@ -11,7 +11,7 @@ const char* const monthNames[] = {"January", "February", "March",     "April",  
 
 GridLayout climateLayout() {
     GridLayout layout;
-    layout.columns = {{"Text1", 25}, {"Text2", 55}};
+    layout.columns = {{controlName(Text::Text1), 25}, {controlName(Text::Text2), 55}};
     layout.columnsPerBlock = 2;  // Tab runs across each month, evaporation first
     layout.rows = monthCount;
     layout.top = 3;

@@ -2,9 +2,9 @@
 
 #include "flow/form_names.h"
 #include "flow/navigation.h"
+#include "forms/material_loop.h"
 #include "text/number_text.h"
 #include "views/curve_view.h"
-#include "forms/material_loop.h"
 
 namespace korvast {
 
@@ -12,8 +12,9 @@ namespace {
 
 GridLayout tableLayout() {
     GridLayout layout;
-    layout.columns = {{"Text1", 4},  {"Text2", 15}, {"Text3", 26},
-                      {"Text4", 43}, {"Text5", 54}, {"Text6", 65}};
+    layout.columns = {{controlName(Text::Text1), 4},  {controlName(Text::Text2), 15},
+                      {controlName(Text::Text3), 26}, {controlName(Text::Text4), 43},
+                      {controlName(Text::Text5), 54}, {controlName(Text::Text6), 65}};
     layout.columnsPerBlock = 3;
     layout.rows = PropertyTablePage::rowsPerBlock;
     layout.top = 4;
