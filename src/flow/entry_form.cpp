@@ -42,6 +42,7 @@ BoxBinding bindSingle(ui::TextBox& box, FieldId id, std::function<float&()> fiel
     BoxBinding binding;
     binding.box = &box;
     binding.field = id;
+    binding.kind = fieldEntry(id).kind;
     binding.format = format;
     binding.stored = [field] { return static_cast<double>(field()); };
     binding.store = [field](double v) { field() = static_cast<float>(v); };

@@ -36,7 +36,7 @@ struct BoxBinding {
     // a stored value leads to its box.
     FieldId field{};
     int row = 0;
-    FieldKind kind = FieldKind::single;
+    FieldKind kind = FieldKind::single;  // the catalogue's
     NumberFormat format = NumberFormat::general;
     std::function<double()> stored;
     std::function<void(double)> store;

@@ -60,7 +60,7 @@ FoundationLayerForm::FoundationLayerForm(ProjectData& data) : EntryForm(data, ""
                      {{isPositiveWhole,
                        "The Material Identification Number must be\ran Integer Greater than Zero.", false, 2},
                       {[this](double id) { return isFoundationMaterial(this->data, id); },
-                       "This Material Identification Number is not\rDefined, Please try again.", false, 3}},
+                       undefinedMaterialMessage, false, 3}},
                      {"Material identification number of the layer's material.",
                       "the identification number of one of the compressible foundation materials."}},
                     {Text1,

@@ -93,8 +93,7 @@ bool MaterialCountsForm::eraseMaterials(const char* prompt, int first, int prese
                 break;
             }
             if (answer == 0) return false;
-            app().messageBox("This Material Identification Number is not\rDefined, Please try again.",
-                             ui::MessageButtons::ok, errorTitle);
+            app().messageBox(undefinedMaterialMessage, ui::MessageButtons::ok, errorTitle);
         }
     }
     return true;

@@ -20,7 +20,7 @@ NewFillLayerForm::NewFillLayerForm(ProjectData& data) : EntryForm(data, "", 3, 1
                false, 1},
               // A restart layer may use a material of the earlier run, which this data does not hold.
               {[this](double id) { return this->data.inRestartWork() || isFillMaterial(this->data, id); },
-               "This Material Identification Number is not\rDefined, Please try again.", true, 3}},
+               undefinedMaterialMessage, true, 3}},
              {"Material identification number of the new fill's material.",
               "a whole number greater than 0; in a data file the number of one of the dredged fill "
               "materials, "
