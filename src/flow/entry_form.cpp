@@ -123,15 +123,10 @@ ui::Label& EntryForm::label(std::string name, int top, int left, int height, int
     return made;
 }
 
-ui::TextBox& EntryForm::numberBox(std::string name, int top, int left, int height, int width) {
-    auto& box = add<ui::TextBox>(std::move(name), top, left, height, width);
-    box.setValidator(keyRuleValidator(data, numericKeyFilter));
-    return box;
-}
-
 void EntryForm::declareRows(const RowsLayout& layout, std::vector<FieldRow> rows) {
     for (FieldRow& row : rows) {
-        auto& made = numberBox(controlName(row.control), row.top, layout.boxLeft, 3, layout.boxWidth);
+        auto& made = add<ui::TextBox>(controlName(row.control), row.top, layout.boxLeft, 3, layout.boxWidth);
+        made.setValidator(keyRuleValidator(data, row.keyRule));
         const int rowNumber = static_cast<int>(rowBoxes_.size());
         if (row.letter != nullptr)
             addElement<ui::Label>("Letter", rowNumber, row.captions.front().top, layout.letterLeft, 1, 3)

@@ -36,7 +36,7 @@ struct BoxBinding {
     // a stored value leads to its box.
     FieldId field{};
     int row = 0;
-    FieldKind kind = FieldKind::single;  // the catalogue's
+    FieldKind kind = FieldKind::single;  // as the catalogue has it
     NumberFormat format = NumberFormat::general;
     std::function<double()> stored;
     std::function<void(double)> store;
@@ -54,6 +54,7 @@ struct BoxBinding {
     }
 };
 
+// A box of a table bound to a single of the data.
 BoxBinding bindSingle(ui::TextBox& box, FieldId id, std::function<float&()> field,
                       NumberFormat format = NumberFormat::general);
 
@@ -150,6 +151,7 @@ struct FieldRow {
     std::vector<BoxCheck> checks;
     HelpWords help;
     NumberFormat format = NumberFormat::general;
+    KeyRule keyRule = numericKeyFilter;  // judges each key and pasted character
 };
 
 // The columns of a form's rows.
@@ -266,8 +268,6 @@ private:
     void continuePressed();
     void mainMenuPressed();
     void showFieldHelp();
-    // A text box held to the numeric key filter.
-    ui::TextBox& numberBox(std::string name, int top, int left, int height, int width);
     // A text that is not one number first, then the values that their fields
     // cannot hold, then the form's checks.
     FieldChecks runChecks(bool forMainMenu);
