@@ -8,6 +8,7 @@
 
 #include "data/data_file.h"
 #include "test_support.h"
+#include "vrk_run.h"
 
 namespace korvast {
 namespace {
@@ -17,26 +18,10 @@ using testing::readBytes;
 using testing::ScratchDirectory;
 using testing::writeBytes;
 
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using Outcome = testing::VrkOutcome;
 
-class Vrk : public ::testing::Test {
+class Vrk : public testing::VrkRun {
 protected:
-    // A vrk that waits for something is killed after 10 seconds (exit 124).
-    Outcome vrk(const std::string& arguments) {
-        const std::string command = std::string("timeout 10 '") + VRK_PATH + "' " + arguments + " >'" +
-                                    scratch.file("stdout") + "' 2>'" + scratch.file("stderr") +
-                                    "' </dev/null";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(scratch.file("stdout")),
-                readBytes(scratch.file("stderr"))};
-    }
-
-    static std::string quoted(const std::string& path) { return "'" + path + "'"; }
-
     // The sample with material 2's specific gravity 0 and June's rainfall -1.
     std::string failingFile() {
         std::string text = readBytes(fixturePath("sample.vrk"));
@@ -46,8 +31,6 @@ protected:
         writeBytes(name, text);
         return name;
     }
-
-    ScratchDirectory scratch;
 };
 
 TEST_F(Vrk, CheckRefusesAnExecutionOptionTheWriterWouldRefuse) {
@@ -246,6 +229,48 @@ TEST_F(Vrk, HelpVersionAndWrongCalls) {
         EXPECT_EQ(run.err.rfind("vrk: ", 0), 0u) << wrong << ": " << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line for: " << wrong;
     }
+}
+
+TEST_F(Vrk, ReportWritesOnePageAndExitsZeroEvenWhenTheCheckFails) {
+    const std::string page = scratch.file("report.html");
+    const Outcome passing = vrk("report " + quoted(fixturePath("sample.vrk")) + " -o " + quoted(page));
+    EXPECT_EQ(passing.exitCode, 0) << passing.err;
+    EXPECT_EQ(passing.out + passing.err, "");
+    EXPECT_EQ(readBytes(page).rfind("<!DOCTYPE html>", 0), 0u);
+
+    const Outcome failing = vrk("report " + quoted(failingFile()));
+    EXPECT_EQ(failing.exitCode, 0) << failing.err;
+    EXPECT_NE(failing.out.find("2 values fail the check"), std::string::npos);
+    EXPECT_NE(failing.out.find("<li>month 6: rainfall is -1, must be at least 0 (line 21, card 120)</li>"),
+              std::string::npos);
+
+    const Outcome restart = vrk("report " + quoted(fixturePath("sample_restart.vrk")));
+    EXPECT_EQ(restart.exitCode, 0) << restart.err;
+    EXPECT_NE(restart.out.find("VOREN restart data file"), std::string::npos);
+}
+
+TEST_F(Vrk, ReportOfAFileItCannotReadOrAWrongCallExitsTwo) {
+    writeBytes(scratch.file("GOOD.html"), "kept");
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"report " + quoted(scratch.file("MISSING.VRK")), "cannot be opened"},
+        {"report " + quoted(fixturePath("older.dat")) + " -o " + quoted(scratch.file("GOOD.html")),
+         "convert it with 'vrk convert"},
+        {"report", "report takes one file"},
+        {"report " + quoted(fixturePath("sample.vrk")) + " " + quoted(fixturePath("sample.vrk")),
+         "report takes one file"},
+        {"report " + quoted(fixturePath("sample.vrk")) + " -o " + quoted(scratch.path().string()),
+         scratch.path().string()},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = vrk(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.arguments;
+    }
+    EXPECT_EQ(readBytes(scratch.file("GOOD.html")), "kept");
 }
 
 }  // namespace
