@@ -23,6 +23,11 @@ std::string nameFromCaption(std::string_view caption) {
     return std::string(caption);
 }
 
+// Stores a value as its field keeps it: a count rounded to a whole number.
+void storeField(ProjectData& data, FieldAt at, double value) {
+    setFieldValue(data, at, fieldEntry(at.id).kind == FieldKind::count ? storeCount(value) : value);
+}
+
 }  // namespace
 
 double boxValue(const ui::TextBox& box) { return readNumber(box.text()); }
@@ -38,20 +43,17 @@ std::string formatNumber(double value, NumberFormat format) {
     return formatGeneral(value);
 }
 
-BoxBinding bindSingle(ui::TextBox& box, FieldId id, std::function<float&()> field, NumberFormat format) {
+BoxBinding bindField(ui::TextBox& box, ProjectData& data, FieldId id, std::function<int()> index, int row,
+                     NumberFormat format) {
     BoxBinding binding;
     binding.box = &box;
     binding.field = id;
+    binding.row = row;
     binding.kind = fieldEntry(id).kind;
     binding.format = format;
-    binding.stored = [field] { return static_cast<double>(field()); };
-    binding.store = [field](double v) { field() = static_cast<float>(v); };
+    binding.stored = [&data, id, index, row] { return fieldValue(data, {id, index(), row}); };
+    binding.store = [&data, id, index, row](double v) { storeField(data, {id, index(), row}, v); };
     return binding;
-}
-
-// Stores a value as its field keeps it: a count rounded to a whole number.
-void storeField(ProjectData& data, FieldAt at, double value) {
-    setFieldValue(data, at, fieldEntry(at.id).kind == FieldKind::count ? storeCount(value) : value);
 }
 
 std::string controlName(Text control) { return "Text" + std::to_string(static_cast<int>(control)); }
@@ -138,15 +140,9 @@ void EntryForm::declareRows(const RowsLayout& layout, std::vector<FieldRow> rows
                 .setCaption(caption.text);
         }
         rowBoxes_.emplace_back(row.control, &made);
-        BoxBinding binding;
-        binding.box = &made;
-        binding.field = row.field;
-        binding.kind = fieldEntry(row.field).kind;
-        binding.format = row.format;
+        BoxBinding binding = bindField(
+            made, data, row.field, [this] { return fieldIndex(); }, 0, row.format);
         binding.help = row.help;
-        const FieldId id = row.field;
-        binding.stored = [this, id] { return fieldValue(data, {id, fieldIndex()}); };
-        binding.store = [this, id](double v) { storeField(data, {id, fieldIndex()}, v); };
         boxes_.push_back(std::move(binding));
         rowChecks_.push_back({&made, std::move(row.checks)});
     }

@@ -47,16 +47,13 @@ struct BoxBinding {
     // edited since keeps it instead of the rounded one its format shows.
     bool filled = false;
     double filledValue = 0;
-
-    BoxBinding atRow(int tableRow) && {
-        row = tableRow;
-        return std::move(*this);
-    }
 };
 
-// A box of a table bound to a single of the data.
-BoxBinding bindSingle(ui::TextBox& box, FieldId id, std::function<float&()> field,
-                      NumberFormat format = NumberFormat::general);
+// A box bound to a value of the data: the field `id` at the table row or month
+// `row`, in the layer, material or fillSchedule row that `index` gives when the
+// value is read or stored; of the kind the catalogue gives the field.
+BoxBinding bindField(ui::TextBox& box, ProjectData& data, FieldId id, std::function<int()> index, int row = 0,
+                     NumberFormat format = NumberFormat::general);
 
 // A group of option buttons that stores the number (1, 2, ...) of the one selected.
 struct OptionBinding {

@@ -45,18 +45,11 @@ ClimateForm::ClimateForm(ProjectData& data)
                  {Command::Command3, EntryButton::undo, 55}});
     std::vector<BoxBinding> cells;
     for (int m = 1; m <= monthCount; ++m) {
-        cells.push_back(bindSingle(
-                            cell(m, 0), FieldId::evaporation,
-                            [&data, m]() -> float& { return data.monthlyClimate.evaporation[m]; },
-                            NumberFormat::fixed2)
-                            .atRow(m));
+        auto month = [m] { return m; };
+        cells.push_back(bindField(cell(m, 0), data, FieldId::evaporation, month, m, NumberFormat::fixed2));
         cells.back().label = std::string("Evaporation of ") + monthNames[m - 1];
         cells.back().help = evaporationHelp;
-        cells.push_back(bindSingle(
-                            cell(m, 1), FieldId::rainfall,
-                            [&data, m]() -> float& { return data.monthlyClimate.rainfall[m]; },
-                            NumberFormat::fixed2)
-                            .atRow(m));
+        cells.push_back(bindField(cell(m, 1), data, FieldId::rainfall, month, m, NumberFormat::fixed2));
         cells.back().label = std::string("Rainfall of ") + monthNames[m - 1];
         cells.back().help = rainfallHelp;
     }

@@ -23,20 +23,32 @@ GridLayout tableLayout() {
     return layout;
 }
 
-constexpr NumberFormat columnFormats[] = {NumberFormat::fixed2, NumberFormat::general,
-                                          NumberFormat::scientific3};
-constexpr FieldId columnFields[] = {FieldId::pointVoidRatio, FieldId::pointEffectiveStress,
-                                    FieldId::pointPermeability};
-constexpr const char* columnNames[] = {"Void Ratio", "Effective Stress", "Permeability"};
-constexpr HelpWords columnHelp[] = {
-    {"Void ratio of the point (volume of voids over volume of solids).",
-     "0 or more; the table ends at its first empty point. Points run from the highest void ratio down (F3 "
-     "draws the curves and lists points out of order)."},
-    {"Effective stress at which the material has the point's void ratio and permeability.",
-     "0 or more, rising from point to point; only stresses above 0 can be drawn on the logarithmic axis."},
-    {"Permeability (hydraulic conductivity) of the material at the point's void ratio.",
-     "0 or more, falling as the void ratio falls."},
+// The columns of each block, left to right.
+struct PointColumn {
+    FieldId field;
+    NumberFormat format;
+    const char* name;
+    HelpWords help;
 };
+constexpr PointColumn columns[] = {
+    {FieldId::pointVoidRatio,
+     NumberFormat::fixed2,
+     "Void Ratio",
+     {"Void ratio of the point (volume of voids over volume of solids).",
+      "0 or more; the table ends at its first empty point. Points run from the highest void ratio down (F3 "
+      "draws the curves and lists points out of order)."}},
+    {FieldId::pointEffectiveStress,
+     NumberFormat::general,
+     "Effective Stress",
+     {"Effective stress at which the material has the point's void ratio and permeability.",
+      "0 or more, rising from point to point; only stresses above 0 can be drawn on the logarithmic axis."}},
+    {FieldId::pointPermeability,
+     NumberFormat::scientific3,
+     "Permeability",
+     {"Permeability (hydraulic conductivity) of the material at the point's void ratio.",
+      "0 or more, falling as the void ratio falls."}},
+};
+static_assert(std::size(columns) == TableRow::columnCount);
 
 }  // namespace
 
@@ -73,13 +85,12 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
     for (int point = 1; point <= pointsPerPage; ++point) {
         const int row = firstPoint + point;
         for (int column = 1; column <= TableRow::columnCount; ++column) {
-            cells.push_back(bindSingle(
-                                cell(point, column), columnFields[column - 1],
-                                [this, row, column]() -> float& { return table()[row].column(column); },
-                                columnFormats[column - 1])
-                                .atRow(row));
-            cells.back().label = std::string(columnNames[column - 1]) + " of Point " + formatGeneral(row);
-            cells.back().help = columnHelp[column - 1];
+            const PointColumn& declared = columns[column - 1];
+            cells.push_back(bindField(
+                cell(point, column), data, declared.field, [&data] { return currentMaterial(data); }, row,
+                declared.format));
+            cells.back().label = std::string(declared.name) + " of Point " + formatGeneral(row);
+            cells.back().help = declared.help;
         }
     }
     bind(std::move(cells));
