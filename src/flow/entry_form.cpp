@@ -143,8 +143,8 @@ void EntryForm::declareRows(const RowsLayout& layout, std::vector<FieldRow> rows
         BoxBinding binding = bindField(
             made, data, row.field, [this] { return fieldIndex(); }, 0, row.format);
         binding.help = row.help;
+        binding.checks = std::move(row.checks);
         boxes_.push_back(std::move(binding));
-        rowChecks_.push_back({&made, std::move(row.checks)});
     }
 }
 
@@ -154,17 +154,17 @@ ui::TextBox& EntryForm::box(Text control) const {
     throw std::out_of_range("no row of " + controlName(control));
 }
 
-std::vector<FormCheck> EntryForm::checks() {
+std::vector<EntryForm::FormCheck> EntryForm::checks() {
     struct Placed {
         int order;
         FormCheck check;
     };
     std::vector<Placed> placed;
-    for (const RowChecks& row : rowChecks_) {
-        const double number = value(*row.box);
-        for (const BoxCheck& check : row.checks)
+    for (const BoxBinding& binding : boxes_) {
+        const double number = value(*binding.box);
+        for (const BoxCheck& check : binding.checks)
             placed.push_back({check.order,
-                              {row.box, [passes = check.passes, number] { return passes(number); },
+                              {binding.box, [passes = check.passes, number] { return passes(number); },
                                check.message, check.replacesEarlier}});
     }
     std::stable_sort(placed.begin(), placed.end(),

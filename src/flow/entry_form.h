@@ -28,6 +28,20 @@ void showNumber(ui::TextBox& box, double value);
 enum class NumberFormat { general, fixed2, scientific3 };
 std::string formatNumber(double value, NumberFormat format);
 
+// A check of the number in one box.
+struct BoxCheck {
+    std::function<bool(double value)> passes;
+    const char* message;  // lines joined by '\r'
+    // On Main Menu its message takes the place of any failure found before.
+    bool replacesEarlier = false;
+    // Its place among the form's checks where they do not follow the boxes
+    // (checks run by this number, then in the order the boxes were bound).
+    int order = 0;
+};
+
+inline bool isPositive(double value) { return value > 0; }
+inline bool isAtLeastZero(double value) { return value >= 0; }
+
 // One text box bound to one field of the project data. The field is reached
 // through a function because which field it is may depend on currentIndex.
 struct BoxBinding {
@@ -43,6 +57,7 @@ struct BoxBinding {
     // How messages name the field; empty for the caption of the label beside the box.
     std::string label;
     HelpWords help;
+    std::vector<BoxCheck> checks;
     // The value the form last put into the box, so that a box the user has not
     // edited since keeps it instead of the rounded one its format shows.
     bool filled = false;
@@ -94,17 +109,6 @@ enum class LeaveDecision { store, leaveWithoutStoring, stay };
 // Main Menu: store when all passed; otherwise ask whether to leave anyway.
 LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks);
 
-// One check of a form, in the order the form makes them.
-struct FormCheck {
-    // The box the message is about (of several, the first), which gets the
-    // focus after the message so that the next key corrects it.
-    ui::Control* about = nullptr;
-    std::function<bool()> passes;
-    std::string message;  // lines joined by '\r'
-    // On Main Menu its message takes the place of any failure found before.
-    bool replacesEarlier = false;
-};
-
 enum class EntryButton { continueButton, mainMenu, undo, database };
 
 // The entry forms' controls, under the names they were designed with.
@@ -114,20 +118,6 @@ enum class Command { Command1 = 1, Command2, Command3, Command4 };
 std::string controlName(Text control);
 std::string controlName(Option control);
 std::string controlName(Command control);
-
-// A check of the number in one row's box.
-struct BoxCheck {
-    std::function<bool(double value)> passes;
-    const char* message;  // lines joined by '\r'
-    // On Main Menu its message takes the place of any failure found before.
-    bool replacesEarlier = false;
-    // Its place among the form's checks where they do not follow the rows
-    // (checks run by this number, then in the order of the rows).
-    int order = 0;
-};
-
-inline bool isPositive(double value) { return value > 0; }
-inline bool isAtLeastZero(double value) { return value >= 0; }
 
 // A label beside a row's box.
 struct Caption {
@@ -232,8 +222,6 @@ protected:
     virtual int fieldIndex() const { return 0; }
 
     // --- the steps ---
-    // The rows' checks; a table of boxes has checks of its own.
-    virtual std::vector<FormCheck> checks();
     virtual FieldChecks::Keep mainMenuKeeps() const { return FieldChecks::Keep::first; }
     virtual std::string loadedCaption() const { return fixedCaption_; }
     virtual void load();
@@ -265,6 +253,18 @@ private:
     void continuePressed();
     void mainMenuPressed();
     void showFieldHelp();
+    // One check of a form, in the order the form runs them.
+    struct FormCheck {
+        // The box the message is about (of several, the first), which gets the
+        // focus after the message so that the next key corrects it.
+        ui::Control* about = nullptr;
+        std::function<bool()> passes;
+        std::string message;  // lines joined by '\r'
+        // On Main Menu its message takes the place of any failure found before.
+        bool replacesEarlier = false;
+    };
+    // The bound boxes' checks, by their order and then as the boxes were bound.
+    std::vector<FormCheck> checks();
     // A text that is not one number first, then the values that their fields
     // cannot hold, then the form's checks.
     FieldChecks runChecks(bool forMainMenu);
@@ -279,11 +279,6 @@ private:
         HelpWords help;
         bool findingsLeadHere;
     };
-    struct RowChecks {
-        ui::TextBox* box;
-        std::vector<BoxCheck> checks;
-    };
-    std::vector<RowChecks> rowChecks_;
     std::size_t captions_ = 0;
     std::vector<std::pair<Text, ui::TextBox*>> rowBoxes_;
     std::vector<BoxBinding> boxes_;

@@ -49,29 +49,17 @@ ClimateForm::ClimateForm(ProjectData& data)
         cells.push_back(bindField(cell(m, 0), data, FieldId::evaporation, month, m, NumberFormat::fixed2));
         cells.back().label = std::string("Evaporation of ") + monthNames[m - 1];
         cells.back().help = evaporationHelp;
+        cells.back().checks = {
+            {isAtLeastZero, "The Class A Pan Evaporation Potencial can't be a\rlower than Zero."}};
         cells.push_back(bindField(cell(m, 1), data, FieldId::rainfall, month, m, NumberFormat::fixed2));
         cells.back().label = std::string("Rainfall of ") + monthNames[m - 1];
         cells.back().help = rainfallHelp;
+        cells.back().checks = {{isAtLeastZero, "The Rainfall Expected can't be a\rlower than Zero."}};
     }
     bind(std::move(cells));
     fillWhen([&data] { return anyStored(data.monthlyClimate); });
     continueTo(formName::placementArea);
     databaseIs(formName::climateDatabase);
-}
-
-std::vector<FormCheck> ClimateForm::checks() {
-    std::vector<FormCheck> monthly;
-    for (int m = 1; m <= monthCount; ++m) {
-        ui::TextBox& evaporationBox = cell(m, 0);
-        ui::TextBox& rainfallBox = cell(m, 1);
-        const double evaporation = value(evaporationBox);
-        const double rainfall = value(rainfallBox);
-        monthly.push_back({&evaporationBox, [evaporation] { return evaporation >= 0; },
-                           "The Class A Pan Evaporation Potencial can't be a\rlower than Zero."});
-        monthly.push_back({&rainfallBox, [rainfall] { return rainfall >= 0; },
-                           "The Rainfall Expected can't be a\rlower than Zero."});
-    }
-    return monthly;
 }
 
 // Undo shows the stored values in the general format, zeros included.

@@ -91,6 +91,9 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
                 declared.format));
             cells.back().label = std::string(declared.name) + " of Point " + formatGeneral(row);
             cells.back().help = declared.help;
+            // One message for any cell, about the first below zero.
+            cells.back().checks = {{[](double v) { return !(v < 0); },
+                                    "There can't be a Material Property with\ra Value Lower than Zero."}};
         }
     }
     bind(std::move(cells));
@@ -137,14 +140,6 @@ void PropertyTablePage::load() {
 
 // Cells of empty points keep what they show.
 void PropertyTablePage::undo() { fillPoints(); }
-
-std::vector<FormCheck> PropertyTablePage::checks() {
-    ui::TextBox* firstNegative = nullptr;
-    for (const BoxBinding& binding : boxBindings())
-        if (firstNegative == nullptr && value(*binding.box) < 0) firstNegative = binding.box;
-    return {{firstNegative, [firstNegative] { return firstNegative == nullptr; },
-             "There can't be a Material Property with\ra Value Lower than Zero."}};
-}
 
 void PropertyTablePage::store() {
     EntryForm::store();
