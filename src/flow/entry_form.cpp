@@ -130,7 +130,7 @@ void EntryForm::declareRows(const RowsLayout& layout, std::vector<FieldRow> rows
         auto& made = add<ui::TextBox>(controlName(row.control), row.top, layout.boxLeft, 3, layout.boxWidth);
         made.setValidator(keyRuleValidator(data, row.keyRule));
         const int rowNumber = static_cast<int>(rowBoxes_.size());
-        if (row.letter != nullptr)
+        if (row.letter != nullptr && !row.captions.empty())
             addElement<ui::Label>("Letter", rowNumber, row.captions.front().top, layout.letterLeft, 1, 3)
                 .setCaption(row.letter);
         for (const Caption& caption : row.captions) {
