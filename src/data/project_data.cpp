@@ -67,6 +67,12 @@ int Material::rowsInUse() const {
 float& TableRow::column(int c) { return columnOf(*this, tableColumns, c); }
 float TableRow::column(int c) const { return const_cast<TableRow&>(*this).column(c); }
 
+bool TableRow::empty() const {
+    for (int c = 1; c <= columnCount; ++c)
+        if (column(c) != 0) return false;
+    return true;
+}
+
 float& ScheduleRow::column(int c) { return columnOf(*this, scheduleColumns, c); }
 float ScheduleRow::column(int c) const { return const_cast<ScheduleRow&>(*this).column(c); }
 

@@ -96,6 +96,8 @@ struct TableRow {
     static constexpr int columnCount = 3;
     float& column(int c);
     float column(int c) const;
+    // All three values 0: the point is not in use, and the table ends before it.
+    bool empty() const;
 };
 
 // fillSchedule columns 1..8. Row 1 is the first dredged fill layer (printTime
