@@ -34,57 +34,43 @@ public:
         tableRow_ = tableRow;
     }
 
-    template <typename T>
-    void atLeast(FieldId field, const T& value, int bound) {
+    // Holds the value of field to the field's own rule; sub-layer counts go
+    // unjudged in relaxed data, but a value not finite never passes.
+    void judge(const FieldEntry& field, double value, bool relaxed) {
+        ValueRule rule = field.rule.rule;
+        if (rule == ValueRule::subLayers) rule = relaxed ? ValueRule::finite : ValueRule::positiveWhole;
+        switch (rule) {
+            case ValueRule::none:
+            case ValueRule::subLayers: return;
+            case ValueRule::finite: finite(field.id, value); return;
+            case ValueRule::atLeastZero: atLeast(field.id, value, 0); return;
+            case ValueRule::aboveZero: aboveZero(field.id, value); return;
+            case ValueRule::positiveWhole:
+                if (finite(field.id, value) && !isPositiveWhole(value))
+                    fail(field.id, value, "a whole number greater than 0");
+                return;
+            case ValueRule::month:
+                if (finite(field.id, value) && !(isWhole(value) && value >= 1 && value <= 12))
+                    fail(field.id, value, "a whole number from 1 to 12");
+                return;
+        }
+    }
+
+    void atLeast(FieldId field, double value, int bound) {
         if (finite(field, value) && !(value >= bound))
             fail(field, value, "at least " + std::to_string(bound));
     }
-    template <typename T>
-    void atMost(FieldId field, const T& value, int bound) {
+    void atMost(FieldId field, double value, int bound) {
         if (!(value <= bound)) fail(field, value, "at most " + std::to_string(bound));
     }
-    template <typename T>
-    void atLeastZero(FieldId field, const T& value) {
-        atLeast(field, value, 0);
-    }
-    template <typename T>
-    void aboveZero(FieldId field, const T& value) {
+    void aboveZero(FieldId field, double value) {
         if (finite(field, value) && !(value > 0)) fail(field, value, "greater than 0");
     }
-    template <typename T>
-    void positiveWhole(FieldId field, const T& value) {
-        if (finite(field, value) && !(value > 0 && isWhole(value))) {
-            fail(field, value, "a whole number greater than 0");
-        }
-    }
-    void month(FieldId field, const float& value) {
-        if (finite(field, value) && !(isWhole(value) && value >= 1 && value <= 12)) {
-            fail(field, value, "a whole number from 1 to 12");
-        }
-    }
-    // Sub-layer counts, which the relaxed form leaves untested: older files do not hold them.
-    void subLayers(FieldId field, const float& value, bool relaxed) {
-        if (relaxed) {
-            finite(field, value);
-        } else {
-            positiveWhole(field, value);
-        }
-    }
-    // A value written to the file that is not otherwise tested.
-    bool finite(FieldId field, const float& value) {
-        if (std::isfinite(value)) return true;
-        fail(field, value, "a finite number");
-        return false;
-    }
-    bool finite(FieldId, std::int16_t) { return true; }
     void executionOption(const std::int16_t& value, std::string shown) {
         fail(value, FieldId::executionOption, std::move(shown), "1, 2 or 3: VOREN cannot run without it");
     }
     // A value that fails a rule of its own.
-    template <typename T>
-    void fails(FieldId field, const T& value, std::string rule) {
-        fail(field, value, std::move(rule));
-    }
+    void fails(FieldId field, double value, std::string rule) { fail(field, value, std::move(rule)); }
     // A value that is no number, or one better shown in words than as a number.
     void refuse(FieldId field, std::string shown, std::string rule) {
         status_ = fileUnusable;
@@ -93,19 +79,21 @@ public:
     }
 
 private:
-    template <typename T>
-    void fail(FieldId field, const T& value, std::string rule) {
+    bool finite(FieldId field, double value) {
+        if (std::isfinite(value)) return true;
+        fail(field, value, "a finite number");
+        return false;
+    }
+    void fail(FieldId field, double value, std::string rule) {
         fail(value, field, shownNumber(value), std::move(rule));
     }
     // With the place in the file the value came from, while it holds what was read.
-    template <typename T>
-    void fail(const T& value, FieldId field, std::string shown, std::string rule) {
+    void fail(double value, FieldId field, std::string shown, std::string rule) {
         status_ = fileUnusable;
         if (!findings_) return;
         CheckFinding finding{item_, field, std::move(shown), std::move(rule), group_, number_, tableRow_};
         if (!origins_) origins_.emplace(data_);
-        if (const ValueOrigin* origin =
-                origins_->originOf({field, number_, tableRow_}, static_cast<double>(value))) {
+        if (const ValueOrigin* origin = origins_->originOf({field, number_, tableRow_}, value)) {
             finding.line = origin->line;
             finding.card = origin->card;
         }
@@ -122,20 +110,41 @@ private:
     int tableRow_ = 0;
 };
 
-void checkScheduleRow(Checker& check, const ScheduleRow& row, bool firstLayer, bool relaxed) {
-    if (!firstLayer) check.positiveWhole(FieldId::printTime, row.printTime);
-    if (firstLayer) {
-        check.aboveZero(FieldId::fillThickness, row.thickness);
-    } else {
-        check.atLeastZero(FieldId::fillThickness, row.thickness);
+// What decides which fields of an element are judged, and how.
+struct Judging {
+    const ProjectData& data;
+    bool relaxed;
+    bool ownRatios;
+};
+
+// Places on a card, first to last.
+struct Places {
+    int first = 1;
+    int last = 8;
+};
+
+// Judges, each by its own rule, the fields at places of card of the data's
+// element index (and table row). A fillSchedule row's fields of its fill are
+// judged only when it places fill.
+void judgeCard(Checker& check, const Judging& judging, DataCard card, int index = 0, int row = 0,
+               Places places = {}, bool placesFill = true) {
+    for (const FieldEntry& entry : dataCardFields(card)) {
+        if (entry.position < places.first || entry.position > places.last) continue;
+        if (entry.rule.scope == RuleScope::placedFill && !placesFill) continue;
+        if (entry.rule.scope == RuleScope::ownRatios && !judging.ownRatios) continue;
+        check.judge(entry, fieldValue(judging.data, {entry.id, index, row}), judging.relaxed);
     }
-    check.positiveWhole(FieldId::desiccationStartPeriods, row.desiccationStartPeriods);
-    check.month(FieldId::desiccationStartMonth, row.desiccationStartMonth);
-    check.finite(FieldId::printOption, row.printOption);
-    if (firstLayer || row.thickness > 0) {
-        check.atLeastZero(FieldId::initialVoidRatio, row.initialVoidRatio);
-        check.positiveWhole(FieldId::fillMaterialId, row.materialId);
-        check.subLayers(FieldId::fillSubLayers, row.subLayers, relaxed);
+}
+
+// The first dredged fill layer (row 1) must place fill, and its card holds no
+// print time; a later row is judged on its fill only when it places some.
+void checkScheduleRow(Checker& check, const Judging& judging, int i) {
+    const ScheduleRow& row = judging.data.fillSchedule[i];
+    if (i == 1) {
+        check.aboveZero(FieldId::fillThickness, row.thickness);
+        judgeCard(check, judging, DataCard::printTime, i, 0, {.first = 3});
+    } else {
+        judgeCard(check, judging, DataCard::printTime, i, 0, {}, row.thickness > 0);
     }
 }
 
@@ -177,18 +186,12 @@ void checkData(const ProjectData& data, FileStatus& status, bool relaxed, Ratios
         check.executionOption(data.executionOption, std::to_string(data.executionOption));
     }
 
-    const IncompressibleFoundation& base = data.incompressibleFoundation;
+    const Judging judging{data, relaxed, ownRatios};
     check.item("incompressible foundation", InputGroup::incompressibleFoundation);
-    check.atLeastZero(FieldId::foundationVoidRatio, base.voidRatio);
-    check.atLeastZero(FieldId::foundationPermeability, base.permeability);
-    check.atLeastZero(FieldId::drainagePathLength, base.drainagePathLength);
-    check.finite(FieldId::topElevation, base.topElevation);
-    check.finite(FieldId::waterTableElevation, base.waterTableElevation);
-    check.aboveZero(FieldId::waterUnitWeight, base.waterUnitWeight);
-    check.atLeastZero(FieldId::secondaryStartPressure, base.secondaryStartPressure);
+    judgeCard(check, judging, DataCard::incompressibleFoundation);
 
     check.item("materials", InputGroup::materialCounts);
-    check.aboveZero(FieldId::fillMaterialCount, data.fillMaterialCount);
+    check.judge(fieldEntry(FieldId::fillMaterialCount), data.fillMaterialCount, relaxed);
     if (data.fillMaterialCount > maxMaterials - std::max<int>(data.foundationMaterialCount, 0) &&
         data.foundationMaterialCount + data.fillMaterialCount <= maxMaterials) {
         // Each count within the capacity only by a negative other: no reader takes it.
@@ -201,11 +204,8 @@ void checkData(const ProjectData& data, FileStatus& status, bool relaxed, Ratios
     check.atMost(FieldId::foundationLayerCount, data.foundationLayerCount, maxFoundationLayers);
     const int layers = std::min<int>(data.foundationLayerCount, maxFoundationLayers);
     for (int i = 1; i <= layers; ++i) {
-        const FoundationLayer& layer = data.foundationLayers[i];
         check.item("foundation layer " + std::to_string(i), InputGroup::foundationLayer, i);
-        check.aboveZero(FieldId::layerThickness, layer.thickness);
-        check.positiveWhole(FieldId::layerMaterialId, layer.materialId);
-        check.subLayers(FieldId::layerSubLayers, layer.subLayers, relaxed);
+        judgeCard(check, judging, DataCard::foundationLayer, i);
     }
 
     const int materialCount = data.foundationMaterialCount + data.fillMaterialCount;
@@ -224,23 +224,14 @@ void checkData(const ProjectData& data, FileStatus& status, bool relaxed, Ratios
     for (int m = 1; m <= materials; ++m) {
         const Material& material = data.materials[m];
         check.item("material " + std::to_string(m), InputGroup::material, m);
-        check.positiveWhole(FieldId::materialId, material.materialId);
-        check.aboveZero(FieldId::specificGravity, material.specificGravity);
-        if (ownRatios) {
-            check.aboveZero(FieldId::alphaRatio, material.alphaRatio);
-            check.aboveZero(FieldId::recompressionRatio, material.recompressionRatio);
-        }
-        check.aboveZero(FieldId::tableRows, material.tableRows);
+        judgeCard(check, judging, DataCard::material, m);
         if (material.rowsInUse() > maxTableRows)
             check.atMost(FieldId::tableRows, material.tableRows, maxTableRows);
         const int rows = std::min(material.rowsInUse(), maxTableRows);
         const std::string rowItem = "material " + std::to_string(m) + " table row ";
         for (int r = 1; r <= rows; ++r) {
-            const TableRow& row = data.propertyTables[m][r];
             check.item(rowItem + std::to_string(r), InputGroup::material, m, r);
-            check.atLeastZero(FieldId::pointVoidRatio, row.voidRatio);
-            check.atLeastZero(FieldId::pointEffectiveStress, row.effectiveStress);
-            check.atLeastZero(FieldId::pointPermeability, row.permeability);
+            judgeCard(check, judging, DataCard::tablePoint, m, r);
         }
     }
 
@@ -249,31 +240,28 @@ void checkData(const ProjectData& data, FileStatus& status, bool relaxed, Ratios
     check.atLeast(FieldId::printRowCount, data.printRowCount, 2);
     check.atMost(FieldId::printRowCount, data.printRowCount, maxScheduleRows);
     check.item("first dredged fill layer", InputGroup::firstFillLayer, 1);
-    checkScheduleRow(check, data.fillSchedule[1], true, relaxed);
+    checkScheduleRow(check, judging, 1);
     const int printRows = std::min<int>(data.printRowCount, maxScheduleRows);
     for (int i = 2; i <= printRows; ++i) {
         check.item("print time " + std::to_string(i - 1), InputGroup::printTime, i);
-        checkScheduleRow(check, data.fillSchedule[i], false, relaxed);
+        checkScheduleRow(check, judging, i);
     }
 
+    // The desiccation form and the placement area's share the cards.
     check.item("desiccation", InputGroup::desiccation);
-    check.aboveZero(FieldId::desiccationLimit, data.desiccationLimit);
-    check.aboveZero(FieldId::shrinkageLimit, data.shrinkageLimit);
+    judgeCard(check, judging, DataCard::desiccation, 0, 0, {1, 2});
     check.item("desiccation", InputGroup::placementArea);
-    check.aboveZero(FieldId::periodsPerMonth, data.periodsPerMonth);
-    check.aboveZero(FieldId::drainageEfficiency, data.drainageEfficiency);
+    judgeCard(check, judging, DataCard::desiccation, 0, 0, {3, 4});
 
     for (int month = 1; month <= monthCount; ++month) {
         check.item("month " + std::to_string(month), InputGroup::climate, month);
-        check.atLeastZero(FieldId::evaporation, data.monthlyClimate.evaporation[month]);
-        check.atLeastZero(FieldId::rainfall, data.monthlyClimate.rainfall[month]);
+        judgeCard(check, judging, DataCard::month, month);
     }
 
     check.item("desiccation", InputGroup::placementArea);
-    check.aboveZero(FieldId::evaporationEfficiency, data.evaporationEfficiency);
-    check.aboveZero(FieldId::saturationAtDesiccationLimit, data.saturationAtDesiccationLimit);
+    judgeCard(check, judging, DataCard::last, 0, 0, {1, 2});
     check.item("desiccation", InputGroup::desiccation);
-    check.aboveZero(FieldId::secondStageDepth, data.secondStageDepth);
+    judgeCard(check, judging, DataCard::last, 0, 0, {3, 3});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/field_catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -16,6 +17,12 @@ using U = UnitKind;
 using K = FieldKind;
 using D = DataCard;
 using R = RestartCard;
+using V = ValueRule;
+using S = RuleScope;
+
+constexpr FieldRule always(ValueRule rule) { return {rule, S::always}; }
+constexpr FieldRule withFill(ValueRule rule) { return {rule, S::placedFill}; }
+constexpr FieldRule withOwnRatios(ValueRule rule) { return {rule, S::ownRatios}; }
 
 // In FieldId order, which fieldEntry relies on.
 constexpr FieldEntry entries[] = {
@@ -28,74 +35,83 @@ constexpr FieldEntry entries[] = {
     {secondaryCompression, "secondaryCompression", "secondary compression simulated", U::none, K::count,
      D::none, R::none, 0},
     {foundationVoidRatio, "foundationVoidRatio", "void ratio", U::none, K::single,
-     D::incompressibleFoundation, R::none, 1},
+     D::incompressibleFoundation, R::none, 1, always(V::atLeastZero)},
     {foundationPermeability, "foundationPermeability", "permeability", U::velocity, K::single,
-     D::incompressibleFoundation, R::none, 2},
+     D::incompressibleFoundation, R::none, 2, always(V::atLeastZero)},
     {drainagePathLength, "drainagePathLength", "drainage path length", U::length, K::single,
-     D::incompressibleFoundation, R::none, 3},
+     D::incompressibleFoundation, R::none, 3, always(V::atLeastZero)},
     {topElevation, "topElevation", "elevation of the top", U::length, K::single, D::incompressibleFoundation,
-     R::none, 4},
+     R::none, 4, always(V::finite)},
     {waterTableElevation, "waterTableElevation", "elevation of the water table", U::length, K::single,
-     D::incompressibleFoundation, R::none, 5},
+     D::incompressibleFoundation, R::none, 5, always(V::finite)},
     {waterUnitWeight, "waterUnitWeight", "unit weight of water", U::unitWeight, K::single,
-     D::incompressibleFoundation, R::none, 6},
+     D::incompressibleFoundation, R::none, 6, always(V::aboveZero)},
     {secondaryStartPressure, "secondaryStartPressure", "pore pressure at which secondary compression starts",
-     U::stress, K::single, D::incompressibleFoundation, R::none, 7},
+     U::stress, K::single, D::incompressibleFoundation, R::none, 7, always(V::atLeastZero)},
     {foundationLayerCount, "foundationLayerCount", "number of compressible foundation layers", U::none,
      K::count, D::counts, R::none, 1},
     {foundationMaterialCount, "foundationMaterialCount", "number of compressible foundation materials",
      U::none, K::count, D::counts, R::none, 2},
     {fillMaterialCount, "fillMaterialCount", "number of dredged fill materials", U::none, K::count, D::counts,
-     R::none, 3},
-    {layerThickness, "layerThickness", "thickness", U::length, K::single, D::foundationLayer, R::none, 1},
+     R::none, 3, always(V::aboveZero)},
+    {layerThickness, "layerThickness", "thickness", U::length, K::single, D::foundationLayer, R::none, 1,
+     always(V::aboveZero)},
     {layerMaterialId, "layerMaterialId", "material identification number", U::none, K::identification,
-     D::foundationLayer, R::none, 2},
+     D::foundationLayer, R::none, 2, always(V::positiveWhole)},
     {layerSubLayers, "layerSubLayers", "number of sub-layers", U::none, K::single, D::foundationLayer,
-     R::none, 3},
+     R::none, 3, always(V::subLayers)},
     {materialId, "materialId", "material identification number", U::none, K::identification, D::material,
-     R::material, 1},
+     R::material, 1, always(V::positiveWhole)},
     {specificGravity, "specificGravity", "specific gravity of solids", U::none, K::single, D::material,
-     R::material, 2},
-    {alphaRatio, "alphaRatio", "ratio C-alpha/Cc", U::none, K::single, D::material, R::material, 3},
-    {recompressionRatio, "recompressionRatio", "ratio Cr/Cc", U::none, K::single, D::material, R::material,
-     4},
+     R::material, 2, always(V::aboveZero)},
+    {alphaRatio, "alphaRatio", "ratio C-alpha/Cc", U::none, K::single, D::material, R::material, 3,
+     withOwnRatios(V::aboveZero)},
+    {recompressionRatio, "recompressionRatio", "ratio Cr/Cc", U::none, K::single, D::material, R::material, 4,
+     withOwnRatios(V::aboveZero)},
     {tableRows, "tableRows", "number of points of the property table", U::none, K::single, D::material,
-     R::material, 5},
-    {pointVoidRatio, "pointVoidRatio", "void ratio", U::none, K::single, D::tablePoint, R::tablePoint, 1},
+     R::material, 5, always(V::aboveZero)},
+    {pointVoidRatio, "pointVoidRatio", "void ratio", U::none, K::single, D::tablePoint, R::tablePoint, 1,
+     always(V::atLeastZero)},
     {pointEffectiveStress, "pointEffectiveStress", "effective stress", U::stress, K::single, D::tablePoint,
-     R::tablePoint, 2},
+     R::tablePoint, 2, always(V::atLeastZero)},
     {pointPermeability, "pointPermeability", "permeability", U::velocity, K::single, D::tablePoint,
-     R::tablePoint, 3},
+     R::tablePoint, 3, always(V::atLeastZero)},
     {printRowCount, "printRowCount", "number of print times and layers", U::none, K::count, D::printTimeCount,
      R::none, 1},
-    {printTime, "printTime", "print time", U::time, K::single, D::printTime, R::newFillLayer, 1},
-    {fillThickness, "fillThickness", "thickness", U::length, K::single, D::printTime, R::newFillLayer, 2},
+    {printTime, "printTime", "print time", U::time, K::single, D::printTime, R::newFillLayer, 1,
+     always(V::positiveWhole)},
+    {fillThickness, "fillThickness", "thickness", U::length, K::single, D::printTime, R::newFillLayer, 2,
+     always(V::atLeastZero)},
     {desiccationStartPeriods, "desiccationStartPeriods", "time periods before desiccation starts", U::time,
-     K::single, D::printTime, R::newFillLayer, 3},
+     K::single, D::printTime, R::newFillLayer, 3, always(V::positiveWhole)},
     {desiccationStartMonth, "desiccationStartMonth", "month desiccation starts", U::none, K::single,
-     D::printTime, R::newFillLayer, 4},
-    {printOption, "printOption", "print option", U::none, K::single, D::printTime, R::newFillLayer, 5},
+     D::printTime, R::newFillLayer, 4, always(V::month)},
+    {printOption, "printOption", "print option", U::none, K::single, D::printTime, R::newFillLayer, 5,
+     always(V::finite)},
     {initialVoidRatio, "initialVoidRatio", "initial void ratio", U::none, K::single, D::printTime,
-     R::newFillLayer, 6},
+     R::newFillLayer, 6, withFill(V::atLeastZero)},
     {fillMaterialId, "fillMaterialId", "material identification number", U::none, K::identification,
-     D::printTime, R::newFillLayer, 7},
+     D::printTime, R::newFillLayer, 7, withFill(V::positiveWhole)},
     {fillSubLayers, "fillSubLayers", "number of sub-layers", U::none, K::single, D::printTime,
-     R::newFillLayer, 8},
+     R::newFillLayer, 8, withFill(V::subLayers)},
     {desiccationLimit, "desiccationLimit", "desiccation limit", U::none, K::single, D::desiccation, R::none,
-     1},
-    {shrinkageLimit, "shrinkageLimit", "shrinkage limit", U::none, K::single, D::desiccation, R::none, 2},
+     1, always(V::aboveZero)},
+    {shrinkageLimit, "shrinkageLimit", "shrinkage limit", U::none, K::single, D::desiccation, R::none, 2,
+     always(V::aboveZero)},
     {periodsPerMonth, "periodsPerMonth", "time periods per month", U::time, K::count, D::desiccation, R::none,
-     3},
+     3, always(V::aboveZero)},
     {drainageEfficiency, "drainageEfficiency", "surface drainage efficiency", U::none, K::single,
-     D::desiccation, R::none, 4},
-    {evaporation, "evaporation", "evaporation", U::depthPerMonth, K::single, D::month, R::none, 1},
-    {rainfall, "rainfall", "rainfall", U::depthPerMonth, K::single, D::month, R::none, 2},
+     D::desiccation, R::none, 4, always(V::aboveZero)},
+    {evaporation, "evaporation", "evaporation", U::depthPerMonth, K::single, D::month, R::none, 1,
+     always(V::atLeastZero)},
+    {rainfall, "rainfall", "rainfall", U::depthPerMonth, K::single, D::month, R::none, 2,
+     always(V::atLeastZero)},
     {evaporationEfficiency, "evaporationEfficiency", "maximum evaporation efficiency", U::none, K::single,
-     D::last, R::none, 1},
+     D::last, R::none, 1, always(V::aboveZero)},
     {saturationAtDesiccationLimit, "saturationAtDesiccationLimit", "saturation at the desiccation limit",
-     U::none, K::single, D::last, R::none, 2},
+     U::none, K::single, D::last, R::none, 2, always(V::aboveZero)},
     {secondStageDepth, "secondStageDepth", "depth of second-stage drying", U::length, K::single, D::last,
-     R::none, 3},
+     R::none, 3, always(V::aboveZero)},
     {newFillLayerCount, "newFillLayerCount", "number of new dredged fill layers", U::none, K::count, D::none,
      R::counts, 1},
     {newFillMaterialCount, "newFillMaterialCount", "number of new dredged fill materials", U::none, K::count,
@@ -109,6 +125,39 @@ constexpr bool entriesInOrder() {
     return true;
 }
 static_assert(entriesInOrder());
+
+// The fields of a data card stand together in the catalogue, in their places'
+// order, so that a card's fields are one run of it.
+constexpr bool cardsAreRuns() {
+    for (int i = 1; i < fieldCount; ++i) {
+        const FieldEntry& before = entries[i - 1];
+        const FieldEntry& entry = entries[i];
+        if (entry.dataCard == D::none) continue;
+        if (entry.dataCard == before.dataCard ? entry.position != before.position + 1 : entry.position != 1)
+            return false;
+        for (int j = 0; j < i - 1; ++j)
+            if (entries[j].dataCard == entry.dataCard && entry.dataCard != before.dataCard) return false;
+    }
+    return true;
+}
+static_assert(cardsAreRuns());
+
+// Where each data card's run starts in the catalogue, and its length.
+struct CardRun {
+    int first = 0;
+    int count = 0;
+};
+constexpr int dataCardCount = static_cast<int>(D::last) + 1;
+constexpr std::array<CardRun, dataCardCount> findCardRuns() {
+    std::array<CardRun, dataCardCount> runs{};
+    for (int i = fieldCount - 1; i >= 0; --i) {
+        CardRun& run = runs[static_cast<int>(entries[i].dataCard)];
+        run.first = i;
+        ++run.count;
+    }
+    return runs;
+}
+constexpr std::array<CardRun, dataCardCount> cardRuns = findCardRuns();
 
 // The cards a material takes: its own and one per point of its table.
 long materialCards(const ProjectData& data, int m) {
@@ -222,6 +271,11 @@ bool fieldCanHold(FieldKind kind, double value) {
 std::span<const FieldEntry> fieldCatalogue() { return entries; }
 
 const FieldEntry& fieldEntry(FieldId id) { return entries[static_cast<int>(id)]; }
+
+std::span<const FieldEntry> dataCardFields(DataCard card) {
+    const CardRun run = cardRuns[static_cast<int>(card)];
+    return {entries + run.first, static_cast<std::size_t>(run.count)};
+}
 
 CardPlace dataFilePlace(const ProjectData& data, FieldAt at) {
     const FieldEntry& entry = fieldEntry(at.id);

@@ -44,6 +44,28 @@ enum class DataCard {
 // The cards of a restart data file.
 enum class RestartCard { none, title, counts, material, tablePoint, newFillLayer };
 
+// The rule of a value's own that the whole-data check holds it to; rules that
+// relate several values stay with the check.
+enum class ValueRule {
+    none,    // judged with other values, or not at all
+    finite,  // a value written to the file and not otherwise judged
+    atLeastZero,
+    aboveZero,
+    positiveWhole,  // a whole number greater than 0
+    month,          // a whole number from 1 to 12
+    subLayers,      // a positive whole number, left unjudged for older files, which do not hold it
+};
+// Which elements the rule judges.
+enum class RuleScope {
+    always,
+    placedFill,  // only a fillSchedule row that places fill
+    ownRatios,   // only a material whose own ratios are held or written
+};
+struct FieldRule {
+    ValueRule rule = ValueRule::none;
+    RuleScope scope = RuleScope::always;
+};
+
 struct FieldEntry {
     FieldId id;
     const char* name;   // lower camel case, unique
@@ -56,9 +78,12 @@ struct FieldEntry {
     // fillSchedule value it is the place on a print-time card; the first fill
     // card holds no print time, so there it stands one place earlier.
     int position;
+    FieldRule rule{};
 };
 
 std::span<const FieldEntry> fieldCatalogue();
+// The fields of one card of the data file (not DataCard::none), by their place on it.
+std::span<const FieldEntry> dataCardFields(DataCard card);
 const FieldEntry& fieldEntry(FieldId id);
 inline const char* fieldName(FieldId id) { return fieldEntry(id).name; }
 inline const char* fieldWords(FieldId id) { return fieldEntry(id).words; }

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "data/consistency_check.h"
 #include "data/data_file.h"
 #include "data/restart_file.h"
+#include "test_support.h"
 
 namespace korvast {
 namespace {
@@ -154,6 +157,37 @@ void expectPlacesAsWritten(bool restart) {
 TEST(FieldCatalogue, DataFilePlacesAreWhereTheWriterWritesEachValue) { expectPlacesAsWritten(false); }
 
 TEST(FieldCatalogue, RestartFilePlacesAreWhereTheWriterWritesEachValue) { expectPlacesAsWritten(true); }
+
+// Each number the data file holds is judged by the check, at least for being
+// finite, and the finding names that value: a field added to the catalogue
+// without its rule fails here.
+TEST(FieldCatalogue, EveryNumberADataFileHoldsIsJudged) {
+    ProjectData valid = testing::minimalValid();
+    ScheduleRow& printTime = valid.fillSchedule[2];  // placing fill, so that its fill's values count too
+    const ScheduleRow& firstFill = valid.fillSchedule[1];
+    printTime.thickness = firstFill.thickness;
+    printTime.initialVoidRatio = firstFill.initialVoidRatio;
+    printTime.materialId = firstFill.materialId;
+    printTime.subLayers = firstFill.subLayers;
+    FileStatus validStatus = 0;
+    checkProjectData(valid, validStatus, false);
+    ASSERT_EQ(validStatus, 0);
+    for (const FieldAt& at : valuesHeld(valid, false)) {
+        if (shapesTheFile(at.id) || fieldEntry(at.id).kind == FieldKind::count) continue;
+        ProjectData data = valid;
+        setFieldValue(data, at, std::numeric_limits<double>::quiet_NaN());
+        FileStatus status = 0;
+        std::vector<CheckFinding> findings;
+        checkProjectData(data, status, false, &findings);
+        const std::string what = std::string(fieldName(at.id)) + "[" + std::to_string(at.index) + "][" +
+                                 std::to_string(at.row) + "]";
+        ASSERT_EQ(findings.size(), 1u) << what;
+        EXPECT_EQ(findings[0].field, at.id) << what;
+        EXPECT_EQ(findings[0].number, at.index) << what;
+        EXPECT_EQ(findings[0].tableRow, at.row) << what;
+        EXPECT_EQ(findings[0].rule, "a finite number") << what;
+    }
+}
 
 TEST(FieldCatalogue, FieldValueReadsWhatSetFieldValueStores) {
     ProjectData data = shapedData();
