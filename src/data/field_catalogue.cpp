@@ -333,6 +333,11 @@ void setFieldValue(ProjectData& data, FieldAt at, double value) {
     }
 }
 
+std::span<const FieldId, desiccationRecordFieldCount> desiccationRecordFields() {
+    static constexpr FieldId fields[] = {desiccationLimit, shrinkageLimit, secondStageDepth};
+    return fields;
+}
+
 std::string ordinalNumber(int position) {
     static const char* const ordinals[] = {"",      "first", "second",  "third", "fourth",
                                            "fifth", "sixth", "seventh", "eighth"};

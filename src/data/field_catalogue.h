@@ -102,6 +102,11 @@ CardPlace restartFilePlace(const ProjectData& data, FieldAt field);
 double fieldValue(const ProjectData& data, FieldAt field);
 void setFieldValue(ProjectData& data, FieldAt field, double value);
 
+// The fields a desiccation database record gives, in their order on its line
+// of parameters (after the number that opens the line).
+inline constexpr int desiccationRecordFieldCount = 3;
+std::span<const FieldId, desiccationRecordFieldCount> desiccationRecordFields();
+
 // "first number", "second number", ...
 std::string ordinalNumber(int position);
 

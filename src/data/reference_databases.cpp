@@ -219,14 +219,13 @@ bool readClimate(DatabaseCursor& in, ClimateRecord& record) {
 
 bool readDesiccation(DatabaseCursor& in, DesiccationRecord& record) {
     float index[2] = {};
-    float limits[4] = {};
+    float limits[1 + desiccationRecordFieldCount] = {};
     if (!readHeading(in, record.site) || !in.numberLine(index, 2, "line of the plasticity index") ||
-        !in.numberLine(limits, 4, "line of the desiccation parameters"))
+        !in.numberLine(limits, 1 + desiccationRecordFieldCount, "line of the desiccation parameters"))
         return false;
     record.plasticityIndex = index[1];
-    record.desiccationLimit = limits[1];
-    record.shrinkageLimit = limits[2];
-    record.secondStageDepth = limits[3];
+    for (int k = 0; k < desiccationRecordFieldCount; ++k)
+        record.parameters[k] = {desiccationRecordFields()[k], limits[k + 1]};
     return true;
 }
 
@@ -257,6 +256,10 @@ DatabaseReading<Record> readRecords(std::string_view text, ReadOne readOne) {
 }
 
 }  // namespace
+
+void applySettings(std::span<const FieldSetting> settings, ProjectData& data) {
+    for (const FieldSetting& setting : settings) setFieldValue(data, {setting.id}, setting.value);
+}
 
 DatabaseReading<MaterialRecord> readMaterialDatabase(std::string_view text) {
     return readRecords<MaterialRecord>(text, readMaterial);

@@ -2,10 +2,13 @@
 // desiccation parameters by site): text files read once into records.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/field_catalogue.h"
 #include "data/project_data.h"
 
 namespace korvast {
@@ -29,13 +32,20 @@ struct ClimateRecord {
     MonthlyClimate climate;
 };
 
+// A value a record gives for one field of the project data.
+struct FieldSetting {
+    FieldId id{};
+    float value = 0;
+};
+
 struct DesiccationRecord {
     std::string site;
     float plasticityIndex = 0;
-    float desiccationLimit = 0;
-    float shrinkageLimit = 0;
-    float secondStageDepth = 0;
+    std::array<FieldSetting, desiccationRecordFieldCount> parameters{};  // as desiccationRecordFields()
 };
+
+// Puts each value into its field of data.
+void applySettings(std::span<const FieldSetting> settings, ProjectData& data);
 
 // Every record of a file, or none and the line where reading failed.
 template <class Record>

@@ -104,9 +104,11 @@ TEST(DesiccationDatabase, ReadsThePlasticityIndexAndTheThreeParameters) {
     const DesiccationRecord& second = reading.records[1];
     EXPECT_EQ(second.site, "EXAMPLE SECOND");
     EXPECT_FLOAT_EQ(second.plasticityIndex, 18);
-    EXPECT_FLOAT_EQ(second.desiccationLimit, 2.9f);
-    EXPECT_FLOAT_EQ(second.shrinkageLimit, 1.4f);
-    EXPECT_FLOAT_EQ(second.secondStageDepth, 0.8f);
+    ProjectData data;
+    applySettings(second.parameters, data);
+    EXPECT_FLOAT_EQ(data.desiccationLimit, 2.9f);
+    EXPECT_FLOAT_EQ(data.shrinkageLimit, 1.4f);
+    EXPECT_FLOAT_EQ(data.secondStageDepth, 0.8f);
 }
 
 // Layouts of the same materials that the format allows: each reads as the plain file does.
