@@ -10,6 +10,7 @@
 
 #include "data/card_lines.h"
 #include "data/consistency_check.h"
+#include "data/field_catalogue.h"
 #include "data/field_id.h"
 #include "data/material_places.h"
 #include "data/project_data.h"
@@ -127,18 +128,35 @@ private:
 
 // Pieces of the layout, which the older format shares in part.
 
+// The values at places of a data card, of element index (and table row), in
+// the order the catalogue gives their places.
+template <class Io, class Data>
+bool walkFields(Io& io, Data& data, DataCard card, int index = 0, int row = 0, CardPlaces places = {}) {
+    for (const FieldEntry& entry : dataCardFields(card)) {
+        if (entry.position < places.first || entry.position > places.last) continue;
+        const FieldAt at{entry.id, index, row};
+        if (auto* single = fieldSingle(data, at)) {
+            if (!io.value(at, *single)) return false;
+        } else if (!io.value(at, *fieldInteger(data, entry.id))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A card holding a run of values: all of a data card's, or those at places.
+template <class Io, class Data>
+bool walkCard(Io& io, Data& data, DataCard card, int index = 0, int row = 0, CardPlaces places = {}) {
+    return io.card() && walkFields(io, data, card, index, row, places);
+}
+
 // Rows 1 to the rows in use of material m's property table, each on its card.
 // Never more rows than a table holds: the readers refuse them, the writers' callers too.
 template <class Io, class Data>
 bool walkTableRows(Io& io, Data& data, int m) {
     const int rows = std::min(data.materials[m].rowsInUse(), maxTableRows);
     for (int r = 1; r <= rows; ++r) {
-        auto& point = data.propertyTables[m][r];
-        if (!(io.card() && io.value({FieldId::pointVoidRatio, m, r}, point.voidRatio) &&
-              io.value({FieldId::pointEffectiveStress, m, r}, point.effectiveStress) &&
-              io.value({FieldId::pointPermeability, m, r}, point.permeability))) {
-            return false;
-        }
+        if (!walkCard(io, data, DataCard::tablePoint, m, r)) return false;
     }
     return true;
 }
@@ -155,48 +173,43 @@ bool walkMaterial(Io& io, Data& data, int m) {
            io.rowCount(data, m) && walkTableRows(io, data, m);
 }
 
-// fillSchedule row i, columns 2 to 5: the fill placed and when it dries.
-template <class Io, class Data>
-bool walkFillPlacement(Io& io, Data& data, int i) {
-    auto& row = data.fillSchedule[i];
-    return io.value({FieldId::fillThickness, i}, row.thickness) &&
-           io.value({FieldId::desiccationStartPeriods, i}, row.desiccationStartPeriods) &&
-           io.value({FieldId::desiccationStartMonth, i}, row.desiccationStartMonth) &&
-           io.value({FieldId::printOption, i}, row.printOption);
+// The first place of a print-time card that holds the fill's material: the
+// card holds it and the places after it only when the row places fill.
+inline int fillMaterialPlace() {
+    for (const FieldEntry& entry : dataCardFields(DataCard::printTime))
+        if (entry.rule.scope == RuleScope::placedFill) return entry.position;
+    return 0;
 }
 
-// fillSchedule row i, columns 6 to 8: the fill's material.
+// fillSchedule row i up to the fill's material: the print time (the card's
+// first value) when the card holds one, the fill placed and when it dries.
+template <class Io, class Data>
+bool walkFillPlacement(Io& io, Data& data, int i, bool withPrintTime = true) {
+    return walkFields(io, data, DataCard::printTime, i, 0, {withPrintTime ? 1 : 2, fillMaterialPlace() - 1});
+}
+
+// fillSchedule row i, the fill's material.
 template <class Io, class Data>
 bool walkFillMaterial(Io& io, Data& data, int i) {
-    auto& row = data.fillSchedule[i];
-    return io.value({FieldId::initialVoidRatio, i}, row.initialVoidRatio) &&
-           io.value({FieldId::fillMaterialId, i}, row.materialId) &&
-           io.value({FieldId::fillSubLayers, i}, row.subLayers);
+    return walkFields(io, data, DataCard::printTime, i, 0, {.first = fillMaterialPlace()});
 }
 
-// A print-time or new-layer card: columns 1 to 5, and 6 to 8 when it places fill.
+// A print-time or new-layer card: the print time and the fill placed, and its
+// material when it places fill.
 template <class Io, class Data>
 bool walkPrintTime(Io& io, Data& data, int i) {
-    auto& row = data.fillSchedule[i];
-    if (!(io.card() && io.value({FieldId::printTime, i}, row.printTime) && walkFillPlacement(io, data, i)))
-        return false;
-    return !(row.thickness > 0) || walkFillMaterial(io, data, i);
+    if (!(io.card() && walkFillPlacement(io, data, i))) return false;
+    return !(data.fillSchedule[i].thickness > 0) || walkFillMaterial(io, data, i);
 }
 
 // The last cards of the data and older files: evaporation and rainfall of the
 // twelve months, then the two efficiencies and the second-stage depth.
 template <class Io, class Data>
 bool walkClimateAndEfficiencies(Io& io, Data& data) {
-    auto& climate = data.monthlyClimate;
     for (int month = 1; month <= monthCount; ++month) {
-        if (!(io.card() && io.value({FieldId::evaporation, month}, climate.evaporation[month]) &&
-              io.value({FieldId::rainfall, month}, climate.rainfall[month]))) {
-            return false;
-        }
+        if (!walkCard(io, data, DataCard::month, month)) return false;
     }
-    return io.card() && io.value({FieldId::evaporationEfficiency}, data.evaporationEfficiency) &&
-           io.value({FieldId::saturationAtDesiccationLimit}, data.saturationAtDesiccationLimit) &&
-           io.value({FieldId::secondStageDepth}, data.secondStageDepth);
+    return walkCard(io, data, DataCard::last);
 }
 
 // The data file. Loops stop at the capacities (a reader refuses counts above
@@ -205,15 +218,8 @@ bool walkClimateAndEfficiencies(Io& io, Data& data) {
 template <class Io, class Data>
 bool walkDataFile(Io& io, Data& data) {
     using enum FieldId;
-    auto& base = data.incompressibleFoundation;
-    if (!(io.title(data, 1) && io.card() && io.value({executionOption}, data.executionOption) && io.card() &&
-          io.value({foundationVoidRatio}, base.voidRatio) &&
-          io.value({foundationPermeability}, base.permeability) &&
-          io.value({drainagePathLength}, base.drainagePathLength) &&
-          io.value({topElevation}, base.topElevation) &&
-          io.value({waterTableElevation}, base.waterTableElevation) &&
-          io.value({waterUnitWeight}, base.waterUnitWeight) &&
-          io.value({secondaryStartPressure}, base.secondaryStartPressure) && io.card() &&
+    if (!(io.title(data, 1) && walkCard(io, data, DataCard::executionOption) &&
+          walkCard(io, data, DataCard::incompressibleFoundation) && io.card() &&
           io.count({foundationLayerCount}, data.foundationLayerCount, maxFoundationLayers,
                    "foundation layers") &&
           io.count({foundationMaterialCount}, data.foundationMaterialCount, maxMaterials,
@@ -225,12 +231,7 @@ bool walkDataFile(Io& io, Data& data) {
     }
     const int layers = std::clamp<int>(data.foundationLayerCount, 0, maxFoundationLayers);
     for (int i = 1; i <= layers; ++i) {
-        auto& layer = data.foundationLayers[i];
-        if (!(io.card() && io.value({layerThickness, i}, layer.thickness) &&
-              io.value({layerMaterialId, i}, layer.materialId) &&
-              io.value({layerSubLayers, i}, layer.subLayers))) {
-            return false;
-        }
+        if (!walkCard(io, data, DataCard::foundationLayer, i)) return false;
     }
     const int materials = std::clamp(data.foundationMaterialCount + data.fillMaterialCount, 0, maxMaterials);
     for (int m = 1; m <= materials; ++m) {
@@ -238,17 +239,14 @@ bool walkDataFile(Io& io, Data& data) {
     }
     // The first dredged fill layer's card holds no print time.
     if (!(io.card() && io.count({printRowCount}, data.printRowCount, maxScheduleRows, "schedule rows") &&
-          io.card() && walkFillPlacement(io, data, 1) && walkFillMaterial(io, data, 1))) {
+          io.card() && walkFillPlacement(io, data, 1, false) && walkFillMaterial(io, data, 1))) {
         return false;
     }
     const int printRows = std::clamp<int>(data.printRowCount, 0, maxScheduleRows);
     for (int i = 2; i <= printRows; ++i) {
         if (!walkPrintTime(io, data, i)) return false;
     }
-    return io.card() && io.value({desiccationLimit}, data.desiccationLimit) &&
-           io.value({shrinkageLimit}, data.shrinkageLimit) &&
-           io.value({periodsPerMonth}, data.periodsPerMonth) &&
-           io.value({drainageEfficiency}, data.drainageEfficiency) && walkClimateAndEfficiencies(io, data);
+    return walkCard(io, data, DataCard::desiccation) && walkClimateAndEfficiencies(io, data);
 }
 
 // The restart data file: the new dredged fill materials, then the new layers

@@ -117,17 +117,11 @@ struct Judging {
     bool ownRatios;
 };
 
-// Places on a card, first to last.
-struct Places {
-    int first = 1;
-    int last = 8;
-};
-
 // Judges, each by its own rule, the fields at places of card of the data's
 // element index (and table row). A fillSchedule row's fields of its fill are
 // judged only when it places fill.
 void judgeCard(Checker& check, const Judging& judging, DataCard card, int index = 0, int row = 0,
-               Places places = {}, bool placesFill = true) {
+               CardPlaces places = {}, bool placesFill = true) {
     for (const FieldEntry& entry : dataCardFields(card)) {
         if (entry.position < places.first || entry.position > places.last) continue;
         if (entry.rule.scope == RuleScope::placedFill && !placesFill) continue;

@@ -316,10 +316,21 @@ CardPlace restartFilePlace(const ProjectData& data, FieldAt at) {
     return {};
 }
 
+float* fieldSingle(ProjectData& data, FieldAt at) { return numberOf(data, at); }
+
+const float* fieldSingle(const ProjectData& data, FieldAt at) {
+    return numberOf(const_cast<ProjectData&>(data), at);  // only found, not written
+}
+
+std::int16_t* fieldInteger(ProjectData& data, FieldId id) { return countOf(data, id); }
+
+const std::int16_t* fieldInteger(const ProjectData& data, FieldId id) {
+    return countOf(const_cast<ProjectData&>(data), id);  // only found, not written
+}
+
 double fieldValue(const ProjectData& data, FieldAt at) {
-    auto& writable = const_cast<ProjectData&>(data);  // numberOf only finds the value; it is only read
-    if (const float* number = numberOf(writable, at)) return *number;
-    if (const std::int16_t* count = countOf(writable, at.id)) return *count;
+    if (const float* number = fieldSingle(data, at)) return *number;
+    if (const std::int16_t* count = fieldInteger(data, at.id)) return *count;
     return 0;
 }
 

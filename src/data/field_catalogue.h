@@ -97,6 +97,19 @@ struct CardPlace {
 CardPlace dataFilePlace(const ProjectData& data, FieldAt field);
 CardPlace restartFilePlace(const ProjectData& data, FieldAt field);
 
+// Where a field's number is held: a single, or an integer of 16 bits (a count
+// or an option); null for a field of the other kind and for the title.
+float* fieldSingle(ProjectData& data, FieldAt field);
+const float* fieldSingle(const ProjectData& data, FieldAt field);
+std::int16_t* fieldInteger(ProjectData& data, FieldId field);
+const std::int16_t* fieldInteger(const ProjectData& data, FieldId field);
+
+// Places on a card, first to last.
+struct CardPlaces {
+    int first = 1;
+    int last = 8;
+};
+
 // The number a field holds (0 for the title), and storing one into it (the
 // title takes none: a programming error, which throws).
 double fieldValue(const ProjectData& data, FieldAt field);

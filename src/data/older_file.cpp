@@ -77,14 +77,8 @@ bool readOlderValues(CardReader& io, ProjectData& data) {
     data.materials[firstFill].materialId = firstLayer.materialId;
     if (!walkTableRows(io, data, firstFill)) return false;
 
-    IncompressibleFoundation& base = data.incompressibleFoundation;
-    if (!in.readCard() || !io.value({foundationVoidRatio}, base.voidRatio) ||
-        !io.value({foundationPermeability}, base.permeability) ||
-        !io.value({drainagePathLength}, base.drainagePathLength) ||
-        !io.value({topElevation}, base.topElevation) ||
-        !io.value({waterTableElevation}, base.waterTableElevation)) {
-        return false;
-    }
+    // The foundation's card without the unit weight of water and what follows it.
+    if (!walkCard(io, data, DataCard::incompressibleFoundation, 0, 0, {1, 5})) return false;
     float layoutOption = 0;  // anything but 1 puts three more values before the count
     if (!in.readCard() || !in.readSingle(layoutOption) || !in.readCard()) return false;
     if (layoutOption != 1) {
@@ -99,8 +93,7 @@ bool readOlderValues(CardReader& io, ProjectData& data) {
 
     for (int r = 2; r <= data.printRowCount; ++r) {
         ScheduleRow& row = data.fillSchedule[r];
-        if (!in.readCard() || !io.value({printTime, r}, row.printTime) || !walkFillPlacement(io, data, r))
-            return false;
+        if (!in.readCard() || !walkFillPlacement(io, data, r)) return false;
         if (!(row.thickness > 0)) continue;
         if (!in.readCard() || !io.value({fillMaterialId, r}, row.materialId) || !in.readCard()) return false;
         if (materials.holds(row.materialId)) {
@@ -118,10 +111,7 @@ bool readOlderValues(CardReader& io, ProjectData& data) {
     // The older format has no ratios: VOREN's defaults.
     useDefaultRatios(data, materials.count());
 
-    if (!in.readCard() || !io.value({desiccationLimit}, data.desiccationLimit) ||
-        !io.value({shrinkageLimit}, data.shrinkageLimit) ||
-        !io.value({periodsPerMonth}, data.periodsPerMonth) ||
-        !io.value({drainageEfficiency}, data.drainageEfficiency) ||
+    if (!walkCard(io, data, DataCard::desiccation) ||
         !io.value({desiccationStartPeriods, 1}, firstLayer.desiccationStartPeriods) ||
         !io.value({desiccationStartMonth, 1}, firstLayer.desiccationStartMonth) ||
         !io.value({printOption, 1}, firstLayer.printOption)) {
