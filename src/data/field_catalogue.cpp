@@ -187,70 +187,6 @@ long desiccationCard(const ProjectData& data) {
     return printTimeCountCard(data) + std::clamp<int>(data.printRowCount, 0, maxScheduleRows) + 1;
 }
 
-// Found by member, not by the entry's position, so that a wrong position
-// cannot hide behind the value it names.
-float* numberOf(ProjectData& data, FieldAt at) {
-    IncompressibleFoundation& base = data.incompressibleFoundation;
-    auto layer = [&]() -> FoundationLayer& { return data.foundationLayers.at(at.index); };
-    auto material = [&]() -> Material& { return data.materials.at(at.index); };
-    auto point = [&]() -> TableRow& { return data.propertyTables.at(at.index).at(at.row); };
-    auto schedule = [&]() -> ScheduleRow& { return data.fillSchedule.at(at.index); };
-    switch (at.id) {
-        case foundationVoidRatio: return &base.voidRatio;
-        case foundationPermeability: return &base.permeability;
-        case drainagePathLength: return &base.drainagePathLength;
-        case topElevation: return &base.topElevation;
-        case waterTableElevation: return &base.waterTableElevation;
-        case waterUnitWeight: return &base.waterUnitWeight;
-        case secondaryStartPressure: return &base.secondaryStartPressure;
-        case layerThickness: return &layer().thickness;
-        case layerMaterialId: return &layer().materialId;
-        case layerSubLayers: return &layer().subLayers;
-        case materialId: return &material().materialId;
-        case specificGravity: return &material().specificGravity;
-        case alphaRatio: return &material().alphaRatio;
-        case recompressionRatio: return &material().recompressionRatio;
-        case tableRows: return &material().tableRows;
-        case pointVoidRatio: return &point().voidRatio;
-        case pointEffectiveStress: return &point().effectiveStress;
-        case pointPermeability: return &point().permeability;
-        case printTime: return &schedule().printTime;
-        case fillThickness: return &schedule().thickness;
-        case desiccationStartPeriods: return &schedule().desiccationStartPeriods;
-        case desiccationStartMonth: return &schedule().desiccationStartMonth;
-        case printOption: return &schedule().printOption;
-        case initialVoidRatio: return &schedule().initialVoidRatio;
-        case fillMaterialId: return &schedule().materialId;
-        case fillSubLayers: return &schedule().subLayers;
-        case desiccationLimit: return &data.desiccationLimit;
-        case shrinkageLimit: return &data.shrinkageLimit;
-        case drainageEfficiency: return &data.drainageEfficiency;
-        case evaporation: return &data.monthlyClimate.evaporation.at(at.index);
-        case rainfall: return &data.monthlyClimate.rainfall.at(at.index);
-        case evaporationEfficiency: return &data.evaporationEfficiency;
-        case saturationAtDesiccationLimit: return &data.saturationAtDesiccationLimit;
-        case secondStageDepth: return &data.secondStageDepth;
-        default: return nullptr;
-    }
-}
-
-std::int16_t* countOf(ProjectData& data, FieldId id) {
-    switch (id) {
-        case fileKind: return &data.fileKind;
-        case continuationOption: return &data.continuationOption;
-        case executionOption: return &data.executionOption;
-        case secondaryCompression: return &data.secondaryCompression;
-        case foundationLayerCount: return &data.foundationLayerCount;
-        case foundationMaterialCount: return &data.foundationMaterialCount;
-        case fillMaterialCount: return &data.fillMaterialCount;
-        case printRowCount: return &data.printRowCount;
-        case periodsPerMonth: return &data.periodsPerMonth;
-        case newFillLayerCount: return &data.newFillLayerCount;
-        case newFillMaterialCount: return &data.newFillMaterialCount;
-        default: return nullptr;
-    }
-}
-
 }  // namespace
 
 bool fieldCanHold(FieldKind kind, double value) {
@@ -316,28 +252,10 @@ CardPlace restartFilePlace(const ProjectData& data, FieldAt at) {
     return {};
 }
 
-float* fieldSingle(ProjectData& data, FieldAt at) { return numberOf(data, at); }
-
-const float* fieldSingle(const ProjectData& data, FieldAt at) {
-    return numberOf(const_cast<ProjectData&>(data), at);  // only found, not written
-}
-
-std::int16_t* fieldInteger(ProjectData& data, FieldId id) { return countOf(data, id); }
-
-const std::int16_t* fieldInteger(const ProjectData& data, FieldId id) {
-    return countOf(const_cast<ProjectData&>(data), id);  // only found, not written
-}
-
-double fieldValue(const ProjectData& data, FieldAt at) {
-    if (const float* number = fieldSingle(data, at)) return *number;
-    if (const std::int16_t* count = fieldInteger(data, at.id)) return *count;
-    return 0;
-}
-
 void setFieldValue(ProjectData& data, FieldAt at, double value) {
-    if (float* number = numberOf(data, at)) {
+    if (float* number = fieldSingle(data, at)) {
         *number = static_cast<float>(value);
-    } else if (std::int16_t* count = countOf(data, at.id)) {
+    } else if (std::int16_t* count = fieldInteger(data, at.id)) {
         *count = static_cast<std::int16_t>(value);
     } else {
         throw std::logic_error("the field holds no number");

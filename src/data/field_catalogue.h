@@ -97,13 +97,6 @@ struct CardPlace {
 CardPlace dataFilePlace(const ProjectData& data, FieldAt field);
 CardPlace restartFilePlace(const ProjectData& data, FieldAt field);
 
-// Where a field's number is held: a single, or an integer of 16 bits (a count
-// or an option); null for a field of the other kind and for the title.
-float* fieldSingle(ProjectData& data, FieldAt field);
-const float* fieldSingle(const ProjectData& data, FieldAt field);
-std::int16_t* fieldInteger(ProjectData& data, FieldId field);
-const std::int16_t* fieldInteger(const ProjectData& data, FieldId field);
-
 // Places on a card, first to last.
 struct CardPlaces {
     int first = 1;
@@ -112,7 +105,11 @@ struct CardPlaces {
 
 // The number a field holds (0 for the title), and storing one into it (the
 // title takes none: a programming error, which throws).
-double fieldValue(const ProjectData& data, FieldAt field);
+inline double fieldValue(const ProjectData& data, FieldAt field) {
+    if (const float* number = fieldSingle(data, field)) return *number;
+    if (const std::int16_t* count = fieldInteger(data, field.id)) return *count;
+    return 0;
+}
 void setFieldValue(ProjectData& data, FieldAt field, double value);
 
 // The fields a desiccation database record gives, in their order on its line

@@ -216,4 +216,81 @@ private:
     std::vector<NotedOrigin> byField_;  // a value noted twice keeps its last place
 };
 
+// Where a value's number is held: a single, or an integer of 16 bits (a count
+// or an option); null for a field of the other kind and for the title. Found
+// by member, not by a place on a card, so that a wrong place cannot hide
+// behind the value it names; inline, as the file walks reach every value
+// through it.
+inline float* fieldSingle(ProjectData& data, FieldAt at) {
+    using enum FieldId;
+    IncompressibleFoundation& base = data.incompressibleFoundation;
+    auto layer = [&]() -> FoundationLayer& { return data.foundationLayers.at(at.index); };
+    auto material = [&]() -> Material& { return data.materials.at(at.index); };
+    auto point = [&]() -> TableRow& { return data.propertyTables.at(at.index).at(at.row); };
+    auto schedule = [&]() -> ScheduleRow& { return data.fillSchedule.at(at.index); };
+    switch (at.id) {
+        case foundationVoidRatio: return &base.voidRatio;
+        case foundationPermeability: return &base.permeability;
+        case drainagePathLength: return &base.drainagePathLength;
+        case topElevation: return &base.topElevation;
+        case waterTableElevation: return &base.waterTableElevation;
+        case waterUnitWeight: return &base.waterUnitWeight;
+        case secondaryStartPressure: return &base.secondaryStartPressure;
+        case layerThickness: return &layer().thickness;
+        case layerMaterialId: return &layer().materialId;
+        case layerSubLayers: return &layer().subLayers;
+        case materialId: return &material().materialId;
+        case specificGravity: return &material().specificGravity;
+        case alphaRatio: return &material().alphaRatio;
+        case recompressionRatio: return &material().recompressionRatio;
+        case tableRows: return &material().tableRows;
+        case pointVoidRatio: return &point().voidRatio;
+        case pointEffectiveStress: return &point().effectiveStress;
+        case pointPermeability: return &point().permeability;
+        case printTime: return &schedule().printTime;
+        case fillThickness: return &schedule().thickness;
+        case desiccationStartPeriods: return &schedule().desiccationStartPeriods;
+        case desiccationStartMonth: return &schedule().desiccationStartMonth;
+        case printOption: return &schedule().printOption;
+        case initialVoidRatio: return &schedule().initialVoidRatio;
+        case fillMaterialId: return &schedule().materialId;
+        case fillSubLayers: return &schedule().subLayers;
+        case desiccationLimit: return &data.desiccationLimit;
+        case shrinkageLimit: return &data.shrinkageLimit;
+        case drainageEfficiency: return &data.drainageEfficiency;
+        case evaporation: return &data.monthlyClimate.evaporation.at(at.index);
+        case rainfall: return &data.monthlyClimate.rainfall.at(at.index);
+        case evaporationEfficiency: return &data.evaporationEfficiency;
+        case saturationAtDesiccationLimit: return &data.saturationAtDesiccationLimit;
+        case secondStageDepth: return &data.secondStageDepth;
+        default: return nullptr;
+    }
+}
+
+inline std::int16_t* fieldInteger(ProjectData& data, FieldId id) {
+    using enum FieldId;
+    switch (id) {
+        case fileKind: return &data.fileKind;
+        case continuationOption: return &data.continuationOption;
+        case executionOption: return &data.executionOption;
+        case secondaryCompression: return &data.secondaryCompression;
+        case foundationLayerCount: return &data.foundationLayerCount;
+        case foundationMaterialCount: return &data.foundationMaterialCount;
+        case fillMaterialCount: return &data.fillMaterialCount;
+        case printRowCount: return &data.printRowCount;
+        case periodsPerMonth: return &data.periodsPerMonth;
+        case newFillLayerCount: return &data.newFillLayerCount;
+        case newFillMaterialCount: return &data.newFillMaterialCount;
+        default: return nullptr;
+    }
+}
+
+inline const float* fieldSingle(const ProjectData& data, FieldAt at) {
+    return fieldSingle(const_cast<ProjectData&>(data), at);  // only found, not written
+}
+
+inline const std::int16_t* fieldInteger(const ProjectData& data, FieldId id) {
+    return fieldInteger(const_cast<ProjectData&>(data), id);  // only found, not written
+}
+
 }  // namespace korvast
