@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/data_file.h"
-#include "data/restart_file.h"
+#include "data/file_formats.h"
 
 namespace korvast {
 namespace {
@@ -118,7 +117,7 @@ void expectPlacesAsWritten(bool restart) {
     for (const FieldAt& at : values)
         if (!shapesTheFile(at.id)) setFieldValue(data, at, next++);
 
-    const std::string text = restart ? unsavedRestartText(data) : unsavedDataText(data);
+    const std::string text = unsavedText(restart ? FileKind::restart : FileKind::data, data);
     const auto cards = cardsOf(text);
     std::map<double, int> seen;  // how often each number is written
     for (const auto& [card, words] : cards)

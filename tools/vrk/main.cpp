@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/file_kind.h"
 #include "data/file_save.h"
 #include "data/older_file.h"
-#include "data/restart_file.h"
 #include "data/value_reader.h"
 #include "diff.h"
 #include "dump.h"
@@ -185,19 +184,13 @@ int writeAsSaved(ProjectData& data, FileKind kind, const Arguments& arguments,
                  const std::string& sourceName) {
     FileReport report;
     FileStatus status = fileOk;
-    const bool isData = kind == FileKind::data;
     // As the main menu does: a file with a start pressure keeps its own ratios.
-    if (isData) data.keepSecondaryCompressionInStep();
+    if (kind == FileKind::data) data.keepSecondaryCompressionInStep();
     if (arguments.output) {
-        if (isData) {
-            writeDataFile(data, *arguments.output, status, &report);
-        } else {
-            writeRestartFile(data, *arguments.output, status, &report);
-        }
+        writeFile(kind, data, *arguments.output, status, &report);
         return afterWrite(*arguments.output, status, report);
     }
-    const std::string text =
-        isData ? renderDataFile(data, status, &report) : renderRestartFile(data, status, &report);
+    const std::string text = renderFile(kind, data, status, &report);
     if (status != fileOk) return refusal(sourceName, status, report);
     return writeStandardOutput(text) ? exitPass : fileError("standard output", "cannot be written");
 }
@@ -279,10 +272,10 @@ int convert(const Arguments& arguments) {
     setSubLayers(data, *subLayers);
     status = fileOk;
     if (arguments.output) {
-        writeDataFile(data, *arguments.output, status, &report);
+        writeFile(FileKind::data, data, *arguments.output, status, &report);
         return afterWrite(*arguments.output, status, report);
     }
-    const std::string text = renderDataFile(data, status, &report);
+    const std::string text = renderFile(FileKind::data, data, status, &report);
     if (status != fileOk) return refusal(fileName, status, report);
     return writeStandardOutput(text) ? exitPass : fileError("standard output", "cannot be written");
 }
