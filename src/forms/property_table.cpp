@@ -34,6 +34,11 @@ bool isEmpty(const TableRow& row) {
 
 }  // namespace
 
+// What a paste carried on is for page 2 only when page 1 leads there.
+PropertyTablePage::~PropertyTablePage() {
+    if (!leadsToSecondPage()) data.carriedPaste = {};
+}
+
 PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
     : EntryForm(data, "", 0, 0, 25, 80), page_(page), grid_(*this, data, tableLayout()) {
     setWindowState(ui::WindowState::maximized);
@@ -76,6 +81,7 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
         }
     }
     bind(std::move(cells));
+    if (page == 1) grid_.runsOnToNextPage(currentMaterial(data), pointsPerPage);
     setFooter("F1 Help   F3 Curves");
     addKeyHandler([this](const ui::Event& key) {
         if (!key.isKey(ui::key::f1 + 2)) return false;
@@ -115,10 +121,14 @@ void PropertyTablePage::fillPoints() {
 void PropertyTablePage::load() {
     setCaption(loadedCaption());
     fillPoints();
+    if (page_ == 2) grid_.takeCarried(currentMaterial(data));
 }
 
-// Cells of empty points keep what they show.
-void PropertyTablePage::undo() { fillPoints(); }
+// Cells of empty points keep what they show, unless a paste filled them.
+void PropertyTablePage::undo() {
+    grid_.undoPastes();
+    fillPoints();
+}
 
 std::vector<FormCheck> PropertyTablePage::checks() {
     ui::TextBox* firstNegative = nullptr;
