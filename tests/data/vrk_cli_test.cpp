@@ -8,6 +8,7 @@
 
 #include "data/data_file.h"
 #include "test_support.h"
+#include "vrk_run.h"
 
 namespace korvast {
 namespace {
@@ -17,23 +18,11 @@ using testing::readBytes;
 using testing::ScratchDirectory;
 using testing::writeBytes;
 
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using Outcome = testing::VrkOutcome;
 
 class Vrk : public ::testing::Test {
 protected:
-    // A vrk that waits for something is killed after 10 seconds (exit 124).
-    Outcome vrk(const std::string& arguments) {
-        const std::string command = std::string("timeout 10 '") + VRK_PATH + "' " + arguments + " >'" +
-                                    scratch.file("stdout") + "' 2>'" + scratch.file("stderr") +
-                                    "' </dev/null";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readBytes(scratch.file("stdout")),
-                readBytes(scratch.file("stderr"))};
-    }
+    Outcome vrk(const std::string& arguments) { return testing::runVrk(scratch, arguments); }
 
     static std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
