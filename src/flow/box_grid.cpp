@@ -127,6 +127,7 @@ bool BoxGrid::paste(int column, int row, std::u32string_view text) {
         carried.material = table_;
         carried.column = firstColumn;
         carried.rows.clear();
+        carried.handedOn = false;
         for (int i = rowsHere; i < rows; ++i) {
             auto cells = table.rows[static_cast<std::size_t>(i)];
             cells.resize(std::min(cells.size(), static_cast<std::size_t>(columns)));
@@ -140,9 +141,13 @@ bool BoxGrid::paste(int column, int row, std::u32string_view text) {
     return true;
 }
 
+void BoxGrid::handOnCarried() {
+    if (carried_) data_.carriedPaste.handedOn = true;
+}
+
 void BoxGrid::takeCarried(int table) {
     ProjectData::CarriedPaste& carried = data_.carriedPaste;
-    if (carried.material == table && table != 0) {
+    if (carried.handedOn && carried.material == table && table != 0) {
         const auto rows = std::min(carried.rows.size(), static_cast<std::size_t>(tableRowCount()));
         fill(0, carried.column, carried.rows, 0, rows, layout_.columnsPerBlock - carried.column);
     }

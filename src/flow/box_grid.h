@@ -46,7 +46,10 @@ public:
     // The table goes on for `rows` more rows on the next page: a paste runs on
     // into them, carried in `carriedPaste` for the page of the same `table`.
     void runsOnToNextPage(int table, int rows);
-    // Fills the cells with what a paste on the page before carried here for `table`.
+    // What the pastes here carried on is for the next page: this page has stored and leads there.
+    void handOnCarried();
+    // Fills the cells with what a paste on the page before carried and handed
+    // on here for `table`; anything else carried is given up.
     void takeCarried(int table);
     // Gives the cells the pastes changed the texts they had before, and drops what they carried on.
     void undoPastes();

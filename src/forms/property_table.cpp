@@ -34,11 +34,6 @@ bool isEmpty(const TableRow& row) {
 
 }  // namespace
 
-// What a paste carried on is for page 2 only when page 1 leads there.
-PropertyTablePage::~PropertyTablePage() {
-    if (!leadsToSecondPage()) data.carriedPaste = {};
-}
-
 PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
     : EntryForm(data, "", 0, 0, 25, 80), page_(page), grid_(*this, data, tableLayout()) {
     setWindowState(ui::WindowState::maximized);
@@ -149,6 +144,7 @@ void PropertyTablePage::store() {
         rows = stop;
     }
     countReachedLastRow_ = stop >= lastRow;
+    if (leadsToSecondPage()) grid_.handOnCarried();
     data.materials[currentMaterial(data)].tableRows = static_cast<float>(rows);
 }
 

@@ -14,7 +14,6 @@ public:
 
     // page 1 holds points 1 to 30, page 2 points 31 to 60.
     PropertyTablePage(ProjectData& data, int page);
-    ~PropertyTablePage() override;
 
     // The cell of a point of this page (1 to 30) and column (1 void ratio,
     // 2 effective stress, 3 permeability).

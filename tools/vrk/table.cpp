@@ -64,6 +64,10 @@ std::optional<TableCall> parseCall(int argc, char** argv, std::string& error) {
             call.tabs = true;
             continue;
         }
+        if (argument.rfind("--output=", 0) == 0) {
+            call.output = argument.substr(9);
+            continue;
+        }
         if (argument == "--material") option = &material;
         else if (argument == "--set") option = &call.set;
         else if (argument == "-o" || argument == "--output") option = &call.output;
