@@ -2,10 +2,8 @@
 
 #include <memory>
 
-#include "databases/climate_database.h"
 #include "databases/database_files.h"
-#include "databases/desiccation_database.h"
-#include "databases/material_database.h"
+#include "databases/database_forms.h"
 #include "flow/entry_form.h"
 #include "flow/findings_list.h"
 #include "flow/form_names.h"
@@ -31,13 +29,7 @@ void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines
     });
     app.registerForm(formName::findings, [&data] { return std::make_unique<FindingsList>(data); });
     registerEntryForms(app, data);
-    app.registerForm(formName::materialDatabase,
-                     [&data] { return std::make_unique<MaterialDatabaseForm>(data, databaseDirectories()); });
-    app.registerForm(formName::climateDatabase,
-                     [&data] { return std::make_unique<ClimateDatabaseForm>(data, databaseDirectories()); });
-    app.registerForm(formName::desiccationDatabase, [&data] {
-        return std::make_unique<DesiccationDatabaseForm>(data, databaseDirectories());
-    });
+    registerDatabaseForms(app, data, databaseDirectories());
 }
 
 }  // namespace korvast

@@ -40,36 +40,26 @@ std::string fitted(std::string_view text, int width) {
     return toUtf8(shown);
 }
 
-DatabaseForm::DatabaseForm(ProjectData& projectData, const DatabasePlace& place, const char* fileName,
-                           const char* returnTo, std::vector<std::filesystem::path> directories)
-    : Form(place.caption, place.top, place.left, place.height, place.width),
+DatabaseForm::DatabaseForm(ProjectData& projectData, const DatabaseLayout& layout,
+                           std::vector<std::filesystem::path> directories)
+    : Form(layout.caption, layout.place.top, layout.place.left, layout.place.height, layout.place.width),
       data(projectData),
-      fileName_(fileName),
-      returnTo_(returnTo),
+      fileName_(layout.fileName),
+      returnTo_(layout.returnTo),
       directories_(std::move(directories)) {
-    onLoad([this] { load(); });
-}
-
-ui::Label& DatabaseForm::label(std::string name, int top, int left, int height, int width,
-                               std::string caption) {
-    auto& made = add<ui::Label>(std::move(name), top, left, height, width);
-    made.setCaption(std::move(caption));
-    return made;
-}
-
-void DatabaseForm::addList(int top, int left, int height, int width) {
-    list_ = &add<ui::ListBox>("List1", top, left, height, width);
-}
-
-void DatabaseForm::addButtons(int row, int continueLeft, int cancelLeft) {
-    auto& continueButton = add<ui::CommandButton>("Command1", row, continueLeft, 3, 12);
+    for (const DatabaseLabel& label : layout.labels)
+        add<ui::Label>(label.name, label.place.top, label.place.left, label.place.height, label.place.width)
+            .setCaption(label.caption);
+    list_ = &add<ui::ListBox>("List1", layout.list.top, layout.list.left, layout.list.height, layout.list.width);
+    auto& continueButton = add<ui::CommandButton>("Command1", layout.buttonRow, layout.continueLeft, 3, 12);
     continueButton.setCaption("&Continue");
     continueButton.onClick([this] { continuePressed(); });
-    auto& cancelButton = add<ui::CommandButton>("Command2", row, cancelLeft, 3, 12);
+    auto& cancelButton = add<ui::CommandButton>("Command2", layout.buttonRow, layout.cancelLeft, 3, 12);
     cancelButton.setCaption("Cance&L");
     cancelButton.onClick([this] { leave(); });
     setDefaultButton(&continueButton);
     setCancelButton(&cancelButton);
+    onLoad([this] { load(); });
 }
 
 void DatabaseForm::load() {

@@ -1,16 +1,11 @@
 #include "flow/shell_screen.h"
 
+#include "text/text.h"
 #include "ui/app.h"
 
 namespace korvast {
 
 namespace {
-
-std::string repeat(const char* utf8, int count) {
-    std::string s;
-    for (int i = 0; i < count; ++i) s += utf8;
-    return s;
-}
 
 const std::string frameIndent(15, ' ');
 
@@ -20,12 +15,12 @@ std::vector<std::string> shellFrameLines() {
     const std::string side = frameIndent + "║" + std::string(42, ' ') + "║";
     return {"",
             "",
-            frameIndent + "╔" + repeat("═", 42) + "╗",
+            frameIndent + "╔" + repeated("═", 42) + "╗",
             side,
             frameIndent + "║" + std::string(5, ' ') + "Type 'Exit' to Return to KORVAST" +
                 std::string(5, ' ') + "║",
             side,
-            frameIndent + "╚" + repeat("═", 42) + "╝",
+            frameIndent + "╚" + repeated("═", 42) + "╝",
             "",
             ""};
 }

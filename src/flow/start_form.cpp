@@ -4,17 +4,12 @@
 #include "flow/form_names.h"
 #include "flow/navigation.h"
 #include "flow/shell_screen.h"
+#include "text/text.h"
 #include "ui/app.h"
 
 namespace korvast {
 
 namespace {
-
-std::string repeated(const char* utf8, int count) {
-    std::string s;
-    for (int i = 0; i < count; ++i) s += utf8;
-    return s;
-}
 
 const char* const choices[] = {"Create New Data File", "Edit Existing Data File",
                                "Create New Restart Data File", "Edit Existing Restart Data File",

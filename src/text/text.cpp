@@ -410,6 +410,12 @@ std::u32string blankPadded(std::string_view utf8) {
     return padded;
 }
 
+std::string repeated(std::string_view text, int count) {
+    std::string copies;
+    for (int i = 0; i < count; ++i) copies += text;
+    return copies;
+}
+
 char32_t toLowerAscii(char32_t ch) { return (ch >= U'A' && ch <= U'Z') ? ch - U'A' + U'a' : ch; }
 
 std::string plainLines(std::string_view utf8) {

@@ -116,4 +116,7 @@ std::string plainLines(std::string_view utf8);
 // The text with one blank on each side, as captions sit in a border line.
 std::u32string blankPadded(std::string_view utf8);
 
+// `count` copies of a text one after the other, as a line of box characters.
+std::string repeated(std::string_view text, int count);
+
 }  // namespace korvast

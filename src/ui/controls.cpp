@@ -395,15 +395,23 @@ void TextBox::draw(Screen& screen) const {
         screen.setCursor(field.top, field.left + std::min(caretColumn, std::max(0, field.width - 1)));
 }
 
+// ---------------------------------------------------------------- ButtonControl
+
+char32_t ButtonControl::accelerator() const { return parseMarkedCaption(caption()).key(); }
+
+void ButtonControl::handleMouse(const Event& event) {
+    if (event.kind == EventKind::mouseDown || event.kind == EventKind::doubleClick) act();
+}
+
+void ButtonControl::raiseClick() const { raise(click_); }
+
 // ---------------------------------------------------------------- CommandButton
 
 void CommandButton::press() {
-    if (usable()) raise(click_);
+    if (usable()) raiseClick();
 }
 
 bool CommandButton::isDefault() const { return form().defaultButton() == this; }
-
-char32_t CommandButton::accelerator() const { return parseMarkedCaption(caption()).key(); }
 
 bool CommandButton::handleKey(const Event& event) {
     if (event.isCharacter() && event.ch == U' ' && !event.alt && !event.ctrl) {
@@ -411,10 +419,6 @@ bool CommandButton::handleKey(const Event& event) {
         return true;
     }
     return false;
-}
-
-void CommandButton::handleMouse(const Event& event) {
-    if (event.kind == EventKind::mouseDown || event.kind == EventKind::doubleClick) press();
 }
 
 void CommandButton::draw(Screen& screen) const {
@@ -480,10 +484,8 @@ void OptionButton::setValue(bool selected) {
 void OptionButton::choose() {
     if (!usable()) return;
     setValue(true);
-    raise(click_);
+    raiseClick();
 }
-
-char32_t OptionButton::accelerator() const { return parseMarkedCaption(caption()).key(); }
 
 bool OptionButton::handleKey(const Event& event) {
     if (event.kind != EventKind::key || event.alt || event.ctrl) return false;
@@ -508,10 +510,6 @@ bool OptionButton::handleKey(const Event& event) {
     form().moveFocus(target, false);
     target->choose();
     return true;
-}
-
-void OptionButton::handleMouse(const Event& event) {
-    if (event.kind == EventKind::mouseDown || event.kind == EventKind::doubleClick) choose();
 }
 
 void OptionButton::draw(Screen& screen) const {

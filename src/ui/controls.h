@@ -249,51 +249,65 @@ private:
 };
 
 // A push button; its caption marks the accelerator with '&'.
-class CommandButton : public Control {
+// A button: a tab stop with an accelerator in its caption, acted on by a
+// press of the mouse (single or double) as by its keys.
+class ButtonControl : public Control {
 public:
     using Control::Control;
 
     void onClick(std::function<void()> handler) { click_ = std::move(handler); }
-    // Presses the button as the user does: only when it is usable.
-    void press();
-    bool isDefault() const;
 
     char32_t accelerator() const override;
-    void draw(Screen& screen) const override;
     bool isTabStop() const override { return true; }
-    bool handleKey(const Event& event) override;
     void handleMouse(const Event& event) override;
+
+protected:
+    // What the user's press does.
+    virtual void act() = 0;
+    void raiseClick() const;
 
 private:
     std::function<void()> click_;
 };
 
+class CommandButton : public ButtonControl {
+public:
+    using ButtonControl::ButtonControl;
+
+    // Presses the button as the user does: only when it is usable.
+    void press();
+    bool isDefault() const;
+
+    void draw(Screen& screen) const override;
+    bool handleKey(const Event& event) override;
+
+private:
+    void act() override { press(); }
+};
+
 // One choice of a group. The group is the enclosing frame; for buttons placed
 // directly on the form, the control array (same name) or, for those outside
 // any array, all of them together. Drawn as "( ) " or "(•) " and the caption.
-class OptionButton : public Control {
+class OptionButton : public ButtonControl {
 public:
-    using Control::Control;
+    using ButtonControl::ButtonControl;
 
     bool value() const { return value_; }
     // Setting true clears the rest of the group. Raises no Click.
     void setValue(bool selected);
-    void onClick(std::function<void()> handler) { click_ = std::move(handler); }
     // Selects the button as the user does (raises Click) when usable.
     void choose();
 
     // The other members of the group and this one, in screen order.
     std::vector<OptionButton*> group() const;
 
-    char32_t accelerator() const override;
     void draw(Screen& screen) const override;
-    bool isTabStop() const override { return true; }
     bool handleKey(const Event& event) override;
-    void handleMouse(const Event& event) override;
 
 private:
+    void act() override { choose(); }
+
     bool value_ = false;
-    std::function<void()> click_;
 };
 
 // A box with a caption in its top line that holds other controls.

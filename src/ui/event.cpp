@@ -3,21 +3,12 @@
 namespace korvast::ui {
 
 Event Event::character(char32_t c) {
-    Event e;
-    e.kind = EventKind::key;
-    e.code = static_cast<int>(c);
-    e.ch = c;
-    e.shift = c >= U'A' && c <= U'Z';
-    return e;
+    return {.kind = EventKind::key, .code = static_cast<int>(c), .ch = c, .shift = c >= U'A' && c <= U'Z'};
 }
 
 Event Event::keyCode(int code, bool shift) {
     if (code == key::space) return character(U' ');
-    Event e;
-    e.kind = EventKind::key;
-    e.code = code;
-    e.shift = shift;
-    return e;
+    return {.kind = EventKind::key, .code = code, .shift = shift};
 }
 
 Event Event::altKey(char32_t letter) {
@@ -33,13 +24,7 @@ Event Event::ctrlKey(char32_t letter) {
 }
 
 namespace {
-Event mouse(EventKind kind, int row, int col) {
-    Event e;
-    e.kind = kind;
-    e.row = row;
-    e.col = col;
-    return e;
-}
+Event mouse(EventKind kind, int row, int col) { return {.kind = kind, .row = row, .col = col}; }
 }  // namespace
 
 Event Event::click(int row, int col) { return mouse(EventKind::mouseDown, row, col); }
@@ -49,32 +34,14 @@ Event Event::wheel(int row, int col, bool up) {
     return mouse(up ? EventKind::wheelUp : EventKind::wheelDown, row, col);
 }
 
-Event Event::paste(std::u32string text) {
-    Event e;
-    e.kind = EventKind::paste;
-    e.text = std::move(text);
-    return e;
-}
+Event Event::paste(std::u32string text) { return {.kind = EventKind::paste, .text = std::move(text)}; }
 
 Event Event::resize(int terminalRows, int terminalColumns) {
-    Event e;
-    e.kind = EventKind::resize;
-    e.terminalRows = terminalRows;
-    e.terminalColumns = terminalColumns;
-    return e;
+    return {.kind = EventKind::resize, .terminalRows = terminalRows, .terminalColumns = terminalColumns};
 }
 
-Event Event::terminate(int signalNumber) {
-    Event e;
-    e.kind = EventKind::terminate;
-    e.code = signalNumber;
-    return e;
-}
+Event Event::terminate(int signalNumber) { return {.kind = EventKind::terminate, .code = signalNumber}; }
 
-Event Event::wakeUp() {
-    Event e;
-    e.kind = EventKind::wakeUp;
-    return e;
-}
+Event Event::wakeUp() { return {.kind = EventKind::wakeUp}; }
 
 }  // namespace korvast::ui

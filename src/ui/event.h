@@ -59,7 +59,7 @@ struct Event {
     int col = -1;
 
     // Paste: the pasted text as it came, line breaks and all.
-    std::u32string text;
+    std::u32string text{};
 
     // Resize: the terminal's new size.
     int terminalRows = 0;

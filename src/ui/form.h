@@ -43,10 +43,6 @@ public:
     int left() const { return place_.left; }
     int height() const { return place_.height; }
     int width() const { return place_.width; }
-    void setTop(int top) { move(top, place_.left, place_.height, place_.width); }
-    void setLeft(int left) { move(place_.top, left, place_.height, place_.width); }
-    void setHeight(int height) { move(place_.top, place_.left, height, place_.width); }
-    void setWidth(int width) { move(place_.top, place_.left, place_.height, width); }
     void move(int top, int left, int height, int width);
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState state);

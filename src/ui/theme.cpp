@@ -4,11 +4,7 @@ namespace korvast::ui {
 
 namespace {
 Style colours(Colour fg, Colour bg, bool bold = false) {
-    Style s;
-    s.foreground = fg;
-    s.background = bg;
-    s.bold = bold;
-    return s;
+    return {.foreground = fg, .background = bg, .bold = bold};
 }
 }  // namespace
 

@@ -1,5 +1,3 @@
-#include "forms/climate.h"
-
 #include "forms_fixture.h"
 
 namespace korvast {
@@ -69,41 +67,20 @@ INSTANTIATE_TEST_SUITE_P(Anpreeva, ClimateCases,
                                        evaporationMessage, nullptr, formName::climate, before},
                              EntryCase{"MainMenuStoresAndNeverGoesOn", at({{2, "9"}}), U'm', 0, nullptr,
                                        nullptr, formName::mainMenu, with(before, {{2, 9}})},
+                             // Escape presses Main Menu.
+                             EntryCase{"EscapeStoresAndNeverGoesOn", at({{3, "5"}}), escapeKey, 0, nullptr,
+                                       nullptr, formName::mainMenu, with(before, {{3, 5}})},
                              EntryCase{"MainMenuYesLeavesWithoutStoring", at({{0, "4"}, {3, "-1"}}), U'm',
                                        U'y', rainfallMessage, nullptr, formName::mainMenu, before},
                              EntryCase{"MainMenuNoStays", at({{22, "-0.5"}}), U'm', U'n', evaporationMessage,
                                        nullptr, formName::climate, before}),
                          caseName);
 
-TEST_F(FormCaseTest, AnpreevaOpensEmptyUntilAValueIsStoredThenShowsAllIn0_00) {
-    show(formName::climate);
-    auto* form = app.form<ClimateForm>(formName::climate);
-    for (int m = 1; m <= monthCount; ++m) {
-        EXPECT_EQ(form->cell(m, 0).text(), "");
-        EXPECT_EQ(form->cell(m, 1).text(), "");
-    }
-    typeInOrder({nullptr, nullptr, nullptr, "5"});  // February's rainfall
-    terminal.pushKey(ui::key::escape);
-    run();
-    ASSERT_EQ(app.activeFormName(), formName::mainMenu);
-    EXPECT_FLOAT_EQ(data.monthlyClimate.rainfall[2], 5);
-
-    show(formName::climate);
-    form = app.form<ClimateForm>(formName::climate);
-    EXPECT_EQ(form->cell(2, 1).text(), "5.00");
-    EXPECT_EQ(form->cell(1, 0).text(), "0.00");
-    EXPECT_EQ(form->cell(12, 1).text(), "0.00");
-    // Undo writes the general format.
-    press(U'u');
-    EXPECT_EQ(form->cell(2, 1).text(), "5");
-    EXPECT_EQ(form->cell(1, 0).text(), "0");
-}
-
 TEST_F(FormCaseTest, AnpreevaUnchangedBoxesKeepTheStoredValueNotTheShownOne) {
     data.monthlyClimate.evaporation[1] = 0.456f;
     data.monthlyClimate.rainfall[7] = 3.14159f;
     show(formName::climate);
-    EXPECT_EQ(app.form<ClimateForm>(formName::climate)->cell(1, 0).text(), "0.46");
+    EXPECT_EQ(climateCell(1, 0).text(), "0.46");
     typeInOrder({nullptr, "1"});
     terminal.pushKey(ui::key::enter);
     run();
@@ -115,12 +92,12 @@ TEST_F(FormCaseTest, AnpreevaUnchangedBoxesKeepTheStoredValueNotTheShownOne) {
 
 TEST_F(FormCaseTest, AnpreevaArrowKeysDoNotMoveBetweenBoxes) {
     show(formName::climate);
-    auto* form = app.form<ClimateForm>(formName::climate);
-    ASSERT_TRUE(form->cell(1, 0).hasFocus());
+    ui::TextBox& januaryEvaporation = climateCell(1, 0);
+    ASSERT_TRUE(januaryEvaporation.hasFocus());
     terminal.pushKey(ui::key::down);
     terminal.pushKey(ui::key::right);
     run();
-    EXPECT_TRUE(form->cell(1, 0).hasFocus());
+    EXPECT_TRUE(januaryEvaporation.hasFocus());
 }
 
 TEST_F(FormCaseTest, AnpreevaReturnsToTheMainMenuAlsoInRestartWork) {

@@ -2,8 +2,6 @@
 
 #include "data/reference_databases.h"
 #include "text/number_text.h"
-#include "forms/climate.h"
-#include "forms/property_table.h"
 #include "forms_fixture.h"
 #include "text/text.h"
 
@@ -71,9 +69,8 @@ TEST_P(MaterialDatabaseCases, CopyOrKeepTheTable) {
     }
     // Back on the page the copied points are shown.
     if (c.rows > 0) {
-        auto* page = app.form<PropertyTablePage>(formName::propertyTablePage1);
-        EXPECT_EQ(page->cell(1, 1).text(), "11.00");
-        EXPECT_EQ(page->cell(1, 3).text(), "1.000E-03");
+        EXPECT_EQ(tableCell(formName::propertyTablePage1, 1, 1).text(), "11.00");
+        EXPECT_EQ(tableCell(formName::propertyTablePage1, 1, 3).text(), "1.000E-03");
     }
 }
 
@@ -121,7 +118,7 @@ TEST_F(FormCaseTest, ThirtyFiveCopiedPointsLeadFromTheFullFirstPageToTheSecond) 
     press(U'c');
     press(U'c');
     EXPECT_EQ(app.activeFormName(), formName::propertyTablePage2);
-    EXPECT_EQ(app.form<PropertyTablePage>(formName::propertyTablePage2)->cell(5, 2).text(), "35");
+    EXPECT_EQ(tableCell(formName::propertyTablePage2, 5, 2).text(), "35");
     press(U'c');
     EXPECT_FLOAT_EQ(data.materials[1].tableRows, 35);
 }
@@ -136,7 +133,7 @@ TEST_F(FormCaseTest, TypedButUnstoredPointsAreGivenUpForTheDatabase) {
     typeInOrder({"7"});
     press(U'd');
     press(U'l');
-    EXPECT_EQ(app.form<PropertyTablePage>(formName::propertyTablePage1)->cell(1, 1).text(), "2.50");
+    EXPECT_EQ(tableCell(formName::propertyTablePage1, 1, 1).text(), "2.50");
     EXPECT_FLOAT_EQ(data.propertyTables[1][1].voidRatio, 2.5f);
 }
 
@@ -286,9 +283,8 @@ TEST_F(FormCaseTest, ClimateListCutsSitesAndTheCopyShowsIn0_00) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0], "EXAMPLE SITE WITH A VERY ");
     press(U'c');
-    auto* form = app.form<ClimateForm>(formName::climate);
-    EXPECT_EQ(form->cell(1, 0).text(), "1.50");
-    EXPECT_EQ(form->cell(12, 1).text(), "1.80");
+    EXPECT_EQ(climateCell(1, 0).text(), "1.50");
+    EXPECT_EQ(climateCell(12, 1).text(), "1.80");
 }
 
 std::string desiccationRecords() {

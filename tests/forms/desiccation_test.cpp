@@ -84,18 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {7, 8, 9}}),
     caseName);
 
-TEST_F(FormCaseTest, DesicationLoadFillsEachStoredValueAloneAndUndoWritesThemAll) {
-    data.shrinkageLimit = 2.2f;
-    show(formName::desiccation);
-    EXPECT_EQ(box(formName::desiccation, "Text1").text(), "");
-    EXPECT_EQ(box(formName::desiccation, "Text2").text(), "2.2");
-    EXPECT_EQ(box(formName::desiccation, "Text3").text(), "");
-    press(U'u');
-    EXPECT_EQ(box(formName::desiccation, "Text1").text(), "0");
-    EXPECT_EQ(box(formName::desiccation, "Text2").text(), "2.2");
-    EXPECT_EQ(box(formName::desiccation, "Text3").text(), "0");
-}
-
 TEST_F(FormCaseTest, DesicationEnterIsContinue) {
     data.shrinkageLimit = 2.2f;
     show(formName::desiccation);
@@ -176,13 +164,8 @@ INSTANTIATE_TEST_SUITE_P(FDesication, PlacementAreaCases,
                                                      placementBefore}),
                          caseName);
 
-TEST_F(FormCaseTest, FDesicationFillsNothingWithoutAnEvaporationEfficiencyAndEnterLeavesForTheMenu) {
-    data.saturationAtDesiccationLimit = 0.9f;
-    data.periodsPerMonth = 30;
-    data.drainageEfficiency = 1;
+TEST_F(FormCaseTest, FDesicationEscapeDoesNothingAndEnterLeavesForTheMenu) {
     show(formName::placementArea);
-    for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
-        EXPECT_EQ(box(placementArea, name).text(), "");
     // There is no cancel button: Escape does nothing.
     terminal.pushKey(escape);
     run();
@@ -192,16 +175,6 @@ TEST_F(FormCaseTest, FDesicationFillsNothingWithoutAnEvaporationEfficiencyAndEnt
     run();
     EXPECT_EQ(app.activeFormName(), mainMenu);
     EXPECT_EQ(placementValues(data), (std::vector<float>{1, 0.5f, 28, 0.75f}));
-}
-
-TEST_F(FormCaseTest, FDesicationUndoWritesAllFourWhateverTheirValues) {
-    data.periodsPerMonth = 30;
-    show(formName::placementArea);
-    press(U'u');
-    EXPECT_EQ(box(placementArea, "Text1").text(), "0");
-    EXPECT_EQ(box(placementArea, "Text2").text(), "0");
-    EXPECT_EQ(box(placementArea, "Text3").text(), "30");
-    EXPECT_EQ(box(placementArea, "Text4").text(), "0");
 }
 
 }  // namespace

@@ -11,28 +11,6 @@
 namespace korvast {
 namespace {
 
-const char* const entryForms[] = {
-    formName::problemDescription,
-    formName::executionData,
-    formName::materialCounts,
-    formName::materialProperties,
-    formName::propertyTablePage1,
-    formName::propertyTablePage2,
-    formName::foundationLayerCount,
-    formName::foundationLayer,
-    formName::incompressibleFoundation,
-    formName::firstFill,
-    formName::firstFillMaterial,
-    formName::printTimeCount,
-    formName::printTime,
-    formName::newFillLayer,
-    formName::desiccation,
-    formName::climate,
-    formName::placementArea,
-    formName::newFillMaterialCount,
-    formName::newFillLayerCount,
-};
-
 TEST(FieldHelpTable, CoversTheNineteenEntryFormsAndNoOtherName) {
     std::set<std::string> named;
     for (const FieldHelp& entry : fieldHelpTable()) named.insert(entry.form);

@@ -5,28 +5,62 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/data_file.h"
 #include "data/test_support.h"
-#include "databases/climate_database.h"
-#include "databases/desiccation_database.h"
-#include "databases/material_database.h"
+#include "databases/database_forms.h"
 #include "flow/form_names.h"
+#include "flow/messages.h"
 #include "flow/program_fixture.h"
 #include "ui/controls.h"
 
 namespace korvast {
 
+// The nineteen entry forms.
+inline const char* const entryForms[] = {
+    formName::problemDescription,
+    formName::executionData,
+    formName::materialCounts,
+    formName::materialProperties,
+    formName::propertyTablePage1,
+    formName::propertyTablePage2,
+    formName::foundationLayerCount,
+    formName::foundationLayer,
+    formName::incompressibleFoundation,
+    formName::firstFill,
+    formName::firstFillMaterial,
+    formName::printTimeCount,
+    formName::printTime,
+    formName::newFillLayer,
+    formName::desiccation,
+    formName::climate,
+    formName::placementArea,
+    formName::newFillMaterialCount,
+    formName::newFillLayerCount,
+};
+
 class FormTest : public ProgramTest {
 protected:
     ui::TextBox& box(const char* form, const std::string& name, int index = -1) {
         return app.form(form)->element<ui::TextBox>(name, index);
+    }
+    // Point p (1 to 30) of a property table page: element (p - 1) % 15 of
+    // Text1 to Text3 in the left block, of Text4 to Text6 in the right one.
+    ui::TextBox& tableCell(const char* page, int point, int column) {
+        return box(page, "Text" + std::to_string((point - 1) / 15 * 3 + column), (point - 1) % 15);
+    }
+    // Month m's evaporation (column 0) or rainfall (column 1).
+    ui::TextBox& climateCell(int month, int column) {
+        return box(formName::climate, column == 0 ? "Text1" : "Text2", month - 1);
     }
     ui::OptionButton& option(const char* form, const std::string& name, int index) {
         return app.form(form)->element<ui::OptionButton>(name, index);
@@ -82,36 +116,36 @@ private:
     std::filesystem::path path_;
 };
 
+// Keys that press a form's default and cancel buttons (Continue and Main Menu).
+inline constexpr char32_t enterKey = U'\r';
+inline constexpr char32_t escapeKey = U'\x1b';
+
 // One row of a form's table of cases: what is typed into its boxes in tab
 // order, the button pressed and the answer given, then what is shown, which
 // form is active and what the project data hold.
 struct EntryCase {
     const char* name;
     std::vector<const char*> typed;
-    char32_t button;      // accelerator letter
-    char32_t answer;      // see FormsTest::press
-    const char* message;  // in the message box; nullptr for none
+    char32_t button;      // accelerator letter, enterKey or escapeKey
+    char32_t answer;      // see FormCaseTest::press
+    const char* message;  // in the message box, its lines parted by '\n'; nullptr for none
     const char* absent;   // not in the message box
     const char* next;     // the active form afterwards
     std::vector<float> stored;
+    int optionSteps = 0;  // Down keys in the option group the typing ends in
 };
 
+// Columns 1 to 8 of a row of the fill schedule.
+using ScheduleColumns = std::array<float, ScheduleRow::columnCount>;
+
 inline std::string caseName(const ::testing::TestParamInfo<EntryCase>& info) { return info.param.name; }
+inline void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
 
 // Forms driven by tables of cases, with the databases read from the test's own directory.
 class FormCaseTest : public FormTest {
 protected:
     FormCaseTest() {
-        const std::vector<std::filesystem::path> directories{databases.path()};
-        app.registerForm(formName::materialDatabase, [this, directories] {
-            return std::make_unique<MaterialDatabaseForm>(data, directories);
-        });
-        app.registerForm(formName::climateDatabase, [this, directories] {
-            return std::make_unique<ClimateDatabaseForm>(data, directories);
-        });
-        app.registerForm(formName::desiccationDatabase, [this, directories] {
-            return std::make_unique<DesiccationDatabaseForm>(data, directories);
-        });
+        registerDatabaseForms(app, data, {databases.path()});
     }
 
     // Types each text into the next box in tab order (the box's text is
@@ -129,10 +163,15 @@ protected:
         }
     }
 
-    // Presses the button by its accelerator, then answers a message box:
-    // 'y' or 'n' a question, '\r' (Enter) an OK box, 0 none expected.
-    void press(char32_t accelerator, char32_t answer = 0) {
-        terminal.push(ui::Event::altKey(accelerator));
+    // Presses the button by its accelerator (or Enter or Escape), then answers
+    // a message box: 'y' or 'n' a question, '\r' (Enter) an OK box, 0 none expected.
+    void press(char32_t button, char32_t answer = 0) {
+        if (button == enterKey)
+            terminal.pushKey(ui::key::enter);
+        else if (button == escapeKey)
+            terminal.pushKey(ui::key::escape);
+        else
+            terminal.push(ui::Event::altKey(button));
         if (answer == U'\r')
             terminal.pushKey(ui::key::enter);
         else if (answer != 0)
@@ -141,13 +180,18 @@ protected:
     }
 
     // Runs a case on the form shown; `stored` reads back the values the case checks.
+    // A failure is told after Continue, and asked about after Main Menu.
     void runCase(const EntryCase& c, const std::function<std::vector<float>()>& stored) {
         typeInOrder(c.typed);
+        for (int i = 0; i < c.optionSteps; ++i) terminal.pushKey(ui::key::down);
         press(c.button, c.answer);
-        if (c.message != nullptr)
-            EXPECT_TRUE(errorShown(c.message)) << boxTitled("ERROR!!");
-        else
-            EXPECT_EQ(boxTitled("ERROR!!"), "");
+        if (c.message != nullptr) {
+            EXPECT_TRUE(errorShown(c.message)) << boxTitled(errorTitle);
+            const bool mainMenu = c.button == U'm' || c.button == escapeKey;
+            EXPECT_EQ(errorShown(exitAnywayQuestion), mainMenu) << boxTitled(errorTitle);
+        } else {
+            EXPECT_EQ(boxTitled(errorTitle), "");
+        }
         if (c.absent != nullptr) {
             EXPECT_FALSE(errorShown(c.absent));
         }
@@ -165,7 +209,47 @@ protected:
         run();
     }
 
-    bool errorShown(const std::string& text) { return boxTitled("ERROR!!").find(text) != std::string::npos; }
+    // Whether the last "ERROR!!" box showed each of the lines.
+    bool errorShown(std::string_view lines) {
+        const std::string box = boxTitled(errorTitle);
+        for (std::size_t from = 0; from <= lines.size();) {
+            const std::size_t end = std::min(lines.find('\n', from), lines.size());
+            if (box.find(lines.substr(from, end - from)) == std::string::npos) return false;
+            from = end + 1;
+        }
+        return true;
+    }
+
+    // The form's tab stops, "Option1(0)" for an element of a control array.
+    std::vector<std::string> tabStops(const char* form) {
+        std::vector<std::string> names;
+        for (ui::Control* control : app.form(form)->tabOrder())
+            names.push_back(control->index() < 0
+                                ? control->name()
+                                : control->name() + "(" + std::to_string(control->index()) + ")");
+        return names;
+    }
+    std::string focusedName(const char* form) { return app.form(form)->focused()->name(); }
+    std::string boxText(const char* form, const char* name) { return box(form, name).text(); }
+
+    void setScheduleRow(int row, const ScheduleColumns& columns) {
+        for (int c = 1; c <= ScheduleRow::columnCount; ++c) data.fillSchedule[row].column(c) = columns[c - 1];
+    }
+    ScheduleColumns scheduleRow(int row) const {
+        ScheduleColumns values{};
+        for (int c = 1; c <= ScheduleRow::columnCount; ++c) values[c - 1] = data.fillSchedule[row].column(c);
+        return values;
+    }
+
+    // Materials 1..foundation are foundation materials numbered 11, 12, ...;
+    // the fill materials after them are numbered 21, 22, ...
+    void defineMaterials(int foundation, int fill) {
+        data.foundationMaterialCount = static_cast<std::int16_t>(foundation);
+        data.fillMaterialCount = static_cast<std::int16_t>(fill);
+        for (int m = 1; m <= foundation; ++m) data.materials[m].materialId = static_cast<float>(10 + m);
+        for (int m = 1; m <= fill; ++m)
+            data.materials[foundation + m].materialId = static_cast<float>(20 + m);
+    }
 
     TempDirectory databases;
 };

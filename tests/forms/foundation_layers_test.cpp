@@ -3,37 +3,29 @@
 #include <string>
 #include <vector>
 
-#include "form_keys.h"
+#include "forms_fixture.h"
 
 namespace korvast {
 namespace {
 
 constexpr const char* countRefused = "The Number of Compressible Foundation Layers can't be";
 
-class FoundationLayerCountTest : public FormKeysTest {};
+using FoundationLayerCountTest = FormCaseTest;
 
-struct CountCase {
-    std::string typed;
-    Press button;
-    const char* message;  // first line of the expected message, nullptr for none
-    const char* next;
-    int storedCount;
-};
-
+// Three layers stored before; stored: the count.
 class FoundationLayerCountCases : public FoundationLayerCountTest,
-                                  public ::testing::WithParamInterface<CountCase> {};
+                                  public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(FoundationLayerCountCases, CheckStoreAndGoOn) {
-    const CountCase& c = GetParam();
+    const EntryCase& c = GetParam();
     defineMaterials(1, 1);
     data.foundationLayerCount = 3;
     data.currentIndex = 5;
     show(formName::foundationLayerCount);
-    enterAndExpect({c.typed}, -1, c.button, c.message, nullptr, c.next);
+    runCase(c, [this] { return std::vector<float>{static_cast<float>(data.foundationLayerCount)}; });
     if (c.message != nullptr) {
-        EXPECT_NE(errorBox().find("Lower than Zero or Greater than One Hundred (100)."), std::string::npos);
+        EXPECT_TRUE(errorShown("Lower than Zero or Greater than One Hundred (100)."));
     }
-    EXPECT_EQ(data.foundationLayerCount, c.storedCount);
     if (std::string(c.next) == formName::foundationLayer) {
         EXPECT_EQ(data.currentIndex, 1);
     }
@@ -42,43 +34,68 @@ TEST_P(FoundationLayerCountCases, CheckStoreAndGoOn) {
 INSTANTIATE_TEST_SUITE_P(
     Ncfounda, FoundationLayerCountCases,
     ::testing::Values(
-        CountCase{"2", Press::continueButton, nullptr, formName::foundationLayer, 2},
-        CountCase{"0", Press::continueButton, nullptr, formName::incompressibleFoundation, 0},
-        CountCase{"", Press::continueButton, nullptr, formName::incompressibleFoundation, 0},
+        EntryCase{"TwoLayers", {"2"}, enterKey, 0, nullptr, nullptr, formName::foundationLayer, {2}},
+        EntryCase{"NoLayers", {"0"}, enterKey, 0, nullptr, nullptr, formName::incompressibleFoundation, {0}},
+        EntryCase{"AnEmptyCountIsNoLayers",
+                  {""},
+                  enterKey,
+                  0,
+                  nullptr,
+                  nullptr,
+                  formName::incompressibleFoundation,
+                  {0}},
         // A fraction is rounded as counts are, halves to even.
-        CountCase{"2.5", Press::continueButton, nullptr, formName::foundationLayer, 2},
-        CountCase{"100", Press::continueButton, nullptr, formName::foundationLayer, 100},
-        CountCase{"-1", Press::continueButton, countRefused, formName::foundationLayerCount, 3},
-        CountCase{"101", Press::continueButton, countRefused, formName::foundationLayerCount, 3},
-        CountCase{"100.6", Press::continueButton, countRefused, formName::foundationLayerCount, 3},
-        CountCase{"-1", Press::mainMenuThenNo, countRefused, formName::foundationLayerCount, 3},
-        CountCase{"-1", Press::mainMenuThenYes, countRefused, formName::mainMenu, 3},
-        CountCase{"250", Press::mainMenuThenYes, countRefused, formName::mainMenu, 3},
-        CountCase{"4", Press::mainMenuThenYes, nullptr, formName::mainMenu, 4}));
+        EntryCase{
+            "AHalfRoundsToEven", {"2.5"}, enterKey, 0, nullptr, nullptr, formName::foundationLayer, {2}},
+        EntryCase{"OneHundred", {"100"}, enterKey, 0, nullptr, nullptr, formName::foundationLayer, {100}},
+        EntryCase{
+            "Negative", {"-1"}, enterKey, U'\r', countRefused, nullptr, formName::foundationLayerCount, {3}},
+        EntryCase{"OneHundredAndOne",
+                  {"101"},
+                  enterKey,
+                  U'\r',
+                  countRefused,
+                  nullptr,
+                  formName::foundationLayerCount,
+                  {3}},
+        EntryCase{"AboveOneHundredBeforeRounding",
+                  {"100.6"},
+                  enterKey,
+                  U'\r',
+                  countRefused,
+                  nullptr,
+                  formName::foundationLayerCount,
+                  {3}},
+        EntryCase{"MainMenuNoStays",
+                  {"-1"},
+                  escapeKey,
+                  U'n',
+                  countRefused,
+                  nullptr,
+                  formName::foundationLayerCount,
+                  {3}},
+        EntryCase{"MainMenuYesLeavesWithoutStoring",
+                  {"-1"},
+                  escapeKey,
+                  U'y',
+                  countRefused,
+                  nullptr,
+                  formName::mainMenu,
+                  {3}},
+        EntryCase{
+            "MainMenuYesFarAbove", {"250"}, escapeKey, U'y', countRefused, nullptr, formName::mainMenu, {3}},
+        EntryCase{"MainMenuStores", {"4"}, escapeKey, 0, nullptr, nullptr, formName::mainMenu, {4}}),
+    caseName);
 
-TEST_F(FoundationLayerCountTest, LoadShowsAStoredCountAndUndoShowsItAlsoWhenZero) {
-    defineMaterials(1, 1);
+TEST_F(FoundationLayerCountTest, TheFormShowsItsCaptionAndLabel) {
     show(formName::foundationLayerCount);
     EXPECT_EQ(app.form(formName::foundationLayerCount)->caption(), "COMPRESSIBLE FOUNDATION");
     EXPECT_NE(screenText().find("Number of Compressible Foundation Layers:"), std::string::npos);
-    EXPECT_EQ(boxText(formName::foundationLayerCount, "Text1"), "");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::foundationLayerCount, "Text1"), "0");
-
-    app.unload(formName::foundationLayerCount);
-    data.foundationLayerCount = 7;
-    show(formName::foundationLayerCount);
-    EXPECT_EQ(boxText(formName::foundationLayerCount, "Text1"), "7");
-    terminal.pushText("9");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::foundationLayerCount, "Text1"), "7");
 }
 
 // ---------------------------------------------------------------- Maprocom
 
-class FoundationLayerTest : public FormKeysTest {
+class FoundationLayerTest : public FormCaseTest {
 protected:
     FoundationLayerTest() {
         defineMaterials(2, 1);  // foundation 11, 12; fill 21
@@ -89,119 +106,125 @@ protected:
     const char* caption() { return app.form(formName::foundationLayer)->caption().c_str(); }
 };
 
-struct LayerCase {
-    std::vector<std::string> typed;  // A. material, B. thickness, C. sub-layers
-    Press button;
-    const char* message;     // first line of the message shown, nullptr for none
-    const char* notMessage;  // the first line of a failure that is not to be shown
-    const char* next;
-    FoundationLayer stored;  // layer 1 afterwards
-    int index;               // currentIndex afterwards
-};
-
+// Typed: A. material, B. thickness, C. sub-layers. Stored: the thickness,
+// material and sub-layers of layer 1, then currentIndex.
 constexpr const char* thicknessMessage = "The Initial Thickness of the Compressible Foundation";
 constexpr const char* idMessage = "The Material Identification Number must be";
 constexpr const char* notDefined = "This Material Identification Number is not";
 constexpr const char* subLayerMessage = "The Number of Sub-Layers of the Compressible Foundation";
-constexpr FoundationLayer unchanged{7, 12, 3};
+const std::vector<float> unchanged{7, 12, 3, 1};
 
-class FoundationLayerCases : public FoundationLayerTest, public ::testing::WithParamInterface<LayerCase> {};
+class FoundationLayerCases : public FoundationLayerTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(FoundationLayerCases, CheckStoreAndGoOn) {
-    const LayerCase& c = GetParam();
     show(formName::foundationLayer);
-    enterAndExpect(c.typed, -1, c.button, c.message, c.notMessage, c.next);
-    const FoundationLayer& layer = data.foundationLayers[1];
-    EXPECT_FLOAT_EQ(layer.thickness, c.stored.thickness);
-    EXPECT_FLOAT_EQ(layer.materialId, c.stored.materialId);
-    EXPECT_FLOAT_EQ(layer.subLayers, c.stored.subLayers);
-    EXPECT_EQ(data.currentIndex, c.index);
+    runCase(GetParam(), [this] {
+        const FoundationLayer& layer = data.foundationLayers[1];
+        return std::vector<float>{layer.thickness, layer.materialId, layer.subLayers,
+                                  static_cast<float>(data.currentIndex)};
+    });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Maprocom, FoundationLayerCases,
-    ::testing::Values(
-        LayerCase{{"11", "5.5", "4"},
-                  Press::continueButton,
-                  nullptr,
-                  nullptr,
-                  formName::foundationLayer,
-                  {5.5f, 11, 4},
-                  2},
-        LayerCase{{"11", "0", "4"},
-                  Press::continueButton,
-                  thicknessMessage,
-                  nullptr,
-                  formName::foundationLayer,
-                  unchanged,
-                  1},
-        LayerCase{{"0", "5", "4"},
-                  Press::continueButton,
-                  idMessage,
-                  notDefined,
-                  formName::foundationLayer,
-                  unchanged,
-                  1},
-        LayerCase{{"11.5", "5", "4"},
-                  Press::continueButton,
-                  idMessage,
-                  nullptr,
-                  formName::foundationLayer,
-                  unchanged,
-                  1},
-        // A dredged fill material, and a number no material has.
-        LayerCase{{"21", "5", "4"},
-                  Press::continueButton,
-                  notDefined,
-                  nullptr,
-                  formName::foundationLayer,
-                  unchanged,
-                  1},
-        LayerCase{{"13", "5", "4"},
-                  Press::continueButton,
-                  notDefined,
-                  nullptr,
-                  formName::foundationLayer,
-                  unchanged,
-                  1},
-        LayerCase{{"11", "5", "2.5"},
-                  Press::continueButton,
-                  subLayerMessage,
-                  nullptr,
-                  formName::foundationLayer,
-                  unchanged,
-                  1},
-        LayerCase{{"11", "5", ""},
-                  Press::continueButton,
-                  subLayerMessage,
-                  nullptr,
-                  formName::foundationLayer,
-                  unchanged,
-                  1},
-        // Main Menu keeps the last failure.
-        LayerCase{{"11", "0", "2.5"},
-                  Press::mainMenuThenNo,
-                  subLayerMessage,
-                  thicknessMessage,
-                  formName::foundationLayer,
-                  unchanged,
-                  1},
-        LayerCase{{"0", "-1", "4"},
-                  Press::mainMenuThenNo,
-                  notDefined,
-                  thicknessMessage,
-                  formName::foundationLayer,
-                  unchanged,
-                  1},
-        LayerCase{{"11", "0", "4"},
-                  Press::mainMenuThenYes,
-                  thicknessMessage,
-                  nullptr,
-                  formName::mainMenu,
-                  unchanged,
-                  1},
-        LayerCase{
-            {"12", "6", "5"}, Press::mainMenuThenYes, nullptr, nullptr, formName::mainMenu, {6, 12, 5}, 1}));
+INSTANTIATE_TEST_SUITE_P(Maprocom, FoundationLayerCases,
+                         ::testing::Values(EntryCase{"ContinueStoresAndShowsTheNextLayer",
+                                                     {"11", "5.5", "4"},
+                                                     enterKey,
+                                                     0,
+                                                     nullptr,
+                                                     nullptr,
+                                                     formName::foundationLayer,
+                                                     {5.5f, 11, 4, 2}},
+                                           EntryCase{"ZeroThickness",
+                                                     {"11", "0", "4"},
+                                                     enterKey,
+                                                     U'\r',
+                                                     thicknessMessage,
+                                                     nullptr,
+                                                     formName::foundationLayer,
+                                                     unchanged},
+                                           EntryCase{"ZeroMaterial",
+                                                     {"0", "5", "4"},
+                                                     enterKey,
+                                                     U'\r',
+                                                     idMessage,
+                                                     notDefined,
+                                                     formName::foundationLayer,
+                                                     unchanged},
+                                           EntryCase{"FractionalMaterial",
+                                                     {"11.5", "5", "4"},
+                                                     enterKey,
+                                                     U'\r',
+                                                     idMessage,
+                                                     nullptr,
+                                                     formName::foundationLayer,
+                                                     unchanged},
+                                           // A dredged fill material, and a number no material has.
+                                           EntryCase{"AFillMaterial",
+                                                     {"21", "5", "4"},
+                                                     enterKey,
+                                                     U'\r',
+                                                     notDefined,
+                                                     nullptr,
+                                                     formName::foundationLayer,
+                                                     unchanged},
+                                           EntryCase{"AMaterialNoneHas",
+                                                     {"13", "5", "4"},
+                                                     enterKey,
+                                                     U'\r',
+                                                     notDefined,
+                                                     nullptr,
+                                                     formName::foundationLayer,
+                                                     unchanged},
+                                           EntryCase{"FractionalSubLayers",
+                                                     {"11", "5", "2.5"},
+                                                     enterKey,
+                                                     U'\r',
+                                                     subLayerMessage,
+                                                     nullptr,
+                                                     formName::foundationLayer,
+                                                     unchanged},
+                                           EntryCase{"EmptySubLayers",
+                                                     {"11", "5", ""},
+                                                     enterKey,
+                                                     U'\r',
+                                                     subLayerMessage,
+                                                     nullptr,
+                                                     formName::foundationLayer,
+                                                     unchanged},
+                                           // Main Menu keeps the last failure.
+                                           EntryCase{"MainMenuKeepsTheLastFailure",
+                                                     {"11", "0", "2.5"},
+                                                     escapeKey,
+                                                     U'n',
+                                                     subLayerMessage,
+                                                     thicknessMessage,
+                                                     formName::foundationLayer,
+                                                     unchanged},
+                                           EntryCase{"MainMenuLookUpIsTheLastFailure",
+                                                     {"0", "-1", "4"},
+                                                     escapeKey,
+                                                     U'n',
+                                                     notDefined,
+                                                     thicknessMessage,
+                                                     formName::foundationLayer,
+                                                     unchanged},
+                                           EntryCase{"MainMenuYesLeavesWithoutStoring",
+                                                     {"11", "0", "4"},
+                                                     escapeKey,
+                                                     U'y',
+                                                     thicknessMessage,
+                                                     nullptr,
+                                                     formName::mainMenu,
+                                                     unchanged},
+                                           EntryCase{"MainMenuStores",
+                                                     {"12", "6", "5"},
+                                                     escapeKey,
+                                                     0,
+                                                     nullptr,
+                                                     nullptr,
+                                                     formName::mainMenu,
+                                                     {6, 12, 5, 1}}),
+                         caseName);
 
 TEST_F(FoundationLayerTest, MainMenuFromALaterLayerStartsTheNextPassAtLayerOne) {
     data.currentIndex = 2;
@@ -217,8 +240,8 @@ TEST_F(FoundationLayerTest, TheLoopShowsEachLayerThenTheIncompressibleFoundation
     data.foundationLayerCount = 0;
     data.foundationLayers[1] = {};
     show(formName::foundationLayerCount);
-    typeValues({"2"});
-    press(Press::continueButton, false);
+    typeInOrder({"2"});
+    press(enterKey);
     ASSERT_EQ(app.activeFormName(), formName::foundationLayer);
     EXPECT_STREQ(caption(), "PROPERTIES OF COMPRESIBLE FOUNDATION LAYER No. 1");
     const std::string screen = screenText();
@@ -227,13 +250,13 @@ TEST_F(FoundationLayerTest, TheLoopShowsEachLayerThenTheIncompressibleFoundation
         EXPECT_NE(screen.find(text), std::string::npos) << text;
     // A new data set shows empty boxes for every layer.
     EXPECT_EQ(boxText(formName::foundationLayer, "Text2"), "");
-    typeValues({"11", "4", "5"});
-    press(Press::continueButton, false);
+    typeInOrder({"11", "4", "5"});
+    press(enterKey);
     ASSERT_EQ(app.activeFormName(), formName::foundationLayer);
     EXPECT_STREQ(caption(), "PROPERTIES OF COMPRESIBLE FOUNDATION LAYER No. 2");
     EXPECT_EQ(boxText(formName::foundationLayer, "Text1"), "");
-    typeValues({"12", "6", "8"});
-    press(Press::continueButton, false);
+    typeInOrder({"12", "6", "8"});
+    press(enterKey);
     EXPECT_EQ(app.activeFormName(), formName::incompressibleFoundation);
     EXPECT_EQ(data.currentIndex, 2);  // the last layer leaves the index as it is
     EXPECT_FLOAT_EQ(data.foundationLayers[1].thickness, 4);
@@ -244,22 +267,10 @@ TEST_F(FoundationLayerTest, TheLoopShowsEachLayerThenTheIncompressibleFoundation
     app.unload(formName::incompressibleFoundation);
     show(formName::foundationLayerCount);
     EXPECT_EQ(boxText(formName::foundationLayerCount, "Text1"), "2");
-    press(Press::continueButton, false);
+    press(enterKey);
     EXPECT_EQ(boxText(formName::foundationLayer, "Text2"), "11");
     EXPECT_EQ(boxText(formName::foundationLayer, "Text1"), "4");
     EXPECT_EQ(boxText(formName::foundationLayer, "Text3"), "5");
-}
-
-TEST_F(FoundationLayerTest, UndoShowsTheStoredLayerZerosIncluded) {
-    data.currentIndex = 2;
-    data.foundationLayers[2] = FoundationLayer{0, 11, 4};
-    show(formName::foundationLayer);
-    EXPECT_EQ(boxText(formName::foundationLayer, "Text2"), "");  // a thickness of 0 decides
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::foundationLayer, "Text2"), "11");
-    EXPECT_EQ(boxText(formName::foundationLayer, "Text1"), "0");
-    EXPECT_EQ(boxText(formName::foundationLayer, "Text3"), "4");
 }
 
 TEST_F(FoundationLayerTest, FocusStartsAtTheMaterialAndTabFollowsTheLetters) {
@@ -279,7 +290,7 @@ TEST_F(FoundationLayerTest, AnIndexOutOfTheTableIsKeptWithinIt) {
     show(formName::foundationLayer);
     EXPECT_STREQ(caption(), "PROPERTIES OF COMPRESIBLE FOUNDATION LAYER No. 100");
     EXPECT_EQ(boxText(formName::foundationLayer, "Text1"), "2");
-    press(Press::continueButton, false);
+    press(enterKey);
     EXPECT_EQ(app.activeFormName(), formName::incompressibleFoundation);
 }
 

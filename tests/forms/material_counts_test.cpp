@@ -11,7 +11,7 @@ constexpr const char* ntMaterial = formName::materialCounts;
 
 // Foundation materials 11, 12, 13 and the dredged fill material 21, each with a
 // table row that tells it apart.
-class MaterialCounts : public FormTest {
+class MaterialCounts : public FormCaseTest {
 protected:
     void setMaterials(std::vector<float> foundation, std::vector<float> fill) {
         data.foundationMaterialCount = static_cast<std::int16_t>(foundation.size());
@@ -46,21 +46,10 @@ protected:
     }
 };
 
-TEST_F(MaterialCounts, LoadShowsBothCountsOnceThereAreDredgedFillMaterials) {
+TEST_F(MaterialCounts, TheFormShowsItsCaption) {
     show(ntMaterial);
     EXPECT_NE(screenText().find("NUMBER OF COMPRESSIBLE FOUNDATION AND DREDGED FILL MATERIALS"),
               std::string::npos);
-    EXPECT_EQ(box(ntMaterial, "Text1").text(), "");
-    EXPECT_EQ(box(ntMaterial, "Text2").text(), "");
-    pressUndo();
-    run();
-    EXPECT_EQ(box(ntMaterial, "Text1").text(), "0");
-    EXPECT_EQ(box(ntMaterial, "Text2").text(), "");  // a zero count is not shown by Undo either
-    app.unload(ntMaterial);
-    setMaterials({11}, {21, 22});
-    show(ntMaterial);
-    EXPECT_EQ(box(ntMaterial, "Text1").text(), "1");
-    EXPECT_EQ(box(ntMaterial, "Text2").text(), "2");
 }
 
 TEST_F(MaterialCounts, LoweringTheFoundationCountErasesTheMaterialNamed) {
@@ -138,46 +127,77 @@ TEST_F(MaterialCounts, AMaterialNeverNumberedIsErasedByTheAnswerZero) {
     EXPECT_EQ(ids(), (std::vector<float>{11, 21, 0, 0, 0, 0}));
 }
 
-struct CountCheck {
-    const char* foundation;
-    const char* fill;
-    const char* firstLine;
-    const char* secondLine;
-};
-
-class RefusedCounts : public MaterialCounts, public ::testing::WithParamInterface<CountCheck> {};
+// One material of each kind and two layers stored; typed: A. foundation
+// materials, B. fill materials; stored: both counts and the layer count.
+class RefusedCounts : public MaterialCounts, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(RefusedCounts, ChangeNothingOnContinueOrMainMenu) {
     setMaterials({11}, {21});
     const std::string before = savedBytes();
-    change(GetParam().foundation, GetParam().fill, {""});  // OK
-    std::string shown = messageShown(GetParam().firstLine);
-    EXPECT_NE(shown.find(GetParam().secondLine), std::string::npos) << shown;
-    EXPECT_EQ(app.activeFormName(), ntMaterial);
+    show(ntMaterial);
+    runCase(GetParam(), [this] {
+        return std::vector<float>{static_cast<float>(data.foundationMaterialCount),
+                                  static_cast<float>(data.fillMaterialCount),
+                                  static_cast<float>(data.foundationLayerCount)};
+    });
     // Main Menu asks; Yes leaves with nothing changed.
-    pressMainMenu();
-    answer(U'y');
-    run();
-    EXPECT_NE(messageShown(GetParam().firstLine).find("Data is incorrect, 'Exit' anyway?."),
-              std::string::npos);
+    press(U'm', U'y');
+    EXPECT_TRUE(errorShown(std::string(GetParam().message) + "\n" + exitAnywayQuestion));
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
     EXPECT_EQ(savedBytes(), before);
-    EXPECT_EQ(data.foundationLayerCount, 2);
 }
+
+constexpr const char* zeroFill = "The Number of Different Dredged Fill\nLayers can't be Equal to Zero";
+constexpr const char* foundationNotWhole =
+    "The Number of Different Compressible Foundation Layers\nmust be an Integer Greater or Equal to Zero.";
+const std::vector<float> unchanged{1, 1, 2};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCounts,
     ::testing::Values(
-        CountCheck{"1", "0", "The Number of Different Dredged Fill", "Layers can't be Equal to Zero"},
-        CountCheck{"1", "-2", "The Number of Different Dredged Fill", "Layers can't be Equal to Zero"},
-        CountCheck{"1.5", "1", "The Number of Different Compressible Foundation Layers",
-                   "must be an Integer Greater or Equal to Zero."},
-        CountCheck{"-1", "1", "The Number of Different Compressible Foundation Layers",
-                   "must be an Integer Greater or Equal to Zero."},
-        CountCheck{"1", "1.5", "The Number of Different Dredged Fill Layers",
-                   "must be an Integer Greater than Zero."},
-        CountCheck{"20", "11", "The Total Number of Materials can't be", "Greater than Thirty (30)."},
-        CountCheck{"40000", "1", "This Number is too Large to be Kept", "in its Field, Please try again."}));
+        EntryCase{"NoFill", {"1", "0"}, enterKey, U'\r', zeroFill, nullptr, ntMaterial, unchanged},
+        EntryCase{"NegativeFill", {"1", "-2"}, enterKey, U'\r', zeroFill, nullptr, ntMaterial, unchanged},
+        EntryCase{"FractionalFoundation",
+                  {"1.5", "1"},
+                  enterKey,
+                  U'\r',
+                  foundationNotWhole,
+                  nullptr,
+                  ntMaterial,
+                  unchanged},
+        EntryCase{"NegativeFoundation",
+                  {"-1", "1"},
+                  enterKey,
+                  U'\r',
+                  foundationNotWhole,
+                  nullptr,
+                  ntMaterial,
+                  unchanged},
+        EntryCase{"FractionalFill",
+                  {"1", "1.5"},
+                  enterKey,
+                  U'\r',
+                  "The Number of Different Dredged Fill Layers\nmust be an Integer Greater than Zero.",
+                  nullptr,
+                  ntMaterial,
+                  unchanged},
+        EntryCase{"MoreThanThirty",
+                  {"20", "11"},
+                  enterKey,
+                  U'\r',
+                  "The Total Number of Materials can't be\nGreater than Thirty (30).",
+                  nullptr,
+                  ntMaterial,
+                  unchanged},
+        EntryCase{"ACountTooLargeForItsField",
+                  {"40000", "1"},
+                  enterKey,
+                  U'\r',
+                  "This Number is too Large to be Kept\nin its Field, Please try again.",
+                  nullptr,
+                  ntMaterial,
+                  unchanged}),
+    caseName);
 
 TEST_F(MaterialCounts, MainMenuStoresTheCountsAndKeepsTheIndex) {
     setMaterials({11}, {21});

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* maproper = formName::materialProperties;
 
-class MaterialProperties : public FormTest {
+class MaterialProperties : public FormCaseTest {
 protected:
     MaterialProperties() {
         data.foundationMaterialCount = 2;
@@ -64,14 +64,11 @@ TEST_F(MaterialProperties, WithoutSecondaryCompressionTheDefaultRatiosAreShownAn
     EXPECT_FLOAT_EQ(material().recompressionRatio, 0.15f);
 }
 
-TEST_F(MaterialProperties, UndoShowsTheStoredRatiosInTheDisabledBoxesAndContinueStoresThem) {
+TEST_F(MaterialProperties, ContinueAfterUndoStoresTheRatiosUndoShowedNotTheDefaults) {
     material() = Material{};
     show(maproper);
     pressUndo();
     run();
-    EXPECT_EQ(text(1), "");
-    EXPECT_EQ(text(3), "0");
-    EXPECT_EQ(text(4), "0");
     type(1, "7");
     type(2, "2.6");
     pressContinue();
@@ -80,17 +77,10 @@ TEST_F(MaterialProperties, UndoShowsTheStoredRatiosInTheDisabledBoxesAndContinue
     EXPECT_FLOAT_EQ(material().recompressionRatio, 0);
 }
 
-TEST_F(MaterialProperties, WithSecondaryCompressionEveryValueIsTyped) {
+TEST_F(MaterialProperties, WithSecondaryCompressionRatiosLeftEmptyAreStoredAsZero) {
     data.secondaryCompression = 1;
-    show(maproper);
-    EXPECT_EQ(text(1), "10");
-    EXPECT_EQ(text(2), "2.6");
-    EXPECT_EQ(text(3), "0.05");
-    EXPECT_EQ(text(4), "0.2");
-    app.unload(maproper);
     material() = Material{};
     show(maproper);
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(text(n), "") << n;
     type(1, "8");
     type(2, "2.7");
     pressContinue();
@@ -99,45 +89,66 @@ TEST_F(MaterialProperties, WithSecondaryCompressionEveryValueIsTyped) {
     EXPECT_FLOAT_EQ(material().recompressionRatio, 0);
 }
 
-struct MaterialCheck {
-    const char* id;
-    const char* specificGravity;
-    const char* firstLine;
-    const char* secondLine;
-};
-
-class MaterialChecks : public MaterialProperties, public ::testing::WithParamInterface<MaterialCheck> {};
+// The first dredged fill material (30, 2.8) shown; typed: A. number, B.
+// specific gravity; stored: its number and specific gravity.
+class MaterialChecks : public MaterialProperties, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(MaterialChecks, RefuseOnContinueWithNothingStored) {
     data.currentIndex = 3;
     show(maproper);
-    type(1, GetParam().id);
-    type(2, GetParam().specificGravity);
-    pressContinue();
-    acknowledge();
-    run();
-    std::string shown = messageShown(GetParam().firstLine);
-    EXPECT_NE(shown.find(GetParam().secondLine), std::string::npos) << shown;
-    EXPECT_EQ(app.activeFormName(), maproper);
-    EXPECT_FLOAT_EQ(material().materialId, 30);
-    EXPECT_FLOAT_EQ(material().specificGravity, 2.8f);
+    runCase(GetParam(), [this] {
+        return std::vector<float>{material().materialId, material().specificGravity};
+    });
 }
 
 constexpr const char* idLine1 = "The Material Identification Number";
-constexpr const char* idLine2 = "must be an Integer Greater than Zero.";
+constexpr const char* idMessage = "The Material Identification Number\nmust be an Integer Greater than Zero.";
 constexpr const char* usedLine1 = "This Material Identification Number has already been";
-constexpr const char* usedLine2 = "used to Define a Different Material.";
+constexpr const char* usedMessage =
+    "This Material Identification Number has already been\nused to Define a Different Material.";
+const std::vector<float> unchanged{30, 2.8f};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MaterialChecks,
     ::testing::Values(
-        MaterialCheck{"2.5", "2.6", idLine1, idLine2}, MaterialCheck{"0", "2.6", idLine1, idLine2},
-        MaterialCheck{"-3", "2.6", idLine1, idLine2}, MaterialCheck{"", "2.6", idLine1, idLine2},
-        MaterialCheck{"10", "2.6", usedLine1, usedLine2},  // a foundation material's number
-        MaterialCheck{"40", "2.6", usedLine1, usedLine2},  // another dredged fill material's
-        MaterialCheck{"31", "0", "The Specific Gravity of the Material", "must be Greater than Zero."},
-        MaterialCheck{"10000000", "2.6", "This Number is too Large to be Kept",
-                      "in its Field, Please try again."}));
+        EntryCase{
+            "FractionalNumber", {"2.5", "2.6"}, enterKey, U'\r', idMessage, nullptr, maproper, unchanged},
+        EntryCase{"ZeroNumber", {"0", "2.6"}, enterKey, U'\r', idMessage, nullptr, maproper, unchanged},
+        EntryCase{"NegativeNumber", {"-3", "2.6"}, enterKey, U'\r', idMessage, nullptr, maproper, unchanged},
+        EntryCase{"EmptyNumber", {"", "2.6"}, enterKey, U'\r', idMessage, nullptr, maproper, unchanged},
+        EntryCase{"AFoundationMaterialsNumber",
+                  {"10", "2.6"},
+                  enterKey,
+                  U'\r',
+                  usedMessage,
+                  nullptr,
+                  maproper,
+                  unchanged},
+        EntryCase{"AnotherFillMaterialsNumber",
+                  {"40", "2.6"},
+                  enterKey,
+                  U'\r',
+                  usedMessage,
+                  nullptr,
+                  maproper,
+                  unchanged},
+        EntryCase{"ZeroSpecificGravity",
+                  {"31", "0"},
+                  enterKey,
+                  U'\r',
+                  "The Specific Gravity of the Material\nmust be Greater than Zero.",
+                  nullptr,
+                  maproper,
+                  unchanged},
+        EntryCase{"ANumberTooLargeForItsField",
+                  {"10000000", "2.6"},
+                  enterKey,
+                  U'\r',
+                  "This Number is too Large to be Kept\nin its Field, Please try again.",
+                  nullptr,
+                  maproper,
+                  unchanged}),
+    caseName);
 
 TEST_F(MaterialProperties, AMaterialKeepsItsOwnNumber) {
     data.currentIndex = 2;

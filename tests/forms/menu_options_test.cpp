@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "form_keys.h"
+#include "forms_fixture.h"
 
 namespace korvast {
 namespace {
@@ -18,7 +18,7 @@ struct MenuCase {
     const char* message;  // first line of the message when the menu stays
 };
 
-class MenuOptionCases : public FormKeysTest, public ::testing::WithParamInterface<MenuCase> {};
+class MenuOptionCases : public FormCaseTest, public ::testing::WithParamInterface<MenuCase> {};
 
 TEST_P(MenuOptionCases, OpenTheFormOrReport) {
     const MenuCase& c = GetParam();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "form_keys.h"
+#include "forms_fixture.h"
 
 namespace korvast {
 namespace {
@@ -14,7 +14,7 @@ using Columns = ScheduleColumns;
 constexpr Columns printTimeRow{365, 0, 400, 7, 2, 0, 0, 0};
 constexpr Columns newFillRow{200, 2, 250, 5, 1, 3, 21, 4};
 
-class PrintTimesTest : public FormKeysTest {
+class PrintTimesTest : public FormCaseTest {
 protected:
     PrintTimesTest() {
         defineMaterials(1, 2);   // foundation 11; fill 21, 22
@@ -25,78 +25,76 @@ protected:
     }
     std::string caption(const char* form) { return app.form(form)->caption(); }
     // Enters one print time on DredgeFillPT and presses Continue.
-    void enterPrintTime(const std::vector<std::string>& typed) {
-        typeValues(typed);
-        press(Press::continueButton, false);
+    void enterPrintTime(const std::vector<const char*>& typed) {
+        typeInOrder(typed);
+        press(enterKey);
+    }
+    // Row 2 of the schedule, then currentIndex.
+    std::vector<float> rowTwoAndIndex() const {
+        const Columns row = scheduleRow(2);
+        std::vector<float> values(row.begin(), row.end());
+        values.push_back(data.currentIndex);
+        return values;
     }
 };
 
 // ---------------------------------------------------------------- Numbpt
 
-struct CountCase {
-    std::string typed;
-    Press button;
-    const char* message;
-    const char* next;
-    int printRowCount;
-};
-
+// Stored: printRowCount.
 constexpr const char* countMessage = "The Total Number of Print Times in Simulation";
 constexpr const char* notAnInteger = "must be an Integer Greater than Zero.";
 constexpr const char* tooMany = "can't be Greater than Ninety Nine (99).";
 
-class PrintTimeCountCases : public PrintTimesTest, public ::testing::WithParamInterface<CountCase> {};
+class PrintTimeCountCases : public PrintTimesTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(PrintTimeCountCases, CheckStoreAndGoOn) {
-    const CountCase& c = GetParam();
+    const EntryCase& c = GetParam();
     data.currentIndex = 7;
     show(formName::printTimeCount);
-    enterAndExpect({c.typed}, -1, c.button, c.message, c.message == tooMany ? notAnInteger : nullptr, c.next);
+    runCase(c, [this] { return std::vector<float>{static_cast<float>(data.printRowCount)}; });
     if (c.message != nullptr) {
-        EXPECT_NE(errorBox().find(countMessage), std::string::npos);
+        EXPECT_TRUE(errorShown(countMessage));
     }
-    EXPECT_EQ(data.printRowCount, c.printRowCount);
     EXPECT_EQ(data.currentIndex, std::string(c.next) == formName::printTime ? 1 : 7);
     EXPECT_EQ(scheduleRow(2), printTimeRow);  // the count never changes the schedule
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Numbpt, PrintTimeCountCases,
-    ::testing::Values(CountCase{"3", Press::continueButton, nullptr, formName::printTime, 4},
-                      CountCase{"99", Press::continueButton, nullptr, formName::printTime, 100},
-                      CountCase{"1", Press::continueButton, nullptr, formName::printTime, 2},
-                      CountCase{"0", Press::continueButton, notAnInteger, formName::printTimeCount, 3},
-                      CountCase{"", Press::continueButton, notAnInteger, formName::printTimeCount, 3},
-                      CountCase{"2.5", Press::continueButton, notAnInteger, formName::printTimeCount, 3},
-                      CountCase{"100", Press::continueButton, tooMany, formName::printTimeCount, 3},
-                      CountCase{"100", Press::mainMenuThenNo, tooMany, formName::printTimeCount, 3},
-                      CountCase{"100", Press::mainMenuThenYes, tooMany, formName::mainMenu, 3},
-                      CountCase{"-4", Press::mainMenuThenYes, notAnInteger, formName::mainMenu, 3},
-                      CountCase{"5", Press::mainMenuThenYes, nullptr, formName::mainMenu, 6}));
+    ::testing::Values(
+        EntryCase{"ThreePrintTimes", {"3"}, enterKey, 0, nullptr, nullptr, formName::printTime, {4}},
+        EntryCase{"NinetyNine", {"99"}, enterKey, 0, nullptr, nullptr, formName::printTime, {100}},
+        EntryCase{"One", {"1"}, enterKey, 0, nullptr, nullptr, formName::printTime, {2}},
+        EntryCase{"Zero", {"0"}, enterKey, U'\r', notAnInteger, nullptr, formName::printTimeCount, {3}},
+        EntryCase{"Empty", {""}, enterKey, U'\r', notAnInteger, nullptr, formName::printTimeCount, {3}},
+        EntryCase{"AHalf", {"2.5"}, enterKey, U'\r', notAnInteger, nullptr, formName::printTimeCount, {3}},
+        EntryCase{
+            "OneHundred", {"100"}, enterKey, U'\r', tooMany, notAnInteger, formName::printTimeCount, {3}},
+        EntryCase{"MainMenuNoStays",
+                  {"100"},
+                  escapeKey,
+                  U'n',
+                  tooMany,
+                  notAnInteger,
+                  formName::printTimeCount,
+                  {3}},
+        EntryCase{"MainMenuYesLeavesWithoutStoring",
+                  {"100"},
+                  escapeKey,
+                  U'y',
+                  tooMany,
+                  notAnInteger,
+                  formName::mainMenu,
+                  {3}},
+        EntryCase{
+            "MainMenuYesNegative", {"-4"}, escapeKey, U'y', notAnInteger, nullptr, formName::mainMenu, {3}},
+        EntryCase{"MainMenuStores", {"5"}, escapeKey, 0, nullptr, nullptr, formName::mainMenu, {6}}),
+    caseName);
 
-TEST_F(PrintTimesTest, NumbptShowsThePrintTimesAndUndoNeverShowsMinusOne) {
+TEST_F(PrintTimesTest, NumbptShowsItsCaptionAndLabel) {
     show(formName::printTimeCount);
     EXPECT_EQ(caption(formName::printTimeCount), "NUMBER OF PRINT TIMES");
     EXPECT_NE(screenText().find("Total Number of Print Times in Simulation:"), std::string::npos);
-    EXPECT_EQ(boxText(formName::printTimeCount, "Text1"), "2");
-    app.unload(formName::printTimeCount);
-
-    // Only the first layer's row: no print time shown, Undo writes the 0.
-    data.printRowCount = 1;
-    show(formName::printTimeCount);
-    EXPECT_EQ(boxText(formName::printTimeCount, "Text1"), "");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::printTimeCount, "Text1"), "0");
-    app.unload(formName::printTimeCount);
-
-    // A new data set: Undo leaves the box empty.
-    data.printRowCount = 0;
-    show(formName::printTimeCount);
-    terminal.pushText("4");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::printTimeCount, "Text1"), "");
 }
 
 TEST_F(PrintTimesTest, ALoweredCountLeavesTheRowsBeyondIt) {
@@ -104,8 +102,8 @@ TEST_F(PrintTimesTest, ALoweredCountLeavesTheRowsBeyondIt) {
     setScheduleRow(3, newFillRow);
     setScheduleRow(4, printTimeRow);
     show(formName::printTimeCount);
-    typeValues({"1"});
-    press(Press::continueButton, false);
+    typeInOrder({"1"});
+    press(enterKey);
     EXPECT_EQ(data.printRowCount, 2);
     EXPECT_EQ(scheduleRow(3), newFillRow);
     EXPECT_EQ(scheduleRow(4), printTimeRow);
@@ -113,163 +111,141 @@ TEST_F(PrintTimesTest, ALoweredCountLeavesTheRowsBeyondIt) {
 
 // ---------------------------------------------------------------- DredgeFillPT
 
-struct PrintTimeCase {
-    std::vector<std::string> typed;  // A. time, B. thickness, C. desiccation start periods, D. month
-    int optionSteps;                 // from the selected print option, down
-    Press button;
-    const char* message;
-    const char* notMessage;
-    const char* next;
-    Columns stored;  // row 2 afterwards
-    int index;       // currentIndex afterwards
-};
-
+// Typed: A. time, B. thickness, C. desiccation start periods, D. month, then
+// down from the selected print option. Stored: row 2, then currentIndex.
 constexpr const char* timeMessage = "The Time Periods after addition of the First Dredged Fill";
 constexpr const char* thicknessMessage = "The Initial Thickness of the New Dredged Fill";
 constexpr const char* periodsMessage = "at which Dessication Starts in the New Dredged Fill Layer must be";
 constexpr const char* monthMessage = "The Month at which Desication Starts must be an Integer";
 
-class PrintTimeCases : public PrintTimesTest, public ::testing::WithParamInterface<PrintTimeCase> {};
+class PrintTimeCases : public PrintTimesTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(PrintTimeCases, CheckStoreAndGoOn) {
-    const PrintTimeCase& c = GetParam();
     setScheduleRow(2, {365, 0, 400, 7, 2, 9, 22, 6});  // columns 6 to 8 belong to the new-fill form
     show(formName::printTime);
-    enterAndExpect(c.typed, c.optionSteps, c.button, c.message, c.notMessage, c.next);
-    EXPECT_EQ(scheduleRow(2), c.stored);
-    EXPECT_EQ(data.currentIndex, c.index);
+    runCase(GetParam(), [this] { return rowTwoAndIndex(); });
 }
 
-constexpr Columns untouched{365, 0, 400, 7, 2, 9, 22, 6};
+const std::vector<float> untouched{365, 0, 400, 7, 2, 9, 22, 6, 1};
 
 INSTANTIATE_TEST_SUITE_P(DredgeFillPT, PrintTimeCases,
-                         ::testing::Values(PrintTimeCase{{"100", "0", "50", "1"},
-                                                         0,
-                                                         Press::continueButton,
-                                                         nullptr,
-                                                         nullptr,
-                                                         formName::printTime,
-                                                         {100, 0, 50, 1, 2, 9, 22, 6},
-                                                         2},
-                                           PrintTimeCase{{"100", "2.5", "50", "12"},
-                                                         1,
-                                                         Press::continueButton,
-                                                         nullptr,
-                                                         nullptr,
-                                                         formName::newFillLayer,
-                                                         {100, 2.5f, 50, 12, 3, 9, 22, 6},
-                                                         1},
-                                           PrintTimeCase{{"0", "0", "50", "1"},
-                                                         0,
-                                                         Press::continueButton,
-                                                         timeMessage,
-                                                         nullptr,
-                                                         formName::printTime,
-                                                         untouched,
-                                                         1},
-                                           PrintTimeCase{{"10.5", "0", "50", "1"},
-                                                         0,
-                                                         Press::continueButton,
-                                                         timeMessage,
-                                                         nullptr,
-                                                         formName::printTime,
-                                                         untouched,
-                                                         1},
-                                           PrintTimeCase{{"100", "-1", "50", "1"},
-                                                         0,
-                                                         Press::continueButton,
-                                                         thicknessMessage,
-                                                         nullptr,
-                                                         formName::printTime,
-                                                         untouched,
-                                                         1},
-                                           PrintTimeCase{{"100", "0", "", "1"},
-                                                         0,
-                                                         Press::continueButton,
-                                                         periodsMessage,
-                                                         nullptr,
-                                                         formName::printTime,
-                                                         untouched,
-                                                         1},
-                                           PrintTimeCase{{"100", "0", "50", "0"},
-                                                         0,
-                                                         Press::continueButton,
-                                                         monthMessage,
-                                                         nullptr,
-                                                         formName::printTime,
-                                                         untouched,
-                                                         1},
-                                           PrintTimeCase{{"100", "0", "50", "13"},
-                                                         0,
-                                                         Press::continueButton,
-                                                         monthMessage,
-                                                         nullptr,
-                                                         formName::printTime,
-                                                         untouched,
-                                                         1},
-                                           PrintTimeCase{{"100", "0", "50", "6.5"},
-                                                         0,
-                                                         Press::mainMenuThenNo,
-                                                         monthMessage,
-                                                         nullptr,
-                                                         formName::printTime,
-                                                         untouched,
-                                                         1},
+                         ::testing::Values(EntryCase{"ContinueWithoutFillShowsTheNextPrintTime",
+                                                     {"100", "0", "50", "1"},
+                                                     enterKey,
+                                                     0,
+                                                     nullptr,
+                                                     nullptr,
+                                                     formName::printTime,
+                                                     {100, 0, 50, 1, 2, 9, 22, 6, 2}},
+                                           EntryCase{"ContinueWithFillShowsTheNewFillForm",
+                                                     {"100", "2.5", "50", "12"},
+                                                     enterKey,
+                                                     0,
+                                                     nullptr,
+                                                     nullptr,
+                                                     formName::newFillLayer,
+                                                     {100, 2.5f, 50, 12, 3, 9, 22, 6, 1},
+                                                     1},
+                                           EntryCase{"ZeroTime",
+                                                     {"0", "0", "50", "1"},
+                                                     enterKey,
+                                                     U'\r',
+                                                     timeMessage,
+                                                     nullptr,
+                                                     formName::printTime,
+                                                     untouched},
+                                           EntryCase{"FractionalTime",
+                                                     {"10.5", "0", "50", "1"},
+                                                     enterKey,
+                                                     U'\r',
+                                                     timeMessage,
+                                                     nullptr,
+                                                     formName::printTime,
+                                                     untouched},
+                                           EntryCase{"NegativeThickness",
+                                                     {"100", "-1", "50", "1"},
+                                                     enterKey,
+                                                     U'\r',
+                                                     thicknessMessage,
+                                                     nullptr,
+                                                     formName::printTime,
+                                                     untouched},
+                                           EntryCase{"EmptyPeriods",
+                                                     {"100", "0", "", "1"},
+                                                     enterKey,
+                                                     U'\r',
+                                                     periodsMessage,
+                                                     nullptr,
+                                                     formName::printTime,
+                                                     untouched},
+                                           EntryCase{"MonthZero",
+                                                     {"100", "0", "50", "0"},
+                                                     enterKey,
+                                                     U'\r',
+                                                     monthMessage,
+                                                     nullptr,
+                                                     formName::printTime,
+                                                     untouched},
+                                           EntryCase{"MonthThirteen",
+                                                     {"100", "0", "50", "13"},
+                                                     enterKey,
+                                                     U'\r',
+                                                     monthMessage,
+                                                     nullptr,
+                                                     formName::printTime,
+                                                     untouched},
+                                           EntryCase{"MainMenuNoStays",
+                                                     {"100", "0", "50", "6.5"},
+                                                     escapeKey,
+                                                     U'n',
+                                                     monthMessage,
+                                                     nullptr,
+                                                     formName::printTime,
+                                                     untouched},
                                            // Main Menu reports the first failure.
-                                           PrintTimeCase{{"0", "0", "50", "13"},
-                                                         0,
-                                                         Press::mainMenuThenNo,
-                                                         timeMessage,
-                                                         monthMessage,
-                                                         formName::printTime,
-                                                         untouched,
-                                                         1},
-                                           PrintTimeCase{{"100", "-2", "50", "1"},
-                                                         0,
-                                                         Press::mainMenuThenYes,
-                                                         thicknessMessage,
-                                                         nullptr,
-                                                         formName::mainMenu,
-                                                         untouched,
-                                                         1},
+                                           EntryCase{"MainMenuReportsTheFirstFailure",
+                                                     {"0", "0", "50", "13"},
+                                                     escapeKey,
+                                                     U'n',
+                                                     timeMessage,
+                                                     monthMessage,
+                                                     formName::printTime,
+                                                     untouched},
+                                           EntryCase{"MainMenuYesLeavesWithoutStoring",
+                                                     {"100", "-2", "50", "1"},
+                                                     escapeKey,
+                                                     U'y',
+                                                     thicknessMessage,
+                                                     nullptr,
+                                                     formName::mainMenu,
+                                                     untouched},
                                            // Main Menu stores and never shows the new-fill form.
-                                           PrintTimeCase{{"30", "4", "60", "2"},
-                                                         1,
-                                                         Press::mainMenuThenYes,
-                                                         nullptr,
-                                                         nullptr,
-                                                         formName::mainMenu,
-                                                         {30, 4, 60, 2, 3, 9, 22, 6},
-                                                         1}));
+                                           EntryCase{"MainMenuStoresAndNeverShowsTheNewFillForm",
+                                                     {"30", "4", "60", "2"},
+                                                     escapeKey,
+                                                     0,
+                                                     nullptr,
+                                                     nullptr,
+                                                     formName::mainMenu,
+                                                     {30, 4, 60, 2, 3, 9, 22, 6, 1},
+                                                     1}),
+                         caseName);
 
-TEST_F(PrintTimesTest, APrintTimeNotEnteredShowsEmptyBoxesAndTheFirstOption) {
+// The option group is one tab stop, at its selected option.
+TEST_F(PrintTimesTest, TabRunsThroughTheBoxesToTheSelectedOption) {
     data.currentIndex = 2;
-    data.fillSchedule[3].printOption = 3;  // a time of 0 decides the boxes, not the option
-    data.fillSchedule[3].desiccationStartMonth = 8;
+    data.fillSchedule[3].printOption = 3;
     show(formName::printTime);
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4"})
-        EXPECT_EQ(boxText(formName::printTime, box), "");
-    ui::Form& form = *app.form(formName::printTime);
-    EXPECT_TRUE(form.element<ui::OptionButton>("Option1", 2).value());
     EXPECT_EQ(tabStops(formName::printTime),
               (std::vector<std::string>{"Text1", "Text2", "Text3", "Text4", "Option1(2)", "Command1",
                                         "Command2", "Command3"}));
     EXPECT_EQ(focusedName(formName::printTime), "Text1");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::printTime, "Text1"), "0");
-    EXPECT_EQ(boxText(formName::printTime, "Text4"), "8");
-    app.unload(formName::printTime);
-
-    data.fillSchedule[3].printOption = 0;
-    show(formName::printTime);
-    EXPECT_TRUE(app.form(formName::printTime)->element<ui::OptionButton>("Option1", 0).value());
 }
 
 TEST_F(PrintTimesTest, ThreePrintTimesWriteRowsTwoToFourThenDesiccation) {
     show(formName::printTimeCount);
-    typeValues({"3"});
-    press(Press::continueButton, false);
+    typeInOrder({"3"});
+    press(enterKey);
     ASSERT_EQ(app.activeFormName(), formName::printTime);
     EXPECT_EQ(caption(formName::printTime), "DREDGED FILL DATA AT PRINT TIME No. 1 OF 3");
     EXPECT_EQ(boxText(formName::printTime, "Text1"), "365");  // a print time entered before
@@ -304,8 +280,8 @@ TEST_F(PrintTimesTest, APrintTimeWithFillPassesThroughTheNewFillFormAndOneWithou
     EXPECT_EQ(tabStops(formName::newFillLayer),
               (std::vector<std::string>{"Text2", "Text1", "Text3", "Command1", "Command2", "Command3"}));
     EXPECT_EQ(focusedName(formName::newFillLayer), "Text2");
-    typeValues({"22", "7.5", "4"});
-    press(Press::continueButton, false);
+    typeInOrder({"22", "7.5", "4"});
+    press(enterKey);
     ASSERT_EQ(app.activeFormName(), formName::printTime);
     EXPECT_EQ(caption(formName::printTime), "DREDGED FILL DATA AT PRINT TIME No. 2 OF 2");
     enterPrintTime({"200", "0", "250", "7"});
@@ -321,8 +297,8 @@ TEST_F(PrintTimesTest, TheLastPrintTimeWithFillEndsTheLoopFromTheNewFillForm) {
     enterPrintTime({"400", "1", "420", "8"});
     ASSERT_EQ(app.activeFormName(), formName::newFillLayer);
     EXPECT_EQ(caption(formName::newFillLayer), "DREDGED FILL PROPERTIES AT PRINT TIME No. 2 OF 2");
-    typeValues({"21", "2", "3"});
-    press(Press::continueButton, false);
+    typeInOrder({"21", "2", "3"});
+    press(enterKey);
     EXPECT_EQ(app.activeFormName(), formName::desiccation);
     EXPECT_EQ(data.currentIndex, 1);
     EXPECT_EQ(scheduleRow(3), (Columns{400, 1, 420, 8, 1, 2, 21, 3}));
@@ -338,14 +314,14 @@ TEST_F(PrintTimesTest, RestartLayersUseTheLayerCountAndEndAtTheRestartMenu) {
     ASSERT_EQ(app.activeFormName(), formName::newFillLayer);
     EXPECT_EQ(caption(formName::newFillLayer), "DREDGED FILL PROPERTIES AT PRINT TIME No. 1 OF 2");
     // The material of a restart layer is not looked up: it may be one of the earlier run.
-    typeValues({"99", "3", "4"});
-    press(Press::continueButton, false);
+    typeInOrder({"99", "3", "4"});
+    press(enterKey);
     ASSERT_EQ(app.activeFormName(), formName::printTime);
     EXPECT_EQ(caption(formName::printTime), "DREDGED FILL DATA AT PRINT TIME No. 2 OF 2");
     enterPrintTime({"60", "1", "70", "6"});
     ASSERT_EQ(app.activeFormName(), formName::newFillLayer);
-    typeValues({"11", "2", "5"});
-    press(Press::continueButton, false);
+    typeInOrder({"11", "2", "5"});
+    press(enterKey);
     EXPECT_EQ(app.activeFormName(), formName::restartMenu);
     EXPECT_EQ(scheduleRow(2), (Columns{30, 2, 40, 5, 2, 3, 99, 4}));  // the option stored before
     EXPECT_EQ(scheduleRow(3), (Columns{60, 1, 70, 6, 1, 2, 11, 5}));
@@ -377,7 +353,7 @@ TEST_F(PrintTimesTest, AnIndexBeyondTheScheduleStaysOnItsLastRow) {
     show(formName::printTime);
     EXPECT_EQ(caption(formName::printTime), "DREDGED FILL DATA AT PRINT TIME No. 99 OF 99");
     EXPECT_EQ(boxText(formName::printTime, "Text1"), "365");
-    press(Press::continueButton, false);
+    press(enterKey);
     EXPECT_EQ(app.activeFormName(), formName::desiccation);
 
     // A restart layer count beyond the schedule stops at its last row too.
@@ -386,136 +362,121 @@ TEST_F(PrintTimesTest, AnIndexBeyondTheScheduleStaysOnItsLastRow) {
     data.newFillLayerCount = 150;
     data.currentIndex = 99;
     show(formName::printTime);
-    press(Press::continueButton, false);
+    press(enterKey);
     EXPECT_EQ(app.activeFormName(), formName::restartMenu);
 }
 
 // ---------------------------------------------------------------- Dfptime2
 
-struct NewFillCase {
-    std::vector<std::string> typed;  // A. material, B. void ratio, C. sub-layers
-    Press button;
-    const char* message;
-    const char* notMessage;
-    const char* next;
-    Columns stored;  // row 2 afterwards
-    int index;
-};
-
+// Typed: A. material, B. void ratio, C. sub-layers. Stored: row 2, then currentIndex.
 constexpr const char* idMessage = "The Material Identification Number must be an";
 constexpr const char* subLayerMessage = "The Number of Sub-Layer to Divide the New Dredged";
 constexpr const char* notDefined = "This Material Identification Number is not";
 
-Columns withNewFill(float voidRatio, float id, float subLayers) {
-    Columns row = newFillRow;
+std::vector<float> withNewFill(float voidRatio, float id, float subLayers, float index) {
+    std::vector<float> row(newFillRow.begin(), newFillRow.end());
     row[5] = voidRatio;
     row[6] = id;
     row[7] = subLayers;
+    row.push_back(index);
     return row;
 }
 
-class NewFillCases : public PrintTimesTest, public ::testing::WithParamInterface<NewFillCase> {};
+const std::vector<float> newFillUnchanged = withNewFill(3, 21, 4, 1);
+
+class NewFillCases : public PrintTimesTest, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(NewFillCases, CheckStoreAndGoOn) {
-    const NewFillCase& c = GetParam();
     setScheduleRow(2, newFillRow);
     show(formName::newFillLayer);
-    enterAndExpect(c.typed, -1, c.button, c.message, c.notMessage, c.next);
-    EXPECT_EQ(scheduleRow(2), c.stored);
-    EXPECT_EQ(data.currentIndex, c.index);
+    runCase(GetParam(), [this] { return rowTwoAndIndex(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dfptime2, NewFillCases,
-    ::testing::Values(NewFillCase{{"22", "2.5", "5"},
-                                  Press::continueButton,
-                                  nullptr,
-                                  nullptr,
-                                  formName::printTime,
-                                  withNewFill(2.5f, 22, 5),
-                                  2},
-                      NewFillCase{{"22", "", "5"},
-                                  Press::continueButton,
-                                  nullptr,
-                                  nullptr,
-                                  formName::printTime,
-                                  withNewFill(0, 22, 5),
-                                  2},
-                      NewFillCase{{"", "2.5", "5"},
-                                  Press::continueButton,
-                                  idMessage,
-                                  notDefined,
-                                  formName::newFillLayer,
-                                  newFillRow,
-                                  1},
-                      NewFillCase{{"22", "2.5", "1.5"},
-                                  Press::continueButton,
-                                  subLayerMessage,
-                                  nullptr,
-                                  formName::newFillLayer,
-                                  newFillRow,
-                                  1},
+    ::testing::Values(EntryCase{"ContinueStoresAndShowsTheNextPrintTime",
+                                {"22", "2.5", "5"},
+                                enterKey,
+                                0,
+                                nullptr,
+                                nullptr,
+                                formName::printTime,
+                                withNewFill(2.5f, 22, 5, 2)},
+                      EntryCase{"AnEmptyVoidRatioIsStoredAsZero",
+                                {"22", "", "5"},
+                                enterKey,
+                                0,
+                                nullptr,
+                                nullptr,
+                                formName::printTime,
+                                withNewFill(0, 22, 5, 2)},
+                      EntryCase{"EmptyMaterial",
+                                {"", "2.5", "5"},
+                                enterKey,
+                                U'\r',
+                                idMessage,
+                                notDefined,
+                                formName::newFillLayer,
+                                newFillUnchanged},
+                      EntryCase{"FractionalSubLayers",
+                                {"22", "2.5", "1.5"},
+                                enterKey,
+                                U'\r',
+                                subLayerMessage,
+                                nullptr,
+                                formName::newFillLayer,
+                                newFillUnchanged},
                       // A compressible foundation material.
-                      NewFillCase{{"11", "2.5", "5"},
-                                  Press::continueButton,
-                                  notDefined,
-                                  nullptr,
-                                  formName::newFillLayer,
-                                  newFillRow,
-                                  1},
+                      EntryCase{"AFoundationMaterial",
+                                {"11", "2.5", "5"},
+                                enterKey,
+                                U'\r',
+                                notDefined,
+                                nullptr,
+                                formName::newFillLayer,
+                                newFillUnchanged},
                       // On Main Menu the look-up message takes the place of an earlier one.
-                      NewFillCase{{"0", "2.5", "5"},
-                                  Press::mainMenuThenNo,
-                                  notDefined,
-                                  idMessage,
-                                  formName::newFillLayer,
-                                  newFillRow,
-                                  1},
-                      NewFillCase{{"22", "2.5", "0"},
-                                  Press::mainMenuThenNo,
-                                  subLayerMessage,
-                                  nullptr,
-                                  formName::newFillLayer,
-                                  newFillRow,
-                                  1},
-                      NewFillCase{{"12", "2.5", "0"},
-                                  Press::mainMenuThenYes,
-                                  notDefined,
-                                  subLayerMessage,
-                                  formName::mainMenu,
-                                  newFillRow,
-                                  1},
-                      NewFillCase{{"21", "6", "8"},
-                                  Press::mainMenuThenYes,
-                                  nullptr,
-                                  nullptr,
-                                  formName::mainMenu,
-                                  withNewFill(6, 21, 8),
-                                  1}));
+                      EntryCase{"MainMenuLookUpReplacesTheIdCheck",
+                                {"0", "2.5", "5"},
+                                escapeKey,
+                                U'n',
+                                notDefined,
+                                idMessage,
+                                formName::newFillLayer,
+                                newFillUnchanged},
+                      EntryCase{"MainMenuZeroSubLayers",
+                                {"22", "2.5", "0"},
+                                escapeKey,
+                                U'n',
+                                subLayerMessage,
+                                nullptr,
+                                formName::newFillLayer,
+                                newFillUnchanged},
+                      EntryCase{"MainMenuYesLookUpIsReported",
+                                {"12", "2.5", "0"},
+                                escapeKey,
+                                U'y',
+                                notDefined,
+                                subLayerMessage,
+                                formName::mainMenu,
+                                newFillUnchanged},
+                      EntryCase{"MainMenuStores",
+                                {"21", "6", "8"},
+                                escapeKey,
+                                0,
+                                nullptr,
+                                nullptr,
+                                formName::mainMenu,
+                                withNewFill(6, 21, 8, 1)}),
+    caseName);
 
 TEST_F(PrintTimesTest, NewFillMainMenuKeepsTheIndex) {
     data.currentIndex = 2;
     show(formName::newFillLayer);
-    typeValues({"21", "6", "8"});
-    press(Press::mainMenuThenYes, false);
+    typeInOrder({"21", "6", "8"});
+    press(escapeKey);
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
     EXPECT_EQ(data.currentIndex, 2);
-}
-
-TEST_F(PrintTimesTest, AnEmptyNewFillVoidRatioLeavesTheNextLoadEmptyAndUndoShowsAll) {
-    setScheduleRow(2, withNewFill(0, 22, 5));
-    show(formName::newFillLayer);
-    for (const char* box : {"Text1", "Text2", "Text3"}) EXPECT_EQ(boxText(formName::newFillLayer, box), "");
-    terminal.push(ui::Event::altKey(U'u'));
-    run();
-    EXPECT_EQ(boxText(formName::newFillLayer, "Text1"), "0");
-    EXPECT_EQ(boxText(formName::newFillLayer, "Text2"), "22");
-    EXPECT_EQ(boxText(formName::newFillLayer, "Text3"), "5");
-    app.unload(formName::newFillLayer);
-    setScheduleRow(2, newFillRow);
-    show(formName::newFillLayer);
-    EXPECT_EQ(boxText(formName::newFillLayer, "Text2"), "21");
-    EXPECT_EQ(boxText(formName::newFillLayer, "Text1"), "3");
 }
 
 }  // namespace

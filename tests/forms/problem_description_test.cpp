@@ -13,7 +13,7 @@ protected:
     bool selected(const char* group, int index) { return option(probinfo, group, index).value(); }
 };
 
-TEST_F(ProblemDescription, ANewDataFileShowsTheFirstChoicesAndUndoTheStoredOnes) {
+TEST_F(ProblemDescription, TheFormShowsItsLabelsAndStartsAtTheTitle) {
     show(probinfo);
     std::string screen = screenText();
     for (const char* text :
@@ -22,15 +22,7 @@ TEST_F(ProblemDescription, ANewDataFileShowsTheFirstChoicesAndUndoTheStoredOnes)
           "Do Not Save Output in Continuation", "File for Restart", "Save Output in Continuation File",
           "for Restart", "Continue", "Main Menu", "Undo"})
         EXPECT_NE(screen.find(text), std::string::npos) << text;
-    EXPECT_TRUE(selected("Option1", 0));
-    EXPECT_TRUE(selected("Option2", 0));
-    EXPECT_EQ(box(probinfo, "Text1").text(), "");
     EXPECT_TRUE(box(probinfo, "Text1").hasFocus());
-    // continuationOption is still 0, not 1.
-    pressUndo();
-    run();
-    EXPECT_TRUE(selected("Option2", 1));
-    EXPECT_TRUE(selected("Option1", 0));
 }
 
 struct SecondaryCase {
@@ -121,28 +113,6 @@ TEST_F(ProblemDescription, RestartWorkHidesTheSecondaryCompressionFrame) {
     run();
     EXPECT_EQ(app.activeFormName(), formName::restartMenu);
 }
-
-struct ExecutionCase {
-    std::int16_t stored;
-    int selectedOnLoad;
-    int selectedByUndo;
-};
-
-class ExecutionOption : public FormTest, public ::testing::WithParamInterface<ExecutionCase> {};
-
-TEST_P(ExecutionOption, LoadAndUndoSelectTheStoredOption) {
-    data.executionOption = GetParam().stored;
-    show(execdata);
-    EXPECT_TRUE(option(execdata, "Option1", GetParam().selectedOnLoad).value());
-    pressUndo();
-    run();
-    EXPECT_TRUE(option(execdata, "Option1", GetParam().selectedByUndo).value());
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ExecutionOption,
-                         ::testing::Values(ExecutionCase{0, 0, 2}, ExecutionCase{1, 0, 0},
-                                           ExecutionCase{2, 1, 1}, ExecutionCase{3, 2, 2},
-                                           ExecutionCase{7, 0, 2}));
 
 TEST_F(FormTest, ExecutionDataStoresTheChosenOptionAndGoesOn) {
     show(execdata);

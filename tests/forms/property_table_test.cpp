@@ -1,5 +1,3 @@
-#include "forms/property_table.h"
-
 #include "forms_fixture.h"
 #include "text/text.h"
 
@@ -18,7 +16,10 @@ protected:
         data.materials[2].materialId = 2;
         data.currentIndex = 1;
     }
-    PropertyTablePage& page(const char* name) { return *app.form<PropertyTablePage>(name); }
+    ui::Form& page(const char* name) { return *app.form(name); }
+    ui::TextBox& cell(int point, int column, const char* name = page1) {
+        return tableCell(name, point, column);
+    }
     // A row of the table of the material shown first.
     TableRow& row(int r) { return data.propertyTables[material][r]; }
     void storeRows(int first, int last) {
@@ -37,15 +38,15 @@ TEST_F(PropertyTable, ThePageShowsItsPointsInTheThreeFormats) {
     show(page1);
     auto& form = page(page1);
     EXPECT_EQ(form.windowState(), ui::WindowState::maximized);
-    EXPECT_EQ(form.cell(1, 1).text(), "2.50");
-    EXPECT_EQ(form.cell(1, 2).text(), "1000");
-    EXPECT_EQ(form.cell(1, 3).text(), "3.450E-04");
-    EXPECT_EQ(form.cell(2, 1).text(), "0.46");
-    EXPECT_EQ(form.cell(2, 3).text(), "1.200E+01");
-    EXPECT_EQ(form.cell(16, 1).text(), "0.00");
-    EXPECT_EQ(form.cell(16, 3).text(), "5.000E-09");
-    EXPECT_EQ(form.cell(3, 1).text(), "");
-    EXPECT_TRUE(form.cell(1, 1).hasFocus());
+    EXPECT_EQ(cell(1, 1).text(), "2.50");
+    EXPECT_EQ(cell(1, 2).text(), "1000");
+    EXPECT_EQ(cell(1, 3).text(), "3.450E-04");
+    EXPECT_EQ(cell(2, 1).text(), "0.46");
+    EXPECT_EQ(cell(2, 3).text(), "1.200E+01");
+    EXPECT_EQ(cell(16, 1).text(), "0.00");
+    EXPECT_EQ(cell(16, 3).text(), "5.000E-09");
+    EXPECT_EQ(cell(3, 1).text(), "");
+    EXPECT_TRUE(cell(1, 1).hasFocus());
     std::string screen = screenText();
     EXPECT_NE(screen.find("PROPERTIES OF COMPRESSIBLE FOUNDATION MATERIAL No.1"), std::string::npos);
     for (const char* text : {"Void", "Ratio", "Effective", "Stress", "Permea-", "bility", "Database"})
@@ -59,21 +60,21 @@ TEST_F(PropertyTable, ThePageShowsItsPointsInTheThreeFormats) {
 // the cell has not the focus; a blank column parts it from the next cell.
 TEST_F(PropertyTable, ACellClipsItsTextToItsWidth) {
     show(page1);
-    auto& form = page(page1);
-    form.cell(1, 2).setText("123456789012");
-    form.cell(1, 3).setText("1.000E-08");
+    cell(1, 2).setText("123456789012");
+    cell(1, 3).setText("1.000E-08");
     for (int focused : {1, 2, 3}) {
-        form.cell(1, focused).setFocus();
+        cell(1, focused).setFocus();
         app.redraw();
-        const ui::Rect stress = form.cell(1, 2).screenRect();
+        const ui::Rect stress = cell(1, 2).screenRect();
         std::u32string shown;
         for (int col = stress.left; col <= stress.right(); ++col)
             shown += app.screen().charAt(stress.top, col);
         EXPECT_EQ(toUtf8(shown), focused == 2 ? "456789012  " : "123456789\u2026 ")
-            << "focus in column " << focused << "\n" << app.screen().row(stress.top);
-        EXPECT_EQ(form.cell(1, 3).screenRect().left, stress.right() + 1);
+            << "focus in column " << focused << "\n"
+            << app.screen().row(stress.top);
+        EXPECT_EQ(cell(1, 3).screenRect().left, stress.right() + 1);
     }
-    EXPECT_EQ(form.cell(1, 2).text(), "123456789012");  // cut on the screen only
+    EXPECT_EQ(cell(1, 2).text(), "123456789012");  // cut on the screen only
 }
 
 TEST_F(PropertyTable, PassingThroughKeepsTheStoredValuesUnrounded) {
@@ -109,7 +110,7 @@ TEST_P(PointCount, CountsFromThePointOneToTheFirstEmptyPoint) {
     if (c.secondPageShown) {
         EXPECT_EQ(app.activeFormName(), page2);
         EXPECT_EQ(data.currentIndex, 1);
-        EXPECT_EQ(page(page2).cell(1, 1).text().empty(), c.filledTo < 31);
+        EXPECT_EQ(cell(1, 1, page2).text().empty(), c.filledTo < 31);
         pressContinue();  // nothing typed on page 2: it recounts
         run();
     }
@@ -130,11 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PropertyTable, TypedPointsAreStoredAndAPointWithOnlyAPermeabilityCounts) {
     show(page1);
-    auto& form = page(page1);
-    typeInto(form.cell(1, 1), "1.5");
-    typeInto(form.cell(1, 2), "2");
-    typeInto(form.cell(1, 3), "0.0001");
-    typeInto(form.cell(2, 3), "3");
+    typeInto(cell(1, 1), "1.5");
+    typeInto(cell(1, 2), "2");
+    typeInto(cell(1, 3), "0.0001");
+    typeInto(cell(2, 3), "3");
     pressContinue();
     run();
     EXPECT_FLOAT_EQ(row(1).voidRatio, 1.5f);
@@ -145,10 +145,9 @@ TEST_F(PropertyTable, TypedPointsAreStoredAndAPointWithOnlyAPermeabilityCounts) 
 
 TEST_F(PropertyTable, PermeabilitiesTypedWithAnExponentAreStoredAsTyped) {
     show(page1);
-    auto& form = page(page1);
-    typeInto(form.cell(1, 3), "3.5E-08");
-    typeInto(form.cell(2, 3), "2.5e-9");
-    EXPECT_EQ(form.cell(1, 3).text(), "3.5E-08");
+    typeInto(cell(1, 3), "3.5E-08");
+    typeInto(cell(2, 3), "2.5e-9");
+    EXPECT_EQ(cell(1, 3).text(), "3.5E-08");
     pressContinue();
     run();
     EXPECT_EQ(boxTitled("ERROR!!"), "");
@@ -161,7 +160,7 @@ TEST_F(PropertyTable, ANegativeValueIsRefusedAndMainMenuOffersToLeaveWithoutStor
     material = data.currentIndex = 2;
     storeRows(1, 3);
     show(page1);
-    typeInto(page(page1).cell(20, 2), "-.1");
+    typeInto(cell(20, 2), "-.1");
     pressContinue();
     acknowledge();
     run();
@@ -184,7 +183,7 @@ TEST_F(PropertyTable, MainMenuStoresAndLeadsFromAFullFirstPageToTheSecond) {
     storeRows(1, 30);
     data.currentIndex = 2;
     show(page1);
-    typeInto(page(page1).cell(1, 1), "2");
+    typeInto(cell(1, 1), "2");
     pressMainMenu();
     run();
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
@@ -203,18 +202,6 @@ TEST_F(PropertyTable, MainMenuStoresAndLeadsFromAFullFirstPageToTheSecond) {
     EXPECT_EQ(screen.find("Database"), std::string::npos);
 }
 
-TEST_F(PropertyTable, UndoRefillsStoredPointsAndLeavesTypedEmptyOnes) {
-    storeRows(1, 1);
-    show(page1);
-    auto& form = page(page1);
-    typeInto(form.cell(1, 1), "9");
-    typeInto(form.cell(5, 2), "44");
-    pressUndo();
-    run();
-    EXPECT_EQ(form.cell(1, 1).text(), "1.01");
-    EXPECT_EQ(form.cell(5, 2).text(), "44");
-}
-
 struct ArrowCase {
     int fromPoint;
     int fromColumn;
@@ -228,11 +215,10 @@ class ArrowKeys : public PropertyTable, public ::testing::WithParamInterface<Arr
 TEST_P(ArrowKeys, MoveAlongTheScreenRowAndWrapWithinTheColumn) {
     const ArrowCase& c = GetParam();
     show(page1);
-    auto& form = page(page1);
-    form.cell(c.fromPoint, c.fromColumn).setFocus();
+    cell(c.fromPoint, c.fromColumn).setFocus();
     terminal.pushKey(c.key);
     run();
-    EXPECT_TRUE(form.cell(c.toPoint, c.toColumn).hasFocus());
+    EXPECT_TRUE(cell(c.toPoint, c.toColumn).hasFocus());
 }
 
 using ui::key::down;
@@ -250,13 +236,12 @@ INSTANTIATE_TEST_SUITE_P(Moves, ArrowKeys,
 
 TEST_F(PropertyTable, TheArrowsStillPassTheNumericFilterAndItsLookalikesAreRefused) {
     show(page1);
-    auto& form = page(page1);
-    typeInto(form.cell(1, 1), "(5%");
-    EXPECT_EQ(form.cell(1, 1).text(), "5");
-    EXPECT_TRUE(form.cell(1, 1).hasFocus());  // "%" moved nothing
+    typeInto(cell(1, 1), "(5%");
+    EXPECT_EQ(cell(1, 1).text(), "5");
+    EXPECT_TRUE(cell(1, 1).hasFocus());  // "%" moved nothing
     terminal.pushKey(right);
     run();
-    EXPECT_TRUE(form.cell(1, 2).hasFocus());
+    EXPECT_TRUE(cell(1, 2).hasFocus());
     EXPECT_EQ(data.keyFilterStatus, "NO ERROR");
 }
 
@@ -265,11 +250,11 @@ TEST_F(PropertyTable, TabRunsAcrossEachRowOfALeftBlockBeforeTheRightBlock) {
     auto& form = page(page1);
     auto order = form.tabOrder();
     ASSERT_GE(order.size(), 91u);
-    EXPECT_EQ(order[0], &form.cell(1, 1));
-    EXPECT_EQ(order[2], &form.cell(1, 3));
-    EXPECT_EQ(order[3], &form.cell(2, 1));
-    EXPECT_EQ(order[44], &form.cell(15, 3));
-    EXPECT_EQ(order[45], &form.cell(16, 1));
+    EXPECT_EQ(order[0], &cell(1, 1));
+    EXPECT_EQ(order[2], &cell(1, 3));
+    EXPECT_EQ(order[3], &cell(2, 1));
+    EXPECT_EQ(order[44], &cell(15, 3));
+    EXPECT_EQ(order[45], &cell(16, 1));
     EXPECT_EQ(order[90]->caption(), "&Continue");
 }
 

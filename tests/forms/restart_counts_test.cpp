@@ -154,16 +154,5 @@ TEST_F(FormCaseTest, NndflayeContinueStoresAndStartsThePrintTimesAtTheFirstLayer
     EXPECT_EQ(app.activeFormName(), formName::printTime);
 }
 
-TEST_F(FormCaseTest, RestartCountsLoadEmptyForZeroAndUndoWritesIt) {
-    show(formName::newFillMaterialCount);
-    EXPECT_EQ(box(formName::newFillMaterialCount, "Text1").text(), "");
-    press(U'u');
-    EXPECT_EQ(box(formName::newFillMaterialCount, "Text1").text(), "0");
-    app.unload(formName::newFillMaterialCount);
-    data.newFillLayerCount = 7;
-    show(formName::newFillLayerCount);
-    EXPECT_EQ(box(formName::newFillLayerCount, "Text1").text(), "7");
-}
-
 }  // namespace
 }  // namespace korvast

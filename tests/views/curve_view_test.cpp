@@ -1,7 +1,6 @@
 // The curves of a material's table, opened by F3 over either page.
 #include "views/curve_view.h"
 
-#include "forms/property_table.h"
 #include "forms/forms_fixture.h"
 #include "text/text.h"
 
@@ -65,15 +64,17 @@ protected:
         data = testing::sampleProject();
         data.currentIndex = 2;
     }
-    PropertyTablePage& page() { return *app.form<PropertyTablePage>(formName::propertyTablePage1); }
+    ui::TextBox& cell(int point, int column) {
+        return tableCell(formName::propertyTablePage1, point, column);
+    }
     // The last screen that showed the curves.
     std::string curveScreen() { return terminal.screenWith("VOID RATIO -"); }
 };
 
 TEST_F(Curves, F3ShowsBothCurvesAndEscapeReturnsToThePageAsItWas) {
     show(formName::propertyTablePage1);
-    typeInto(page().cell(3, 1), "3.5");  // typed, not stored
-    page().cell(3, 2).setFocus();
+    typeInto(cell(3, 1), "3.5");  // typed, not stored
+    cell(3, 2).setFocus();
     terminal.pushText("50");
     terminal.pushKey(f3);
     terminal.pushKey(ui::key::escape);
@@ -90,9 +91,9 @@ TEST_F(Curves, F3ShowsBothCurvesAndEscapeReturnsToThePageAsItWas) {
               std::string::npos);
 
     EXPECT_EQ(app.activeFormName(), formName::propertyTablePage1);
-    EXPECT_EQ(page().cell(3, 1).text(), "3.5");
-    EXPECT_EQ(page().cell(3, 2).text(), "50");
-    EXPECT_TRUE(page().cell(3, 2).hasFocus());
+    EXPECT_EQ(cell(3, 1).text(), "3.5");
+    EXPECT_EQ(cell(3, 2).text(), "50");
+    EXPECT_TRUE(cell(3, 2).hasFocus());
     EXPECT_EQ(data.propertyTables[2][3].voidRatio, 0);
     EXPECT_EQ(screenText().find("VOID RATIO -"), std::string::npos);
     EXPECT_NE(screenText().find("F3 Curves"), std::string::npos);
@@ -135,29 +136,28 @@ TEST_F(Curves, BrailleOnAUnicodeTerminalPlainCharactersOtherwise) {
 TEST_F(Curves, ANumberBeyondAnyRangeIsListedNotDrawn) {
     show(formName::propertyTablePage1);
     const std::string huge = "1" + std::string(400, '0');  // reads as an infinity
-    typeInto(page().cell(2, 2), huge);
+    typeInto(cell(2, 2), huge);
     terminal.pushKey(f3);
     terminal.pushKey(ui::key::escape);
     run();
     const std::string shown = curveScreen();
     EXPECT_NE(shown.find("Point 2: effective stress is beyond any range"), std::string::npos) << shown;
     EXPECT_EQ(app.activeFormName(), formName::propertyTablePage1);
-    EXPECT_EQ(page().cell(2, 2).text(), huge);
+    EXPECT_EQ(cell(2, 2).text(), huge);
 }
 
 TEST_F(Curves, PageTwoShowsTheStoredFirstPageWithItsOwnTypedPoints) {
     for (int r = 1; r <= 30; ++r)
         data.propertyTables[2][r] = TableRow{8.0f - 0.1f * static_cast<float>(r), 0.5f * r, 2e-6f / r};
     show(formName::propertyTablePage2);
-    auto& second = *app.form<PropertyTablePage>(formName::propertyTablePage2);
-    typeInto(second.cell(1, 1), "4.9");
+    typeInto(tableCell(formName::propertyTablePage2, 1, 1), "4.9");
     terminal.pushKey(f3);
     terminal.pushKey(ui::key::escape);
     run();
     const std::string shown = curveScreen();
     EXPECT_NE(shown.find("Point 31: effective stress 0 cannot be shown"), std::string::npos) << shown;
     EXPECT_EQ(shown.find("Point 30"), std::string::npos) << shown;
-    EXPECT_EQ(second.cell(1, 1).text(), "4.9");
+    EXPECT_EQ(tableCell(formName::propertyTablePage2, 1, 1).text(), "4.9");
 }
 
 }  // namespace
