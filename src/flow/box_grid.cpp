@@ -141,8 +141,16 @@ bool BoxGrid::paste(int column, int row, std::u32string_view text) {
     return true;
 }
 
-void BoxGrid::handOnCarried() {
-    if (carried_) data_.carriedPaste.handedOn = true;
+void BoxGrid::handOnCarried(bool nextPageFollows) {
+    if (!carried_ || data_.carriedPaste.rows.empty()) return;
+    if (nextPageFollows) {
+        data_.carriedPaste.handedOn = true;
+        return;
+    }
+    const int rows = static_cast<int>(data_.carriedPaste.rows.size());
+    data_.carriedPaste = {};
+    carried_ = false;
+    form_.app().messageBox(pasteNotHandedOnMessage(rows), ui::MessageButtons::ok, pasteTitle);
 }
 
 void BoxGrid::takeCarried(int table) {

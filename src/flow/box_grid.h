@@ -46,8 +46,9 @@ public:
     // The table goes on for `rows` more rows on the next page: a paste runs on
     // into them, carried in `carriedPaste` for the page of the same `table`.
     void runsOnToNextPage(int table, int rows);
-    // What the pastes here carried on is for the next page: this page has stored and leads there.
-    void handOnCarried();
+    // This page has stored: what its pastes carried on goes to the next page
+    // when that follows, else it is given up with a message that says so.
+    void handOnCarried(bool nextPageFollows);
     // Fills the cells with what a paste on the page before carried and handed
     // on here for `table`; anything else carried is given up.
     void takeCarried(int table);

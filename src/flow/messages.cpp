@@ -36,4 +36,10 @@ std::string pasteLeftOutMessage(int rows, int columns) {
     return "The table has no room for " + leftOut + "\rof the pasted text; they were left out.";
 }
 
+std::string pasteNotHandedOnMessage(int rows) {
+    const std::string leftOut = rows == 1 ? "The pasted row past point 30 was left out:"
+                                          : "The " + counted(rows, "pasted row") + " past point 30 were left out:";
+    return leftOut + "\rpage 2 follows only when points 1 to 29 are in use.";
+}
+
 }  // namespace korvast

@@ -19,5 +19,7 @@ inline constexpr const char* pasteTitle = "PASTE";
 std::string pasteRefusedMessage(int row, int column, std::string_view text);
 // What a paste larger than the table left out.
 std::string pasteLeftOutMessage(int rows, int columns);
+// Pasted rows meant for the next page of a table that does not follow.
+std::string pasteNotHandedOnMessage(int rows);
 
 }  // namespace korvast

@@ -144,7 +144,7 @@ void PropertyTablePage::store() {
         rows = stop;
     }
     countReachedLastRow_ = stop >= lastRow;
-    if (leadsToSecondPage()) grid_.handOnCarried();
+    if (page_ == 1) grid_.handOnCarried(leadsToSecondPage());
     data.materials[currentMaterial(data)].tableRows = static_cast<float>(rows);
 }
 

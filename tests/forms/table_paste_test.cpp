@@ -216,6 +216,23 @@ TEST_F(TablePaste, RowsCarriedOnAreGivenUpWithPage1) {
     EXPECT_EQ(data.carriedPaste.rows.size(), 0u);
 }
 
+TEST_F(TablePaste, RowsForAPage2ThatDoesNotFollowAreGivenUpWithAMessage) {
+    show(page1);
+    std::u32string text;
+    for (int r = 1; r <= 15; ++r) text += U"1\t2\t3\n";
+    pasteInto(page(page1).cell(20, 1), text);  // points 20 to 30, and 4 rows for page 2
+    pressContinue();
+    acknowledge();
+    run();
+    const std::string message = boxTitled(pasteTitle);
+    EXPECT_NE(message.find("The 4 pasted rows past point 30 were left out:"), std::string::npos) << message;
+    EXPECT_NE(message.find("page 2 follows only when points 1 to 29 are in use."), std::string::npos) << message;
+    EXPECT_EQ(app.activeFormName(), formName::materialProperties);  // points 3 to 19 are empty
+    EXPECT_EQ(data.materials[1].tableRows, 2);
+    EXPECT_FLOAT_EQ(row(30).permeability, 3);  // the page's own points are stored
+    EXPECT_EQ(data.carriedPaste.rows.size(), 0u);
+}
+
 TEST_F(TablePaste, FillsTheMonthlyClimate) {
     show(formName::climate);
     auto& form = *app.form(formName::climate);
