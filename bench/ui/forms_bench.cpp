@@ -79,8 +79,8 @@ void BM_PropertyPageSixtyRowPasteAndRepaint(benchmark::State& state) {
     for (int s = 0; s < 2; ++s) {
         std::string text = "Void ratio\tEffective stress\tPermeability\r\n";
         for (int r = 1; r <= 60; ++r)
-            text += std::to_string(3 + s) + "." + std::to_string(r) + "\t" + std::to_string(r * 25) + "\t2.5E-0" +
-                    std::to_string(r % 9) + "\r\n";
+            text += std::to_string(3 + s) + "." + std::to_string(r) + "\t" + std::to_string(r * 25) +
+                    "\t2.5E-0" + std::to_string(r % 9) + "\r\n";
         sheets[s] = std::u32string(text.begin(), text.end());
     }
     const ui::Event pastes[2] = {ui::Event::paste(sheets[0]), ui::Event::paste(sheets[1])};

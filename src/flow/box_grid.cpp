@@ -74,8 +74,8 @@ ui::TextBox& BoxGrid::tableCell(int row, int column) const {
     return cell(row / layout_.rows * layout_.columnsPerBlock + column, row % layout_.rows);
 }
 
-std::optional<std::pair<int, int>> BoxGrid::refusedCell(const PastedTable& table, int firstRow,
-                                                        int firstColumn, int rows, int columns) const {
+std::optional<BoxGrid::RefusedCell> BoxGrid::refusedCell(const PastedTable& table, int firstRow,
+                                                         int firstColumn, int rows, int columns) const {
     const int lastRowHere = tableRowCount() - 1;
     for (int i = 0; i < rows; ++i) {
         const auto& cells = table.rows[static_cast<std::size_t>(i)];
@@ -83,9 +83,9 @@ std::optional<std::pair<int, int>> BoxGrid::refusedCell(const PastedTable& table
             // A row bound for the next page is judged by this page's cell of its column, which is alike.
             const ui::TextBox& box = tableCell(std::min(firstRow + i, lastRowHere), firstColumn + j);
             const std::u32string& text = cells[static_cast<std::size_t>(j)];
-            const std::string utf8 = toUtf8(text);
+            std::string utf8 = toUtf8(text);
             if (!box.wouldKeepAll(text) || !readsAsOneNumber(utf8) || !form_.canHold(box, readNumber(utf8)))
-                return std::pair{i + 1 + (table.headingSkipped ? 1 : 0), j + 1};
+                return RefusedCell{i + 1 + (table.headingSkipped ? 1 : 0), j + 1, std::move(utf8)};
         }
     }
     return std::nullopt;
@@ -113,10 +113,7 @@ bool BoxGrid::paste(int column, int row, std::u32string_view text) {
     const int rows = std::min(pastedRows, tableRowCount() - firstRow + rowsAfter_);
     const int columns = std::min(pastedColumns, layout_.columnsPerBlock - firstColumn);
     if (const auto refused = refusedCell(table, firstRow, firstColumn, rows, columns)) {
-        const auto [refusedRow, refusedColumn] = *refused;
-        const std::u32string& cellText = table.rows[static_cast<std::size_t>(refusedRow - 1 - (table.headingSkipped ? 1 : 0))]
-                                                   [static_cast<std::size_t>(refusedColumn - 1)];
-        form_.app().messageBox(pasteRefusedMessage(refusedRow, refusedColumn, toUtf8(cellText)),
+        form_.app().messageBox(pasteRefusedMessage(refused->row, refused->column, refused->text),
                                ui::MessageButtons::ok, errorTitle);
         return true;
     }

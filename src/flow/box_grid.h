@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "data/project_data.h"
@@ -61,9 +60,14 @@ private:
     ui::TextBox& tableCell(int row, int column) const;
     // False for a paste of a single cell, which the box takes itself.
     bool paste(int column, int row, std::u32string_view text);
-    // The first cell that its box cannot take, as its place in the pasted text (from 1).
-    std::optional<std::pair<int, int>> refusedCell(const PastedTable& table, int firstRow, int firstColumn,
-                                                   int rows, int columns) const;
+    // The first cell that its box cannot take: its place in the pasted text (from 1) and its text.
+    struct RefusedCell {
+        int row = 0;
+        int column = 0;
+        std::string text;
+    };
+    std::optional<RefusedCell> refusedCell(const PastedTable& table, int firstRow, int firstColumn, int rows,
+                                           int columns) const;
     void fill(int firstRow, int firstColumn, const std::vector<std::vector<std::u32string>>& rows,
               std::size_t from, std::size_t to, int columns);
 
@@ -71,8 +75,8 @@ private:
     ProjectData& data_;
     GridLayout layout_;
     std::vector<std::vector<ui::TextBox*>> cells_;  // [column][row]
-    int table_ = 0;      // with runsOnToNextPage
-    int rowsAfter_ = 0;  // rows of the table on the next page
+    int table_ = 0;                                 // with runsOnToNextPage
+    int rowsAfter_ = 0;                             // rows of the table on the next page
     bool carried_ = false;
     std::vector<std::pair<ui::TextBox*, std::string>> beforePastes_;
 };

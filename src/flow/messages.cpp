@@ -24,8 +24,9 @@ std::string notANumberMessage(std::string_view field, std::string_view text) {
 }
 
 std::string pasteRefusedMessage(int row, int column, std::string_view text) {
-    return "Nothing was pasted: the cell in row " + std::to_string(row) + ", column " + std::to_string(column) +
-           "\rof the pasted text, " + quotedPart(text) + ", is not a Number this table can keep.";
+    return "Nothing was pasted: the cell in row " + std::to_string(row) + ", column " +
+           std::to_string(column) + "\rof the pasted text, " + quotedPart(text) +
+           ", is not a Number this table can keep.";
 }
 
 std::string pasteLeftOutMessage(int rows, int columns) {
@@ -37,8 +38,9 @@ std::string pasteLeftOutMessage(int rows, int columns) {
 }
 
 std::string pasteNotHandedOnMessage(int rows) {
-    const std::string leftOut = rows == 1 ? "The pasted row past point 30 was left out:"
-                                          : "The " + counted(rows, "pasted row") + " past point 30 were left out:";
+    const std::string leftOut = rows == 1
+                                    ? "The pasted row past point 30 was left out:"
+                                    : "The " + counted(rows, "pasted row") + " past point 30 were left out:";
     return leftOut + "\rpage 2 follows only when points 1 to 29 are in use.";
 }
 

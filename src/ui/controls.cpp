@@ -310,7 +310,8 @@ bool TextBox::wouldKeepAll(std::u32string_view text) const {
     if (!validator_) return true;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const std::u32string_view one = text.substr(at, 1);
-        if (!validator_(TextEdit{Event::character(text[at]), true, text.substr(0, at), static_cast<int>(at), 0, one}))
+        if (!validator_(
+                TextEdit{Event::character(text[at]), true, text.substr(0, at), static_cast<int>(at), 0, one}))
             return false;
     }
     return true;

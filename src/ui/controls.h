@@ -198,7 +198,9 @@ public:
     void paste(std::u32string_view pasted);
     // Sees a paste before the box does; true when it took the text, which
     // then leaves the box as it is.
-    void onPaste(std::function<bool(std::u32string_view pasted)> handler) { pasteHandler_ = std::move(handler); }
+    void onPaste(std::function<bool(std::u32string_view pasted)> handler) {
+        pasteHandler_ = std::move(handler);
+    }
     // Whether typing `text` into the box emptied first would keep every
     // character: the validator accepts each and the length limit holds them.
     bool wouldKeepAll(std::u32string_view text) const;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "../../bench/full_capacity.h"
 #include "data/data_file.h"
 #include "test_support.h"
 #include "vrk_run.h"
-#include "../../bench/full_capacity.h"
 
 namespace korvast {
 namespace {
@@ -45,7 +45,8 @@ TEST_F(VrkTable, PrintsAMaterialsTableWithItsHeadings) {
 TEST_F(VrkTable, PrintedTablesSetBackGiveTheSameBytes) {
     std::vector<std::filesystem::path> files;
     for (const char* directory : {"examples", "tests/data/fixtures", "tests/e2e/fixtures"})
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / directory))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / directory))
             if (entry.path().extension() == ".vrk") files.push_back(entry.path());
     ProjectData full = fullCapacity();
     FileStatus status = fileOk;
@@ -55,24 +56,28 @@ TEST_F(VrkTable, PrintedTablesSetBackGiveTheSameBytes) {
     ASSERT_GE(files.size(), 5u);
     for (const auto& file : files) {
         for (int material = 1; material <= maxMaterials; ++material) {
-            const std::string call = "table " + quoted(file.string()) + " --material " + std::to_string(material);
+            const std::string call =
+                "table " + quoted(file.string()) + " --material " + std::to_string(material);
             const VrkRun printed = vrk(call);
-            if (printed.exitCode == 2 && printed.err.find("not " + std::to_string(material)) != std::string::npos) {
+            if (printed.exitCode == 2 &&
+                printed.err.find("not " + std::to_string(material)) != std::string::npos) {
                 EXPECT_GT(material, 1) << file;
                 break;
             }
             ASSERT_EQ(printed.exitCode, 0) << file << printed.err;
             writeBytes(scratch.file("table.csv"), printed.out);
             const VrkRun set = vrk(call + " --set " + quoted(scratch.file("table.csv")) + " -o " +
-                                quoted(scratch.file("OUT.VRK")));
+                                   quoted(scratch.file("OUT.VRK")));
             ASSERT_EQ(set.exitCode, 0) << file << " material " << material << set.err;
-            EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), readBytes(file)) << file << " material " << material;
+            EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), readBytes(file))
+                << file << " material " << material;
         }
     }
 }
 
 TEST_F(VrkTable, SetPutsTheTableInACopy) {
-    const VrkRun run = setSample("Void Ratio;Effective Stress;Permeability\r\n1.5;2;3E-08\r\n1.2;20;2E-08\r\n1;200;1E-08\r\n");
+    const VrkRun run = setSample(
+        "Void Ratio;Effective Stress;Permeability\r\n1.5;2;3E-08\r\n1.2;20;2E-08\r\n1;200;1E-08\r\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string written = readBytes(scratch.file("OUT.VRK"));
     EXPECT_NE(written.find(" 105  1  2.7  .04  .15  3 \r\n 106  1.5  2  3E-08 \r\n 107  1.2  20  2E-08 \r\n"
@@ -114,15 +119,15 @@ TEST_F(VrkTable, ACsvThatIsNoTableIsRefused) {
 TEST_F(VrkTable, WrongCallsExitWith2) {
     const std::string sample = quoted(fixturePath("sample.vrk"));
     const char* const calls[] = {
-        "",                                   // no file
-        " --material 1",                      // no file
-        " SAMPLE",                            // no material
+        "",               // no file
+        " --material 1",  // no file
+        " SAMPLE",        // no material
         " SAMPLE --material 0",
         " SAMPLE --material 31",
         " SAMPLE --material x",
-        " SAMPLE --material 3",               // the sample has two
-        " SAMPLE --material 1 -o OUT.VRK",    // -o without --set
-        " SAMPLE --material 1 --tsv --set T", // --tsv with --set
+        " SAMPLE --material 3",                // the sample has two
+        " SAMPLE --material 1 -o OUT.VRK",     // -o without --set
+        " SAMPLE --material 1 --tsv --set T",  // --tsv with --set
         " SAMPLE --material 1 --colour",
         " SAMPLE --material",
         " SAMPLE SAMPLE --material 1",
@@ -137,8 +142,8 @@ TEST_F(VrkTable, WrongCallsExitWith2) {
     }
     const VrkRun unreadable = vrk("table " + quoted(scratch.file("NONE.VRK")) + " --material 1");
     EXPECT_EQ(unreadable.exitCode, 2);
-    const VrkRun noCsv = vrk("table " + sample + " --material 1 --set " + quoted(scratch.file("NONE.CSV")) + " -o " +
-                          quoted(scratch.file("OUT.VRK")));
+    const VrkRun noCsv = vrk("table " + sample + " --material 1 --set " + quoted(scratch.file("NONE.CSV")) +
+                             " -o " + quoted(scratch.file("OUT.VRK")));
     EXPECT_EQ(noCsv.exitCode, 2);
     EXPECT_FALSE(outWritten());
 }

@@ -70,7 +70,8 @@ TEST_F(TablePaste, PastedColumnsSaveAsTypingThemDoes) {
     openSample();
     show(page1);
     for (int point = 1; point <= 5; ++point)
-        for (int column = 1; column <= 3; ++column) typeInto(page(page1).cell(point, column), labValues[point - 1][column - 1]);
+        for (int column = 1; column <= 3; ++column)
+            typeInto(page(page1).cell(point, column), labValues[point - 1][column - 1]);
     pressContinue();
     run();
     const std::string typed = savedBytes();
@@ -100,16 +101,14 @@ TEST_P(TablePasteSeparators, PartCellsAndRows) {
     EXPECT_EQ(cells(page1, 1, 3), "1.5|20|3E-08/1.4|40|2E-08/||");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TablePasteSeparators,
-                         ::testing::Values(SeparatorCase{"Tabs", U"1.5\t20\t3E-08\n1.4\t40\t2E-08\n"},
-                                           SeparatorCase{"Commas", U"1.5, 20, 3E-08\r\n1.4, 40, 2E-08"},
-                                           SeparatorCase{"Semicolons", U"1.5;20;3E-08\r1.4;40;2E-08\r"},
-                                           SeparatorCase{"Blanks", U"  1.5   20  3E-08\n1.4 40 2E-08"},
-                                           SeparatorCase{"WithHeadings",
-                                                         U"e,sigma',k\n1.5,20,3E-08\n1.4,40,2E-08"}),
-                         [](const ::testing::TestParamInfo<SeparatorCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TablePasteSeparators,
+    ::testing::Values(SeparatorCase{"Tabs", U"1.5\t20\t3E-08\n1.4\t40\t2E-08\n"},
+                      SeparatorCase{"Commas", U"1.5, 20, 3E-08\r\n1.4, 40, 2E-08"},
+                      SeparatorCase{"Semicolons", U"1.5;20;3E-08\r1.4;40;2E-08\r"},
+                      SeparatorCase{"Blanks", U"  1.5   20  3E-08\n1.4 40 2E-08"},
+                      SeparatorCase{"WithHeadings", U"e,sigma',k\n1.5,20,3E-08\n1.4,40,2E-08"}),
+    [](const ::testing::TestParamInfo<SeparatorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TablePaste, ASingleCellIsPastedAsBefore) {
     show(page1);
@@ -136,7 +135,8 @@ TEST_F(TablePaste, SaysWhatDidNotFit) {
     EXPECT_NE(message.find("of the pasted text; they were left out."), std::string::npos) << message;
 
     pasteInto(page(page2).cell(1, 1), U"1\t2\t3\t4\n", true);
-    EXPECT_NE(boxTitled(pasteTitle).find("no room for 1 column "), std::string::npos) << boxTitled(pasteTitle);
+    EXPECT_NE(boxTitled(pasteTitle).find("no room for 1 column "), std::string::npos)
+        << boxTitled(pasteTitle);
 }
 
 TEST_F(TablePaste, ARefusedCellRefusesThePasteWhole) {
@@ -145,18 +145,20 @@ TEST_F(TablePaste, ARefusedCellRefusesThePasteWhole) {
         const char* cell;
     };
     const Refusal refusals[] = {
-        {U"1.5\t20\t3E-08\n1.4\t4O\t2E-08\n", "row 2, column 2"},             // a letter O: the key rule
-        {U"Void\tStress\n1.5\t20\n1..4\t40\n", "row 3, column 1"},            // not one number
-        {U"1.5\t20\t3E-08\n1.4\t1E+39\t2E-08\n", "row 2, column 2"},         // beyond a single
-        {U"1,5;20\n1,4;40\n", "row 2, column 1"},                             // decimal commas
+        {U"1.5\t20\t3E-08\n1.4\t4O\t2E-08\n", "row 2, column 2"},     // a letter O: the key rule
+        {U"Void\tStress\n1.5\t20\n1..4\t40\n", "row 3, column 1"},    // not one number
+        {U"1.5\t20\t3E-08\n1.4\t1E+39\t2E-08\n", "row 2, column 2"},  // beyond a single
+        {U"1,5;20\n1,4;40\n", "row 2, column 1"},                     // decimal commas
     };
     show(page1);
     for (const Refusal& refusal : refusals) {
         terminal.screens.clear();
         pasteInto(page(page1).cell(1, 1), refusal.text, true);
         const std::string message = boxTitled(errorTitle);
-        EXPECT_NE(message.find(std::string("Nothing was pasted: the cell in ") + refusal.cell), std::string::npos)
-            << refusal.cell << "\n" << message;
+        EXPECT_NE(message.find(std::string("Nothing was pasted: the cell in ") + refusal.cell),
+                  std::string::npos)
+            << refusal.cell << "\n"
+            << message;
         EXPECT_EQ(cells(page1, 1, 3), "1.20|0.01|3.500E-08/0.90|10|1.200E-09/||") << refusal.cell;
     }
 }
@@ -177,10 +179,12 @@ TEST_F(TablePaste, OneUndoGivesBackEveryCell) {
 TEST_F(TablePaste, RowsPastPoint30GoOnToPage2) {
     show(page1);
     std::u32string text = U"Void Ratio,Effective Stress,Permeability\n";
-    for (int r = 1; r <= 60; ++r) text += U"1." + fromUtf8(std::to_string(r)) + U"," + fromUtf8(std::to_string(r * 10)) + U",1E-08\n";
+    for (int r = 1; r <= 60; ++r)
+        text += U"1." + fromUtf8(std::to_string(r)) + U"," + fromUtf8(std::to_string(r * 10)) + U",1E-08\n";
     pasteInto(page(page1).cell(1, 1), text);
     EXPECT_EQ(boxTitled(pasteTitle), "");
-    EXPECT_EQ(cells(page1, 15, 16), "1.15|150|1E-08/1.16|160|1E-08");  // the left block runs on into the right
+    EXPECT_EQ(cells(page1, 15, 16),
+              "1.15|150|1E-08/1.16|160|1E-08");  // the left block runs on into the right
     EXPECT_EQ(cells(page1, 30, 30), "1.30|300|1E-08");
     pressContinue();
     run();
@@ -226,7 +230,8 @@ TEST_F(TablePaste, RowsForAPage2ThatDoesNotFollowAreGivenUpWithAMessage) {
     run();
     const std::string message = boxTitled(pasteTitle);
     EXPECT_NE(message.find("The 4 pasted rows past point 30 were left out:"), std::string::npos) << message;
-    EXPECT_NE(message.find("page 2 follows only when points 1 to 29 are in use."), std::string::npos) << message;
+    EXPECT_NE(message.find("page 2 follows only when points 1 to 29 are in use."), std::string::npos)
+        << message;
     EXPECT_EQ(app.activeFormName(), formName::materialProperties);  // points 3 to 19 are empty
     EXPECT_EQ(data.materials[1].tableRows, 2);
     EXPECT_FLOAT_EQ(row(30).permeability, 3);  // the page's own points are stored

@@ -11,7 +11,8 @@
 #include "text/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    const std::u32string text = korvast::fromUtf8(std::string_view(reinterpret_cast<const char*>(bytes), size));
+    const std::u32string text =
+        korvast::fromUtf8(std::string_view(reinterpret_cast<const char*>(bytes), size));
     const korvast::PastedTable table = korvast::splitPastedTable(text);
     std::size_t breaks = 0;
     for (const char32_t ch : text) breaks += ch == U'\n' || ch == U'\r';

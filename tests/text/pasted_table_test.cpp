@@ -50,13 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"MixedBreaks", "1\r\n2\n3\r4", "1/2/3/4", false},
         SplitCase{"EmptyCellsKeepTheirPlace", "1\t\t3\n\t2\t", "1||3/|2|", false},
         SplitCase{"ABlankLineIsARowOfNoCells", "1\t2\n\n3\t4", "1|2//3|4", false},
-        SplitCase{"Headings", "Void Ratio\tEffective Stress\tPermeability\n2.5\t10\t1E-05",
-                  "2.5|10|1E-05", true},
+        SplitCase{"Headings", "Void Ratio\tEffective Stress\tPermeability\n2.5\t10\t1E-05", "2.5|10|1E-05",
+                  true},
         SplitCase{"OneWordIsAHeading", "e\t\t\n1\t2\t3", "1|2|3", true},
         SplitCase{"OnlyTheFirstRowCanBeHeadings", "1\t2\nx\ty", "1|2/x|y", false},
         SplitCase{"AnExponentIsANumber", "1.5E+03\t-2\t.5", "1.5E+03|-2|.5", false},
-        SplitCase{"NothingButBreaks", "\r\n\n", "", false},
-        SplitCase{"Nothing", "", "", false},
+        SplitCase{"NothingButBreaks", "\r\n\n", "", false}, SplitCase{"Nothing", "", "", false},
         SplitCase{"OneCell", "42", "42", false}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 

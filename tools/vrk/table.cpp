@@ -42,7 +42,8 @@ int wrongCall(const std::string& message) {
 }
 
 int fileError(const std::string& fileName, const std::string& problem) {
-    std::fprintf(stderr, "vrk: %s: %s\n", escapeUnprintable(fileName).c_str(), escapeUnprintable(problem).c_str());
+    std::fprintf(stderr, "vrk: %s: %s\n", escapeUnprintable(fileName).c_str(),
+                 escapeUnprintable(problem).c_str());
     return exitError;
 }
 
@@ -68,9 +69,12 @@ std::optional<TableCall> parseCall(int argc, char** argv, std::string& error) {
             call.output = argument.substr(9);
             continue;
         }
-        if (argument == "--material") option = &material;
-        else if (argument == "--set") option = &call.set;
-        else if (argument == "-o" || argument == "--output") option = &call.output;
+        if (argument == "--material")
+            option = &material;
+        else if (argument == "--set")
+            option = &call.set;
+        else if (argument == "-o" || argument == "--output")
+            option = &call.output;
         if (option == nullptr && argument.size() > 1 && argument[0] == '-') {
             error = "unknown option '" + argument + "'";
             return std::nullopt;
@@ -89,11 +93,14 @@ std::optional<TableCall> parseCall(int argc, char** argv, std::string& error) {
         }
         *option = argv[++i];
     }
-    if (call.file.empty()) error = "table needs a file";
-    else if (!material) error = "table needs --material N";
+    if (call.file.empty())
+        error = "table needs a file";
+    else if (!material)
+        error = "table needs --material N";
     else if (const auto number = wholeNumber(*material); !number || *number < 1 || *number > maxMaterials)
         error = "--material needs a whole number from 1 to " + std::to_string(maxMaterials);
-    else call.material = *number;
+    else
+        call.material = *number;
     if (error.empty() && call.output && !call.set) error = "-o goes with --set: the table alone is printed";
     if (error.empty() && call.tabs && call.set) error = "--tsv is for printing a table, not for --set";
     if (!error.empty()) return std::nullopt;
@@ -117,7 +124,8 @@ int print(const LoadedFile& file, const TableCall& call) {
     const Material& material = file.data->materials[call.material];
     for (int r = 1; r <= material.rowsInUse() && r <= maxTableRows; ++r) {
         const TableRow& row = file.data->propertyTables[call.material][r];
-        out += shown(row.voidRatio) + separator + shown(row.effectiveStress) + separator + shown(row.permeability) + "\n";
+        out += shown(row.voidRatio) + separator + shown(row.effectiveStress) + separator +
+               shown(row.permeability) + "\n";
     }
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0)
         return fileError("standard output", "cannot be written");
@@ -176,25 +184,30 @@ int setTable(LoadedFile& file, const TableCall& call) {
     data.keepSecondaryCompressionInStep();
     auto& table = data.propertyTables[call.material];
     for (int r = 1; r <= maxTableRows; ++r)
-        table[r] = r <= static_cast<int>(rows->size()) ? (*rows)[static_cast<std::size_t>(r - 1)] : TableRow{};
+        table[r] =
+            r <= static_cast<int>(rows->size()) ? (*rows)[static_cast<std::size_t>(r - 1)] : TableRow{};
     data.materials[call.material].tableRows = static_cast<float>(rows->size());
 
     FileStatus status = fileOk;
     FileReport report;
     const bool isData = file.kind == FileKind::data;
     if (call.output) {
-        if (isData) writeDataFile(data, *call.output, status, &report);
-        else writeRestartFile(data, *call.output, status, &report);
+        if (isData)
+            writeDataFile(data, *call.output, status, &report);
+        else
+            writeRestartFile(data, *call.output, status, &report);
     } else {
         const std::string text =
             isData ? renderDataFile(data, status, &report) : renderRestartFile(data, status, &report);
-        if (status == fileOk && (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0))
+        if (status == fileOk &&
+            (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0))
             return fileError("standard output", "cannot be written");
     }
     const std::string written = call.output ? *call.output : call.file;
     if (status == fileOk) return report.warning.empty() ? exitPass : fileError(written, report.warning);
     if (report.findings.empty()) return fileError(written, report.problem);
-    std::fprintf(stderr, "vrk: %s: %s\n", escapeUnprintable(written).c_str(), escapeUnprintable(report.problem).c_str());
+    std::fprintf(stderr, "vrk: %s: %s\n", escapeUnprintable(written).c_str(),
+                 escapeUnprintable(report.problem).c_str());
     listFindings(report);
     return exitFailsCheck;
 }
@@ -209,8 +222,8 @@ int table(int argc, char** argv) {
     if (file.outcome == Outcome::unreadable) return fileError(call->file, file.report.problem);
     const int materials = materialCount(file);
     if (call->material > materials)
-        return wrongCall(call->file + " has " + std::to_string(materials) + " material" + (materials == 1 ? "" : "s") +
-                         ", not " + std::to_string(call->material));
+        return wrongCall(call->file + " has " + std::to_string(materials) + " material" +
+                         (materials == 1 ? "" : "s") + ", not " + std::to_string(call->material));
     return call->set ? setTable(file, *call) : print(file, *call);
 }
 
