@@ -19,7 +19,7 @@
 #include "flow/open_file.h"
 #include "program.h"
 #include "ui/app.h"
-#include "ui/ncurses_backend.h"
+#include "ui/terminal_backend.h"
 #include "text/text.h"
 
 namespace {
@@ -34,7 +34,7 @@ std::string missingTerminal() {
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0') return "needs a terminal: TERM is not set";
     if (std::strcmp(term, "dumb") == 0) return "needs a terminal that can move the cursor, not TERM=dumb";
-    if (!korvast::ui::NcursesBackend::knowsTerminalType(term))
+    if (!korvast::ui::TerminalBackend::knowsTerminalType(term))
         return "the terminal type '" + korvast::escapeUnprintable(term) +
                "' is not known; try TERM=xterm-256color";
     return {};
@@ -42,7 +42,7 @@ std::string missingTerminal() {
 
 // `begin` shows what comes first; the forms then run until the program ends.
 int runForms(korvast::ProjectData& data, const std::function<void(korvast::ui::App&)>& begin) {
-    korvast::ui::NcursesBackend terminal;
+    korvast::ui::TerminalBackend terminal;
     korvast::ui::App app(terminal);
     korvast::Recovery recovery(app, data);  // keeps unsaved work across a hang-up
     korvast::registerProgramForms(app, data, korvast::FileRoutines::standard(), &recovery);

@@ -12,21 +12,21 @@
 #include "ui/app.h"
 #include "ui/backend.h"
 #include "ui/input_decoder.h"
-#include "ui/ncurses_backend.h"
+#include "ui/terminal_backend.h"
 
 namespace korvast::ui {
 namespace {
 
 // The terminal backend as an 80x25 xterm over the given streams; nullptr, with
 // the benchmark marked as failed, when it cannot start.
-std::unique_ptr<NcursesBackend> xtermOn(FILE* output, FILE* input, benchmark::State& state) {
-    NcursesBackend::Options options;
+std::unique_ptr<TerminalBackend> xtermOn(FILE* output, FILE* input, benchmark::State& state) {
+    TerminalBackend::Options options;
     options.output = output;
     options.input = input;
     options.terminalType = "xterm-256color";
     options.handleSignals = false;
     try {
-        return std::make_unique<NcursesBackend>(options);
+        return std::make_unique<TerminalBackend>(options);
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return nullptr;
@@ -102,7 +102,7 @@ void BM_TerminalBytesPerTypedCharacter(benchmark::State& state) {
     setenv("LINES", "25", 1);
     setenv("COLUMNS", "80", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
-    // The curses library writes to the file descriptor, so the bytes are
+    // The backend writes to the file descriptor, so the bytes are
     // counted as the growth of a temporary file.
     FILE* sink = std::tmpfile();
     auto written = [sink] {
@@ -112,7 +112,7 @@ void BM_TerminalBytesPerTypedCharacter(benchmark::State& state) {
         return static_cast<std::size_t>(status.st_size);
     };
     FILE* input = std::fopen("/dev/null", "r");
-    std::unique_ptr<NcursesBackend> terminal = xtermOn(sink, input, state);
+    std::unique_ptr<TerminalBackend> terminal = xtermOn(sink, input, state);
     if (!terminal) return;
     HeadlessBackend headless;
     App app(headless);
@@ -196,7 +196,7 @@ void BM_Paste100KB_GuardedBox(benchmark::State& state) {
 }
 BENCHMARK(BM_Paste100KB_GuardedBox)->Unit(benchmark::kMillisecond);
 
-// The same paste read from the terminal by the ncurses backend.
+// The same paste read from the terminal by the terminal backend.
 void BM_Paste100KB_Terminal(benchmark::State& state) {
     setenv("LINES", "25", 1);
     setenv("COLUMNS", "80", 1);
@@ -211,7 +211,7 @@ void BM_Paste100KB_Terminal(benchmark::State& state) {
             break;
         }
         FILE* input = fdopen(keys[0], "r");
-        std::unique_ptr<NcursesBackend> terminal = xtermOn(sink, input, state);
+        std::unique_ptr<TerminalBackend> terminal = xtermOn(sink, input, state);
         if (!terminal) break;
         HeadlessBackend headless;
         App app(headless);
@@ -272,7 +272,7 @@ void BM_PlainKeysPaste100KB_Terminal(benchmark::State& state) {
         std::rewind(input);
         std::rewind(sink);
         if (ftruncate(fileno(sink), 0) != 0) state.SkipWithError("cannot empty the output");
-        std::unique_ptr<NcursesBackend> terminal = xtermOn(sink, input, state);
+        std::unique_ptr<TerminalBackend> terminal = xtermOn(sink, input, state);
         if (!terminal) break;
         App app(*terminal);
         app.registerForm("Page", tablePage);

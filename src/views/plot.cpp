@@ -20,24 +20,6 @@ unsigned brailleBit(int dx, int dy) {
     return bits[dy][dx];
 }
 
-struct Tick {
-    double at;  // 0 to 1 along the axis
-    std::string label;
-};
-
-// One axis fitted to the values it shows.
-struct Fitted {
-    AxisScale scale = AxisScale::linear;
-    double low = 0;
-    double high = 1;
-    std::vector<Tick> ticks;
-
-    double fraction(double v) const {
-        const double t = scale == AxisScale::logarithmic ? std::log10(v) : v;
-        return (t - low) / (high - low);
-    }
-};
-
 std::string decadeLabel(int decade) {
     static const char* const plain[] = {"0.01", "0.1", "1", "10", "100", "1000"};
     if (decade >= -2 && decade <= 3) return plain[decade + 2];
@@ -64,8 +46,15 @@ double niceStep(double span, int intervals) {
     return 10 * magnitude;
 }
 
-Fitted fit(AxisScale scale, std::vector<double> values, int intervals) {
-    Fitted axis;
+}  // namespace
+
+double FittedAxis::fraction(double v) const {
+    const double t = scale == AxisScale::logarithmic ? std::log10(v) : v;
+    return (t - low) / (high - low);
+}
+
+FittedAxis fitAxis(AxisScale scale, std::vector<double> values, int intervals) {
+    FittedAxis axis;
     axis.scale = scale;
     if (scale == AxisScale::logarithmic) {
         int low = 0;
@@ -104,7 +93,6 @@ Fitted fit(AxisScale scale, std::vector<double> values, int intervals) {
     return axis;
 }
 
-}  // namespace
 
 bool Plot::showable(const PlotPoint& point) const {
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
@@ -132,14 +120,14 @@ void Plot::draw(Screen& screen) const {
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
-    const Fitted yAxis = fit(y_.scale, ys, std::clamp(areaRows / 2, 1, 6));
+    const FittedAxis yAxis = fitAxis(y_.scale, ys, std::clamp(areaRows / 2, 1, 6));
     int labelWidth = 0;
-    for (const Tick& t : yAxis.ticks) labelWidth = std::max(labelWidth, static_cast<int>(t.label.size()));
+    for (const AxisTick& t : yAxis.ticks) labelWidth = std::max(labelWidth, static_cast<int>(t.label.size()));
     const int areaLeft = r.left + labelWidth + 1;
     const int areaTop = r.top + 2;
     const int areaColumns = r.right() - 1 - areaLeft;
     if (areaColumns < 4) return;
-    const Fitted xAxis = fit(x_.scale, xs, std::clamp(areaColumns / 12, 1, 5));
+    const FittedAxis xAxis = fitAxis(x_.scale, xs, std::clamp(areaColumns / 12, 1, 5));
 
     screen.put(r.top + 1, r.left, y_.label, Role::label);
     const std::u32string xLabel = fromUtf8(x_.label);
@@ -163,7 +151,7 @@ void Plot::draw(Screen& screen) const {
         lastLabelRow = row;
     }
     int labelEnd = r.left;  // first column free for the next x label
-    for (const Tick& t : xAxis.ticks) {
+    for (const AxisTick& t : xAxis.ticks) {
         const int col = areaLeft + static_cast<int>(std::lround(t.at * (areaColumns - 1)));
         screen.set(axisRow, col, braille ? U'\u252C' : U'+', Role::label);
         const int width = static_cast<int>(t.label.size());

@@ -16,6 +16,24 @@ struct PlotAxis {
     AxisScale scale = AxisScale::linear;
 };
 
+struct AxisTick {
+    double at;  // 0 to 1 along the axis
+    std::string label;
+};
+
+// One axis fitted to the values it shows: whole decades on a logarithmic axis,
+// a round step on a linear one, about `intervals` of them.
+struct FittedAxis {
+    AxisScale scale = AxisScale::linear;
+    double low = 0;  // a decade's exponent on a logarithmic axis
+    double high = 1;
+    std::vector<AxisTick> ticks;
+
+    // Where a value stands along the axis, 0 at low and 1 at high.
+    double fraction(double v) const;
+};
+FittedAxis fitAxis(AxisScale scale, std::vector<double> values, int intervals);
+
 struct PlotPoint {
     double x = 0;
     double y = 0;

@@ -20,12 +20,8 @@ using testing::writeBytes;
 
 using Outcome = testing::VrkOutcome;
 
-class Vrk : public ::testing::Test {
+class Vrk : public testing::VrkRun {
 protected:
-    Outcome vrk(const std::string& arguments) { return testing::runVrk(scratch, arguments); }
-
-    static std::string quoted(const std::string& path) { return "'" + path + "'"; }
-
     // The sample with material 2's specific gravity 0 and June's rainfall -1.
     std::string failingFile() {
         std::string text = readBytes(fixturePath("sample.vrk"));
@@ -35,8 +31,6 @@ protected:
         writeBytes(name, text);
         return name;
     }
-
-    ScratchDirectory scratch;
 };
 
 TEST_F(Vrk, CheckRefusesAnExecutionOptionTheWriterWouldRefuse) {
@@ -235,6 +229,48 @@ TEST_F(Vrk, HelpVersionAndWrongCalls) {
         EXPECT_EQ(run.err.rfind("vrk: ", 0), 0u) << wrong << ": " << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line for: " << wrong;
     }
+}
+
+TEST_F(Vrk, ReportWritesOnePageAndExitsZeroEvenWhenTheCheckFails) {
+    const std::string page = scratch.file("report.html");
+    const Outcome passing = vrk("report " + quoted(fixturePath("sample.vrk")) + " -o " + quoted(page));
+    EXPECT_EQ(passing.exitCode, 0) << passing.err;
+    EXPECT_EQ(passing.out + passing.err, "");
+    EXPECT_EQ(readBytes(page).rfind("<!DOCTYPE html>", 0), 0u);
+
+    const Outcome failing = vrk("report " + quoted(failingFile()));
+    EXPECT_EQ(failing.exitCode, 0) << failing.err;
+    EXPECT_NE(failing.out.find("2 values fail the check"), std::string::npos);
+    EXPECT_NE(failing.out.find("<li>month 6: rainfall is -1, must be at least 0 (line 21, card 120)</li>"),
+              std::string::npos);
+
+    const Outcome restart = vrk("report " + quoted(fixturePath("sample_restart.vrk")));
+    EXPECT_EQ(restart.exitCode, 0) << restart.err;
+    EXPECT_NE(restart.out.find("VOREN restart data file"), std::string::npos);
+}
+
+TEST_F(Vrk, ReportOfAFileItCannotReadOrAWrongCallExitsTwo) {
+    writeBytes(scratch.file("GOOD.html"), "kept");
+    const struct {
+        std::string arguments;
+        std::string message;
+    } cases[] = {
+        {"report " + quoted(scratch.file("MISSING.VRK")), "cannot be opened"},
+        {"report " + quoted(fixturePath("older.dat")) + " -o " + quoted(scratch.file("GOOD.html")),
+         "convert it with 'vrk convert"},
+        {"report", "report takes one file"},
+        {"report " + quoted(fixturePath("sample.vrk")) + " " + quoted(fixturePath("sample.vrk")),
+         "report takes one file"},
+        {"report " + quoted(fixturePath("sample.vrk")) + " -o " + quoted(scratch.path().string()),
+         scratch.path().string()},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = vrk(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.arguments;
+    }
+    EXPECT_EQ(readBytes(scratch.file("GOOD.html")), "kept");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../../bench/full_capacity.h"
 #include "data/data_file.h"
+#include "full_capacity.h"
 #include "test_support.h"
 #include "vrk_run.h"
 
@@ -14,26 +14,21 @@ namespace korvast {
 namespace {
 
 using namespace korvast::testing;
-using VrkRun = VrkOutcome;
 
-class VrkTable : public ::testing::Test {
+class VrkTable : public VrkRun {
 protected:
-    VrkRun vrk(const std::string& arguments) { return runVrk(scratch, arguments); }
-    static std::string quoted(const std::string& path) { return "'" + path + "'"; }
     // Material 1 of the sample given the table of `csv`; the run of the writing.
-    VrkRun setSample(const std::string& csv) {
+    VrkOutcome setSample(const std::string& csv) {
         writeBytes(scratch.file("table.csv"), csv);
         return vrk("table " + quoted(fixturePath("sample.vrk")) + " --material 1 --set " +
                    quoted(scratch.file("table.csv")) + " -o " + quoted(scratch.file("OUT.VRK")));
     }
     bool outWritten() { return std::filesystem::exists(scratch.file("OUT.VRK")); }
-
-    ScratchDirectory scratch;
 };
 
 TEST_F(VrkTable, PrintsAMaterialsTableWithItsHeadings) {
     const std::string sample = quoted(fixturePath("sample.vrk"));
-    VrkRun run = vrk("table " + sample + " --material 2");
+    VrkOutcome run = vrk("table " + sample + " --material 2");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "void ratio,effective stress,permeability\n8,.005,.000002\n3,5,4.5E-08\n");
     run = vrk("table " + sample + " --material 1 --tsv");
@@ -58,7 +53,7 @@ TEST_F(VrkTable, PrintedTablesSetBackGiveTheSameBytes) {
         for (int material = 1; material <= maxMaterials; ++material) {
             const std::string call =
                 "table " + quoted(file.string()) + " --material " + std::to_string(material);
-            const VrkRun printed = vrk(call);
+            const VrkOutcome printed = vrk(call);
             if (printed.exitCode == 2 &&
                 printed.err.find("not " + std::to_string(material)) != std::string::npos) {
                 EXPECT_GT(material, 1) << file;
@@ -66,7 +61,7 @@ TEST_F(VrkTable, PrintedTablesSetBackGiveTheSameBytes) {
             }
             ASSERT_EQ(printed.exitCode, 0) << file << printed.err;
             writeBytes(scratch.file("table.csv"), printed.out);
-            const VrkRun set = vrk(call + " --set " + quoted(scratch.file("table.csv")) + " -o " +
+            const VrkOutcome set = vrk(call + " --set " + quoted(scratch.file("table.csv")) + " -o " +
                                    quoted(scratch.file("OUT.VRK")));
             ASSERT_EQ(set.exitCode, 0) << file << " material " << material << set.err;
             EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), readBytes(file))
@@ -76,7 +71,7 @@ TEST_F(VrkTable, PrintedTablesSetBackGiveTheSameBytes) {
 }
 
 TEST_F(VrkTable, SetPutsTheTableInACopy) {
-    const VrkRun run = setSample(
+    const VrkOutcome run = setSample(
         "Void Ratio;Effective Stress;Permeability\r\n1.5;2;3E-08\r\n1.2;20;2E-08\r\n1;200;1E-08\r\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string written = readBytes(scratch.file("OUT.VRK"));
@@ -88,7 +83,7 @@ TEST_F(VrkTable, SetPutsTheTableInACopy) {
 }
 
 TEST_F(VrkTable, ATableThatFailsTheCheckWritesNothing) {
-    const VrkRun run = setSample("1.5,2,3E-08\n1.2,-20,2E-08\n");
+    const VrkOutcome run = setSample("1.5,2,3E-08\n1.2,-20,2E-08\n");
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_FALSE(run.err.empty());
     EXPECT_FALSE(outWritten());
@@ -109,7 +104,7 @@ TEST_F(VrkTable, ACsvThatIsNoTableIsRefused) {
         {tooLong.c_str(), "holds 61 points; a table holds at most 60"},
     };
     for (const Case& c : cases) {
-        const VrkRun run = setSample(c.csv);
+        const VrkOutcome run = setSample(c.csv);
         EXPECT_EQ(run.exitCode, 2) << c.csv;
         EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
         EXPECT_FALSE(outWritten()) << c.csv;
@@ -135,14 +130,14 @@ TEST_F(VrkTable, WrongCallsExitWith2) {
     for (std::string call : calls) {
         if (const auto at = call.find("SAMPLE"); at != std::string::npos) call.replace(at, 6, sample);
         if (const auto at = call.find("SAMPLE"); at != std::string::npos) call.replace(at, 6, sample);
-        const VrkRun run = vrk("table" + call);
+        const VrkOutcome run = vrk("table" + call);
         EXPECT_EQ(run.exitCode, 2) << call;
         EXPECT_EQ(run.out, "") << call;
         EXPECT_NE(run.err.find("vrk: "), std::string::npos) << call;
     }
-    const VrkRun unreadable = vrk("table " + quoted(scratch.file("NONE.VRK")) + " --material 1");
+    const VrkOutcome unreadable = vrk("table " + quoted(scratch.file("NONE.VRK")) + " --material 1");
     EXPECT_EQ(unreadable.exitCode, 2);
-    const VrkRun noCsv = vrk("table " + sample + " --material 1 --set " + quoted(scratch.file("NONE.CSV")) +
+    const VrkOutcome noCsv = vrk("table " + sample + " --material 1 --set " + quoted(scratch.file("NONE.CSV")) +
                              " -o " + quoted(scratch.file("OUT.VRK")));
     EXPECT_EQ(noCsv.exitCode, 2);
     EXPECT_FALSE(outWritten());

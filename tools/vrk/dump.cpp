@@ -12,21 +12,10 @@ using namespace korvast;
 
 namespace {
 
-const char* const monthNames[monthCount + 1] = {"",        "January",  "February", "March",  "April",
-                                                "May",     "June",     "July",     "August", "September",
-                                                "October", "November", "December"};
-
 void heading(std::FILE* out, const std::string& text) { std::fprintf(out, "\n%s\n", text.c_str()); }
 
-// A value as the file holds it: counts as integers, other numbers as written.
-std::string valueText(const ProjectData& data, FieldAt field) {
-    const double value = fieldValue(data, field);
-    if (fieldEntry(field.id).kind == FieldKind::count) return std::to_string(static_cast<int>(value));
-    return shown(static_cast<float>(value));
-}
-
 void value(std::FILE* out, const ProjectData& data, FieldAt field, const char* meaning = "") {
-    std::fprintf(out, "  %-52s %s%s%s\n", fieldWords(field.id), valueText(data, field).c_str(),
+    std::fprintf(out, "  %-52s %s%s%s\n", fieldWords(field.id), shownValue(data, field).c_str(),
                  *meaning ? "  " : "", meaning);
 }
 
@@ -35,26 +24,9 @@ std::string listed(const ProjectData& data, std::initializer_list<FieldId> field
     std::string text;
     for (FieldId id : fields) {
         if (!text.empty()) text += ", ";
-        text += std::string(fieldWords(id)) + " " + valueText(data, {id, index});
+        text += std::string(fieldWords(id)) + " " + shownValue(data, {id, index});
     }
     return text;
-}
-
-const char* continuationMeaning(int option) {
-    switch (option) {
-        case 1: return "(do not save VOREN's output for a restart)";
-        case 2: return "(save VOREN's output for a restart)";
-        default: return "(not chosen)";
-    }
-}
-
-const char* executionMeaning(int option) {
-    switch (option) {
-        case 1: return "(complete run; soil data, initial and current conditions printed)";
-        case 2: return "(complete run; only the current condition printed)";
-        case 3: return "(stop after soil data and initial conditions)";
-        default: return "(not chosen)";
-    }
 }
 
 void problem(std::FILE* out, const ProjectData& data) {
@@ -75,9 +47,9 @@ void material(std::FILE* out, const ProjectData& data, int m, const char* group)
         std::fprintf(out, "    %5s %-14s %-18s %s\n", "point", fieldWords(pointVoidRatio),
                      fieldWords(pointEffectiveStress), fieldWords(pointPermeability));
     for (int r = 1; r <= rows; ++r) {
-        std::fprintf(out, "    %5d %-14s %-18s %s\n", r, valueText(data, {pointVoidRatio, m, r}).c_str(),
-                     valueText(data, {pointEffectiveStress, m, r}).c_str(),
-                     valueText(data, {pointPermeability, m, r}).c_str());
+        std::fprintf(out, "    %5d %-14s %-18s %s\n", r, shownValue(data, {pointVoidRatio, m, r}).c_str(),
+                     shownValue(data, {pointEffectiveStress, m, r}).c_str(),
+                     shownValue(data, {pointPermeability, m, r}).c_str());
     }
 }
 
@@ -96,6 +68,23 @@ void printTimeRow(std::FILE* out, const ProjectData& data, const char* label, in
 }
 
 }  // namespace
+
+const char* continuationMeaning(int option) {
+    switch (option) {
+        case 1: return "(do not save VOREN's output for a restart)";
+        case 2: return "(save VOREN's output for a restart)";
+        default: return "(not chosen)";
+    }
+}
+
+const char* executionMeaning(int option) {
+    switch (option) {
+        case 1: return "(complete run; soil data, initial and current conditions printed)";
+        case 2: return "(complete run; only the current condition printed)";
+        case 3: return "(stop after soil data and initial conditions)";
+        default: return "(not chosen)";
+    }
+}
 
 void dumpDataFile(std::FILE* out, const ProjectData& data) {
     using enum FieldId;
@@ -141,9 +130,9 @@ void dumpDataFile(std::FILE* out, const ProjectData& data) {
     heading(out, "Climate");
     std::fprintf(out, "  %-10s %-12s %s\n", "month", fieldWords(evaporation), fieldWords(rainfall));
     for (int month = 1; month <= monthCount; ++month) {
-        std::fprintf(out, "  %-10s %-12s %s\n", monthNames[month],
-                     valueText(data, {evaporation, month}).c_str(),
-                     valueText(data, {rainfall, month}).c_str());
+        std::fprintf(out, "  %-10s %-12s %s\n", monthName(month),
+                     shownValue(data, {evaporation, month}).c_str(),
+                     shownValue(data, {rainfall, month}).c_str());
     }
 }
 

@@ -7,6 +7,10 @@
 
 namespace vrk {
 
+// What an option chosen means, in brackets.
+const char* continuationMeaning(int option);
+const char* executionMeaning(int option);
+
 void dumpDataFile(std::FILE* out, const korvast::ProjectData& data);
 void dumpRestartFile(std::FILE* out, const korvast::ProjectData& data);
 

@@ -35,4 +35,17 @@ std::string shown(float value) {
     return text;
 }
 
+std::string shownValue(const ProjectData& data, FieldAt field) {
+    const double value = fieldValue(data, field);
+    if (fieldEntry(field.id).kind == FieldKind::count) return std::to_string(static_cast<int>(value));
+    return shown(static_cast<float>(value));
+}
+
+const char* monthName(int month) {
+    static const char* const names[monthCount + 1] = {"",        "January",  "February", "March",  "April",
+                                                      "May",     "June",     "July",     "August", "September",
+                                                      "October", "November", "December"};
+    return month >= 1 && month <= monthCount ? names[month] : "";
+}
+
 }  // namespace vrk

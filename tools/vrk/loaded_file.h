@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/consistency_check.h"
+#include "data/field_catalogue.h"
 #include "data/project_data.h"
 
 namespace vrk {
@@ -27,5 +28,10 @@ const char* kindName(FileKind kind);
 
 // The file text of a value without its sign blank and trailing blank.
 std::string shown(float value);
+
+// A value as the file holds it: counts as integers, other numbers as written.
+std::string shownValue(const korvast::ProjectData& data, korvast::FieldAt field);
+
+const char* monthName(int month);  // 1 to 12
 
 }  // namespace vrk

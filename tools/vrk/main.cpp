@@ -3,16 +3,21 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/data_file.h"
 #include "data/file_kind.h"
+#include "data/file_save.h"
 #include "data/older_file.h"
 #include "data/restart_file.h"
+#include "data/value_reader.h"
 #include "dump.h"
+#include "json_exchange.h"
 #include "loaded_file.h"
+#include "report.h"
 #include "table.h"
 #include "text/text.h"
 
@@ -43,6 +48,13 @@ const char* const usage =
     "  vrk table FILE --material N --set TABLE.csv [-o OUT]\n"
     "                                    put the table of TABLE.csv in place of material N's\n"
     "                                    and write the file again, checked as a save is\n"
+    "  vrk report FILE [-o OUT.html]     write the file's data as one HTML page: every value,\n"
+    "                                    the curves of each material, the layer profile and\n"
+    "                                    what the check found (status 0 even when it fails)\n"
+    "  vrk export FILE                   print every value of a file as JSON, under the\n"
+    "                                    names of the field catalogue\n"
+    "  vrk import JSON [-o OUT]          write the data or restart data file that JSON holds,\n"
+    "                                    through the same check as a save\n"
     "  vrk --help | --version\n"
     "\n"
     "Exit status: 0 all passed, 1 data fail the check (or convert without --sublayers),\n"
@@ -170,21 +182,15 @@ int check(const Arguments& arguments) {
     return result;
 }
 
-int format(const Arguments& arguments) {
-    if (arguments.files.size() != 1) return wrongCall("format takes one file");
-    const std::string& fileName = arguments.files.front();
-    LoadedFile file = loadEitherKind(fileName);
-    if (file.outcome == Outcome::unreadable) return fileError(fileName, file.report.problem);
-    if (file.outcome == Outcome::failsCheck) return refusal(fileName, fileUnusable, file.report);
-
-    ProjectData& data = *file.data;
+// Writes data as KORVAST saves them, to OUT or standard output; sourceName
+// names what they came from in a refusal.
+int writeAsSaved(ProjectData& data, FileKind kind, const Arguments& arguments,
+                 const std::string& sourceName) {
     FileReport report;
     FileStatus status = fileOk;
-    if (file.kind == FileKind::data) {
-        // As the main menu does: a file with a start pressure keeps its own ratios.
-        if (data.incompressibleFoundation.secondaryStartPressure != 0) data.secondaryCompression = 1;
-    }
-    const bool isData = file.kind == FileKind::data;
+    const bool isData = kind == FileKind::data;
+    // As the main menu does: a file with a start pressure keeps its own ratios.
+    if (isData) data.keepSecondaryCompressionInStep();
     if (arguments.output) {
         if (isData) {
             writeDataFile(data, *arguments.output, status, &report);
@@ -195,8 +201,17 @@ int format(const Arguments& arguments) {
     }
     const std::string text =
         isData ? renderDataFile(data, status, &report) : renderRestartFile(data, status, &report);
-    if (status != fileOk) return refusal(fileName, status, report);
+    if (status != fileOk) return refusal(sourceName, status, report);
     return writeStandardOutput(text) ? exitPass : fileError("standard output", "cannot be written");
+}
+
+int format(const Arguments& arguments) {
+    if (arguments.files.size() != 1) return wrongCall("format takes one file");
+    const std::string& fileName = arguments.files.front();
+    LoadedFile file = loadEitherKind(fileName);
+    if (file.outcome == Outcome::unreadable) return fileError(fileName, file.report.problem);
+    if (file.outcome == Outcome::failsCheck) return refusal(fileName, fileUnusable, file.report);
+    return writeAsSaved(*file.data, file.kind, arguments, fileName);
 }
 
 std::optional<int> parseSubLayers(const std::string& text) {
@@ -296,6 +311,49 @@ int dump(const Arguments& arguments) {
     return exitFailsCheck;
 }
 
+int report(const Arguments& arguments) {
+    if (arguments.files.size() != 1) return wrongCall("report takes one file");
+    const std::string& fileName = arguments.files.front();
+    const LoadedFile file = loadEitherKind(fileName);
+    if (file.outcome == Outcome::unreadable)
+        return fileError(fileName, file.report.problem + otherKindHint(fileName, false));
+    const std::string page = renderReport(file, fileName);
+    if (!arguments.output)
+        return writeStandardOutput(page) ? exitPass : fileError("standard output", "cannot be written");
+    std::string problem;
+    if (saveFileWhole(*arguments.output, page, problem)) return exitPass;
+    return fileError(*arguments.output, problem);
+}
+
+int exportJson(const Arguments& arguments) {
+    if (arguments.files.size() != 1) return wrongCall("export takes one file");
+    if (arguments.output) return wrongCall("export writes to standard output, so -o does not apply");
+    const std::string& fileName = arguments.files.front();
+    const LoadedFile file = loadEitherKind(fileName);
+    if (file.outcome == Outcome::unreadable)
+        return fileError(fileName, file.report.problem + otherKindHint(fileName, false));
+    std::string json;
+    std::string problem;
+    if (!vrk::exportJson(*file.data, file.kind, json, problem)) return fileError(fileName, problem);
+    if (!writeStandardOutput(json)) return fileError("standard output", "cannot be written");
+    if (file.outcome == Outcome::passes) return exitPass;
+    return refusal(fileName, fileUnusable, file.report);
+}
+
+int importJson(const Arguments& arguments) {
+    if (arguments.files.size() != 1) return wrongCall("import takes one JSON file");
+    const std::string& jsonName = arguments.files.front();
+    std::string json;
+    FileStatus status = fileOk;
+    FileReport report;
+    if (!loadFileText(jsonName, json, status, &report)) return fileError(jsonName, report.problem);
+    const auto data = std::make_unique<ProjectData>();
+    FileKind kind = FileKind::data;
+    std::string problem;
+    if (!vrk::importJson(json, *data, kind, problem)) return fileError(jsonName, problem);
+    return writeAsSaved(*data, kind, arguments, jsonName);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -316,6 +374,9 @@ int main(int argc, char** argv) {
     if (command == "format") run = format;
     if (command == "convert") run = convert;
     if (command == "dump") run = dump;
+    if (command == "report") run = report;
+    if (command == "export") run = exportJson;
+    if (command == "import") run = importJson;
     if (!run) return wrongCall("unknown command '" + command + "'");
     std::string error;
     const std::optional<Arguments> arguments = parseArguments(argc, argv, command == "convert", error);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ui/app.h"
-#include "ui/ncurses_backend.h"
+#include "ui/terminal_backend.h"
 #include "text/text.h"
 
 namespace korvast::ui {
@@ -38,9 +38,24 @@ std::vector<std::pair<int, std::string>> rowStarts(const std::string& painted) {
     return starts;
 }
 
+// The backend on these streams as a terminal of the type; nullptr where the
+// terminal database does not know the type.
+std::unique_ptr<TerminalBackend> startBackend(FILE* output, FILE* input, const char* type, bool handleSignals) {
+    TerminalBackend::Options options;
+    options.output = output;
+    options.input = input;
+    options.terminalType = type;
+    options.handleSignals = handleSignals;
+    try {
+        return std::make_unique<TerminalBackend>(options);
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
 // The terminal backend on a pipe for input and a temporary file for output,
 // as an 80x25 xterm.
-class TerminalBackend : public ::testing::Test {
+class OnATerminal : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("LINES", "25", 1);
@@ -59,15 +74,16 @@ protected:
         std::fclose(output);
         unsetenv("LC_ALL");
     }
-    bool start(bool handleSignals = false) {
-        NcursesBackend::Options options;
-        options.output = output;
-        options.input = input;
-        options.terminalType = "xterm-256color";
-        options.handleSignals = handleSignals;
-        try {
-            backend = std::make_unique<NcursesBackend>(options);
-        } catch (const std::runtime_error&) {
+    bool start(bool handleSignals = false, const char* terminalType = "xterm-256color") {
+        backend = startBackend(output, input, terminalType, handleSignals);
+        return backend != nullptr;
+    }
+    // A backend of the type on an empty output, one of several in a test.
+    bool startAfresh(const char* terminalType) {
+        backend.reset();
+        std::rewind(output);
+        if (ftruncate(fileno(output), 0) != 0 || !start(false, terminalType)) {
+            ADD_FAILURE() << "cannot start as " << terminalType;
             return false;
         }
         return true;
@@ -88,10 +104,10 @@ protected:
     int keys[2] = {-1, -1};
     FILE* input = nullptr;
     FILE* output = nullptr;
-    std::unique_ptr<NcursesBackend> backend;
+    std::unique_ptr<TerminalBackend> backend;
 };
 
-TEST_F(TerminalBackend, DecodesKeysTypedOnTheTerminal) {
+TEST_F(OnATerminal, DecodesKeysTypedOnTheTerminal) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     // a, Alt+c, cursor left (keypad mode), Delete, Shift+Tab, Enter
     typeBytes(std::string("a") + "\033c" + "\033OD" + "\033[3~" + "\033[Z" + "\r");
@@ -109,7 +125,7 @@ TEST_F(TerminalBackend, DecodesKeysTypedOnTheTerminal) {
     EXPECT_TRUE(backend->waitEvent()->isKey(key::escape));
 }
 
-TEST_F(TerminalBackend, DecodesMouseReportsIntoScreenCells) {
+TEST_F(OnATerminal, DecodesMouseReportsIntoScreenCells) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     // SGR reports, as this terminal type asks for: button 1 at column 11, row 6.
     const std::string press = "\033[<0;11;6M";
@@ -134,7 +150,7 @@ TEST_F(TerminalBackend, DecodesMouseReportsIntoScreenCells) {
     EXPECT_EQ(backend->waitEvent()->kind, EventKind::mouseUp);
 }
 
-TEST_F(TerminalBackend, PaintsTheScreenAndRestoresTheTerminalOnDestruction) {
+TEST_F(OnATerminal, PaintsTheScreenAndRestoresTheTerminalOnDestruction) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     ASSERT_TRUE(backend->utf8());
     Screen screen;
@@ -150,8 +166,75 @@ TEST_F(TerminalBackend, PaintsTheScreenAndRestoresTheTerminalOnDestruction) {
     EXPECT_NE(all.find("\033[?1049l", painted.size()), std::string::npos);       // normal screen
 }
 
+// Mouse reporting is asked for as each terminal's description says, in an
+// encoding the decoder reads, and not where asking would do harm.
+TEST_F(OnATerminal, TheMouseIsAskedForAsTheTerminalTypeSays) {
+    struct Case {
+        const char* type;
+        const char* on;  // nullptr: no mouse reporting at all
+        const char* off;
+    };
+    const bool consoleMouseServer = access("/dev/gpmctl", F_OK) == 0;
+    const Case cases[] = {
+        {"xterm-256color", "\033[?1006;1000h", "\033[?1006;1000l"},  // SGR reports, as "XM" says
+        {"tmux-256color", "\033[?1000h", "\033[?1000l"},            // a described mouse: X10 reports
+        {"vt100", nullptr, nullptr},                                 // no mouse described
+        {"linux", consoleMouseServer ? "\033[?1000h" : nullptr, consoleMouseServer ? "\033[?1000l" : nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        if (!startAfresh(c.type)) continue;
+        backend->present(Screen{});
+        const std::string started = written();
+        backend.reset();
+        const std::string ended = written().substr(started.size());
+        if (c.on == nullptr) {
+            EXPECT_EQ(started.find("\033[?1000h"), std::string::npos);
+            EXPECT_EQ(started.find(";1000h"), std::string::npos);
+            continue;
+        }
+        EXPECT_NE(started.find(c.on), std::string::npos);
+        EXPECT_NE(ended.find(c.off), std::string::npos);
+    }
+}
+
+// The cursor is placed as the description says, whether its format is the
+// ANSI one or another.
+TEST_F(OnATerminal, TheCursorIsPlacedByTheTerminalsOwnSequence) {
+    struct Case {
+        const char* type;
+        const char* placedX;  // the move to row 7, column 33, then the character alone
+    };
+    const Case cases[] = {{"xterm-256color", "\033[8;34HX"}, {"vt52", "\033Y'AX"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        if (!startAfresh(c.type)) continue;
+        Screen screen;
+        backend->present(screen);
+        const std::size_t before = written().size();
+        screen.put(7, 33, "X", screen.roleAt(7, 33));  // no change of attributes between
+        backend->present(screen);
+        EXPECT_EQ(written().substr(before), c.placedX);
+        backend.reset();
+    }
+}
+
+// Without UTF-8 a box is drawn from the terminal's line-drawing set, switched
+// on and off by its own sequences.
+TEST_F(OnATerminal, WithoutUtf8BoxLinesComeFromTheLineDrawingSet) {
+    setenv("LC_ALL", "C", 1);
+    if (!start(false, "vt100")) GTEST_SKIP() << "no vt100 terminfo";
+    ASSERT_FALSE(backend->utf8());
+    Screen screen;
+    screen.put(3, 10, "\u2554\u2550\u2557x", Role::label);
+    backend->present(screen);
+    const std::string painted = written();
+    EXPECT_NE(painted.find("\033(B\033)0"), std::string::npos);  // the set made ready at start
+    EXPECT_NE(painted.find("\016lqk\017x"), std::string::npos);   // corners and line, then text
+}
+
 // GNU screen would hold a lone Escape back while mouse reporting is on.
-TEST_F(TerminalBackend, InsideGnuScreenTheMouseIsNotReported) {
+TEST_F(OnATerminal, InsideGnuScreenTheMouseIsNotReported) {
     setenv("STY", "1234.pts-0.host", 1);
     const bool started = start();
     unsetenv("STY");
@@ -164,7 +247,7 @@ TEST_F(TerminalBackend, InsideGnuScreenTheMouseIsNotReported) {
     EXPECT_TRUE(backend->waitEvent()->isKey(key::escape));
 }
 
-TEST_F(TerminalBackend, SuspendGivesTheTerminalBackAndResumeRepaints) {
+TEST_F(OnATerminal, SuspendGivesTheTerminalBackAndResumeRepaints) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     Screen screen;
     screen.put(0, 0, "MARKER", Role::label);
@@ -180,7 +263,19 @@ TEST_F(TerminalBackend, SuspendGivesTheTerminalBackAndResumeRepaints) {
     EXPECT_NE(written().find("MARKER", beforeResume), std::string::npos);
 }
 
-TEST_F(TerminalBackend, SequencesTheTerminalDescriptionLacksAreDecodedOrSwallowed) {
+// A description's padding ("$<50>" in a VT100's clear) is a delay for old
+// terminals, never text to show.
+TEST_F(OnATerminal, ClearingForTextSendsNoPadding) {
+    if (!start(false, "vt100")) GTEST_SKIP() << "no vt100 terminfo";
+    backend->present(Screen{});
+    backend->suspend();
+    const std::size_t before = written().size();
+    backend->clearText();
+    const std::string sent = written().substr(before);
+    EXPECT_EQ(sent, "\033[H\033[J");
+}
+
+TEST_F(OnATerminal, SequencesTheTerminalDescriptionLacksAreDecodedOrSwallowed) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     // Home and End as tmux sends them, Shift+Up, focus reports, a bracketed
     // paste, and an OSC reply; this terminal's description knows none of them.
@@ -198,7 +293,7 @@ TEST_F(TerminalBackend, SequencesTheTerminalDescriptionLacksAreDecodedOrSwallowe
     EXPECT_EQ(events[5].ch, U'z');
 }
 
-TEST_F(TerminalBackend, BracketedPasteIsOnWhileRunningAndOffAfterwards) {
+TEST_F(OnATerminal, BracketedPasteIsOnWhileRunningAndOffAfterwards) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     EXPECT_NE(written().find("\033[?2004h"), std::string::npos);
     const std::size_t before = written().size();
@@ -208,7 +303,7 @@ TEST_F(TerminalBackend, BracketedPasteIsOnWhileRunningAndOffAfterwards) {
 
 // The bytes one typed character costs: the cell, and nothing the terminal
 // already has (its attributes, the cursor already in place).
-TEST_F(TerminalBackend, ATypedCharacterSendsOnlyWhatChanged) {
+TEST_F(OnATerminal, ATypedCharacterSendsOnlyWhatChanged) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     Screen screen;
     screen.fill(Rect{5, 10, 1, 20}, U' ', Role::textBoxFocused);
@@ -238,7 +333,7 @@ TEST_F(TerminalBackend, ATypedCharacterSendsOnlyWhatChanged) {
 }
 
 // Every mark of a character reaches the terminal, and a change of one is painted.
-TEST_F(TerminalBackend, EveryMarkOfACharacterIsPainted) {
+TEST_F(OnATerminal, EveryMarkOfACharacterIsPainted) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     Screen screen;
     screen.put(2, 2, U"e\u0301\u0323 \U0001F468\u200D\U0001F469\u200D\U0001F467|", Role::label);
@@ -250,7 +345,7 @@ TEST_F(TerminalBackend, EveryMarkOfACharacterIsPainted) {
     EXPECT_NE(written().find("e\u0301\u0324", before), std::string::npos);
 }
 
-TEST_F(TerminalBackend, CtrlLRepaintsTheWholeScreen) {
+TEST_F(OnATerminal, CtrlLRepaintsTheWholeScreen) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     Screen screen;
     screen.put(2, 3, "FIRST", Role::label);
@@ -291,7 +386,7 @@ int rowOf(const std::string& output, const std::string& text) {
 }
 
 // One row short, a screen with a blank first or last row shows whole without it.
-TEST_F(TerminalBackend, OneRowShortLeavesOutABlankEdgeRow) {
+TEST_F(OnATerminal, OneRowShortLeavesOutABlankEdgeRow) {
     setenv("LINES", "24", 1);
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     Screen screen;
@@ -318,7 +413,7 @@ TEST_F(TerminalBackend, OneRowShortLeavesOutABlankEdgeRow) {
 
 // One row short, a screen drawn to both edges keeps its last row (the key
 // hints) on the terminal's last row, under a view that follows the attention.
-TEST_F(TerminalBackend, OneRowShortKeepsTheLastRowUnderAViewThatFollowsTheAttention) {
+TEST_F(OnATerminal, OneRowShortKeepsTheLastRowUnderAViewThatFollowsTheAttention) {
     setenv("LINES", "24", 1);
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     Screen screen;
@@ -351,7 +446,7 @@ TEST_F(TerminalBackend, OneRowShortKeepsTheLastRowUnderAViewThatFollowsTheAttent
     EXPECT_EQ(rowOf(written().substr(before), "KEY HINTS"), 24);
 }
 
-TEST_F(TerminalBackend, TooSmallTerminalShowsANotice) {
+TEST_F(OnATerminal, TooSmallTerminalShowsANotice) {
     setenv("LINES", "20", 1);
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     Screen screen;
@@ -370,7 +465,7 @@ TEST_F(TerminalBackend, TooSmallTerminalShowsANotice) {
     EXPECT_EQ(event->kind, EventKind::terminate);
 }
 
-TEST_F(TerminalBackend, TheTooSmallNoticeIsWrappedAndSaysHowToLeave) {
+TEST_F(OnATerminal, TheTooSmallNoticeIsWrappedAndSaysHowToLeave) {
     setenv("COLUMNS", "30", 1);
     setenv("LINES", "12", 1);
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
@@ -394,7 +489,7 @@ TEST_F(TerminalBackend, TheTooSmallNoticeIsWrappedAndSaysHowToLeave) {
 
 // Ctrl+C and Ctrl+\ are keys, so that the program can ask before it ends; an
 // interrupt that still comes as a signal is the same key.
-TEST_F(TerminalBackend, AnInterruptComesAsTheKeyCtrlC) {
+TEST_F(OnATerminal, AnInterruptComesAsTheKeyCtrlC) {
     if (!start(true)) GTEST_SKIP() << "no xterm-256color terminfo";
     std::raise(SIGINT);
     auto event = backend->waitEvent();
@@ -409,7 +504,7 @@ TEST_F(TerminalBackend, AnInterruptComesAsTheKeyCtrlC) {
     }
 }
 
-TEST_F(TerminalBackend, UnderTheTooSmallNoticeCtrlCLeaves) {
+TEST_F(OnATerminal, UnderTheTooSmallNoticeCtrlCLeaves) {
     setenv("COLUMNS", "30", 1);
     setenv("LINES", "12", 1);
     if (!start(true)) GTEST_SKIP() << "no xterm-256color terminfo";
@@ -426,54 +521,95 @@ TEST_F(TerminalBackend, UnderTheTooSmallNoticeCtrlCLeaves) {
     }
 }
 
+// A pseudo-terminal of 80x25 as a shell leaves it, and the backend on it.
+class TerminalModes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(grantpt(master), 0);
+        ASSERT_EQ(unlockpt(master), 0);
+        slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+        ASSERT_GE(slave, 0);
+        struct winsize size {};
+        size.ws_row = 25;
+        size.ws_col = 80;
+        ioctl(slave, TIOCSWINSZ, &size);
+        ASSERT_EQ(tcgetattr(slave, &shell), 0);
+        ASSERT_NE(shell.c_cc[VINTR], _POSIX_VDISABLE);
+        terminal = fdopen(slave, "r+");
+    }
+    void TearDown() override {
+        backend.reset();
+        std::fclose(terminal);
+        close(master);
+    }
+    bool start() {
+        backend = startBackend(terminal, terminal, "xterm-256color", false);
+        return backend != nullptr;
+    }
+    struct termios now() const {
+        struct termios modes {};
+        EXPECT_EQ(tcgetattr(slave, &modes), 0);
+        return modes;
+    }
+    static bool same(const struct termios& a, const struct termios& b) {
+        return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+               a.c_lflag == b.c_lflag && std::equal(a.c_cc, a.c_cc + NCCS, b.c_cc);
+    }
+
+    int master = -1;
+    int slave = -1;
+    FILE* terminal = nullptr;
+    struct termios shell {};
+    std::unique_ptr<TerminalBackend> backend;
+};
+
 // On a real terminal the interrupt and quit characters are off while the
 // program runs, and back when it ends.
-TEST(TerminalModes, TheInterruptAndQuitCharactersAreKeysWhileRunning) {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(grantpt(master), 0);
-    ASSERT_EQ(unlockpt(master), 0);
-    const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-    ASSERT_GE(slave, 0);
-    struct winsize size {};
-    size.ws_row = 25;
-    size.ws_col = 80;
-    ioctl(slave, TIOCSWINSZ, &size);
-    struct termios before {};
-    ASSERT_EQ(tcgetattr(slave, &before), 0);
-    ASSERT_NE(before.c_cc[VINTR], _POSIX_VDISABLE);
-    FILE* terminal = fdopen(slave, "r+");
-    {
-        NcursesBackend::Options options;
-        options.output = terminal;
-        options.input = terminal;
-        options.terminalType = "xterm-256color";
-        options.handleSignals = false;
-        std::unique_ptr<NcursesBackend> backend;
-        try {
-            backend = std::make_unique<NcursesBackend>(options);
-        } catch (const std::runtime_error&) {
-            GTEST_SKIP() << "no xterm-256color terminfo";
-        }
-        struct termios running {};
-        ASSERT_EQ(tcgetattr(slave, &running), 0);
-        EXPECT_EQ(running.c_cc[VINTR], _POSIX_VDISABLE);
-        EXPECT_EQ(running.c_cc[VQUIT], _POSIX_VDISABLE);
-        EXPECT_NE(running.c_cc[VSUSP], _POSIX_VDISABLE) << "Ctrl+Z still stops the program";
-        ASSERT_EQ(write(master, "\003", 1), 1);
-        const auto event = backend->waitEvent();
-        ASSERT_TRUE(event);
-        EXPECT_TRUE(event->isInterrupt());
-    }
-    struct termios after {};
-    ASSERT_EQ(tcgetattr(slave, &after), 0);
-    EXPECT_EQ(after.c_cc[VINTR], before.c_cc[VINTR]);
-    EXPECT_EQ(after.c_cc[VQUIT], before.c_cc[VQUIT]);
-    std::fclose(terminal);
-    close(master);
+TEST_F(TerminalModes, TheInterruptAndQuitCharactersAreKeysWhileRunning) {
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    const struct termios running = now();
+    EXPECT_EQ(running.c_cc[VINTR], _POSIX_VDISABLE);
+    EXPECT_EQ(running.c_cc[VQUIT], _POSIX_VDISABLE);
+    EXPECT_NE(running.c_cc[VSUSP], _POSIX_VDISABLE) << "Ctrl+Z still stops the program";
+    ASSERT_EQ(write(master, "\003", 1), 1);
+    const auto event = backend->waitEvent();
+    ASSERT_TRUE(event);
+    EXPECT_TRUE(event->isInterrupt());
+    backend.reset();
+    const struct termios after = now();
+    EXPECT_EQ(after.c_cc[VINTR], shell.c_cc[VINTR]);
+    EXPECT_EQ(after.c_cc[VQUIT], shell.c_cc[VQUIT]);
 }
 
-TEST_F(TerminalBackend, TerminationSignalBecomesATerminateEvent) {
+// Keys one at a time, unechoed, Enter as typed, no flow control while the
+// program runs; the shell's modes exactly, each time the shell has the terminal.
+TEST_F(TerminalModes, TheProgramsModesWhileRunningAndTheShellsExactlyAfterwards) {
+    if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    auto expectProgramModes = [this] {
+        const struct termios running = now();
+        EXPECT_EQ(running.c_lflag & (ICANON | ECHO), 0u);
+        EXPECT_NE(running.c_lflag & ISIG, 0u);
+        EXPECT_EQ(running.c_iflag & (ICRNL | IXON), 0u);
+        EXPECT_EQ(running.c_cc[VMIN], 1);
+        EXPECT_EQ(running.c_cc[VTIME], 0);
+    };
+    expectProgramModes();
+    // Enter comes as typed, a carriage return, at once.
+    ASSERT_EQ(write(master, "\r", 1), 1);
+    const auto enter = backend->waitEvent();
+    ASSERT_TRUE(enter);
+    EXPECT_TRUE(enter->isKey(key::enter));
+    backend->suspend();
+    EXPECT_TRUE(same(now(), shell));
+    backend->resume();
+    expectProgramModes();
+    backend.reset();
+    EXPECT_TRUE(same(now(), shell));
+}
+
+TEST_F(OnATerminal, TerminationSignalBecomesATerminateEvent) {
     if (!start(true)) GTEST_SKIP() << "no xterm-256color terminfo";
     // Each ends the program through its event loop, which keeps the work first.
     for (int signalNumber : {SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
@@ -485,7 +621,7 @@ TEST_F(TerminalBackend, TerminationSignalBecomesATerminateEvent) {
     }
 }
 
-TEST_F(TerminalBackend, AWakeUpComesWhenAskedForWithKeysOrWithout) {
+TEST_F(OnATerminal, AWakeUpComesWhenAskedForWithKeysOrWithout) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     backend->wakeAfter(30);
     auto event = backend->waitEvent();
@@ -501,7 +637,7 @@ TEST_F(TerminalBackend, AWakeUpComesWhenAskedForWithKeysOrWithout) {
     EXPECT_EQ(event->kind, EventKind::wakeUp) << "once, after the key";
 }
 
-TEST_F(TerminalBackend, TheEndOfTheInputEndsLikeAHangUp) {
+TEST_F(OnATerminal, TheEndOfTheInputEndsLikeAHangUp) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     typeBytes("a");
     const auto key = backend->waitEvent();
@@ -517,12 +653,12 @@ TEST_F(TerminalBackend, TheEndOfTheInputEndsLikeAHangUp) {
 
 // Keys that are already waiting (a paste from a terminal without bracketed
 // paste) are all handled before one frame is drawn, not a frame per key.
-TEST_F(TerminalBackend, KeysWaitingAtOnceAreHandledBeforeAFrameIsDrawn) {
+TEST_F(OnATerminal, KeysWaitingAtOnceAreHandledBeforeAFrameIsDrawn) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
     struct CountingTerminal : Backend {
-        NcursesBackend& terminal;
+        TerminalBackend& terminal;
         int frames = 0;
-        explicit CountingTerminal(NcursesBackend& t) : terminal(t) {}
+        explicit CountingTerminal(TerminalBackend& t) : terminal(t) {}
         std::optional<Event> waitEvent() override { return terminal.waitEvent(); }
         void present(const Screen& screen) override {
             ++frames;
@@ -559,14 +695,14 @@ TEST_F(TerminalBackend, KeysWaitingAtOnceAreHandledBeforeAFrameIsDrawn) {
     EXPECT_FALSE(backend->inputWaiting());  // all read, nothing decoded left over
 }
 
-TEST_F(TerminalBackend, OnlyOneAtATime) {
+TEST_F(OnATerminal, OnlyOneAtATime) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
-    NcursesBackend::Options options;
+    TerminalBackend::Options options;
     options.output = output;
     options.input = input;
     options.terminalType = "xterm-256color";
     options.handleSignals = false;
-    EXPECT_THROW(NcursesBackend second(options), std::logic_error);
+    EXPECT_THROW(TerminalBackend second(options), std::logic_error);
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 
 namespace korvast::ui {
 
-// The terminal backend. Paints the screen centred in the terminal, sending
+// The terminal backend, the one owner of the terminal: it reads the
+// terminal's description (terminfo), sets the tty modes, the alternate
+// screen, keypad, bracketed paste and mouse reporting itself, and paints the
+// screen centred in the terminal, sending
 // only the cells that changed and no attribute or cursor move the terminal
 // already has; a terminal one row short leaves out a blank first or last
 // row, or else shows the rows around the focused control or open message box
@@ -27,7 +30,7 @@ namespace korvast::ui {
 // keys; a SIGINT from elsewhere comes as the key Ctrl+C too. Ctrl+Z (SIGTSTP)
 // gives the terminal back as the shell had it until the program is continued.
 // Only one may exist at a time.
-class NcursesBackend : public Backend {
+class TerminalBackend : public Backend {
 public:
     struct Options {
         FILE* output = nullptr;              // default: stdout
@@ -36,11 +39,11 @@ public:
         bool handleSignals = true;
     };
 
-    NcursesBackend();
-    explicit NcursesBackend(const Options& options);  // throws std::runtime_error
-    ~NcursesBackend() override;
-    NcursesBackend(const NcursesBackend&) = delete;
-    NcursesBackend& operator=(const NcursesBackend&) = delete;
+    TerminalBackend();
+    explicit TerminalBackend(const Options& options);  // throws std::runtime_error
+    ~TerminalBackend() override;
+    TerminalBackend(const TerminalBackend&) = delete;
+    TerminalBackend& operator=(const TerminalBackend&) = delete;
 
     std::optional<Event> waitEvent() override;
     void present(const Screen& screen) override;
@@ -53,7 +56,8 @@ public:
     void writeText(std::string_view text) override;
     int runInteractiveShell() override;
 
-    // Whether the terminal database describes the terminal type.
+    // Whether the terminal database describes the terminal type (its
+    // description is kept for a backend started next on standard output).
     static bool knowsTerminalType(const char* type);
 
     bool utf8() const { return utf8_; }
@@ -61,6 +65,8 @@ public:
 
 private:
     struct Terminal;
+    // The program's modes and sequences on, or the shell's back.
+    void takeTerminal();
     void paint();
     void takeNewSize();
     enum class Input { nothing, bytes, gone };
@@ -96,6 +102,7 @@ private:
     bool colours_ = false;
     bool utf8_ = false;
     KeyDecoder decoder_;
+    bool keysDescribed_ = false;  // decoder_ knows the keys of the terminal's description
     ClickTracker clicks_;
     std::deque<Event> queued_;
     // What the terminal is in now, so unchanged state is not sent again
@@ -110,6 +117,8 @@ private:
     bool pinnedLastRow_ = false;  // the screen's last row on the terminal's last
     int offsetRow_ = 0;
     int offsetCol_ = 0;
+    int rows_ = 0;  // the terminal's size
+    int columns_ = 0;
     int paintedRows_ = -1;
     int paintedColumns_ = -1;
     bool tooSmall_ = false;

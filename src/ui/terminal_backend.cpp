@@ -1,9 +1,5 @@
-#include "ui/ncurses_backend.h"
+#include "ui/terminal_backend.h"
 
-#ifndef NCURSES_WIDECHAR
-#define NCURSES_WIDECHAR 1
-#endif
-#include <curses.h>
 #include <term.h>
 #undef lines  // term.h defines names that clash with ordinary words
 #undef columns
@@ -22,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -39,23 +36,28 @@ namespace korvast::ui {
 
 namespace {
 
-constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED;
 constexpr int kPollMs = 250;  // how often a blocked read looks at the signal flags
+constexpr int kEscapeDelayMs = 25;  // unless the user set ESCDELAY
 
 // State the signal and exit handlers reach; one terminal at a time.
 volatile std::sig_atomic_t gPendingSignal = 0;
-SCREEN* gScreen = nullptr;
-bool gInCursesMode = false;
-// Whether the library's mouse is asked for at all: merely asking loads the
-// console's mouse server library on the Linux console.
-bool gMouseReporting = true;
+bool gBackendExists = false;
+bool gInProgramModes = false;  // the terminal is set up as the program runs it
 bool gAtExitRegistered = false;
 std::array<char, 512> gResetSequence{};
 std::size_t gResetLength = 0;
 int gOutputFd = -1;
 int gInputFd = -1;
-struct termios gSavedTermios {};
+struct termios gShellModes {};
+struct termios gProgramModes {};
 bool gHaveTermios = false;
+// The description the last look at a terminal type read, kept for the
+// backend that usually follows, so that the file is read once.
+TERMINAL* gCheckedDescription = nullptr;
+std::string gCheckedType;
+// Everything that gives the terminal back as the shell had it, the cursor
+// left on its last row, where the shell goes on.
+std::string gLeaveSequence;
 
 // Every signal whose default action ends the program and that can reach it
 // from outside or from a fault: the first end the event loop, the others
@@ -91,32 +93,20 @@ void onResize(int) { gResized = 1; }
 
 // Async-signal-safe: only write(), tcsetattr() and tcflush().
 void onFatalSignal(int signalNumber) {
-    if (gInCursesMode && gOutputFd >= 0) {
+    if (gInProgramModes && gOutputFd >= 0) {
         ssize_t ignored = write(gOutputFd, gResetSequence.data(), gResetLength);
         (void)ignored;
-        if (gHaveTermios) tcsetattr(gInputFd, TCSANOW, &gSavedTermios);
+        if (gHaveTermios) tcsetattr(gInputFd, TCSANOW, &gShellModes);
         tcflush(gInputFd, TCIFLUSH);
     }
     // SA_RESETHAND has put the default action back.
     raise(signalNumber);
 }
 
-void appendReset(const char* sequence) {
-    if (sequence == nullptr || sequence == reinterpret_cast<const char*>(-1)) return;
-    const std::size_t length = std::strlen(sequence);
-    if (gResetLength + length >= gResetSequence.size()) return;
-    std::memcpy(gResetSequence.data() + gResetLength, sequence, length);
-    gResetLength += length;
-}
-
-void buildResetSequence() {
-    gResetLength = 0;
-    appendReset("\033[?1000l\033[?1002l\033[?1003l\033[?1006l\033[?1015l");  // mouse reporting off
-    appendReset("\033[?2004l");                                              // bracketed paste off
-    appendReset(tigetstr(const_cast<char*>("sgr0")));
-    appendReset(tigetstr(const_cast<char*>("cnorm")));
-    appendReset(tigetstr(const_cast<char*>("rmkx")));
-    appendReset(tigetstr(const_cast<char*>("rmcup")));
+// Prepared beforehand, as a fatal signal's handler may not build strings.
+void buildResetSequence(const std::string& sequence) {
+    gResetLength = std::min(sequence.size(), gResetSequence.size());
+    std::memcpy(gResetSequence.data(), sequence.data(), gResetLength);
 }
 
 void installSignalHandlers() {
@@ -155,26 +145,40 @@ long nowMs() {
     return static_cast<long>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-// The line-drawing character for a box glyph on a terminal that is not UTF-8.
-chtype lineDrawing(char32_t ch) {
+// The character of the VT100 line-drawing set that stands for a box glyph,
+// as the terminal description's "acsc" names them; 0 for other characters.
+char lineDrawing(char32_t ch) {
     switch (ch) {
         case glyph::horizontal:
-        case glyph::doubleHorizontal: return ACS_HLINE;
+        case glyph::doubleHorizontal: return 'q';
         case glyph::vertical:
-        case glyph::doubleVertical: return ACS_VLINE;
+        case glyph::doubleVertical: return 'x';
         case glyph::topLeft:
-        case glyph::doubleTopLeft: return ACS_ULCORNER;
+        case glyph::doubleTopLeft: return 'l';
         case glyph::topRight:
-        case glyph::doubleTopRight: return ACS_URCORNER;
+        case glyph::doubleTopRight: return 'k';
         case glyph::bottomLeft:
-        case glyph::doubleBottomLeft: return ACS_LLCORNER;
+        case glyph::doubleBottomLeft: return 'm';
         case glyph::bottomRight:
-        case glyph::doubleBottomRight: return ACS_LRCORNER;
-        case glyph::shade: return ACS_CKBOARD;
-        case glyph::block: return ACS_BLOCK;
-        case glyph::bullet: return ACS_BULLET;
-        case glyph::arrowDown: return ACS_DARROW;
+        case glyph::doubleBottomRight: return 'j';
+        case glyph::shade: return 'a';
+        case glyph::block: return '0';
+        case glyph::bullet: return '~';
+        case glyph::arrowDown: return '.';
         default: return 0;
+    }
+}
+
+// What stands in for a line-drawing character the terminal does not have.
+char lineDrawingInAscii(char line) {
+    switch (line) {
+        case 'q': return '-';
+        case 'x': return '|';
+        case 'a': return ':';
+        case '0': return '#';
+        case '~': return 'o';
+        case '.': return 'v';
+        default: return '+';
     }
 }
 
@@ -259,19 +263,58 @@ void writeAll(int fd, std::string_view bytes) {
     }
 }
 
-// Attributes, cursor and paste mode as the shell expects them; this backend
-// sets them behind the curses library's back, so it undoes them itself.
-std::string gLeaveSequence;
-
-bool linuxConsole() {
-    const char* term = std::getenv("TERM");
-    return term != nullptr && std::strncmp(term, "linux", 5) == 0;
+// The terminal's own sequence for each line-drawing character it has ("acsc"
+// pairs the VT100 character with the terminal's); 0 where it has none.
+std::array<char, 128> lineDrawingSet(const std::string& pairs) {
+    std::array<char, 128> set{};
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        const auto line = static_cast<unsigned char>(pairs[i]);
+        if (line < set.size()) set[line] = pairs[i + 1];
+    }
+    return set;
 }
+
+bool linuxConsole(std::string_view type) { return type.substr(0, 5) == "linux"; }
 
 // The console's mouse server listens on this socket while it runs.
 bool consoleMouseServerRuns() {
     struct stat socket {};
     return ::stat("/dev/gpmctl", &socket) == 0 && S_ISSOCK(socket.st_mode);
+}
+
+struct MouseModes {
+    std::string on;
+    std::string off;
+};
+
+// How the terminal is asked for mouse reports of presses, releases and the
+// wheel, in a form the decoder reads (SGR 1006 or X10); none where asking
+// does harm. GNU screen holds a lone Escape back, as the start of a mouse
+// report, for as long as reporting is on: inside it ($STY is set) the
+// keyboard alone. The Linux console reports the mouse only through its mouse
+// server, so without one running it is not asked. Elsewhere a terminal that
+// describes a mouse, or an xterm, is asked as its description says ("XM"),
+// else in the plain xterm protocol.
+MouseModes mouseModes(std::string_view type) {
+    if (std::getenv("STY") != nullptr) return {};
+    if (linuxConsole(type)) {
+        if (!consoleMouseServerRuns()) return {};
+        return {"\033[?1000h", "\033[?1000l"};
+    }
+    if (capability("kmous").empty() && type.find("xterm") == std::string_view::npos) return {};
+    const std::string described = capability("XM");
+    if (described.empty()) return {"\033[?1000h", "\033[?1000l"};
+    return {withNumbers(described, 1), withNumbers(described, 0)};
+}
+
+// The delay after a lone Escape before it counts as the Escape key.
+int escapeDelayMs() {
+    const char* set = std::getenv("ESCDELAY");
+    if (set == nullptr) return kEscapeDelayMs;
+    int value = 0;
+    const char* end = set + std::strlen(set);
+    const auto [stop, error] = std::from_chars(set, end, value);
+    return error == std::errc{} && stop == end && value >= 0 ? value : kEscapeDelayMs;
 }
 
 // Keys typed ahead that the program never read would run as commands in the
@@ -280,20 +323,16 @@ void dropUnreadInput() {
     if (gInputFd >= 0) tcflush(gInputFd, TCIFLUSH);
 }
 
-void leaveCursesMode() {
-    if (!gInCursesMode || gScreen == nullptr) return;
-    set_term(gScreen);
-    if (gMouseReporting) mousemask(0, nullptr);
-    // The cursor goes to the last row, where the shell goes on, as the library
-    // would put it if it knew where this backend left it.
-    if (gOutputFd >= 0) writeAll(gOutputFd, gLeaveSequence + withNumbers(capability("cup"), LINES - 1, 0));
-    endwin();
-    gInCursesMode = false;
+void leaveProgramModes() {
+    if (!gInProgramModes) return;
+    if (gOutputFd >= 0) writeAll(gOutputFd, gLeaveSequence);
+    if (gHaveTermios) tcsetattr(gInputFd, TCSADRAIN, &gShellModes);
+    gInProgramModes = false;
 }
 
 void restoreAtExit() {
-    if (gInCursesMode) dropUnreadInput();
-    leaveCursesMode();
+    if (gInProgramModes) dropUnreadInput();
+    leaveProgramModes();
 }
 
 constexpr int kMinimumRows = Screen::rows - 1;  // one row short still runs, through a view
@@ -307,8 +346,7 @@ bool blankRow(const Screen& screen, int row) {
 }  // namespace
 
 // The terminal's strings, read from its description once.
-struct NcursesBackend::Terminal {
-    SCREEN* screen = nullptr;
+struct TerminalBackend::Terminal {
     FILE* output = nullptr;
     FILE* input = nullptr;
     std::array<Style, kRoleCount> styles{};
@@ -319,93 +357,106 @@ struct NcursesBackend::Terminal {
     std::array<std::string, 8> foregrounds{};
     std::array<std::string, 8> backgrounds{};
     std::string moveFormat;
+    bool ansiMove = false;  // moveFormat is the ANSI one, ESC [ row ; column H counted from 1
     std::string clear;
+    std::string clearToEnd;
     std::string showCursor;
     std::string hideCursor;
     std::string normal;
     std::string startLines;  // line-drawing set on and off
     std::string endLines;
+    std::array<char, 128> lineSet{};
+    // What the program's modes are switched on with (alternate screen,
+    // line-drawing set, keypad, bracketed paste, mouse) and off again.
+    std::string modesOn;
+    std::string modesOff;
+    std::string alternateOff;
     std::string keypadOn;
-    std::string keypadOff;
     std::string pasteOn;
-    std::string pasteOff;
     bool spareLastCell = false;  // writing the bottom-right cell would scroll
+
+    // The modes off, then the last row cleared for the shell, off the alternate screen.
+    std::string leaving(int rows) const {
+        return modesOff + withNumbers(moveFormat, rows - 1, 0) + clearToEnd + alternateOff;
+    }
 };
 
-NcursesBackend::NcursesBackend() : NcursesBackend(Options{}) {}
+TerminalBackend::TerminalBackend() : TerminalBackend(Options{}) {}
 
-NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_unique<Terminal>()) {
-    if (gScreen != nullptr) throw std::logic_error("a terminal backend exists already");
+TerminalBackend::TerminalBackend(const Options& options) : terminal_(std::make_unique<Terminal>()) {
+    if (gBackendExists) throw std::logic_error("a terminal backend exists already");
     std::setlocale(LC_CTYPE, "");  // the terminal's character set; numbers keep the C locale
     terminal_->output = options.output != nullptr ? options.output : stdout;
     terminal_->input = options.input != nullptr ? options.input : stdin;
-    gOutputFd = fileno(terminal_->output);
-    gInputFd = fileno(terminal_->input);
-    gHaveTermios = tcgetattr(gInputFd, &gSavedTermios) == 0;
-
-    terminal_->screen = newterm(options.terminalType, terminal_->output, terminal_->input);
-    if (terminal_->screen == nullptr) throw std::runtime_error("cannot start the terminal (is TERM set?)");
-    set_term(terminal_->screen);
-    if (capability("cup").empty()) {
-        endwin();
-        delscreen(terminal_->screen);
+    const int outputFd = fileno(terminal_->output);
+    const char* type = options.terminalType != nullptr ? options.terminalType : std::getenv("TERM");
+    int error = 0;
+    if (gCheckedDescription != nullptr && outputFd == STDOUT_FILENO && type != nullptr && type == gCheckedType) {
+        set_curterm(gCheckedDescription);
+        gCheckedDescription = nullptr;
+    } else if (type == nullptr || setupterm(type, outputFd, &error) != 0) {
+        throw std::runtime_error("cannot start the terminal (is TERM set?)");
+    }
+    terminal_->moveFormat = capability("cup");
+    if (terminal_->moveFormat.empty()) {
+        del_curterm(cur_term);
         throw std::runtime_error("the terminal cannot place its cursor");
     }
-    gScreen = terminal_->screen;
-    gInCursesMode = true;
+    terminal_->ansiMove = terminal_->moveFormat == "\033[%i%p1%d;%p2%dH";
+    gBackendExists = true;
+    gOutputFd = outputFd;
+    gInputFd = fileno(terminal_->input);
+    gHaveTermios = tcgetattr(gInputFd, &gShellModes) == 0;
     if (!gAtExitRegistered) {
         std::atexit(restoreAtExit);
         gAtExitRegistered = true;
     }
+    // The description's size is the terminal's own, or LINES and COLUMNS where set.
+    rows_ = tigetnum(const_cast<char*>("lines"));
+    columns_ = tigetnum(const_cast<char*>("cols"));
+    if (rows_ <= 0) rows_ = 24;
+    if (columns_ <= 0) columns_ = 80;
 
     const char* codeset = nl_langinfo(CODESET);
     utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-    cbreak();  // Ctrl+Z keeps its signal
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    if (struct termios modes{}; tcgetattr(gInputFd, &modes) == 0) {
-        // Ctrl+S would freeze the output until Ctrl+Q: no flow control while running.
-        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
-        // Ctrl+C and Ctrl+\ come as keys, so that the program can ask before it ends.
-        modes.c_cc[VINTR] = _POSIX_VDISABLE;
-        modes.c_cc[VQUIT] = _POSIX_VDISABLE;
-        tcsetattr(gInputFd, TCSANOW, &modes);
-    }
-    def_prog_mode();  // what resume() comes back to
-    if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
-    // GNU screen holds a lone Escape back, as the start of a mouse report, for
-    // as long as mouse reporting is on: inside it ($STY is set) the keyboard
-    // alone. On the Linux console the mouse comes only from its mouse server,
-    // so without one running the mouse is not asked for. The library turns the
-    // terminal's reports on and off.
-    gMouseReporting = std::getenv("STY") == nullptr && (!linuxConsole() || consoleMouseServerRuns());
-    if (gMouseReporting) mousemask(kMouseEvents, nullptr);
+    gProgramModes = gShellModes;
+    // Keys one by one, unechoed, Enter as typed; Ctrl+Z keeps its signal.
+    gProgramModes.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+    gProgramModes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+    gProgramModes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    gProgramModes.c_lflag |= NOFLSH;  // an interrupt does not drop the output
+    gProgramModes.c_cc[VMIN] = 1;
+    gProgramModes.c_cc[VTIME] = 0;
+    // Ctrl+S would freeze the output until Ctrl+Q: no flow control while running.
+    gProgramModes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    // Ctrl+C and Ctrl+\ come as keys, so that the program can ask before it ends.
+    gProgramModes.c_cc[VINTR] = _POSIX_VDISABLE;
+    gProgramModes.c_cc[VQUIT] = _POSIX_VDISABLE;
 
-    terminal_->moveFormat = capability("cup");
     terminal_->clear = capability("clear");
     if (terminal_->clear.empty())
         terminal_->clear = withNumbers(terminal_->moveFormat, 0, 0) + capability("ed");
+    terminal_->clearToEnd = capability("el");
     terminal_->showCursor = capability("cnorm");
     terminal_->hideCursor = capability("civis");
     terminal_->normal = capability("sgr0");
     terminal_->startLines = capability("smacs");
     terminal_->endLines = capability("rmacs");
+    terminal_->lineSet = lineDrawingSet(capability("acsc"));
     terminal_->keypadOn = capability("smkx");
-    terminal_->keypadOff = capability("rmkx");
     terminal_->pasteOn = capability("BE");
-    terminal_->pasteOff = capability("BD");
-    if (terminal_->pasteOn.empty() || terminal_->pasteOff.empty()) {
+    std::string pasteOff = capability("BD");
+    if (terminal_->pasteOn.empty() || pasteOff.empty()) {
         terminal_->pasteOn = "\033[?2004h";  // terminals that do not know it ignore it
-        terminal_->pasteOff = "\033[?2004l";
+        pasteOff = "\033[?2004l";
     }
     terminal_->spareLastCell =
         tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0;
 
-    colours_ = has_colors() && (start_color() == OK) && COLORS >= 8;
     const std::string foreground = capability("setaf");
     const std::string background = capability("setab");
-    colours_ = colours_ && !foreground.empty() && !background.empty();
+    colours_ = tigetnum(const_cast<char*>("colors")) >= 8 && tigetnum(const_cast<char*>("pairs")) >= 0 &&
+               !foreground.empty() && !background.empty();
     for (int i = 0; i < kRoleCount; ++i) {
         const Role role = static_cast<Role>(i);
         terminal_->styles[static_cast<std::size_t>(i)] = colours_ ? colourStyle(role) : monochromeStyle(role);
@@ -419,15 +470,20 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
         terminal_->backgrounds[static_cast<std::size_t>(colour)] = withNumbers(background, colour);
     }
 
-    decoder_ = KeyDecoder(ESCDELAY, describedKeys(),
-                          utf8_ ? CharacterDecoder{} : CharacterDecoder::ofCurrentLocale());
-    buildResetSequence();
-    gLeaveSequence = terminal_->endLines + terminal_->normal + terminal_->showCursor + terminal_->pasteOff +
-                     terminal_->keypadOff;
-    // The curses library's own start-up output (alternate screen, keypad and
-    // mouse modes) goes out before this backend paints by itself.
-    doupdate();
-    writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
+    const MouseModes mouse = mouseModes(type);
+    const std::string alternateOn = capability("smcup");
+    terminal_->alternateOff = capability("rmcup");
+    const std::string keypadOff = capability("rmkx");
+    terminal_->modesOn =
+        alternateOn + capability("enacs") + mouse.on + terminal_->keypadOn + terminal_->pasteOn;
+    terminal_->modesOff = mouse.off + terminal_->endLines + terminal_->normal + capability("op") +
+                          terminal_->showCursor + pasteOff + keypadOff;
+    // Whatever mode was on, off, even those this backend never asks for.
+    buildResetSequence("\033[?1000l\033[?1002l\033[?1003l\033[?1006l\033[?1015l" + pasteOff +
+                       terminal_->normal + terminal_->showCursor + keypadOff + terminal_->alternateOff);
+    gLeaveSequence = terminal_->leaving(rows_);
+
+    takeTerminal();
     struct sigaction resize {};
     sigemptyset(&resize.sa_mask);
     resize.sa_handler = onResize;
@@ -435,16 +491,22 @@ NcursesBackend::NcursesBackend(const Options& options) : terminal_(std::make_uni
     if (options.handleSignals) installSignalHandlers();
 }
 
-NcursesBackend::~NcursesBackend() {
+TerminalBackend::~TerminalBackend() {
     dropUnreadInput();
-    leaveCursesMode();
+    leaveProgramModes();
     restoreSignalHandlers();
     sigaction(SIGWINCH, &gOldResize, nullptr);
-    if (terminal_->screen != nullptr) delscreen(terminal_->screen);
-    gScreen = nullptr;
+    del_curterm(cur_term);
+    gBackendExists = false;
 }
 
-std::vector<Event> NcursesBackend::mouseEvents(const Event& report, long now) {
+void TerminalBackend::takeTerminal() {
+    if (gHaveTermios) tcsetattr(gInputFd, TCSADRAIN, &gProgramModes);
+    writeAll(gOutputFd, terminal_->modesOn);
+    gInProgramModes = true;
+}
+
+std::vector<Event> TerminalBackend::mouseEvents(const Event& report, long now) {
     const int row = screenRow(report.row);
     const int col = report.col - offsetCol_;
     const bool onScreen = row >= 0 && row < Screen::rows && col >= 0 && col < Screen::columns;
@@ -469,13 +531,16 @@ std::vector<Event> NcursesBackend::mouseEvents(const Event& report, long now) {
     }
 }
 
-void NcursesBackend::takeNewSize() {
+void TerminalBackend::takeNewSize() {
     struct winsize size {};
-    if (::ioctl(gOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
-        resizeterm(size.ws_row, size.ws_col);  // sets LINES and COLS
+    if (::ioctl(gOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        rows_ = size.ws_row;
+        columns_ = size.ws_col;
+        gLeaveSequence = terminal_->leaving(rows_);  // the shell goes on at the new last row
+    }
 }
 
-std::optional<Event> NcursesBackend::waitEvent() {
+std::optional<Event> TerminalBackend::waitEvent() {
     for (;;) {
         if (gPendingSignal != 0) {
             const int signalNumber = gPendingSignal;
@@ -500,7 +565,7 @@ std::optional<Event> NcursesBackend::waitEvent() {
             queued_.pop_front();
             if (next.kind == EventKind::resize) {
                 takeNewSize();
-                next = Event::resize(LINES, COLS);
+                next = Event::resize(rows_, columns_);
             }
             if (next.kind == EventKind::key && next.ctrl && next.ch == U'l') {
                 repaintAll_ = true;  // Ctrl+L: the screen anew, whatever debris is on it
@@ -537,13 +602,19 @@ std::optional<Event> NcursesBackend::waitEvent() {
     }
 }
 
-bool NcursesBackend::inputWaiting() {
+bool TerminalBackend::inputWaiting() {
     if (!queued_.empty()) return true;
     pollfd ready{fileno(terminal_->input), POLLIN, 0};
     return ::poll(&ready, 1, 0) > 0;
 }
 
-NcursesBackend::Input NcursesBackend::readInput(int timeoutMs) {
+TerminalBackend::Input TerminalBackend::readInput(int timeoutMs) {
+    if (!keysDescribed_) {
+        // The key table is read when input is first waited for: the first frame need not wait for it.
+        decoder_ = KeyDecoder(escapeDelayMs(), describedKeys(),
+                              utf8_ ? CharacterDecoder{} : CharacterDecoder::ofCurrentLocale());
+        keysDescribed_ = true;
+    }
     const int fd = fileno(terminal_->input);
     pollfd ready{fd, POLLIN, 0};
     const int polled = ::poll(&ready, 1, timeoutMs);
@@ -572,23 +643,25 @@ NcursesBackend::Input NcursesBackend::readInput(int timeoutMs) {
     return result;
 }
 
-bool NcursesBackend::knowsTerminalType(const char* type) {
+bool TerminalBackend::knowsTerminalType(const char* type) {
     int error = 0;
     TERMINAL* const current = cur_term;
-    if (setupterm(type, STDOUT_FILENO, &error) != OK) return false;
-    del_curterm(set_curterm(current));
+    if (setupterm(type, STDOUT_FILENO, &error) != 0) return false;
+    if (gCheckedDescription != nullptr) del_curterm(gCheckedDescription);
+    gCheckedDescription = set_curterm(current);
+    gCheckedType = type;
     return true;
 }
 
-void NcursesBackend::wakeAfter(int ms) { wakeAtMs_ = nowMs() + std::max(0, ms); }
+void TerminalBackend::wakeAfter(int ms) { wakeAtMs_ = nowMs() + std::max(0, ms); }
 
-void NcursesBackend::paintNotice() {
-    const std::string notice = "KORVAST needs a terminal of 80 x 25; this one is " + std::to_string(COLS) +
-                               " x " + std::to_string(LINES) +
+void TerminalBackend::paintNotice() {
+    const std::string notice = "KORVAST needs a terminal of 80 x 25; this one is " + std::to_string(columns_) +
+                               " x " + std::to_string(rows_) +
                                ".\rEnlarge it to go on, or press q or Ctrl+C to leave.";
     std::string out = terminal_->endLines + terminal_->normal + terminal_->hideCursor + terminal_->clear;
-    const auto lines = wrapWords(fromUtf8(notice), COLS);
-    for (int i = 0; i < LINES && i < static_cast<int>(lines.size()); ++i) {
+    const auto lines = wrapWords(fromUtf8(notice), columns_);
+    for (int i = 0; i < rows_ && i < static_cast<int>(lines.size()); ++i) {
         out += withNumbers(terminal_->moveFormat, i, 0);
         out += utf8_ ? toUtf8(lines[static_cast<std::size_t>(i)])
                      : plainLines(toUtf8(lines[static_cast<std::size_t>(i)]));
@@ -600,14 +673,24 @@ void NcursesBackend::paintNotice() {
     cursorShown_ = false;
 }
 
-void NcursesBackend::moveTo(std::string& out, int row, int col) {
+void TerminalBackend::moveTo(std::string& out, int row, int col) {
     if (row == atRow_ && col == atCol_) return;
-    out += withNumbers(terminal_->moveFormat, row, col);
+    if (terminal_->ansiMove) {
+        // What tiparm would make of the ANSI format, made without interpreting it for each move.
+        std::array<char, 16> digits{};
+        out += "\033[";
+        out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), row + 1).ptr);
+        out += ';';
+        out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), col + 1).ptr);
+        out += 'H';
+    } else {
+        out += withNumbers(terminal_->moveFormat, row, col);
+    }
     atRow_ = row;
     atCol_ = col;
 }
 
-void NcursesBackend::switchRole(std::string& out, int role) {
+void TerminalBackend::switchRole(std::string& out, int role) {
     if (role == roleShown_) return;
     const Style& to = terminal_->styles[static_cast<std::size_t>(role)];
     bool reset = roleShown_ < 0;
@@ -637,38 +720,46 @@ void NcursesBackend::switchRole(std::string& out, int role) {
     roleShown_ = role;
 }
 
-void NcursesBackend::paintCell(std::string& out, int row, int col, const Cell& cell) {
+void TerminalBackend::paintCell(std::string& out, int row, int col, const Cell& cell) {
     const int toRow = terminalRow(row);
     const int toCol = offsetCol_ + col;
-    if (terminal_->spareLastCell && toRow == LINES - 1 && toCol == COLS - 1) return;
+    if (terminal_->spareLastCell && toRow == rows_ - 1 && toCol == columns_ - 1) return;
     moveTo(out, toRow, toCol);
     switchRole(out, static_cast<int>(cell.role));
     const int width = cell.ch != wideTail && displayWidth(cell.ch) == 2 ? 2 : 1;
     if (utf8_ || cell.ch < 0x80) {
         if (linesOn_) out += terminal_->endLines;
         linesOn_ = false;
-        out += toUtf8(cell.ch == wideTail ? U' ' : cell.ch);
+        if (cell.ch == wideTail)
+            out += ' ';
+        else if (cell.ch < 0x80)
+            out += static_cast<char>(cell.ch);
+        else
+            out += toUtf8(cell.ch);
         if (cell.mark != 0 && utf8_) out += toUtf8(last_.marks(row, col));
     } else {
         // Without UTF-8 a box line comes from the line-drawing set; the rest in
         // the terminal's character set where it has the character, else as ASCII.
-        const chtype drawn = lineDrawing(cell.ch);
-        const bool line = drawn != 0 && (drawn & A_ALTCHARSET) != 0 && !terminal_->startLines.empty();
+        const char drawing = lineDrawing(cell.ch);
+        const char inSet = drawing != 0 ? terminal_->lineSet[static_cast<unsigned char>(drawing)] : 0;
+        const bool line = inSet != 0 && !terminal_->startLines.empty();
         if (line != linesOn_) out += line ? terminal_->startLines : terminal_->endLines;
         linesOn_ = line;
-        const std::string inCharset = drawn == 0 && width == 1 ? inCurrentCharset(cell.ch) : "";
+        const std::string inCharset = drawing == 0 && width == 1 ? inCurrentCharset(cell.ch) : "";
         if (!inCharset.empty())
             out += inCharset;
+        else if (drawing != 0)
+            out += inSet != 0 ? inSet : lineDrawingInAscii(drawing);
         else
-            out += drawn != 0 ? static_cast<char>(drawn & A_CHARTEXT) : asciiFallback(cell.ch);
+            out += asciiFallback(cell.ch);
         if (width == 2) out += ' ';  // a wide character keeps its two cells
     }
     atCol_ += width;
-    if (atCol_ >= COLS) atRow_ = atCol_ = -1;  // at the margin terminals differ: place it anew
+    if (atCol_ >= columns_) atRow_ = atCol_ = -1;  // at the margin terminals differ: place it anew
 }
 
-void NcursesBackend::paint() {
-    tooSmall_ = LINES < kMinimumRows || COLS < Screen::columns;
+void TerminalBackend::paint() {
+    tooSmall_ = rows_ < kMinimumRows || columns_ < Screen::columns;
     if (tooSmall_) {
         paintedRows_ = -1;  // repaint fully once it fits again
         paintNotice();
@@ -678,24 +769,25 @@ void NcursesBackend::paint() {
     // a form of 24 rows or fewer shows whole. Where neither is blank the
     // screen's last row (a maximized form's key hints) keeps the terminal's
     // last row, and the rows above it show a view that follows the attention.
-    const bool shortByOne = LINES < Screen::rows;
+    const bool shortByOne = rows_ < Screen::rows;
     const bool lastRowBlank = blankRow(last_, Screen::rows - 1);
     const bool firstRowBlank = blankRow(last_, 0);
     const bool pinned = shortByOne && !lastRowBlank && !firstRowBlank;
-    viewRows_ = shortByOne ? LINES - (pinned ? 1 : 0) : Screen::rows;
-    offsetRow_ = shortByOne ? 0 : (LINES - Screen::rows) / 2;
-    offsetCol_ = (COLS - Screen::columns) / 2;
+    viewRows_ = shortByOne ? rows_ - (pinned ? 1 : 0) : Screen::rows;
+    offsetRow_ = shortByOne ? 0 : (rows_ - Screen::rows) / 2;
+    offsetCol_ = (columns_ - Screen::columns) / 2;
     int top = shortByOne && !lastRowBlank ? 1 : 0;
     if (pinned) top = std::min(viewTop(last_.attention(), viewRows_, viewTop_), Screen::rows - 1 - viewRows_);
-    if (LINES != paintedRows_ || COLS != paintedColumns_ || top != viewTop_ || pinned != pinnedLastRow_) {
-        paintedRows_ = LINES;
-        paintedColumns_ = COLS;
+    if (rows_ != paintedRows_ || columns_ != paintedColumns_ || top != viewTop_ || pinned != pinnedLastRow_) {
+        paintedRows_ = rows_;
+        paintedColumns_ = columns_;
         repaintAll_ = true;
     }
     viewTop_ = top;
     pinnedLastRow_ = pinned;
 
     std::string out;
+    out.reserve(repaintAll_ ? 8192 : 256);  // a whole frame's bytes without regrowing
     if (repaintAll_) {
         if (linesOn_) out += terminal_->endLines;
         out += terminal_->normal + terminal_->clear;  // also clears the margins around the screen
@@ -721,7 +813,7 @@ void NcursesBackend::paint() {
     writeAll(gOutputFd, out);
 }
 
-void NcursesBackend::paintRow(std::string& out, int r) {
+void TerminalBackend::paintRow(std::string& out, int r) {
     // A changed cell that is half of a wide character, now or before, takes
     // the other half along.
     std::array<bool, Screen::columns + 1> dirty{};
@@ -746,48 +838,41 @@ void NcursesBackend::paintRow(std::string& out, int r) {
     }
 }
 
-int NcursesBackend::terminalRow(int screenRow) const {
-    if (pinnedLastRow_ && screenRow == Screen::rows - 1) return LINES - 1;
+int TerminalBackend::terminalRow(int screenRow) const {
+    if (pinnedLastRow_ && screenRow == Screen::rows - 1) return rows_ - 1;
     if (screenRow < viewTop_ || screenRow >= viewTop_ + viewRows_) return -1;
     return offsetRow_ + screenRow - viewTop_;
 }
 
-int NcursesBackend::screenRow(int terminalRow) const {
-    if (pinnedLastRow_ && terminalRow == LINES - 1) return Screen::rows - 1;
+int TerminalBackend::screenRow(int terminalRow) const {
+    if (pinnedLastRow_ && terminalRow == rows_ - 1) return Screen::rows - 1;
     if (terminalRow < offsetRow_ || terminalRow >= offsetRow_ + viewRows_) return -1;
     return terminalRow - offsetRow_ + viewTop_;
 }
 
-void NcursesBackend::present(const Screen& screen) {
+void TerminalBackend::present(const Screen& screen) {
     last_ = screen;
     havePresented_ = true;
     if (!suspended_) paint();
 }
 
-void NcursesBackend::suspend() {
+void TerminalBackend::suspend() {
     if (suspended_) return;
-    if (gMouseReporting) mousemask(0, nullptr);
-    def_prog_mode();
-    leaveCursesMode();
+    leaveProgramModes();
     suspended_ = true;
 }
 
-void NcursesBackend::resume() {
+void TerminalBackend::resume() {
     if (!suspended_) return;
-    reset_prog_mode();
-    gInCursesMode = true;
-    if (gMouseReporting) mousemask(kMouseEvents, nullptr);
+    takeTerminal();
     suspended_ = false;
-    clearok(curscr, TRUE);
-    doupdate();  // the library's modes (alternate screen, mouse) come back
-    writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
     repaintAll_ = true;  // the shell has drawn over everything
     cursorShown_ = true;
     writeAll(gOutputFd, terminal_->showCursor);
     if (havePresented_) paint();
 }
 
-void NcursesBackend::stopForJobControl() {
+void TerminalBackend::stopForJobControl() {
     suspend();
     // Stopped by the default action, here, until the shell's fg continues it.
     struct sigaction stop {};
@@ -802,28 +887,26 @@ void NcursesBackend::stopForJobControl() {
     gContinued = 0;  // resume() did what continuing asks for
 }
 
-void NcursesBackend::retakeTerminal() {
-    reset_prog_mode();
+void TerminalBackend::retakeTerminal() {
+    if (gHaveTermios) tcsetattr(gInputFd, TCSADRAIN, &gProgramModes);
     writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
     // A change of size meanwhile comes as its own event, after the keys typed before it.
     repaintAll_ = true;
     if (havePresented_) paint();
 }
 
-void NcursesBackend::clearText() {
-    const char* clear = tigetstr(const_cast<char*>("clear"));
-    const bool known = clear != nullptr && clear != reinterpret_cast<const char*>(-1);
-    std::fputs(known ? clear : "\033[H\033[2J", terminal_->output);
+void TerminalBackend::clearText() {
+    std::fputs(terminal_->clear.c_str(), terminal_->output);
     std::fflush(terminal_->output);
 }
 
-void NcursesBackend::writeText(std::string_view text) {
+void TerminalBackend::writeText(std::string_view text) {
     const std::string shown = utf8_ ? std::string(text) : plainLines(text);
     std::fwrite(shown.data(), 1, shown.size(), terminal_->output);
     std::fflush(terminal_->output);
 }
 
-int NcursesBackend::runInteractiveShell() {
+int TerminalBackend::runInteractiveShell() {
     const char* fromEnvironment = std::getenv("SHELL");
     const std::string shell =
         fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : "/bin/sh";

@@ -1,0 +1,246 @@
+// vrk export and vrk import run as programs: the round trip of every file
+// byte for byte, and what each refusal says.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "data/data_file.h"
+#include "full_capacity.h"
+#include "test_support.h"
+#include "vrk_run.h"
+
+namespace korvast {
+namespace {
+
+using nlohmann::json;
+using testing::fixturePath;
+using testing::readBytes;
+using testing::VrkOutcome;
+using testing::writeBytes;
+
+class VrkJson : public testing::VrkRun {
+protected:
+    // Exports file, imports the JSON again and returns the file written.
+    std::string roundTrip(const std::string& file) {
+        const VrkOutcome exported = vrk("export " + quoted(file));
+        EXPECT_EQ(exported.exitCode, 0) << file << exported.err;
+        writeBytes(scratch.file("data.json"), exported.out);
+        const VrkOutcome imported =
+            vrk("import " + quoted(scratch.file("data.json")) + " -o " + quoted(scratch.file("BACK.VRK")));
+        EXPECT_EQ(imported.exitCode, 0) << file << imported.err;
+        return readBytes(scratch.file("BACK.VRK"));
+    }
+
+    json exported(const std::string& file) { return json::parse(vrk("export " + quoted(file)).out); }
+
+    // Imports text to OUT.VRK, where a good file stands that must stay.
+    VrkOutcome import(const std::string& text) {
+        writeBytes(scratch.file("in.json"), text);
+        writeBytes(scratch.file("OUT.VRK"), "good");
+        return vrk("import " + quoted(scratch.file("in.json")) + " -o " + quoted(scratch.file("OUT.VRK")));
+    }
+
+    // A file KORVAST would write, from text as a person may have typed it.
+    std::string canonical(const std::string& name, const std::string& text) {
+        writeBytes(scratch.file(name + ".typed"), text);
+        const VrkOutcome run =
+            vrk("format " + quoted(scratch.file(name + ".typed")) + " -o " + quoted(scratch.file(name)));
+        EXPECT_EQ(run.exitCode, 0) << name << run.err;
+        return scratch.file(name);
+    }
+};
+
+TEST_F(VrkJson, EveryExampleAndFixtureComesBackByteForByte) {
+    for (const std::string& file :
+         {fixturePath("sample.vrk"), fixturePath("sample_restart.vrk"),
+          std::string(KORVAST_EXAMPLES "/sample.vrk"), std::string(KORVAST_EXAMPLES "/restart.vrk")}) {
+        EXPECT_EQ(roundTrip(file), readBytes(file)) << file;
+    }
+}
+
+TEST_F(VrkJson, AFullCapacityFileComesBackByteForByte) {
+    ProjectData data = fullCapacity();
+    FileStatus status = fileOk;
+    const std::string text = renderDataFile(data, status);
+    ASSERT_EQ(status, fileOk);
+    writeBytes(scratch.file("FULL.VRK"), text);
+    EXPECT_EQ(roundTrip(scratch.file("FULL.VRK")), text);
+}
+
+// Restart data are not checked, so they may hold what a data file may not.
+TEST_F(VrkJson, ValuesAtTheEdgesComeBackByteForByte) {
+    const std::string edges[] = {
+        // A title of every awkward character; the smallest and largest singles; a fractional
+        // count of points; a layer that places no fill.
+        " 100 'a \"q\" \\ \t\x1b\x7f \xc3\xa9 END'  2  9\r\n 101  2  1\r\n"
+        " 102  -9999999  1.4E-45  3.4028235E+38  -3.4028235E+38  1.5\r\n 103  -0  1E-38  1.17549E-38\r\n"
+        " 104  1  2  3  4  5  6  7  8\r\n 105  1  0  3  4  5\r\n",
+        // Negative counts hold no layers and no materials.
+        " 100 ''  2  1\r\n 101  -1  -32768\r\n",
+    };
+    // From the file as typed (the largest single in full) and as written.
+    for (std::size_t i = 0; i < std::size(edges); ++i) {
+        const std::string file = canonical("EDGE" + std::to_string(i) + ".VRK", edges[i]);
+        EXPECT_EQ(roundTrip(file + ".typed"), readBytes(file)) << edges[i];
+        EXPECT_EQ(roundTrip(file), readBytes(file)) << edges[i];
+    }
+}
+
+// The fuzz harness starts from these; stale ones would start it off the mark.
+TEST_F(VrkJson, TheImportersFuzzSeedsAreTheExportsOfTheFixtures) {
+    for (const char* fixture : {"sample", "sample_restart"}) {
+        EXPECT_EQ(vrk("export " + quoted(fixturePath(fixture + std::string(".vrk")))).out,
+                  readBytes(KORVAST_FUZZ_SEEDS + std::string("/") + fixture + ".json"))
+            << "regenerate tests/fuzz/json_seeds/" << fixture << ".json with vrk export";
+    }
+}
+
+TEST_F(VrkJson, ExportNamesEveryValueByItsCatalogueNameAndEscapesTheTitle) {
+    writeBytes(scratch.file("TITLE.VRK"), " 100 'x\x1b[31m\xc3\xa9'  2  1\r\n 101  0  0\r\n");
+    const VrkOutcome run = vrk("export " + quoted(scratch.file("TITLE.VRK")));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(R"("title": "x\u001b[31m\u00e9")"), std::string::npos) << run.out;
+
+    const json sample = exported(fixturePath("sample.vrk"));
+    EXPECT_EQ(sample["kind"], "data file");
+    EXPECT_EQ(sample["fileKind"], 1);
+    EXPECT_EQ(sample["materials"][1]["specificGravity"].dump(), "2.65");
+    EXPECT_EQ(sample["materials"][1]["points"][1]["pointPermeability"].dump(), "4.5e-08");
+    EXPECT_EQ(sample["months"].size(), 12u);
+    EXPECT_FALSE(sample["printTimes"][0].contains("initialVoidRatio"));
+    EXPECT_EQ(exported(fixturePath("sample_restart.vrk"))["newFillLayers"][0]["fillSubLayers"], 4);
+}
+
+TEST_F(VrkJson, ExportOfAFileThatFailsTheCheckGivesTheJsonAndTheFindings) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    text.replace(text.find(" 108  2  2.65 "), 14, " 108  2  0 ");
+    writeBytes(scratch.file("FAILING.VRK"), text);
+    const VrkOutcome run = vrk("export " + quoted(scratch.file("FAILING.VRK")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(json::parse(run.out)["materials"][1]["specificGravity"], 0);
+    EXPECT_NE(run.err.find("specific gravity"), std::string::npos) << run.err;
+}
+
+TEST_F(VrkJson, ExportAndImportRefuseWhatTheyCannotRead) {
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    writeBytes(scratch.file("not.json"), "{}");
+    writeBytes(scratch.file("LATIN1.VRK"), " 100 'caf\xe9'  2  1\r\n 101  0  0\r\n");
+    const Case cases[] = {
+        {"export " + quoted(scratch.file("missing.vrk")), "cannot be opened"},
+        {"export " + quoted(fixturePath("older.dat")), "vrk convert"},
+        {"export " + quoted(scratch.file("LATIN1.VRK")), "the title holds bytes that are not UTF-8 text"},
+        {"export " + quoted(fixturePath("sample.vrk")) + " -o x", "-o does not apply"},
+        {"export", "export takes one file"},
+        {"import " + quoted(scratch.file("missing.json")) + " -o x", "cannot be opened"},
+        {"import", "import takes one JSON file"},
+        {"import " + quoted(scratch.file("not.json")), "kind: missing"},
+    };
+    for (const Case& c : cases) {
+        const VrkOutcome run = vrk(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << "\n" << run.err;
+    }
+}
+
+TEST_F(VrkJson, ImportWritesToStandardOutputWithoutOutputFile) {
+    writeBytes(scratch.file("sample.json"), vrk("export " + quoted(fixturePath("sample.vrk"))).out);
+    const VrkOutcome run = vrk("import " + quoted(scratch.file("sample.json")));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, readBytes(fixturePath("sample.vrk")));
+}
+
+TEST_F(VrkJson, ImportOfDataThatFailTheCheckWritesNothing) {
+    json sample = exported(fixturePath("sample.vrk"));
+    sample["materials"][1]["specificGravity"] = 0;
+    const VrkOutcome run = import(sample.dump());
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("the data fail the check"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("specific gravity"), std::string::npos) << run.err;
+    EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), "good");
+}
+
+// Each bad JSON names the member and the reason, exits 2 and leaves the old file.
+TEST_F(VrkJson, ImportRefusesBadJsonNamingTheMember) {
+    struct Case {
+        const char* pointer;  // where the sample's JSON is changed
+        json value;           // null with remove: the member is taken out
+        const char* message;
+        bool remove = false;
+    };
+    const Case cases[] = {
+        {"/colour", "red", "colour: unknown member"},
+        {"/materials/1/points/0/colour", 1, "materials[1].points[0].colour: unknown member"},
+        {"/materials/0/specificGravity", nullptr, "materials[0].specificGravity: missing", true},
+        {"/kind", "data", "kind: must be \"data file\" or \"restart data file\""},
+        {"/fileKind", 2, "fileKind: 2 is not the file kind of a data file (1)"},
+        {"/title", 5, "title: must be a string, not a number"},
+        {"/foundationVoidRatio", "0.8", "foundationVoidRatio: must be a number, not a string"},
+        {"/fileKind", true, "fileKind: must be a number, not a boolean"},
+        {"/waterUnitWeight", nullptr, "waterUnitWeight: must be a number, not null"},
+        {"/materials/0/points", json::object(), "materials[0].points: must be an array, not an object"},
+        {"/months/3", 1, "months[3]: must be an object, not a number"},
+        {"/executionOption", 1.5, "executionOption: 1.5 is not a whole number"},
+        {"/continuationOption", 40000, "continuationOption: 40000 does not fit a count (-32768 to 32767)"},
+        {"/periodsPerMonth", -32769, "periodsPerMonth: -32769 does not fit a count"},
+        {"/drainagePathLength", 1e39, "drainagePathLength: 1e+39 does not fit a single"},
+        {"/topElevation", 1e-50, "topElevation: 1e-50 is too small for a single"},
+        {"/materials/0/materialId", 12345678, "materials[0].materialId: 12345678 has more than the 7 digits"},
+        {"/foundationLayerCount", 2, "foundationLayers: 1 element, where foundationLayerCount says 2"},
+        {"/foundationLayerCount", 101,
+         "foundationLayerCount: 101 layers are more than the 100 the data can hold"},
+        {"/fillMaterialCount", 3,
+         "materials: 2 elements, where foundationMaterialCount + fillMaterialCount says 4"},
+        {"/materials/0/tableRows", 3, "materials[0].points: 2 elements, where tableRows says 3"},
+        {"/materials/0/tableRows", 1e30, "materials[0].tableRows: 1e+30 points are more than the 60"},
+        {"/printRowCount", 1, "printTimes: 1 element, where printRowCount says 0"},
+        {"/printTimes/0/initialVoidRatio", 8,
+         "printTimes[0].initialVoidRatio: held only by a row that places fill (fillThickness above 0)"},
+        {"/printTimes/0/fillThickness", 1, "printTimes[0].initialVoidRatio: missing"},
+        {"/months/12", {{"evaporation", 1}, {"rainfall", 1}}, "months: 13 elements, where the year says 12"},
+        {"/firstFillLayer/printTime", 0, "firstFillLayer.printTime: unknown member"},
+    };
+    const json sample = exported(fixturePath("sample.vrk"));
+    for (const Case& c : cases) {
+        json changed = sample;
+        const json::json_pointer pointer(c.pointer);
+        if (c.remove) {
+            changed[pointer.parent_pointer()].erase(pointer.back());
+        } else {
+            changed[pointer] = c.value;
+        }
+        const VrkOutcome run = import(changed.dump(2));
+        EXPECT_EQ(run.exitCode, 2) << c.pointer;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.pointer << "\n" << run.err;
+        EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), "good") << c.pointer;
+    }
+}
+
+TEST_F(VrkJson, ImportRefusesTextThatIsNotTheJsonOfAFile) {
+    const std::string sample = vrk("export " + quoted(fixturePath("sample.vrk"))).out;
+    std::string twice = sample;
+    twice.replace(twice.find("\"pointVoidRatio\": 0.9"), 0, "\"pointVoidRatio\": 1, ");
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "not valid JSON: "},
+        {sample.substr(0, sample.size() / 2), "not valid JSON: "},
+        {sample + "{}", "not valid JSON: "},
+        {"[]", "the JSON text: must be an object, not an array"},
+        {"{\"kind\": \"data file\", \"title\": \"\xff\"}", "not valid JSON: "},
+        {"{\"kind\": 1e400}", "not valid JSON: "},
+        {twice, "materials[0].points[1].pointVoidRatio: member given twice"},
+        {R"({"kind": "restart data file"})", "title: missing"},
+    };
+    for (const auto& [text, message] : cases) {
+        const VrkOutcome run = import(text);
+        EXPECT_EQ(run.exitCode, 2) << text;
+        EXPECT_NE(run.err.find(message), std::string::npos) << text << "\n" << run.err;
+        EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), "good");
+    }
+}
+
+}  // namespace
+}  // namespace korvast

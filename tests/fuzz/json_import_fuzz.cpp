@@ -1,0 +1,42 @@
+// vrk's JSON importer: JSON it accepts, exported and imported again, gives
+// the same data and the same file.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "json_exchange.h"
+#include "round_trip.h"
+
+namespace {
+
+using namespace korvast;
+
+std::string fileText(const ProjectData& data, vrk::FileKind kind) {
+    return kind == vrk::FileKind::data ? unsavedDataText(data) : unsavedRestartText(data);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    using korvast::fuzz::fail;
+    const std::string_view input(reinterpret_cast<const char*>(bytes), size);
+    auto first = std::make_unique<ProjectData>();
+    vrk::FileKind kind = vrk::FileKind::data;
+    std::string problem;
+    if (!vrk::importJson(input, *first, kind, problem)) return 0;
+
+    std::string exported;
+    if (!vrk::exportJson(*first, kind, exported, problem))
+        fail("accepted data cannot be exported", problem, "");
+    auto second = std::make_unique<ProjectData>();
+    vrk::FileKind secondKind = kind;
+    if (!vrk::importJson(exported, *second, secondKind, problem))
+        fail("the importer refused its own export", exported, problem);
+    std::string again;
+    if (!vrk::exportJson(*second, secondKind, again, problem) || again != exported || secondKind != kind)
+        fail("the second export differs from the first", exported, again);
+    const std::string firstFile = fileText(*first, kind);
+    const std::string secondFile = fileText(*second, kind);
+    if (firstFile != secondFile) fail("the files of the two imports differ", firstFile, secondFile);
+    return 0;
+}

@@ -1,0 +1,146 @@
+// The report page of a file: every value in the catalogue's words, a drawing
+// for each curve and the profile, what the check found, and nothing of the
+// file's text reaching the page unescaped.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <regex>
+#include <string>
+
+#include "decimal_comma_locale.h"
+#include "report.h"
+#include "test_support.h"
+
+namespace vrk {
+namespace {
+
+using namespace korvast;
+
+LoadedFile loaded(const ProjectData& data, FileKind kind = FileKind::data, Outcome outcome = Outcome::passes) {
+    LoadedFile file;
+    *file.data = data;
+    file.kind = kind;
+    file.outcome = outcome;
+    return file;
+}
+
+int count(const std::string& page, const std::string& pattern) {
+    const std::regex expression(pattern);
+    return static_cast<int>(std::distance(std::sregex_iterator(page.begin(), page.end(), expression),
+                                          std::sregex_iterator()));
+}
+
+// The row of a value table that gives a field's words, its value and its unit.
+std::string valueRow(const std::string& words, const std::string& value, const std::string& unit) {
+    return "<tr><th>" + words + "</th><td class=\"number\">" + value + "</td><td class=\"unit\">" + unit +
+           "</td></tr>";
+}
+
+TEST(Report, OfTheSampleHoldsEveryValueInTheFormsWordsWithItsUnit) {
+    const std::string page = renderReport(loaded(korvast::testing::sampleProject()), "sample.vrk");
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(page.find("<h1 id=\"title\">SAMPLE PROBLEM</h1>"), std::string::npos);
+    for (const std::string& row :
+         {valueRow("permeability", "2.5E-09", "velocity"), valueRow("unit weight of water", "62.4", "unit weight"),
+          valueRow("elevation of the water table", "25", "length"),
+          valueRow("specific gravity of solids", "2.65", "none"),
+          valueRow("time periods per month", "30", "time (periods)"),
+          valueRow("number of dredged fill materials", "1", "none")})
+        EXPECT_NE(page.find(row), std::string::npos) << row;
+    EXPECT_NE(page.find("<th>effective stress <span class=\"unit\">(stress)</span></th>"), std::string::npos);
+    // Material 2's second point: 3, 5, 4.5E-08.
+    EXPECT_NE(page.find("<tr><td class=\"number\">2</td><td class=\"number\">3</td><td class=\"number\">5</td>"
+                        "<td class=\"number\">4.5E-08</td></tr>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td>June</td><td class=\"number\">6.6</td><td class=\"number\">3.9</td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("The data pass the check"), std::string::npos);
+    // No script, nothing fetched: the page reads on its own.
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+    EXPECT_EQ(count(page, "(src|href)="), 0);
+}
+
+TEST(Report, DrawsTwoCurvesForEachMaterialAndTheProfile) {
+    const std::string page = renderReport(loaded(korvast::testing::sampleProject()), "sample.vrk");
+    for (const char* id : {"material-1-stress", "material-1-permeability", "material-2-stress",
+                           "material-2-permeability", "profile", "fill-schedule"})
+        EXPECT_EQ(count(page, std::string("<svg [^>]*id=\"") + id + "\""), 1) << id;
+    EXPECT_EQ(count(page, "<path class=\"curve-line\" d=\"M[-0-9. ]+ L[-0-9. ]+\""), 4);
+}
+
+TEST(Report, ListsWhatTheCheckFoundAndTheWarnings) {
+    ProjectData data = korvast::testing::sampleProject();
+    data.materials[2].specificGravity = 0;
+    data.printRowCount = 3;
+    data.fillSchedule[3] = data.fillSchedule[2];  // a print time not later than the one before
+    const std::string page = renderReport(loaded(data), "failing.vrk");
+    EXPECT_NE(page.find("1 value fails the check"), std::string::npos);
+    EXPECT_NE(page.find("<li>material 2: specific gravity of solids is 0, must be greater than 0"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("1 warning, which a save lets pass"), std::string::npos);
+    EXPECT_NE(page.find("<li>print time 2: print time is 365, must be later than print time 1 at 365"),
+              std::string::npos);
+}
+
+TEST(Report, EscapesTheTitleAndTheFileName) {
+    ProjectData data = korvast::testing::sampleProject();
+    data.title = "<b>DIKE</b> & \"POND\"\x1b[2J";
+    const std::string page = renderReport(loaded(data), "<i>name</i>\x07.vrk");
+    EXPECT_EQ(page.find("<b>"), std::string::npos);
+    EXPECT_EQ(page.find("<i>"), std::string::npos);
+    EXPECT_EQ(page.find('\x1b'), std::string::npos);
+    EXPECT_EQ(page.find('\x07'), std::string::npos);
+    EXPECT_NE(page.find("<title>&lt;b&gt;DIKE&lt;/b&gt; &amp; &quot;POND&quot;\\x1b[2J</title>"), std::string::npos);
+    EXPECT_NE(page.find("&lt;i&gt;name&lt;/i&gt;\\x07.vrk"), std::string::npos);
+}
+
+TEST(Report, FlagsPointsOutOfOrderOnTheirCurve) {
+    ProjectData data = korvast::testing::sampleProject();
+    data.propertyTables[1][2].effectiveStress = 0.001;  // falls where it should rise
+    const std::string page = renderReport(loaded(data), "sample.vrk");
+    EXPECT_EQ(count(page, "<circle class=\"point flagged\""), 1);
+    EXPECT_EQ(count(page, "<ul class=\"curve-findings\">"), 1);
+}
+
+TEST(Report, OfARestartFileHasItsMaterialsAndLayersButNoProfile) {
+    const std::string page =
+        renderReport(loaded(korvast::testing::sampleRestart(), FileKind::restart), "sample_restart.vrk");
+    EXPECT_NE(page.find("VOREN restart data file sample_restart.vrk"), std::string::npos);
+    EXPECT_NE(page.find("New dredged fill layers"), std::string::npos);
+    EXPECT_EQ(count(page, "<svg [^>]*id=\"material-1-(stress|permeability)\""), 2);
+    EXPECT_EQ(page.find("id=\"profile\""), std::string::npos);
+}
+
+TEST(Report, IsTheSameInADecimalCommaLocale) {
+    const std::string inC = renderReport(loaded(korvast::testing::sampleProject()), "sample.vrk");
+    korvast::testing::DecimalCommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no decimal-comma locale could be made";
+    EXPECT_EQ(renderReport(loaded(korvast::testing::sampleProject()), "sample.vrk"), inC);
+}
+
+TEST(Report, OfDataBeyondEveryCapacityAndNotFiniteStaysWithinTheArrays) {
+    ProjectData data = korvast::testing::sampleProject();
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    data.foundationLayerCount = 32000;
+    data.foundationMaterialCount = 200;
+    data.fillMaterialCount = -5;
+    data.printRowCount = 32767;
+    data.materials[1].tableRows = 1e30f;
+    data.materials[2].tableRows = notANumber;
+    data.foundationLayers[1].thickness = infinity;
+    data.incompressibleFoundation.topElevation = notANumber;
+    data.incompressibleFoundation.waterTableElevation = -infinity;
+    data.propertyTables[1][1] = {notANumber, -1, infinity};
+    data.fillSchedule[2].printTime = notANumber;
+    const std::string page = renderReport(loaded(data, FileKind::data, Outcome::failsCheck), "x.vrk");
+    EXPECT_EQ(count(page, "<h3 id=\"material-[0-9]+\""), maxMaterials);
+    EXPECT_EQ(count(page, "<svg [^>]*id=\"material-1-(stress|permeability)\""), 2);  // its first 60 points
+    EXPECT_EQ(count(page, "<tr><td class=\"number\">[0-9]+</td>"), maxTableRows + maxFoundationLayers + 99);
+    EXPECT_EQ(count(page, "=\"[^\"]*(nan|inf)"), 0);  // no drawing's coordinate
+    EXPECT_NE(page.find("</html>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vrk

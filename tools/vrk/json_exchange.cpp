@@ -1,0 +1,558 @@
+#include "json_exchange.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <span>
+#include <vector>
+
+#include "data/field_catalogue.h"
+
+namespace vrk {
+
+using namespace korvast;
+using nlohmann::json;
+
+namespace {
+
+using enum FieldId;
+
+// The arrays and objects of the JSON, each a part of the file.
+enum class Group { foundationLayers, materials, firstFillLayer, printTimes, months, newFillLayers };
+
+const char* groupName(Group group) {
+    switch (group) {
+        case Group::foundationLayers: return "foundationLayers";
+        case Group::materials: return "materials";
+        case Group::firstFillLayer: return "firstFillLayer";
+        case Group::printTimes: return "printTimes";
+        case Group::months: return "months";
+        case Group::newFillLayers: return "newFillLayers";
+    }
+    return "";
+}
+
+// A member of the top object: a value or a group.
+struct Part {
+    FieldId field;
+    bool isGroup = false;
+    Group group = Group::months;
+};
+constexpr Part value(FieldId id) { return {id}; }
+constexpr Part group(Group g) { return {title, true, g}; }
+
+constexpr Part dataParts[] = {
+    value(title),
+    value(fileKind),
+    value(continuationOption),
+    value(executionOption),
+    value(foundationVoidRatio),
+    value(foundationPermeability),
+    value(drainagePathLength),
+    value(topElevation),
+    value(waterTableElevation),
+    value(waterUnitWeight),
+    value(secondaryStartPressure),
+    value(foundationLayerCount),
+    value(foundationMaterialCount),
+    value(fillMaterialCount),
+    group(Group::foundationLayers),
+    group(Group::materials),
+    value(printRowCount),
+    group(Group::firstFillLayer),
+    group(Group::printTimes),
+    value(desiccationLimit),
+    value(shrinkageLimit),
+    value(periodsPerMonth),
+    value(drainageEfficiency),
+    group(Group::months),
+    value(evaporationEfficiency),
+    value(saturationAtDesiccationLimit),
+    value(secondStageDepth),
+};
+
+constexpr Part restartParts[] = {
+    value(title),
+    value(fileKind),
+    value(continuationOption),
+    value(newFillLayerCount),
+    value(newFillMaterialCount),
+    group(Group::materials),
+    group(Group::newFillLayers),
+};
+
+constexpr FieldId layerFields[] = {layerThickness, layerMaterialId, layerSubLayers};
+constexpr FieldId materialFields[] = {materialId, specificGravity, alphaRatio, recompressionRatio, tableRows};
+constexpr FieldId pointFields[] = {pointVoidRatio, pointEffectiveStress, pointPermeability};
+constexpr FieldId monthFields[] = {evaporation, rainfall};
+// A schedule row's columns 1 to 5, and 6 to 8, which only a row placing fill holds.
+constexpr FieldId printTimeFields[] = {printTime, fillThickness, desiccationStartPeriods,
+                                       desiccationStartMonth, printOption};
+constexpr FieldId placedFillFields[] = {initialVoidRatio, fillMaterialId, fillSubLayers};
+constexpr FieldId firstFillFields[] = {fillThickness, desiccationStartPeriods, desiccationStartMonth,
+                                       printOption,   initialVoidRatio,        fillMaterialId,
+                                       fillSubLayers};
+constexpr const char* pointsName = "points";
+constexpr const char* kindMember = "kind";
+constexpr int maxNewFillLayers = maxScheduleRows - 1;
+
+std::span<const Part> partsOf(FileKind kind) {
+    if (kind == FileKind::data) return dataParts;
+    return restartParts;
+}
+
+int expectedFileKind(FileKind kind) { return kind == FileKind::data ? 1 : 2; }
+
+int materialCount(const ProjectData& data, FileKind kind) {
+    if (kind == FileKind::restart) return data.newFillMaterialCount;
+    return data.foundationMaterialCount + data.fillMaterialCount;
+}
+
+// ---- Writing ----
+
+// Shortest text that reads back as the same single. A negative zero keeps
+// its point: JSON readers take "-0" for the integer 0.
+std::string singleText(float number) {
+    if (number == 0 && std::signbit(number)) return "-0.0";
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+    return std::string(text, end);
+}
+
+std::string quoted(const char* name) { return std::string("\"") + name + "\""; }
+
+// Escaped down to printable ASCII, as everything vrk shows of a file: the
+// text may reach a terminal. Throws for bytes that are not UTF-8.
+std::string asciiString(const std::string& text) {
+    std::string escaped = json(text).dump(-1, ' ', true);
+    for (std::size_t at = 0; (at = escaped.find('\x7f', at)) != std::string::npos;)
+        escaped.replace(at, 1, "\\u007f");
+    return escaped;
+}
+
+std::string valueText(const ProjectData& data, FieldAt at) {
+    const double number = fieldValue(data, at);
+    if (fieldEntry(at.id).kind == FieldKind::count) return std::to_string(static_cast<int>(number));
+    return singleText(static_cast<float>(number));
+}
+
+std::string member(const char* name, const std::string& text) { return quoted(name) + ": " + text; }
+
+using Items = std::vector<std::string>;
+
+void addFields(Items& items, const ProjectData& data, std::span<const FieldId> fields, int index,
+               int row = 0) {
+    for (FieldId id : fields) items.push_back(member(fieldName(id), valueText(data, {id, index, row})));
+}
+
+// Items one to a line at `depth`, or all on one line.
+std::string block(const Items& items, int depth, char open, char close) {
+    if (items.empty()) return {open, close};
+    const std::string inner(2 * (depth + 1), ' ');
+    std::string text(1, open);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += "\n" + inner + items[i] + (i + 1 < items.size() ? "," : "");
+    return text + "\n" + std::string(2 * depth, ' ') + close;
+}
+
+std::string line(const Items& items) {
+    std::string text = "{";
+    for (std::size_t i = 0; i < items.size(); ++i) text += (i ? ", " : "") + items[i];
+    return text + "}";
+}
+
+std::string fieldsLine(const ProjectData& data, std::span<const FieldId> fields, int index) {
+    Items items;
+    addFields(items, data, fields, index);
+    return line(items);
+}
+
+std::string printTimeLine(const ProjectData& data, int row) {
+    Items items;
+    addFields(items, data, printTimeFields, row);
+    if (data.fillSchedule[row].thickness > 0) addFields(items, data, placedFillFields, row);
+    return line(items);
+}
+
+std::string materialBlock(const ProjectData& data, int m, int depth) {
+    Items items;
+    addFields(items, data, materialFields, m);
+    Items points;
+    const int rows = std::min(data.materials[m].rowsInUse(), maxTableRows);
+    for (int r = 1; r <= rows; ++r) {
+        Items point;
+        addFields(point, data, pointFields, m, r);
+        points.push_back(line(point));
+    }
+    items.push_back(member(pointsName, block(points, depth + 1, '[', ']')));
+    return block(items, depth, '{', '}');
+}
+
+std::string groupText(const ProjectData& data, FileKind kind, Group group) {
+    Items items;
+    switch (group) {
+        case Group::foundationLayers:
+            for (int i = 1; i <= std::clamp<int>(data.foundationLayerCount, 0, maxFoundationLayers); ++i)
+                items.push_back(fieldsLine(data, layerFields, i));
+            break;
+        case Group::materials:
+            for (int m = 1; m <= std::clamp(materialCount(data, kind), 0, maxMaterials); ++m)
+                items.push_back(materialBlock(data, m, 2));
+            break;
+        case Group::firstFillLayer: return fieldsLine(data, firstFillFields, 1);
+        case Group::printTimes:
+            for (int i = 2; i <= std::clamp<int>(data.printRowCount, 0, maxScheduleRows); ++i)
+                items.push_back(printTimeLine(data, i));
+            break;
+        case Group::months:
+            for (int month = 1; month <= monthCount; ++month)
+                items.push_back(fieldsLine(data, monthFields, month));
+            break;
+        case Group::newFillLayers:
+            for (int i = 2; i <= std::clamp<int>(data.newFillLayerCount, 0, maxNewFillLayers) + 1; ++i)
+                items.push_back(printTimeLine(data, i));
+            break;
+    }
+    return block(items, 1, '[', ']');
+}
+
+// ---- Reading ----
+
+struct ImportError {
+    std::string path;
+    std::string reason;
+};
+
+[[noreturn]] void refuse(const std::string& path, const std::string& reason) {
+    throw ImportError{path, reason};
+}
+
+std::string memberPath(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "." + name;
+}
+std::string elementPath(const std::string& path, std::size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
+
+// Refuses a member named twice in one object, which a JSON reader would
+// otherwise settle silently by taking the last.
+class DuplicateWatch {
+public:
+    bool operator()(int, json::parse_event_t event, json& parsed) {
+        using Event = json::parse_event_t;
+        if (event == Event::object_start || event == Event::array_start) {
+            countElement();
+            frames_.push_back(Frame{event == Event::array_start, 0, {}, {}});
+        } else if (event == Event::object_end || event == Event::array_end) {
+            frames_.pop_back();
+        } else if (event == Event::key) {
+            Frame& top = frames_.back();
+            top.key = parsed.get<std::string>();
+            if (!top.keys.insert(top.key).second) refuse(path(), "member given twice");
+        } else if (event == Event::value) {
+            countElement();
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool isArray = false;
+        std::size_t index = 0;  // elements begun
+        std::string key;
+        std::set<std::string> keys;
+    };
+    void countElement() {
+        if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
+    }
+    std::string path() const {
+        std::string text;
+        for (const Frame& frame : frames_)
+            text = frame.isArray ? elementPath(text, frame.index - 1) : memberPath(text, frame.key);
+        return text;
+    }
+    std::vector<Frame> frames_;
+};
+
+std::string typeOf(const json& value) {
+    if (value.is_null()) return "null";
+    return std::string(value.is_object() || value.is_array() ? "an " : "a ") + value.type_name();
+}
+
+const json& objectAt(const json& value, const std::string& path) {
+    if (!value.is_object()) refuse(path, "must be an object, not " + typeOf(value));
+    return value;
+}
+
+// The members an object may hold: exactly these.
+void expectMembers(const json& object, const std::string& path, const std::vector<std::string>& names) {
+    for (const auto& [name, value] : object.items()) {
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            refuse(memberPath(path, name), "unknown member");
+    }
+    for (const std::string& name : names) {
+        if (!object.contains(name)) refuse(memberPath(path, name), "missing");
+    }
+}
+
+std::vector<std::string> namesOf(std::span<const FieldId> fields) {
+    std::vector<std::string> names;
+    for (FieldId id : fields) names.push_back(fieldName(id));
+    return names;
+}
+
+// A single's shortest text can stand just above the largest single and still
+// read back as it: what rounds to a finite single fits.
+float toSingle(double number, const std::string& path, const json& value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr double roundsToLargest = largest + 0x1p103;  // half a unit in the last place above
+    if (!(std::fabs(number) < roundsToLargest)) refuse(path, value.dump() + " does not fit a single");
+    const float single = std::fabs(number) > largest
+                             ? std::copysign(std::numeric_limits<float>::max(), number)
+                             : static_cast<float>(number);
+    if (single == 0 && number != 0) refuse(path, value.dump() + " is too small for a single");
+    return single;
+}
+
+void readField(ProjectData& data, const json& object, const std::string& path, FieldAt at) {
+    const FieldEntry& entry = fieldEntry(at.id);
+    const std::string where = memberPath(path, entry.name);
+    const json& value = object.at(entry.name);
+    if (entry.kind == FieldKind::text) {
+        if (!value.is_string()) refuse(where, "must be a string, not " + typeOf(value));
+        data.title = value.get<std::string>();
+        return;
+    }
+    if (!value.is_number()) refuse(where, "must be a number, not " + typeOf(value));
+    const double number = value.get<double>();
+    switch (entry.kind) {
+        case FieldKind::count:
+            if (std::trunc(number) != number) refuse(where, value.dump() + " is not a whole number");
+            if (!fieldCanHold(entry.kind, number))
+                refuse(where, value.dump() + " does not fit a count (-32768 to 32767)");
+            setFieldValue(data, at, number);
+            return;
+        case FieldKind::identification:
+            if (!fieldCanHold(entry.kind, number))
+                refuse(where, value.dump() + " has more than the 7 digits of an identification number");
+            break;
+        default: break;
+    }
+    setFieldValue(data, at, toSingle(number, where, value));
+}
+
+void readFields(ProjectData& data, const json& object, const std::string& path,
+                std::span<const FieldId> fields, int index, int row = 0) {
+    for (FieldId id : fields) readField(data, object, path, {id, index, row});
+}
+
+// The array `name` of object, of as many elements as `count` says.
+// shownCount is the count as given, when it is not a whole number.
+const json& arrayOf(const json& object, const std::string& path, const char* name, int count, int capacity,
+                    const char* countName, const char* elements, const std::string& shownCount = {}) {
+    const std::string where = memberPath(path, name);
+    const json& value = object.at(name);
+    if (!value.is_array()) refuse(where, "must be an array, not " + typeOf(value));
+    if (count > capacity) {
+        refuse(memberPath(path, countName), (shownCount.empty() ? std::to_string(count) : shownCount) + " " +
+                                                elements + " are more than the " + std::to_string(capacity) +
+                                                " the data can hold");
+    }
+    const std::size_t expected = std::max(count, 0);
+    if (value.size() != expected) {
+        refuse(where, std::to_string(value.size()) + (value.size() == 1 ? " element" : " elements") +
+                          ", where " + countName + " says " + std::to_string(expected));
+    }
+    return value;
+}
+
+class Importer {
+public:
+    Importer(ProjectData& data, FileKind kind) : data_(data), kind_(kind) {}
+
+    void read(const json& root) {
+        std::vector<std::string> names{kindMember};
+        for (const Part& part : partsOf(kind_))
+            names.push_back(part.isGroup ? groupName(part.group) : fieldName(part.field));
+        expectMembers(root, "", names);
+        for (const Part& part : partsOf(kind_)) {
+            if (part.isGroup) {
+                readGroup(root, part.group);
+            } else {
+                readField(data_, root, "", {part.field});
+            }
+        }
+        if (data_.fileKind != expectedFileKind(kind_)) {
+            refuse(fieldName(fileKind), std::to_string(data_.fileKind) + " is not the file kind of a " +
+                                            kindName(kind_) + " (" + std::to_string(expectedFileKind(kind_)) +
+                                            ")");
+        }
+    }
+
+private:
+    // Each element an object of exactly these fields.
+    const json& element(const json& array, const std::string& path, std::size_t i,
+                        const std::vector<std::string>& names) {
+        const std::string where = elementPath(path, i);
+        const json& object = objectAt(array[i], where);
+        expectMembers(object, where, names);
+        return object;
+    }
+
+    void readRows(const json& root, Group group, int count, int capacity, const char* countName,
+                  const char* elements, std::span<const FieldId> fields, int firstIndex) {
+        const char* name = groupName(group);
+        const json& rows = arrayOf(root, "", name, count, capacity, countName, elements);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const json& row = element(rows, name, i, namesOf(fields));
+            readFields(data_, row, elementPath(name, i), fields, firstIndex + static_cast<int>(i));
+        }
+    }
+
+    void readMaterials(const json& root) {
+        const char* name = groupName(Group::materials);
+        const bool isData = kind_ == FileKind::data;
+        // The reader takes at most the capacity beside a negative foundation count; the check then refuses.
+        const json& materials =
+            arrayOf(root, "", name, materialCount(data_, kind_), maxMaterials,
+                    isData ? "foundationMaterialCount + fillMaterialCount" : fieldName(newFillMaterialCount),
+                    "materials");
+        std::vector<std::string> names = namesOf(materialFields);
+        names.push_back(pointsName);
+        for (std::size_t i = 0; i < materials.size(); ++i) {
+            const int m = static_cast<int>(i) + 1;
+            const std::string where = elementPath(name, i);
+            const json& material = element(materials, name, i, names);
+            readFields(data_, material, where, materialFields, m);
+            const json& points =
+                arrayOf(material, where, pointsName, data_.materials[m].rowsInUse(), maxTableRows,
+                        fieldName(tableRows), "points", material.at(fieldName(tableRows)).dump());
+            for (std::size_t r = 0; r < points.size(); ++r) {
+                const std::string pointPath = elementPath(memberPath(where, pointsName), r);
+                const json& point = objectAt(points[r], pointPath);
+                expectMembers(point, pointPath, namesOf(pointFields));
+                readFields(data_, point, pointPath, pointFields, m, static_cast<int>(r) + 1);
+            }
+        }
+    }
+
+    // Rows 2 on of the schedule: print times, or a restart's new fill layers.
+    void readPrintTimes(const json& root, Group group, int count, int capacity, const char* countName) {
+        const char* name = groupName(group);
+        const json& rows = arrayOf(root, "", name, count, capacity, countName,
+                                   group == Group::printTimes ? "print times" : "layers");
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int index = static_cast<int>(i) + 2;
+            const std::string where = elementPath(name, i);
+            const json& row = objectAt(rows[i], where);
+            // Whether the row places fill decides which members it holds.
+            if (!row.contains(fieldName(fillThickness)))
+                refuse(memberPath(where, fieldName(fillThickness)), "missing");
+            readField(data_, row, where, {fillThickness, index});
+            const bool placesFill = data_.fillSchedule[index].thickness > 0;
+            std::vector<std::string> names = namesOf(printTimeFields);
+            for (FieldId id : placedFillFields) {
+                if (placesFill) {
+                    names.push_back(fieldName(id));
+                } else if (row.contains(fieldName(id))) {
+                    refuse(memberPath(where, fieldName(id)), "held only by a row that places fill (" +
+                                                                 std::string(fieldName(fillThickness)) +
+                                                                 " above 0)");
+                }
+            }
+            expectMembers(row, where, names);
+            readFields(data_, row, where, printTimeFields, index);
+            if (placesFill) readFields(data_, row, where, placedFillFields, index);
+        }
+    }
+
+    void readGroup(const json& root, Group group) {
+        switch (group) {
+            case Group::foundationLayers:
+                readRows(root, group, data_.foundationLayerCount, maxFoundationLayers,
+                         fieldName(foundationLayerCount), "layers", layerFields, 1);
+                return;
+            case Group::materials: readMaterials(root); return;
+            case Group::firstFillLayer: {
+                const char* name = groupName(group);
+                const json& first = objectAt(root.at(name), name);
+                expectMembers(first, name, namesOf(firstFillFields));
+                readFields(data_, first, name, firstFillFields, 1);
+                return;
+            }
+            case Group::printTimes:
+                readPrintTimes(root, group, data_.printRowCount - 1, maxScheduleRows - 1,
+                               fieldName(printRowCount));
+                return;
+            case Group::months:
+                readRows(root, group, monthCount, monthCount, "the year", "months", monthFields, 1);
+                return;
+            case Group::newFillLayers:
+                readPrintTimes(root, group, data_.newFillLayerCount, maxNewFillLayers,
+                               fieldName(newFillLayerCount));
+                return;
+        }
+    }
+
+    ProjectData& data_;
+    FileKind kind_;
+};
+
+FileKind kindOf(const json& root) {
+    if (!root.contains(kindMember)) refuse(kindMember, "missing");
+    const json& kind = root.at(kindMember);
+    for (FileKind candidate : {FileKind::data, FileKind::restart}) {
+        if (kind.is_string() && kind.get<std::string>() == kindName(candidate)) return candidate;
+    }
+    refuse(kindMember, std::string("must be \"") + kindName(FileKind::data) + "\" or \"" +
+                           kindName(FileKind::restart) + "\"");
+}
+
+// The reason of a JSON reader's refusal, without the library's tag.
+std::string readerReason(const json::exception& error) {
+    const std::string text = error.what();
+    const std::size_t tagEnd = text.find("] ");
+    return tagEnd == std::string::npos ? text : text.substr(tagEnd + 2);
+}
+
+}  // namespace
+
+bool exportJson(const ProjectData& data, FileKind kind, std::string& text, std::string& problem) {
+    Items items{member(kindMember, quoted(kindName(kind)))};
+    for (const Part& part : partsOf(kind)) {
+        if (part.isGroup) {
+            items.push_back(member(groupName(part.group), groupText(data, kind, part.group)));
+        } else if (part.field == title) {
+            try {
+                items.push_back(member(fieldName(title), asciiString(data.title)));
+            } catch (const json::exception&) {
+                problem = "the title holds bytes that are not UTF-8 text, which JSON cannot hold";
+                return false;
+            }
+        } else {
+            items.push_back(member(fieldName(part.field), valueText(data, {part.field})));
+        }
+    }
+    text = block(items, 0, '{', '}') + "\n";
+    return true;
+}
+
+bool importJson(std::string_view text, ProjectData& data, FileKind& kind, std::string& problem) {
+    try {
+        const json root = json::parse(text.begin(), text.end(), DuplicateWatch{});
+        objectAt(root, "the JSON text");
+        kind = kindOf(root);
+        Importer(data, kind).read(root);
+        return true;
+    } catch (const ImportError& error) {
+        problem = error.path + ": " + error.reason;
+    } catch (const json::exception& error) {
+        problem = "not valid JSON: " + readerReason(error);
+    }
+    return false;
+}
+
+}  // namespace vrk

@@ -1,0 +1,347 @@
+#include "report.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+
+#include "data/save_findings.h"
+#include "dump.h"
+#include "svg.h"
+#include "views/curve_view.h"
+#include "views/layer_profile.h"
+
+namespace vrk {
+
+using namespace korvast;
+using enum FieldId;
+
+namespace {
+
+const char* const styleSheet = R"(
+body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 11pt; color: #111; max-width: 58em; margin: 1.5em auto; padding: 0 1em; }
+h1 { font-size: 1.6em; margin-bottom: .2em; }
+h2 { font-size: 1.25em; border-bottom: 1px solid #888; margin-top: 1.6em; }
+h3 { font-size: 1.05em; margin-top: 1.2em; }
+table { border-collapse: collapse; margin: .4em 0 .8em; }
+th, td { border: 1px solid #bbb; padding: .12em .5em; text-align: left; vertical-align: top; }
+thead th { background: #eee; }
+td.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+td.unit { color: #444; }
+p.note { color: #444; }
+.findings li { color: #a00; }
+.warnings li { color: #8a5a00; }
+.figures { display: flex; flex-wrap: wrap; gap: 1em; }
+figure { margin: .4em 0; break-inside: avoid; page-break-inside: avoid; flex: 1 1 24em; max-width: 44em; }
+figure.wide { max-width: 40em; }
+figcaption { font-size: .9em; color: #444; }
+svg { width: 100%; height: auto; font-size: 11px; }
+svg text { fill: #111; }
+svg .caption { font-weight: bold; }
+svg .axis { stroke: #111; stroke-width: 1; }
+svg .grid { stroke: #ddd; stroke-width: 1; }
+svg .curve-line { fill: none; stroke: #1f4e9e; stroke-width: 1.6; }
+svg .point { fill: #1f4e9e; }
+svg .flagged { fill: #c00000; }
+svg .base { fill: #777; }
+svg .band { stroke: #333; stroke-width: .6; }
+svg .band.even { fill: #c9a66b; }
+svg .band.odd { fill: #a67c3d; }
+svg .band.fill { fill: #d8d2b8; }
+svg .band.flagged { stroke: #c00000; stroke-width: 2; }
+svg .water { stroke: #1565c0; stroke-width: 1.6; stroke-dasharray: 6 3; }
+svg text.water-label { fill: #1565c0; }
+svg .placed { fill: #6d5a2b; }
+svg .placed.flagged, svg text.flag-mark { fill: #c00000; }
+@page { margin: 15mm 14mm; }
+@media print {
+  body { max-width: none; margin: 0; padding: 0; font-size: 10pt; }
+  h2, h3 { break-after: avoid; page-break-after: avoid; }
+  tr, figure, svg, .figures { break-inside: avoid; page-break-inside: avoid; }
+  thead { display: table-header-group; }
+}
+)";
+
+const char* unitWords(UnitKind unit) {
+    switch (unit) {
+        case UnitKind::none: return "none";
+        case UnitKind::length: return "length";
+        case UnitKind::stress: return "stress";
+        case UnitKind::unitWeight: return "unit weight";
+        case UnitKind::time: return "time (periods)";
+        case UnitKind::velocity: return "velocity";
+        case UnitKind::depthPerMonth: return "depth per month";
+    }
+    return "";
+}
+
+// A column heading: the field's words, and its kind of unit when it has one.
+std::string columnHeading(FieldId id) {
+    const UnitKind unit = fieldEntry(id).unit;
+    std::string words = htmlText(fieldWords(id));
+    if (unit != UnitKind::none) words += " <span class=\"unit\">(" + std::string(unitWords(unit)) + ")</span>";
+    return "<th>" + words + "</th>";
+}
+
+class Page {
+public:
+    void add(std::string_view html) { html_ += html; }
+    void heading(int level, std::string_view words, std::string_view id = "") {
+        const std::string tag = "h" + std::to_string(level);
+        html_ += "<" + tag + (id.empty() ? "" : " id=\"" + std::string(id) + "\"") + ">" + htmlText(words) +
+                 "</" + tag + ">\n";
+    }
+    void paragraph(std::string_view words, std::string_view cls = "") {
+        html_ += std::string("<p") + (cls.empty() ? "" : " class=\"" + std::string(cls) + "\"") + ">" +
+                 htmlText(words) + "</p>\n";
+    }
+    // One row a field: its words, its value and its kind of unit.
+    void values(const ProjectData& data, std::initializer_list<FieldAt> fields) {
+        html_ += "<table class=\"values\"><thead><tr><th>value</th><th>as given</th><th>unit</th></tr></thead><tbody>\n";
+        for (const FieldAt field : fields) valueRow(data, field, "");
+        html_ += "</tbody></table>\n";
+    }
+    void valueRow(const ProjectData& data, FieldAt field, std::string_view meaning) {
+        const FieldEntry& entry = fieldEntry(field.id);
+        const std::string shownText = field.id == title ? htmlText(data.title) : htmlText(shownValue(data, field));
+        html_ += "<tr><th>" + htmlText(entry.words) + "</th><td class=\"" +
+                 (field.id == title || !meaning.empty() ? "text" : "number") + "\">" + shownText +
+                 (meaning.empty() ? "" : " " + htmlText(meaning)) + "</td><td class=\"unit\">" +
+                 unitWords(entry.unit) + "</td></tr>\n";
+    }
+    // A table of numbered elements (of a material's table when material is
+    // given): one row each, one column a field.
+    void elements(const ProjectData& data, std::string_view numberHeading, std::initializer_list<FieldId> columns,
+                  int first, int last, int numberOffset, bool (*placesFill)(const ProjectData&, int) = nullptr,
+                  int material = 0) {
+        html_ += "<table class=\"elements\"><thead><tr><th>" + std::string(numberHeading) + "</th>";
+        for (const FieldId id : columns) html_ += columnHeading(id);
+        html_ += "</tr></thead><tbody>\n";
+        for (int index = first; index <= last; ++index) {
+            html_ += "<tr><td class=\"number\">" + std::to_string(index - numberOffset) + "</td>";
+            const bool fillPlaced = placesFill == nullptr || placesFill(data, index);
+            for (const FieldId id : columns) {
+                const bool fillColumn = id == initialVoidRatio || id == fillMaterialId || id == fillSubLayers;
+                html_ += "<td class=\"number\">" +
+                         (fillColumn && !fillPlaced ? std::string() : htmlText(shownValue(data, material > 0 ? FieldAt{id, material, index}
+                                                                                   : FieldAt{id, index}))) +
+                         "</td>";
+            }
+            html_ += "</tr>\n";
+        }
+        html_ += "</tbody></table>\n";
+    }
+    void list(const std::vector<CheckFinding>& findings, std::string_view cls) {
+        html_ += "<ul class=\"" + std::string(cls) + "\">\n";
+        for (const CheckFinding& finding : findings) html_ += "<li>" + htmlText(describeFinding(finding)) + "</li>\n";
+        html_ += "</ul>\n";
+    }
+    std::string take() { return std::move(html_); }
+
+private:
+    std::string html_;
+};
+
+bool placesFill(const ProjectData& data, int row) { return data.fillSchedule[row].thickness > 0; }
+
+void checkSection(Page& page, const LoadedFile& file) {
+    page.heading(2, "What the check found", "check");
+    std::vector<CheckFinding> findings;
+    auto copy = std::make_unique<ProjectData>(*file.data);
+    copy->restartMode = file.kind == FileKind::restart ? restartWork : dataFileWork;
+    if (file.outcome == Outcome::failsCheck) {
+        findings = file.report.findings;
+    } else {
+        findings = findingsBeforeSave(*copy);
+    }
+    const std::vector<CheckFinding> warnings = warningsBeforeSave(*copy);
+    if (findings.empty()) {
+        page.paragraph(file.kind == FileKind::data ? "The data pass the check: VOREN can read this file."
+                                                   : "The restart data can be written as they stand.",
+                       "passes");
+    } else {
+        page.paragraph(std::to_string(findings.size()) + (findings.size() == 1 ? " value fails" : " values fail") +
+                           " the check: KORVAST would not save these data until " +
+                           (findings.size() == 1 ? "it is" : "they are") + " put right.",
+                       "fails");
+        page.list(findings, "findings");
+    }
+    if (warnings.empty()) {
+        page.paragraph("No warning.");
+    } else {
+        page.paragraph(std::to_string(warnings.size()) + (warnings.size() == 1 ? " warning" : " warnings") +
+                       ", which a save lets pass:");
+        page.list(warnings, "warnings");
+    }
+}
+
+void material(Page& page, const ProjectData& data, int m, std::string_view group) {
+    page.heading(3, "Material " + std::to_string(m) + " (" + std::string(group) + ")", "material-" + std::to_string(m));
+    page.values(data, {{materialId, m}, {specificGravity, m}, {alphaRatio, m}, {recompressionRatio, m}, {tableRows, m}});
+    const int rows = std::clamp(data.materials[m].rowsInUse(), 0, maxTableRows);
+    if (rows == 0) {
+        page.paragraph("The property table has no point.", "note");
+        return;
+    }
+    page.add("<section class=\"material\">\n");
+    page.elements(data, "point", {pointVoidRatio, pointEffectiveStress, pointPermeability}, 1, rows, 0, nullptr, m);
+    const auto& table = data.propertyTables[static_cast<std::size_t>(m)];
+    std::vector<CurvePoint> points;
+    for (int r = 1; r <= rows; ++r) {
+        const TableRow& row = table[static_cast<std::size_t>(r)];
+        points.push_back({r, row.voidRatio, row.effectiveStress, row.permeability});
+    }
+    const std::vector<CurveFinding> found = curveFindings(points);
+    CurveDrawing stress{"material-" + std::to_string(m) + "-stress",
+                        "Material " + std::to_string(m) + ": void ratio against effective stress",
+                        {"effective stress (log)", ui::AxisScale::logarithmic},
+                        {"void ratio", ui::AxisScale::linear},
+                        {}};
+    CurveDrawing permeability{"material-" + std::to_string(m) + "-permeability",
+                              "Material " + std::to_string(m) + ": void ratio against permeability",
+                              {"permeability (log)", ui::AxisScale::logarithmic},
+                              {"void ratio", ui::AxisScale::linear},
+                              {}};
+    for (const CurvePoint& p : points) {
+        const auto flagged = [&](bool CurveFinding::*curve) {
+            return std::any_of(found.begin(), found.end(),
+                               [&](const CurveFinding& f) { return f.point == p.number && f.*curve; });
+        };
+        stress.points.push_back({p.effectiveStress, p.voidRatio, flagged(&CurveFinding::stressCurve)});
+        permeability.points.push_back({p.permeability, p.voidRatio, flagged(&CurveFinding::permeabilityCurve)});
+    }
+    page.add("<div class=\"figures\"><figure>" + curveSvg(stress) + "</figure><figure>" + curveSvg(permeability) +
+             "</figure></div>\n");
+    if (!found.empty()) {
+        page.add("<ul class=\"curve-findings\">\n");
+        for (const CurveFinding& f : found) page.add("<li>" + htmlText(f.text) + "</li>\n");
+        page.add("</ul>\n");
+    }
+    page.add("</section>\n");
+}
+
+void materials(Page& page, const ProjectData& data, int count, int foundationCount) {
+    for (int m = 1; m <= std::clamp(count, 0, maxMaterials); ++m)
+        material(page, data, m, m <= foundationCount ? "foundation" : "dredged fill");
+}
+
+void profileSection(Page& page, const ProjectData& data) {
+    page.heading(2, "Layer profile", "layer-profile");
+    const Profile profile = buildProfile(data, 1);
+    page.paragraph("The compressible foundation layers and the first dredged fill layer drawn to scale on the "
+                   "incompressible foundation, with the water table; below it, the thickness of fill placed "
+                   "at each print time.",
+                   "note");
+    page.add("<figure class=\"wide\">" + profileSvg(profile) +
+             "<figcaption>Elevations in the length unit of the file; a layer too thin to label here is in the tables above.</figcaption></figure>\n<figure class=\"wide\">" +
+             scheduleSvg(profile) + "<figcaption>Fill schedule: the first fill at time 0.</figcaption></figure>\n");
+    std::vector<std::string> notes;
+    for (const ProfileBand& band : profile.bands)
+        if (!band.flag.empty()) notes.push_back(band.name + ": " + band.flag);
+    for (std::size_t k = 1; k < profile.schedule.size(); ++k)
+        if (profile.schedule[k].outOfOrder)
+            notes.push_back(profile.schedule[k].name + " is not later than the print time before it.");
+    if (notes.empty()) return;
+    page.add("<ul class=\"warnings\">\n");
+    for (const std::string& note : notes) page.add("<li>" + htmlText(note) + "</li>\n");
+    page.add("</ul>\n");
+}
+
+void problem(Page& page, const ProjectData& data, bool withExecution) {
+    page.heading(2, "Problem", "problem");
+    page.add("<table class=\"values\"><thead><tr><th>value</th><th>as given</th><th>unit</th></tr></thead><tbody>\n");
+    page.valueRow(data, {title}, "");
+    page.valueRow(data, {fileKind}, "");
+    page.valueRow(data, {continuationOption}, continuationMeaning(data.continuationOption));
+    if (withExecution) page.valueRow(data, {executionOption}, executionMeaning(data.executionOption));
+    page.add("</tbody></table>\n");
+}
+
+void dataFileSections(Page& page, const ProjectData& data) {
+    problem(page, data, true);
+
+    page.heading(2, "Incompressible foundation", "incompressible-foundation");
+    page.values(data, {{foundationVoidRatio}, {foundationPermeability}, {drainagePathLength}, {topElevation},
+                       {waterTableElevation}, {waterUnitWeight}, {secondaryStartPressure}});
+
+    page.heading(2, "Compressible foundation", "compressible-foundation");
+    page.values(data, {{foundationLayerCount}});
+    const int layers = std::clamp<int>(data.foundationLayerCount, 0, maxFoundationLayers);
+    if (layers > 0)
+        page.elements(data, "layer", {layerThickness, layerMaterialId, layerSubLayers}, 1, layers, 0);
+
+    page.heading(2, "Materials", "materials");
+    page.values(data, {{foundationMaterialCount}, {fillMaterialCount}});
+    materials(page, data, data.foundationMaterialCount + data.fillMaterialCount, data.foundationMaterialCount);
+
+    page.heading(2, "First dredged fill layer", "first-fill");
+    page.values(data, {{fillThickness, 1}, {desiccationStartPeriods, 1}, {desiccationStartMonth, 1}, {printOption, 1},
+                       {initialVoidRatio, 1}, {fillMaterialId, 1}, {fillSubLayers, 1}});
+
+    page.heading(2, "Print times", "print-times");
+    page.values(data, {{printRowCount}});
+    const int printRows = std::clamp<int>(data.printRowCount, 0, maxScheduleRows);
+    if (printRows >= 2)
+        page.elements(data, "print time",
+                      {printTime, fillThickness, desiccationStartPeriods, desiccationStartMonth, printOption,
+                       initialVoidRatio, fillMaterialId, fillSubLayers},
+                      2, printRows, 1, placesFill);
+
+    profileSection(page, data);
+
+    page.heading(2, "Desiccation", "desiccation");
+    page.values(data, {{desiccationLimit}, {shrinkageLimit}, {periodsPerMonth}, {drainageEfficiency},
+                       {evaporationEfficiency}, {saturationAtDesiccationLimit}, {secondStageDepth}});
+
+    page.heading(2, "Climate", "climate");
+    page.add("<table class=\"elements\"><thead><tr><th>month</th>" + columnHeading(evaporation) +
+             columnHeading(rainfall) + "</tr></thead><tbody>\n");
+    for (int month = 1; month <= monthCount; ++month)
+        page.add("<tr><td>" + std::string(monthName(month)) + "</td><td class=\"number\">" +
+                 htmlText(shownValue(data, {evaporation, month})) + "</td><td class=\"number\">" +
+                 htmlText(shownValue(data, {rainfall, month})) + "</td></tr>\n");
+    page.add("</tbody></table>\n");
+}
+
+void restartFileSections(Page& page, const ProjectData& data) {
+    problem(page, data, false);
+
+    page.heading(2, "New dredged fill materials", "materials");
+    page.values(data, {{newFillMaterialCount}});
+    materials(page, data, data.newFillMaterialCount, 0);
+
+    page.heading(2, "New dredged fill layers", "new-fill-layers");
+    page.values(data, {{newFillLayerCount}});
+    const int layers = std::clamp<int>(data.newFillLayerCount, 0, maxScheduleRows - 1);
+    if (layers > 0)
+        page.elements(data, "layer",
+                      {printTime, fillThickness, desiccationStartPeriods, desiccationStartMonth, printOption,
+                       initialVoidRatio, fillMaterialId, fillSubLayers},
+                      2, layers + 1, 1, placesFill);
+}
+
+}  // namespace
+
+std::string renderReport(const LoadedFile& file, const std::string& fileName) {
+    const ProjectData& data = *file.data;
+    Page page;
+    page.add("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+             htmlText(data.title.empty() ? fileName : data.title) + "</title>\n<style>" + styleSheet +
+             "</style>\n</head>\n<body>\n");
+    page.heading(1, data.title.empty() ? "(no title)" : data.title, "title");
+    page.paragraph(std::string(file.kind == FileKind::data ? "VOREN data file " : "VOREN restart data file ") +
+                   fileName + ", every value as the file gives it.");
+    page.paragraph("KORVAST converts no units: each value is in the one system of units the whole file is "
+                   "given in (feet, days and pounds per square foot, or metres, days and kilonewtons per "
+                   "square metre); the unit column tells its kind.",
+                   "note");
+    checkSection(page, file);
+    if (file.kind == FileKind::data) {
+        dataFileSections(page, data);
+    } else {
+        restartFileSections(page, data);
+    }
+    page.add("</body>\n</html>\n");
+    return page.take();
+}
+
+}  // namespace vrk
