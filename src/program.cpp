@@ -11,13 +11,11 @@
 #include "flow/navigation.h"
 #include "flow/start_form.h"
 #include "forms/entry_forms.h"
-#include "forms/field_help.h"
 #include "forms/form_refusals.h"
 
 namespace korvast {
 
 void registerProgramForms(ui::App& app, ProjectData& data, FileRoutines routines, Recovery* recovery) {
-    setFieldHelpLookup(fieldHelp);
     setFormRefusalLookup(formRefusals);
     askToQuitOnInterrupt(app);
     app.registerForm(formName::start,

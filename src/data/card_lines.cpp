@@ -60,22 +60,4 @@ std::string CardLines::finish() {
     return std::move(text_);
 }
 
-void addMaterialBlock(CardLines& out, const ProjectData& data, int m) {
-    const Material& material = data.materials[m];
-    out.line();
-    for (int c = 1; c <= Material::columnCount; ++c) out.number(material.column(c));
-    // Never more rows than a table holds; the callers refuse such data.
-    const int rows = std::min(material.rowsInUse(), maxTableRows);
-    for (int r = 1; r <= rows; ++r) {
-        const TableRow& row = data.propertyTables[m][r];
-        out.line().number(row.voidRatio).number(row.effectiveStress).number(row.permeability);
-    }
-}
-
-void addPrintTimeLine(CardLines& out, const ScheduleRow& row) {
-    out.line();
-    const int columns = row.thickness > 0 ? 8 : 5;
-    for (int c = 1; c <= columns; ++c) out.number(row.column(c));
-}
-
 }  // namespace korvast

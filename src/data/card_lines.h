@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "data/project_data.h"
-
 namespace korvast {
 
 class CardLines {
@@ -41,11 +39,5 @@ private:
     bool lineOpen_ = false;
     bool allFinite_ = true;
 };
-
-// Material m's line and its table rows, as the data and restart data files hold them.
-void addMaterialBlock(CardLines& out, const ProjectData& data, int m);
-
-// A print-time or new-layer line: columns 1 to 5, and 6 to 8 when it places fill.
-void addPrintTimeLine(CardLines& out, const ScheduleRow& row);
 
 }  // namespace korvast

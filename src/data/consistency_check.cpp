@@ -104,7 +104,8 @@ private:
         if (!findings_) return;
         CheckFinding finding{item_, field, std::move(shown), std::move(rule), group_, number_, tableRow_};
         if (!origins_) origins_.emplace(data_);
-        if (const ValueOrigin* origin = origins_->originOf(&value, static_cast<double>(value))) {
+        if (const ValueOrigin* origin =
+                origins_->originOf({field, number_, tableRow_}, static_cast<double>(value))) {
             finding.line = origin->line;
             finding.card = origin->card;
         }
@@ -156,8 +157,15 @@ void checkTitleLine(const ProjectData& data, FileStatus& status, std::vector<Che
     }
 }
 
-void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
-                      std::vector<CheckFinding>* findings) {
+namespace {
+
+// Whether the data's own ratios are judged, or the defaults a data file is
+// written with when secondary compression is not simulated (which pass).
+enum class Ratios { asHeld, asWritten };
+
+void checkData(const ProjectData& data, FileStatus& status, bool relaxed, Ratios ratios,
+               std::vector<CheckFinding>* findings) {
+    const bool ownRatios = ratios == Ratios::asHeld || data.secondaryCompression != 0;
     checkTitleLine(data, status, findings);
     Checker check(data, status, findings);
 
@@ -218,8 +226,10 @@ void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
         check.item("material " + std::to_string(m), InputGroup::material, m);
         check.positiveWhole(FieldId::materialId, material.materialId);
         check.aboveZero(FieldId::specificGravity, material.specificGravity);
-        check.aboveZero(FieldId::alphaRatio, material.alphaRatio);
-        check.aboveZero(FieldId::recompressionRatio, material.recompressionRatio);
+        if (ownRatios) {
+            check.aboveZero(FieldId::alphaRatio, material.alphaRatio);
+            check.aboveZero(FieldId::recompressionRatio, material.recompressionRatio);
+        }
         check.aboveZero(FieldId::tableRows, material.tableRows);
         if (material.rowsInUse() > maxTableRows)
             check.atMost(FieldId::tableRows, material.tableRows, maxTableRows);
@@ -264,6 +274,17 @@ void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
     check.aboveZero(FieldId::saturationAtDesiccationLimit, data.saturationAtDesiccationLimit);
     check.item("desiccation", InputGroup::desiccation);
     check.aboveZero(FieldId::secondStageDepth, data.secondStageDepth);
+}
+
+}  // namespace
+
+void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
+                      std::vector<CheckFinding>* findings) {
+    checkData(data, status, relaxed, Ratios::asHeld, findings);
+}
+
+void checkDataAsWritten(const ProjectData& data, FileStatus& status, std::vector<CheckFinding>* findings) {
+    checkData(data, status, false, Ratios::asWritten, findings);
 }
 
 std::string describeFinding(const CheckFinding& finding) {

@@ -66,6 +66,11 @@ struct FileReport {
 void checkProjectData(const ProjectData& data, FileStatus& status, bool relaxed,
                       std::vector<CheckFinding>* findings = nullptr);
 
+// As checkProjectData (not relaxed), of the data as a data file holds them:
+// without secondary compression, with the default ratios the writer puts in.
+void checkDataAsWritten(const ProjectData& data, FileStatus& status,
+                        std::vector<CheckFinding>* findings = nullptr);
+
 // The title line's tests, which both kinds of file share (the restart data
 // file has no other): a continuation option chosen, of one digit, and a title
 // without apostrophes and line ends, so that the file can be read back.

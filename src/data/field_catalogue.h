@@ -8,68 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "data/field_id.h"
 #include "data/project_data.h"
 
 namespace korvast {
-
-// Every value of the input set. Array elements are one field each, indexed at use.
-enum class FieldId : std::uint8_t {
-    title,
-    fileKind,
-    continuationOption,
-    executionOption,
-    secondaryCompression,
-    // incompressibleFoundation
-    foundationVoidRatio,
-    foundationPermeability,
-    drainagePathLength,
-    topElevation,
-    waterTableElevation,
-    waterUnitWeight,
-    secondaryStartPressure,
-    // counts
-    foundationLayerCount,
-    foundationMaterialCount,
-    fillMaterialCount,
-    // foundationLayers[i]
-    layerThickness,
-    layerMaterialId,
-    layerSubLayers,
-    // materials[m]
-    materialId,
-    specificGravity,
-    alphaRatio,
-    recompressionRatio,
-    tableRows,
-    // propertyTables[m][r]
-    pointVoidRatio,
-    pointEffectiveStress,
-    pointPermeability,
-    printRowCount,
-    // fillSchedule[i]
-    printTime,
-    fillThickness,
-    desiccationStartPeriods,
-    desiccationStartMonth,
-    printOption,
-    initialVoidRatio,
-    fillMaterialId,
-    fillSubLayers,
-    desiccationLimit,
-    shrinkageLimit,
-    periodsPerMonth,
-    drainageEfficiency,
-    // monthlyClimate, by month
-    evaporation,
-    rainfall,
-    evaporationEfficiency,
-    saturationAtDesiccationLimit,
-    secondStageDepth,
-    // restart data
-    newFillLayerCount,
-    newFillMaterialCount,
-};
-inline constexpr int fieldCount = static_cast<int>(FieldId::newFillMaterialCount) + 1;
 
 // What a field can hold. A value beyond it is refused before anything is stored:
 // a count is a 16-bit integer, a single has its range, and an identification
@@ -120,14 +62,6 @@ std::span<const FieldEntry> fieldCatalogue();
 const FieldEntry& fieldEntry(FieldId id);
 inline const char* fieldName(FieldId id) { return fieldEntry(id).name; }
 inline const char* fieldWords(FieldId id) { return fieldEntry(id).words; }
-
-// One value: a field, and for an array element its layer, material, fillSchedule
-// row or month (index) and its table point (row).
-struct FieldAt {
-    FieldId id;
-    int index = 0;
-    int row = 0;
-};
 
 // Where a value stands in a file written from data: the card number and the
 // place on the card; card 0 when that file does not hold it.

@@ -1,5 +1,6 @@
 #include "data/older_file.h"
 
+#include "data/card_layout.h"
 #include "data/consistency_check.h"
 #include "data/material_places.h"
 #include "data/value_reader.h"
@@ -32,24 +33,30 @@ private:
     int count_ = 0;
 };
 
-bool readOlderValues(ValueReader& in, ProjectData& data) {
-    if (!in.readCard() || !in.readInteger(data.executionOption) || !in.skipValue() || !in.readCard() ||
-        !readCount(in, data.foundationLayerCount, maxFoundationLayers, "foundation layers")) {
+bool readOlderValues(CardReader& io, ProjectData& data) {
+    using enum FieldId;
+    ValueReader& in = io.values();
+    if (!in.readCard() || !io.value({executionOption}, data.executionOption) || !in.skipValue() ||
+        !in.readCard() ||
+        !io.count({foundationLayerCount}, data.foundationLayerCount, maxFoundationLayers,
+                  "foundation layers")) {
         return false;
     }
 
     MaterialList materials(in, data);
     for (int i = 1; i <= data.foundationLayerCount; ++i) {
         FoundationLayer& layer = data.foundationLayers[i];
-        if (!in.readCard() || !in.readSingle(layer.materialId) || !in.readCard()) return false;
+        if (!in.readCard() || !io.value({layerMaterialId, i}, layer.materialId) || !in.readCard())
+            return false;
         if (materials.holds(layer.materialId)) {
-            if (!in.readSingle(layer.thickness)) return false;
+            if (!io.value({layerThickness, i}, layer.thickness)) return false;
             continue;
         }
         if (!materials.add(layer.materialId)) return false;
         const int m = materials.count();
-        if (!in.readSingle(data.materials[m].specificGravity) || !in.readSingle(layer.thickness) ||
-            !readRowCount(in, data.materials[m]) || !readTableRows(in, data, m)) {
+        if (!io.value({specificGravity, m}, data.materials[m].specificGravity) ||
+            !io.value({layerThickness, i}, layer.thickness) || !io.rowCount(data, m) ||
+            !walkTableRows(io, data, m)) {
             return false;
         }
     }
@@ -58,19 +65,25 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
     // The first dredged fill layer always brings a material of its own.
     ScheduleRow& firstLayer = data.fillSchedule[1];
     if (!materials.add(0)) return false;
-    Material& firstFill = data.materials[materials.count()];
-    if (!in.readCard() || !in.readSingle(firstFill.specificGravity) || !in.readSingle(firstLayer.thickness) ||
-        !readRowCount(in, firstFill) || !in.readSingle(firstLayer.initialVoidRatio) ||
-        !in.readSingle(data.incompressibleFoundation.waterUnitWeight) ||
-        !in.readSingle(firstLayer.materialId)) {
+    const int firstFill = materials.count();
+    if (!in.readCard() ||
+        !io.value({specificGravity, firstFill}, data.materials[firstFill].specificGravity) ||
+        !io.value({fillThickness, 1}, firstLayer.thickness) || !io.rowCount(data, firstFill) ||
+        !io.value({initialVoidRatio, 1}, firstLayer.initialVoidRatio) ||
+        !io.value({waterUnitWeight}, data.incompressibleFoundation.waterUnitWeight) ||
+        !io.value({fillMaterialId, 1}, firstLayer.materialId)) {
         return false;
     }
-    firstFill.materialId = firstLayer.materialId;
-    if (!readTableRows(in, data, materials.count())) return false;
+    data.materials[firstFill].materialId = firstLayer.materialId;
+    if (!walkTableRows(io, data, firstFill)) return false;
 
-    if (!in.readCard()) return false;
-    for (int e = 1; e <= 5; ++e) {
-        if (!in.readSingle(data.incompressibleFoundation.element(e))) return false;
+    IncompressibleFoundation& base = data.incompressibleFoundation;
+    if (!in.readCard() || !io.value({foundationVoidRatio}, base.voidRatio) ||
+        !io.value({foundationPermeability}, base.permeability) ||
+        !io.value({drainagePathLength}, base.drainagePathLength) ||
+        !io.value({topElevation}, base.topElevation) ||
+        !io.value({waterTableElevation}, base.waterTableElevation)) {
+        return false;
     }
     float layoutOption = 0;  // anything but 1 puts three more values before the count
     if (!in.readCard() || !in.readSingle(layoutOption) || !in.readCard()) return false;
@@ -82,24 +95,22 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
     std::int16_t printTimes = 0;
     if (!readCount(in, printTimes, maxScheduleRows - 1, "print times")) return false;
     data.printRowCount = static_cast<std::int16_t>(printTimes + 1);
-    in.noteOrigin(data.printRowCount);
+    in.noteOrigin({printRowCount}, data.printRowCount);
 
     for (int r = 2; r <= data.printRowCount; ++r) {
         ScheduleRow& row = data.fillSchedule[r];
-        if (!in.readCard()) return false;
-        for (int c = 1; c <= 5; ++c) {
-            if (!in.readSingle(row.column(c))) return false;
-        }
+        if (!in.readCard() || !io.value({printTime, r}, row.printTime) || !walkFillPlacement(io, data, r))
+            return false;
         if (!(row.thickness > 0)) continue;
-        if (!in.readCard() || !in.readSingle(row.materialId) || !in.readCard()) return false;
+        if (!in.readCard() || !io.value({fillMaterialId, r}, row.materialId) || !in.readCard()) return false;
         if (materials.holds(row.materialId)) {
-            if (!in.readSingle(row.initialVoidRatio)) return false;
+            if (!io.value({initialVoidRatio, r}, row.initialVoidRatio)) return false;
             continue;
         }
         if (!materials.add(row.materialId)) return false;
         const int m = materials.count();
-        if (!in.readSingle(data.materials[m].specificGravity) || !readRowCount(in, data.materials[m]) ||
-            !in.readSingle(row.initialVoidRatio) || !readTableRows(in, data, m)) {
+        if (!io.value({specificGravity, m}, data.materials[m].specificGravity) || !io.rowCount(data, m) ||
+            !io.value({initialVoidRatio, r}, row.initialVoidRatio) || !walkTableRows(io, data, m)) {
             return false;
         }
     }
@@ -107,35 +118,33 @@ bool readOlderValues(ValueReader& in, ProjectData& data) {
     // The older format has no ratios: VOREN's defaults.
     useDefaultRatios(data, materials.count());
 
-    if (!in.readCard() || !in.readSingle(data.desiccationLimit) || !in.readSingle(data.shrinkageLimit) ||
-        !in.readInteger(data.periodsPerMonth) || !in.readSingle(data.drainageEfficiency) ||
-        !in.readSingle(firstLayer.desiccationStartPeriods) ||
-        !in.readSingle(firstLayer.desiccationStartMonth) || !in.readSingle(firstLayer.printOption)) {
+    if (!in.readCard() || !io.value({desiccationLimit}, data.desiccationLimit) ||
+        !io.value({shrinkageLimit}, data.shrinkageLimit) ||
+        !io.value({periodsPerMonth}, data.periodsPerMonth) ||
+        !io.value({drainageEfficiency}, data.drainageEfficiency) ||
+        !io.value({desiccationStartPeriods, 1}, firstLayer.desiccationStartPeriods) ||
+        !io.value({desiccationStartMonth, 1}, firstLayer.desiccationStartMonth) ||
+        !io.value({printOption, 1}, firstLayer.printOption)) {
         return false;
     }
-    return readClimateAndEfficiencies(in, data);
+    return walkClimateAndEfficiencies(io, data);
 }
 
 }  // namespace
 
 void convertOlderText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
-    ValueReader in(text, data);
-    if (!readTitle(in, data, {2, fileUnusable, "the file holds restart data of the older program"}, status,
-                   report)) {
-        return;
-    }
-    if (!readOlderValues(in, data)) {
-        refuse(status, report, in.problem());
-        return;
-    }
+    const TitleRule olderTitle{{2, fileUnusable, "the file holds restart data of the older program"}};
+    const auto olderFile = [](CardReader& io, ProjectData& read) {
+        return io.title(read, 1) && readOlderValues(io, read);
+    };
+    if (!readCards(text, data, olderTitle, status, report, olderFile)) return;
     checkProjectData(data, status, true, findingsOf(report));
     if (status == fileUnusable) note(report, "the converted data fail the check");
 }
 
 void convertOlderFile(ProjectData& data, const std::string& fileName, FileStatus& status,
                       FileReport* report) {
-    std::string text;
-    if (loadFileText(fileName, text, status, report)) convertOlderText(data, text, status, report);
+    readNamedFile(convertOlderText, data, fileName, status, report);
 }
 
 }  // namespace korvast

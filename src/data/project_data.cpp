@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <optional>
 #include <stdexcept>
 
 namespace korvast {
@@ -68,36 +67,28 @@ int Material::rowsInUse() const {
 float& TableRow::column(int c) { return columnOf(*this, tableColumns, c); }
 float TableRow::column(int c) const { return const_cast<TableRow&>(*this).column(c); }
 
+bool TableRow::empty() const {
+    for (int c = 1; c <= columnCount; ++c)
+        if (column(c) != 0) return false;
+    return true;
+}
+
 float& ScheduleRow::column(int c) { return columnOf(*this, scheduleColumns, c); }
 float ScheduleRow::column(int c) const { return const_cast<ScheduleRow&>(*this).column(c); }
 
 namespace {
 
-// The place of field within data, or nullopt when it lies outside it.
-std::optional<std::uint32_t> slotIn(const ProjectData& data, const void* field) {
-    const auto begin = reinterpret_cast<std::uintptr_t>(&data);
-    const auto at = reinterpret_cast<std::uintptr_t>(field);
-    if (at < begin || at >= begin + sizeof data) return std::nullopt;
-    return static_cast<std::uint32_t>((at - begin) / 2);
-}
-
-bool bySlot(const NotedOrigin& a, const NotedOrigin& b) { return a.slot < b.slot; }
+bool byField(const NotedOrigin& a, const NotedOrigin& b) { return fieldKey(a.at) < fieldKey(b.at); }
 
 }  // namespace
 
-void ProjectData::noteOrigin(const void* field, ValueOrigin origin) {
-    if (const auto slot = slotIn(*this, field)) valueOrigins.push_back({*slot, origin});
+OriginLookup::OriginLookup(const ProjectData& data) : byField_(data.valueOrigins) {
+    std::stable_sort(byField_.begin(), byField_.end(), byField);
 }
 
-OriginLookup::OriginLookup(const ProjectData& data) : data_(data), bySlot_(data.valueOrigins) {
-    std::stable_sort(bySlot_.begin(), bySlot_.end(), bySlot);
-}
-
-const ValueOrigin* OriginLookup::originOf(const void* field, double current) const {
-    const auto slot = slotIn(data_, field);
-    if (!slot) return nullptr;
-    const auto after = std::upper_bound(bySlot_.begin(), bySlot_.end(), NotedOrigin{*slot, {}}, bySlot);
-    if (after == bySlot_.begin() || std::prev(after)->slot != *slot) return nullptr;
+const ValueOrigin* OriginLookup::originOf(FieldAt at, double current) const {
+    const auto after = std::upper_bound(byField_.begin(), byField_.end(), NotedOrigin{at, {}}, byField);
+    if (after == byField_.begin() || fieldKey(std::prev(after)->at) != fieldKey(at)) return nullptr;
     const ValueOrigin& origin = std::prev(after)->origin;
     return origin.line > 0 && origin.value == current ? &origin : nullptr;
 }

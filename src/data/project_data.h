@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/field_id.h"
 #include "data/file_identity.h"
 
 namespace korvast {
@@ -95,6 +96,8 @@ struct TableRow {
     static constexpr int columnCount = 3;
     float& column(int c);
     float column(int c) const;
+    // All three values 0: the point is not in use, and the table ends before it.
+    bool empty() const;
 };
 
 // fillSchedule columns 1..8. Row 1 is the first dredged fill layer (printTime
@@ -128,10 +131,9 @@ struct ValueOrigin {
     double value = 0;
 };
 
-// A value read into ProjectData: its place there (its byte offset, halved: no
-// value is narrower than two bytes) and where in the file it came from.
+// A value read into ProjectData: which value it is and where in the file it came from.
 struct NotedOrigin {
-    std::uint32_t slot = 0;
+    FieldAt at;
     ValueOrigin origin;
 };
 
@@ -190,8 +192,8 @@ struct ProjectData {
     std::optional<FileIdentity> currentFileIdentity;
 
     // Where the values of the file last read came from, in the order they were
-    // read and by their place in this object, so that copies keep them. Only
-    // the values read are listed: a reading costs what the file holds.
+    // read and by field and index, so that copies keep them. Only the values
+    // read are listed: a reading costs what the file holds.
     std::vector<NotedOrigin> valueOrigins;
 
     bool inRestartWork() const { return restartMode == restartWork; }
@@ -203,8 +205,7 @@ struct ProjectData {
 
     // Drops the places of the file read before.
     void forgetOrigins() { valueOrigins.clear(); }
-    // Records where the value at `field` (a member of this object) came from.
-    void noteOrigin(const void* field, ValueOrigin origin);
+    void noteOrigin(FieldAt at, ValueOrigin origin) { valueOrigins.push_back({at, origin}); }
 
     // Every number to 0, every string empty, every array element 0.
     void reset() { *this = ProjectData{}; }
@@ -216,12 +217,11 @@ struct ProjectData {
 class OriginLookup {
 public:
     explicit OriginLookup(const ProjectData& data);
-    // Where the value at `field` came from while it still holds what was read; nullptr otherwise.
-    const ValueOrigin* originOf(const void* field, double current) const;
+    // Where the value `at` came from while it still holds what was read (current); nullptr otherwise.
+    const ValueOrigin* originOf(FieldAt at, double current) const;
 
 private:
-    const ProjectData& data_;
-    std::vector<NotedOrigin> bySlot_;  // a value noted twice keeps its last place
+    std::vector<NotedOrigin> byField_;  // a value noted twice keeps its last place
 };
 
 }  // namespace korvast

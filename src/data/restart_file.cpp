@@ -1,8 +1,6 @@
 #include "data/restart_file.h"
 
-#include <algorithm>
-
-#include "data/card_lines.h"
+#include "data/card_layout.h"
 #include "data/file_save.h"
 #include "data/value_reader.h"
 
@@ -10,7 +8,9 @@ namespace korvast {
 
 namespace {
 
-constexpr int maxNewFillLayers = maxScheduleRows - 1;  // rows 2 onward
+constexpr auto restartFile = [](auto& io, auto& data) { return walkRestartFile(io, data); };
+
+constexpr OtherKind dataFileMark{1, fileOtherKind, "the file is a data file"};
 
 bool exceedsCapacity(const ProjectData& data) {
     if (data.newFillLayerCount > maxNewFillLayers || data.newFillMaterialCount > maxMaterials) return true;
@@ -28,42 +28,12 @@ std::string refused(FileStatus& status, FileReport* report, std::vector<CheckFin
     return {};
 }
 
-bool readRestartValues(ValueReader& in, ProjectData& data) {
-    if (!in.readCard() ||
-        !readCount(in, data.newFillLayerCount, maxNewFillLayers, "new dredged fill layers") ||
-        !readCount(in, data.newFillMaterialCount, maxMaterials, "new dredged fill materials")) {
-        return false;
-    }
-    for (int m = 1; m <= data.newFillMaterialCount; ++m) {
-        if (!readMaterialBlock(in, data, m)) return false;
-    }
-    for (int i = 2; i <= data.newFillLayerCount + 1; ++i) {
-        if (!readPrintTimeRow(in, data.fillSchedule[i])) return false;
-    }
-    return true;
-}
-
-// The file's lines. Loops stop at the capacities (the writer refuses counts
-// above them); a negative count runs its loop no times.
-CardLines composeRestartText(ProjectData& data) {
-    data.fileKind = 2;
-    const int materials = std::clamp<int>(data.newFillMaterialCount, 0, maxMaterials);
-    const int layers = std::clamp<int>(data.newFillLayerCount, 0, maxNewFillLayers);
-    int tableLines = 0;
-    for (int m = 1; m <= materials; ++m) tableLines += std::min(data.materials[m].rowsInUse(), maxTableRows);
-    CardLines out(CardLines::expectedLength(2 + materials + tableLines + layers,
-                                            2 + 5 * materials + 3 * tableLines + 8 * layers));
-    out.titleLine(data.title, data.fileKind, data.continuationOption);
-    out.line().integer(data.newFillLayerCount).integer(data.newFillMaterialCount);
-    for (int m = 1; m <= materials; ++m) addMaterialBlock(out, data, m);
-    for (int i = 2; i <= layers + 1; ++i) addPrintTimeLine(out, data.fillSchedule[i]);
-    return out;
-}
+// The ratios are written as they stand.
+CardLines restartLines(const ProjectData& data) { return writeCards(data, false, restartFile); }
 
 }  // namespace
 
-std::string renderRestartFile(ProjectData& data, FileStatus& status, FileReport* report) {
-    data.fileKind = 2;
+std::string renderRestartFile(const ProjectData& data, FileStatus& status, FileReport* report) {
     std::vector<CheckFinding> refusals;
     FileStatus titleStatus = fileOk;
     checkTitleLine(data, titleStatus, &refusals);
@@ -75,7 +45,7 @@ std::string renderRestartFile(ProjectData& data, FileStatus& status, FileReport*
              InputGroup::newFillCounts});
         return refused(status, report, std::move(refusals));
     }
-    CardLines out = composeRestartText(data);
+    CardLines out = restartLines(data);
     std::string text = out.finish();
 
     if (!out.allFinite()) {
@@ -85,31 +55,26 @@ std::string renderRestartFile(ProjectData& data, FileStatus& status, FileReport*
     return refused(status, report, std::move(refusals));
 }
 
-void writeRestartFile(ProjectData& data, const std::string& fileName, FileStatus& status,
+void writeRestartFile(const ProjectData& data, const std::string& fileName, FileStatus& status,
                       FileReport* report) {
     saveRendered(fileName, renderRestartFile(data, status, report), status, report);
 }
 
+void holdWhatTheRestartFileHolds(ProjectData& data) { data.fileKind = 2; }
+
 void readRestartText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
-    ValueReader in(text, data);
-    if (!readTitle(in, data, {1, fileOtherKind, "the file is a data file"}, status, report)) return;
-    if (!readRestartValues(in, data)) refuse(status, report, in.problem());
+    readCards(text, data, {dataFileMark}, status, report, restartFile);
 }
 
-std::string unsavedRestartText(ProjectData data) { return composeRestartText(data).finish(); }
+std::string unsavedRestartText(const ProjectData& data) { return restartLines(data).finish(); }
 
 void readUnsavedRestartText(ProjectData& data, std::string_view text, FileStatus& status,
                             FileReport* report) {
-    ValueReader in(text, data);
-    if (!readTitle(in, data, {1, fileOtherKind, "the file is a data file"}, status, report,
-                   ContinuationOption::mayBeMissing))
-        return;
-    if (!readRestartValues(in, data)) refuse(status, report, in.problem());
+    readCards(text, data, {dataFileMark, ContinuationOption::mayBeMissing}, status, report, restartFile);
 }
 
 void readRestartFile(ProjectData& data, const std::string& fileName, FileStatus& status, FileReport* report) {
-    std::string text;
-    if (loadFileText(fileName, text, status, report)) readRestartText(data, text, status, report);
+    readNamedFile(readRestartText, data, fileName, status, report);
 }
 
 }  // namespace korvast

@@ -1,7 +1,6 @@
 #include "data/save_findings.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "data/data_file.h"
 #include "data/file_number.h"
@@ -10,13 +9,12 @@
 namespace korvast {
 
 std::vector<CheckFinding> findingsBeforeSave(const ProjectData& data) {
-    auto copy = std::make_unique<ProjectData>(data);
     FileStatus status = fileOk;
     FileReport report;
     if (data.inRestartWork()) {
-        renderRestartFile(*copy, status, &report);
+        renderRestartFile(data, status, &report);
     } else {
-        renderDataFile(*copy, status, &report);
+        renderDataFile(data, status, &report);
     }
     return std::move(report.findings);
 }

@@ -125,6 +125,12 @@ bool loadFileText(const std::string& fileName, std::string& text, FileStatus& st
     return read;
 }
 
+void readNamedFile(TextReader readText, ProjectData& data, const std::string& fileName, FileStatus& status,
+                   FileReport* report) {
+    std::string text;
+    if (loadFileText(fileName, text, status, report)) readText(data, text, status, report);
+}
+
 bool parseNumberItem(std::string_view item, float& value) {
     std::size_t dExponent = 0;
     return isNumber(item, dExponent) && convert(item, dExponent, value);
@@ -191,7 +197,6 @@ bool ValueReader::readSingle(float& value) {
     if (!isNumber(item, dExponent)) return fail("text where a number is expected: " + quoted(item));
     if (!convert(item, dExponent, value)) return fail(quoted(item) + " does not fit a single");
     valueLine_ = line_;
-    noteOrigin(value);
     return true;
 }
 
@@ -208,7 +213,6 @@ bool ValueReader::readInteger(std::int16_t& value) {
     }
     value = static_cast<std::int16_t>(whole);
     valueLine_ = line_;
-    noteOrigin(value);
     return true;
 }
 
@@ -268,7 +272,6 @@ bool readCount(ValueReader& reader, std::int16_t& count, int capacity, const cha
                            std::to_string(capacity) + " the data can hold");
     }
     count = value;
-    reader.noteOrigin(count);
     return true;
 }
 
@@ -279,51 +282,6 @@ bool readRowCount(ValueReader& reader, Material& material) {
         return reader.fail("a table of more than " + std::to_string(maxTableRows) + " rows");
     }
     material.tableRows = announced.tableRows;
-    reader.noteOrigin(material.tableRows);
-    return true;
-}
-
-bool readTableRows(ValueReader& reader, ProjectData& data, int m) {
-    const int rows = data.materials[m].rowsInUse();
-    for (int r = 1; r <= rows; ++r) {
-        TableRow& row = data.propertyTables[m][r];
-        if (!reader.readCard() || !reader.readSingle(row.voidRatio) ||
-            !reader.readSingle(row.effectiveStress) || !reader.readSingle(row.permeability)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool readMaterialBlock(ValueReader& reader, ProjectData& data, int m) {
-    Material& material = data.materials[m];
-    return reader.readCard() && reader.readSingle(material.materialId) &&
-           reader.readSingle(material.specificGravity) && reader.readSingle(material.alphaRatio) &&
-           reader.readSingle(material.recompressionRatio) && readRowCount(reader, material) &&
-           readTableRows(reader, data, m);
-}
-
-bool readClimateAndEfficiencies(ValueReader& reader, ProjectData& data) {
-    for (int month = 1; month <= monthCount; ++month) {
-        if (!reader.readCard() || !reader.readSingle(data.monthlyClimate.evaporation[month]) ||
-            !reader.readSingle(data.monthlyClimate.rainfall[month])) {
-            return false;
-        }
-    }
-    return reader.readCard() && reader.readSingle(data.evaporationEfficiency) &&
-           reader.readSingle(data.saturationAtDesiccationLimit) && reader.readSingle(data.secondStageDepth);
-}
-
-bool readPrintTimeRow(ValueReader& reader, ScheduleRow& row) {
-    if (!reader.readCard()) return false;
-    for (int c = 1; c <= 5; ++c) {
-        if (!reader.readSingle(row.column(c))) return false;
-    }
-    if (row.thickness > 0) {
-        for (int c = 6; c <= ScheduleRow::columnCount; ++c) {
-            if (!reader.readSingle(row.column(c))) return false;
-        }
-    }
     return true;
 }
 

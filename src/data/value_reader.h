@@ -32,6 +32,11 @@ inline constexpr std::size_t maxFileLength = 16 * 1024 * 1024;
 // with the reason noted.
 bool loadFileText(const std::string& fileName, std::string& text, FileStatus& status, FileReport* report);
 
+// Loads fileName as loadFileText does, then reads its text with readText.
+using TextReader = void (*)(ProjectData&, std::string_view, FileStatus&, FileReport*);
+void readNamedFile(TextReader readText, ProjectData& data, const std::string& fileName, FileStatus& status,
+                   FileReport* report);
+
 // The value of one number item (sign, digits, point, exponent E or D), as the
 // readers take it; false for any other text or a value beyond a single's range.
 bool parseNumberItem(std::string_view item, float& value);
@@ -41,13 +46,12 @@ bool parseNumberItem(std::string_view item, float& value);
 // its card number, which the readers read and discard wherever it stands.
 class ValueReader {
 public:
-    // Every value read into `data` is recorded with the line and card it came
-    // from; the records of an earlier file are dropped. Room for them all is
-    // made at once (a value takes two characters at least, and two bytes of
-    // the data), so that a large file is not copied from room to room.
+    // The places of the values of an earlier file are dropped. Room for the
+    // new ones is made at once (a value takes two characters at least), so
+    // that a large file is not copied from room to room.
     ValueReader(std::string_view text, ProjectData& data) : text_(text), data_(data) {
         data_.forgetOrigins();
-        data_.valueOrigins.reserve(std::min(text.size(), sizeof data) / 2);
+        data_.valueOrigins.reserve(std::min(text.size() / 2, maxNotedValues));
     }
 
     // The card number of the first line, then the rest of that line as text.
@@ -58,18 +62,18 @@ public:
     bool readSingle(float& value);
     bool readInteger(std::int16_t& value);  // a non-whole number rounds half to even
     bool skipValue();
-    // Records the line and card of the value read last for `field`, which
-    // took it over from where it was read.
-    template <typename T>
-    void noteOrigin(const T& field) {
-        data_.noteOrigin(&field, ValueOrigin{valueLine_, card_, static_cast<double>(field)});
-    }
+    // Records that the value read last, with the line and card it came from,
+    // is now `at`, holding `value`.
+    void noteOrigin(FieldAt at, double value) { data_.noteOrigin(at, ValueOrigin{valueLine_, card_, value}); }
 
     // Records why reading stopped, with the line it stopped on; returns false.
     bool fail(const std::string& reason);
     const std::string& problem() const { return problem_; }
 
 private:
+    // No file holds more values than the data have places for.
+    static constexpr std::size_t maxNotedValues = sizeof(ProjectData) / 2;
+
     bool nextItem(std::string_view& item);
     bool nextValueItem(std::string_view& item);
 
@@ -110,20 +114,5 @@ bool readCount(ValueReader& reader, std::int16_t& count, int capacity, const cha
 
 // A material's `tableRows`, refused when more rows are in use than a table holds.
 bool readRowCount(ValueReader& reader, Material& material);
-
-// Rows 1 to the rows in use of material m's property table, each with its card.
-bool readTableRows(ValueReader& reader, ProjectData& data, int m);
-
-// A material group (card and five values) of the data and restart data files,
-// then its table rows.
-bool readMaterialBlock(ValueReader& reader, ProjectData& data, int m);
-
-// The last groups of the data and older files: evaporation and rainfall of the
-// twelve months, then the two efficiencies and the second-stage depth.
-bool readClimateAndEfficiencies(ValueReader& reader, ProjectData& data);
-
-// A print-time or new-layer group: its card, columns 1 to 5, and 6 to 8 when it
-// places fill.
-bool readPrintTimeRow(ValueReader& reader, ScheduleRow& row);
 
 }  // namespace korvast

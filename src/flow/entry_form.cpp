@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "flow/navigation.h"
 #include "text/number_text.h"
@@ -10,8 +11,6 @@
 namespace korvast {
 
 namespace {
-
-FieldHelpLookup helpLookup = nullptr;
 
 // The box holds what the form put there, untouched since, and stands for the stored value.
 bool holdsFilledValue(const BoxBinding& binding) { return binding.filled && !binding.box->edited(); }
@@ -22,6 +21,11 @@ std::string nameFromCaption(std::string_view caption) {
     while (!caption.empty() && caption.back() == ' ') caption.remove_suffix(1);
     while (!caption.empty() && caption.front() == ' ') caption.remove_prefix(1);
     return std::string(caption);
+}
+
+// Stores a value as its field keeps it: a count rounded to a whole number.
+void storeField(ProjectData& data, FieldAt at, double value) {
+    setFieldValue(data, at, fieldEntry(at.id).kind == FieldKind::count ? storeCount(value) : value);
 }
 
 }  // namespace
@@ -39,50 +43,22 @@ std::string formatNumber(double value, NumberFormat format) {
     return formatGeneral(value);
 }
 
-BoxBinding bindSingle(ui::TextBox& box, FieldId id, std::function<float&()> field, NumberFormat format) {
+BoxBinding bindField(ui::TextBox& box, ProjectData& data, FieldId id, std::function<int()> index, int row,
+                     NumberFormat format) {
     BoxBinding binding;
     binding.box = &box;
     binding.field = id;
+    binding.row = row;
+    binding.kind = fieldEntry(id).kind;
     binding.format = format;
-    binding.stored = [field] { return static_cast<double>(field()); };
-    binding.store = [field](double v) { field() = static_cast<float>(v); };
+    binding.stored = [&data, id, index, row] { return fieldValue(data, {id, index(), row}); };
+    binding.store = [&data, id, index, row](double v) { storeField(data, {id, index(), row}, v); };
     return binding;
 }
 
-BoxBinding bindIdentification(ui::TextBox& box, FieldId id, std::function<float&()> field) {
-    BoxBinding binding = bindSingle(box, id, std::move(field));
-    binding.kind = FieldKind::identification;
-    return binding;
-}
-
-BoxBinding bindCount(ui::TextBox& box, FieldId id, std::function<std::int16_t&()> field) {
-    BoxBinding binding;
-    binding.box = &box;
-    binding.field = id;
-    binding.kind = FieldKind::count;
-    binding.stored = [field] { return static_cast<double>(field()); };
-    binding.store = [field](double v) { field() = storeCount(v); };
-    return binding;
-}
-
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, FieldId id, std::function<float&()> field) {
-    OptionBinding binding;
-    binding.buttons = std::move(buttons);
-    binding.field = id;
-    binding.stored = [field] { return static_cast<double>(field()); };
-    binding.store = [field](double v) { field() = static_cast<float>(v); };
-    return binding;
-}
-
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, FieldId id,
-                          std::function<std::int16_t&()> field) {
-    OptionBinding binding;
-    binding.buttons = std::move(buttons);
-    binding.field = id;
-    binding.stored = [field] { return static_cast<double>(field()); };
-    binding.store = [field](double v) { field() = storeCount(v); };
-    return binding;
-}
+std::string controlName(Text control) { return "Text" + std::to_string(static_cast<int>(control)); }
+std::string controlName(Option control) { return "Option" + std::to_string(static_cast<int>(control)); }
+std::string controlName(Command control) { return "Command" + std::to_string(static_cast<int>(control)); }
 
 FieldChecks& FieldChecks::require(bool passes, std::string_view message, ui::Control* about,
                                   bool replacesEarlier) {
@@ -111,8 +87,6 @@ LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks) {
                : LeaveDecision::stay;
 }
 
-void setFieldHelpLookup(FieldHelpLookup lookup) { helpLookup = lookup; }
-
 // ---------------------------------------------------------------- EntryForm
 
 EntryForm::EntryForm(ProjectData& projectData, std::string caption, int top, int left, int height, int width)
@@ -128,11 +102,20 @@ EntryForm::EntryForm(ProjectData& projectData, std::string caption, int top, int
 
 void EntryForm::showFieldHelp() {
     const ui::Control* field = focused();
-    const char* help = field != nullptr && helpLookup != nullptr
-                           ? helpLookup(name(), field->name(), field->index())
-                           : nullptr;
-    app().messageBox(help != nullptr ? help : noFieldHelpMessage,
-                     ui::MessageButtons::ok, "HELP");
+    const std::optional<std::string> help = field != nullptr ? fieldHelp(*field) : std::nullopt;
+    app().messageBox(help ? *help : noFieldHelpMessage, ui::MessageButtons::ok, "HELP");
+}
+
+std::optional<std::string> EntryForm::fieldHelp(const ui::Control& control) const {
+    for (const BoxBinding& binding : boxes_)
+        if (binding.box == &control)
+            return fieldHelpText(binding.help, {binding.field, fieldIndex(), binding.row});
+    for (const OptionBinding& binding : options_)
+        for (const ui::OptionButton* button : binding.buttons)
+            if (button == &control) return fieldHelpText(binding.help, {binding.field, fieldIndex()});
+    for (const ShownField& shown : otherFields_)
+        if (shown.control == &control) return fieldHelpText(shown.help, {shown.field, fieldIndex()});
+    return std::nullopt;
 }
 
 ui::Label& EntryForm::label(std::string name, int top, int left, int height, int width, std::string caption,
@@ -142,21 +125,64 @@ ui::Label& EntryForm::label(std::string name, int top, int left, int height, int
     return made;
 }
 
-ui::TextBox& EntryForm::numberBox(std::string name, int top, int left, int height, int width) {
-    auto& box = add<ui::TextBox>(std::move(name), top, left, height, width);
-    box.setValidator(keyRuleValidator(data, numericKeyFilter));
-    return box;
+void EntryForm::declareRows(const RowsLayout& layout, std::vector<FieldRow> rows) {
+    for (FieldRow& row : rows) {
+        auto& made = add<ui::TextBox>(controlName(row.control), row.top, layout.boxLeft, 3, layout.boxWidth);
+        made.setValidator(keyRuleValidator(data, row.keyRule));
+        const int rowNumber = static_cast<int>(rowBoxes_.size());
+        if (row.letter != nullptr && !row.captions.empty())
+            addElement<ui::Label>("Letter", rowNumber, row.captions.front().top, layout.letterLeft, 1, 3)
+                .setCaption(row.letter);
+        for (const Caption& caption : row.captions) {
+            const int number = static_cast<int>(captions_++);
+            addElement<ui::Label>("Caption", number, caption.top, layout.captionLeft, caption.height,
+                                  caption.width)
+                .setCaption(caption.text);
+        }
+        rowBoxes_.emplace_back(row.control, &made);
+        BoxBinding binding = bindField(
+            made, data, row.field, [this] { return fieldIndex(); }, 0, row.format);
+        binding.help = row.help;
+        binding.checks = std::move(row.checks);
+        boxes_.push_back(std::move(binding));
+    }
 }
 
-ui::OptionButton& EntryForm::option(std::string name, int index, int top, int left, int width,
+ui::TextBox& EntryForm::box(Text control) const {
+    for (const auto& [declared, made] : rowBoxes_)
+        if (declared == control) return *made;
+    throw std::out_of_range("no row of " + controlName(control));
+}
+
+std::vector<EntryForm::FormCheck> EntryForm::checks() {
+    struct Placed {
+        int order;
+        FormCheck check;
+    };
+    std::vector<Placed> placed;
+    for (const BoxBinding& binding : boxes_) {
+        const double number = value(*binding.box);
+        for (const BoxCheck& check : binding.checks)
+            placed.push_back({check.order,
+                              {binding.box, [passes = check.passes, number] { return passes(number); },
+                               check.message, check.replacesEarlier}});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.order < b.order; });
+    std::vector<FormCheck> made;
+    for (Placed& each : placed) made.push_back(std::move(each.check));
+    return made;
+}
+
+ui::OptionButton& EntryForm::option(Option group, int index, int top, int left, int width,
                                     std::string caption, ui::Frame* frame) {
-    auto& made = addElement<ui::OptionButton>(std::move(name), index, top, left, 1, width, frame);
+    auto& made = addElement<ui::OptionButton>(controlName(group), index, top, left, 1, width, frame);
     made.setCaption(std::move(caption));
     return made;
 }
 
-ui::CommandButton& EntryForm::button(EntryButton kind, std::string name, int top, int left, int width) {
-    auto& made = add<ui::CommandButton>(std::move(name), top, left, 3, width);
+ui::CommandButton& EntryForm::button(EntryButton kind, Command control, int top, int left, int width) {
+    auto& made = add<ui::CommandButton>(controlName(control), top, left, 3, width);
     switch (kind) {
         case EntryButton::continueButton:
             made.setCaption("&Continue");
@@ -181,9 +207,22 @@ ui::CommandButton& EntryForm::button(EntryButton kind, std::string name, int top
     return made;
 }
 
-void EntryForm::bind(std::vector<BoxBinding> boxes, std::vector<OptionBinding> options) {
-    boxes_ = std::move(boxes);
-    options_ = std::move(options);
+void EntryForm::buttons(int top, std::initializer_list<ButtonAt> row) {
+    for (const ButtonAt& at : row) button(at.kind, at.control, top, at.left, at.width);
+}
+
+void EntryForm::bind(std::vector<BoxBinding> boxes) {
+    for (BoxBinding& binding : boxes) boxes_.push_back(std::move(binding));
+}
+
+void EntryForm::bindOptions(std::vector<ui::OptionButton*> buttons, FieldId field, HelpWords help) {
+    OptionBinding binding;
+    binding.buttons = std::move(buttons);
+    binding.field = field;
+    binding.help = help;
+    binding.stored = [this, field] { return fieldValue(data, {field, fieldIndex()}); };
+    binding.store = [this, field](double v) { storeField(data, {field, fieldIndex()}, v); };
+    options_.push_back(std::move(binding));
 }
 
 void EntryForm::fill(BoxBinding& binding, NumberFormat format) {
@@ -302,8 +341,8 @@ bool EntryForm::focusOnField(FieldId field, int row) {
         for (ui::OptionButton* button : binding.buttons)
             if (button->value()) found = button;
     }
-    for (const auto& [shown, control] : otherFields_)
-        if (found == nullptr && field == shown) found = control;
+    for (const ShownField& shown : otherFields_)
+        if (found == nullptr && shown.findingsLeadHere && field == shown.field) found = shown.control;
     if (found == nullptr || !found->usable()) return false;
     correct(found);
     return true;
@@ -325,8 +364,9 @@ std::vector<EntryForm::StoredRefusal> EntryForm::refusalsOfStored() {
         for (const OptionBinding& binding : options_)
             for (const ui::OptionButton* button : binding.buttons)
                 if (button == about && !refusal.field) refusal.field = binding.field;
-        for (const auto& [shown, control] : otherFields_)
-            if (control == about && !refusal.field) refusal.field = shown;
+        for (const ShownField& shown : otherFields_)
+            if (shown.findingsLeadHere && shown.control == about && !refusal.field)
+                refusal.field = shown.field;
         refusals.push_back(std::move(refusal));
     };
     for (const BoxBinding& binding : boxes_)

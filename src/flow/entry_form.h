@@ -11,6 +11,7 @@
 
 #include "data/field_catalogue.h"
 #include "data/project_data.h"
+#include "flow/field_help.h"
 #include "flow/key_filter.h"
 #include "flow/messages.h"
 #include "ui/app.h"
@@ -27,6 +28,20 @@ void showNumber(ui::TextBox& box, double value);
 enum class NumberFormat { general, fixed2, scientific3 };
 std::string formatNumber(double value, NumberFormat format);
 
+// A check of the number in one box.
+struct BoxCheck {
+    std::function<bool(double value)> passes;
+    const char* message;  // lines joined by '\r'
+    // On Main Menu its message takes the place of any failure found before.
+    bool replacesEarlier = false;
+    // Its place among the form's checks where they do not follow the boxes
+    // (checks run by this number, then in the order the boxes were bound).
+    int order = 0;
+};
+
+inline bool isPositive(double value) { return value > 0; }
+inline bool isAtLeastZero(double value) { return value >= 0; }
+
 // One text box bound to one field of the project data. The field is reached
 // through a function because which field it is may depend on currentIndex.
 struct BoxBinding {
@@ -35,39 +50,34 @@ struct BoxBinding {
     // a stored value leads to its box.
     FieldId field{};
     int row = 0;
-    FieldKind kind = FieldKind::single;
+    FieldKind kind = FieldKind::single;  // as the catalogue has it
     NumberFormat format = NumberFormat::general;
     std::function<double()> stored;
     std::function<void(double)> store;
     // How messages name the field; empty for the caption of the label beside the box.
     std::string label;
+    HelpWords help;
+    std::vector<BoxCheck> checks;
     // The value the form last put into the box, so that a box the user has not
     // edited since keeps it instead of the rounded one its format shows.
     bool filled = false;
     double filledValue = 0;
-
-    BoxBinding atRow(int tableRow) && {
-        row = tableRow;
-        return std::move(*this);
-    }
 };
 
-BoxBinding bindSingle(ui::TextBox& box, FieldId id, std::function<float&()> field,
-                      NumberFormat format = NumberFormat::general);
-BoxBinding bindIdentification(ui::TextBox& box, FieldId id, std::function<float&()> field);
-BoxBinding bindCount(ui::TextBox& box, FieldId id, std::function<std::int16_t&()> field);
+// A box bound to a value of the data: the field `id` at the table row or month
+// `row`, in the layer, material or fillSchedule row that `index` gives when the
+// value is read or stored; of the kind the catalogue gives the field.
+BoxBinding bindField(ui::TextBox& box, ProjectData& data, FieldId id, std::function<int()> index, int row = 0,
+                     NumberFormat format = NumberFormat::general);
 
 // A group of option buttons that stores the number (1, 2, ...) of the one selected.
 struct OptionBinding {
     std::vector<ui::OptionButton*> buttons;
     FieldId field{};  // as in BoxBinding
+    HelpWords help;
     std::function<double()> stored;
     std::function<void(double)> store;
 };
-
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, FieldId id, std::function<float&()> field);
-OptionBinding bindOptions(std::vector<ui::OptionButton*> buttons, FieldId id,
-                          std::function<std::int16_t&()> field);
 
 // The failures of a form's checks. Continue stops at the first failure; some
 // forms' Main Menu runs every check and keeps the message of the last failure.
@@ -99,26 +109,57 @@ enum class LeaveDecision { store, leaveWithoutStoring, stay };
 // Main Menu: store when all passed; otherwise ask whether to leave anyway.
 LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks);
 
-// One check of a form, in the order the form makes them.
-struct FormCheck {
-    // The box the message is about (of several, the first), which gets the
-    // focus after the message so that the next key corrects it.
-    ui::Control* about = nullptr;
-    std::function<bool()> passes;
-    std::string message;  // lines joined by '\r'
-    // On Main Menu its message takes the place of any failure found before.
-    bool replacesEarlier = false;
-};
-
 enum class EntryButton { continueButton, mainMenu, undo, database };
 
-// Where F1 finds the help of a form's data control (form name, control name,
-// element index or -1): the text, or nullptr for none. The program sets it once.
-using FieldHelpLookup = const char* (*)(std::string_view form, std::string_view control, int index);
-void setFieldHelpLookup(FieldHelpLookup lookup);
+// The entry forms' controls, under the names they were designed with.
+enum class Text { Text1 = 1, Text2, Text3, Text4, Text5, Text6, Text7 };
+enum class Option { Option1 = 1, Option2 };
+enum class Command { Command1 = 1, Command2, Command3, Command4 };
+std::string controlName(Text control);
+std::string controlName(Option control);
+std::string controlName(Command control);
 
-// An entry form: a declaration of its controls, one table binding boxes to
-// fields and one table of checks. The base writes Load, Undo, Continue and
+// A label beside a row's box.
+struct Caption {
+    int top;
+    int height;
+    int width;
+    const char* text;
+};
+
+// One row of an entry form: a box (3 cells high) bound to a field of the
+// data, the letter and captions to its left, its checks and its F1 help.
+struct FieldRow {
+    Text control;
+    FieldId field;
+    int top;             // of the box
+    const char* letter;  // "A." beside the first caption, or nullptr
+    std::vector<Caption> captions;
+    std::vector<BoxCheck> checks;
+    HelpWords help;
+    NumberFormat format = NumberFormat::general;
+    KeyRule keyRule = numericKeyFilter;  // judges each key and pasted character
+};
+
+// The columns of a form's rows.
+struct RowsLayout {
+    int letterLeft;
+    int captionLeft;
+    int boxLeft;
+    int boxWidth;
+};
+
+// A button of the row of buttons at the foot of a form.
+struct ButtonAt {
+    Command control;
+    EntryButton kind;
+    int left;
+    int width = 12;
+};
+
+// An entry form: one table of rows, each a box bound to a field with its
+// checks and help, from which the base derives the binding, the checks, F1
+// and the findings' way to a box. The base writes Load, Undo, Continue and
 // Main Menu once; a form overrides a step only where it departs from them.
 class EntryForm : public ui::Form {
 public:
@@ -135,6 +176,8 @@ public:
         std::optional<FieldId> field;
         int row = 0;
     };
+    // The F1 help of a data control of the form; none for another control.
+    std::optional<std::string> fieldHelp(const ui::Control& control) const;
     // Every check that the stored values fail, each message once, the boxes
     // filled with them as Undo fills them: what Continue would refuse.
     std::vector<StoredRefusal> refusalsOfStored();
@@ -145,15 +188,27 @@ protected:
     // --- declaring the form ---
     ui::Label& label(std::string name, int top, int left, int height, int width, std::string caption,
                      ui::Frame* frame = nullptr);
-    // A text box held to the numeric key filter.
-    ui::TextBox& numberBox(std::string name, int top, int left, int height, int width);
-    ui::OptionButton& option(std::string name, int index, int top, int left, int width, std::string caption,
+    // Makes the rows' boxes and labels and binds each box to its field.
+    void declareRows(const RowsLayout& layout, std::vector<FieldRow> rows);
+    // The box of a declared row.
+    ui::TextBox& box(Text control) const;
+    ui::OptionButton& option(Option group, int index, int top, int left, int width, std::string caption,
                              ui::Frame* frame);
     // Continue is the default button and Main Menu the cancel button.
-    ui::CommandButton& button(EntryButton kind, std::string name, int top, int left, int width = 12);
-    void bind(std::vector<BoxBinding> boxes, std::vector<OptionBinding> options = {});
-    // A control that shows a field outside the bindings (a text, not a number).
-    void showsField(ui::Control& control, FieldId field) { otherFields_.push_back({field, &control}); }
+    ui::CommandButton& button(EntryButton kind, Command control, int top, int left, int width = 12);
+    void buttons(int top, std::initializer_list<ButtonAt> row);
+    // Bindings made outside the rows (tables of boxes).
+    void bind(std::vector<BoxBinding> boxes);
+    // A group of option buttons bound to a field, stored as 1, 2, ...
+    void bindOptions(std::vector<ui::OptionButton*> buttons, FieldId field, HelpWords help);
+    // A control that shows a field outside the bindings (a text, a choice the form stores itself).
+    void showsField(ui::Control& control, FieldId field, HelpWords help) {
+        otherFields_.push_back({field, &control, help, true});
+    }
+    // One that only explains a field on F1.
+    void explainsField(ui::Control& control, FieldId field, HelpWords help) {
+        otherFields_.push_back({field, &control, help, false});
+    }
     // Load fills every box when this holds, zeros included, and none otherwise;
     // without it each box is filled unless its stored value is 0.
     void fillWhen(std::function<bool()> storedValuesPresent) {
@@ -165,8 +220,10 @@ protected:
     void continueTo(const char* next) { next_ = next; }
     void databaseIs(const char* database) { database_ = database; }
 
+    // Which layer, material or fillSchedule row the rows' fields belong to (0 for none).
+    virtual int fieldIndex() const { return 0; }
+
     // --- the steps ---
-    virtual std::vector<FormCheck> checks() { return {}; }
     virtual FieldChecks::Keep mainMenuKeeps() const { return FieldChecks::Keep::first; }
     virtual std::string loadedCaption() const { return fixedCaption_; }
     virtual void load();
@@ -198,6 +255,18 @@ private:
     void continuePressed();
     void mainMenuPressed();
     void showFieldHelp();
+    // One check of a form, in the order the form runs them.
+    struct FormCheck {
+        // The box the message is about (of several, the first), which gets the
+        // focus after the message so that the next key corrects it.
+        ui::Control* about = nullptr;
+        std::function<bool()> passes;
+        std::string message;  // lines joined by '\r'
+        // On Main Menu its message takes the place of any failure found before.
+        bool replacesEarlier = false;
+    };
+    // The bound boxes' checks, by their order and then as the boxes were bound.
+    std::vector<FormCheck> checks();
     // A text that is not one number first, then the values that their fields
     // cannot hold, then the form's checks.
     FieldChecks runChecks(bool forMainMenu);
@@ -206,9 +275,17 @@ private:
     void correct(ui::Control* about);
 
     std::string fixedCaption_;
+    struct ShownField {
+        FieldId field;
+        ui::Control* control;
+        HelpWords help;
+        bool findingsLeadHere;
+    };
+    std::size_t captions_ = 0;
+    std::vector<std::pair<Text, ui::TextBox*>> rowBoxes_;
     std::vector<BoxBinding> boxes_;
     std::vector<OptionBinding> options_;
-    std::vector<std::pair<FieldId, ui::Control*>> otherFields_;
+    std::vector<ShownField> otherFields_;
     std::function<bool()> storedValuesPresent_;
     bool resetIndexOnMenu_ = false;
     const char* next_ = nullptr;

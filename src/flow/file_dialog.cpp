@@ -105,7 +105,8 @@ std::string resolveExistingName(const std::string& fullName) {
 bool isConvertibleFile(const std::string& fullName) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(fullName, error);
-    return !error && size <= largestListedOlderFile && apparentKindOfFile(fullName) == ApparentKind::olderFile;
+    return !error && size <= largestListedOlderFile &&
+           apparentKindOfFile(fullName) == ApparentKind::olderFile;
 }
 
 void sayConverted(ui::App& app, const ProjectData& data, const std::string& fileName) {
@@ -146,12 +147,16 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines, const Recovery*
     : Form("", 4, 13, 18, 57), data_(data), routines_(std::move(routines)), recovery_(recovery) {
     add<ui::Label>("Label1", 2, 4, 1, 10).setCaption("File Name:");
     auto& fileName = add<ui::TextBox>("Filename", 1, 14, 3, 24);
-    add<ui::Label>("CurrentDir", 4, 4, 1, currentDirWidth);
+    fileName_ = &fileName;
+    currentDirectory_ = &add<ui::Label>("CurrentDir", 4, 4, 1, currentDirWidth);
     add<ui::Label>("Label2", 6, 4, 1, 6).setCaption("Files:");
     auto& files = add<ui::FileList>("File1", 7, 4, 8, 17);
+    files_ = &files;
     add<ui::Label>("Label3", 6, 23, 1, 12).setCaption("Directories:");
     auto& directories = add<ui::DirList>("Dir1", 7, 23, 7, 15);
+    directories_ = &directories;
     auto& drives = add<ui::DriveList>("Drive1", 14, 23, 1, 15);
+    drives_ = &drives;
     auto& continueButton = add<ui::CommandButton>("Command1", 1, 40, 3, 12);
     continueButton.setCaption("&Continue");
     auto& cancelButton = add<ui::CommandButton>("Command2", 4, 40, 3, 12);
@@ -204,13 +209,12 @@ FileDialog::FileDialog(ProjectData& data, FileRoutines routines, const Recovery*
 }
 
 void FileDialog::showCurrentDirectory() {
-    control<ui::Label>("CurrentDir")
-        .setCaption(fitPath(control<ui::DirList>("Dir1").path(), currentDirWidth));
+    currentDirectory_->setCaption(fitPath(directories_->path(), currentDirWidth));
 }
 
 void FileDialog::driveChanged() {
-    auto& drives = control<ui::DriveList>("Drive1");
-    auto& directories = control<ui::DirList>("Dir1");
+    auto& drives = *drives_;
+    auto& directories = *directories_;
     dirHighlighted_ = 0;
     if (!directories.setPath(drives.drive())) {
         // An unreadable place puts the list back, silently.
@@ -218,20 +222,20 @@ void FileDialog::driveChanged() {
         return;
     }
     showCurrentDirectory();
-    control<ui::TextBox>("Filename").setText(filePattern_);
+    fileName_->setText(filePattern_);
 }
 
 void FileDialog::directoryChanged() {
-    auto& directories = control<ui::DirList>("Dir1");
-    control<ui::FileList>("File1").setPath(directories.path());
+    auto& directories = *directories_;
+    files_->setPath(directories.path());
     showCurrentDirectory();
-    control<ui::TextBox>("Filename").setText(filePattern_);
+    fileName_->setText(filePattern_);
     dirHighlighted_ = 0;
 }
 
 void FileDialog::continuePressed() {
-    auto& fileName = control<ui::TextBox>("Filename");
-    auto& directories = control<ui::DirList>("Dir1");
+    auto& fileName = *fileName_;
+    auto& directories = *directories_;
     if (dirHighlighted_ == 1) {
         directories.setPath(directories.highlightedPath());
         // Opening the same directory again changes nothing; the next press must not repeat it.
@@ -240,7 +244,7 @@ void FileDialog::continuePressed() {
     }
     std::string typed = fileName.text();
     if (typed.find('*') != std::string::npos) {
-        control<ui::FileList>("File1").setPattern(typed);
+        files_->setPattern(typed);
         filePattern_ = upperCase(typed);
         fileName.setText(filePattern_);
         return;
@@ -295,7 +299,7 @@ void FileDialog::refuseName(const std::string& reason) {
 }
 
 void FileDialog::selectName() {
-    auto& fileName = control<ui::TextBox>("Filename");
+    auto& fileName = *fileName_;
     setFocus(fileName);
     fileName.selectAll();  // also when it had the focus: the next name replaces the refused one
 }

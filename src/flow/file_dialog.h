@@ -64,6 +64,11 @@ private:
     std::int16_t mode_ = 0;
     FileRoutines routines_;
     const Recovery* recovery_;
+    ui::TextBox* fileName_ = nullptr;
+    ui::Label* currentDirectory_ = nullptr;
+    ui::FileList* files_ = nullptr;
+    ui::DirList* directories_ = nullptr;
+    ui::DriveList* drives_ = nullptr;
     int dirHighlighted_ = 0;
     std::string filePattern_;
 };

@@ -11,11 +11,11 @@
 #include "flow/file_dialog.h"
 #include "flow/findings_list.h"
 #include "flow/form_names.h"
-#include "views/layer_profile.h"
 #include "flow/navigation.h"
 #include "flow/shell_screen.h"
-#include "ui/app.h"
 #include "text/text.h"
+#include "ui/app.h"
+#include "views/layer_profile.h"
 
 namespace korvast {
 
@@ -59,24 +59,30 @@ std::string menuCaption(const char* prefix, const ProjectData& data) {
 
 using MenuOptions = std::span<const MenuOption* const>;
 
+using OptionButtons = std::vector<ui::OptionButton*>;
+
 // Lists the options from `row` down, an option with a second line taking two rows.
-void addOptions(ui::Form& form, MenuOptions options, int row, int column, int width) {
+OptionButtons addOptions(ui::Form& form, MenuOptions options, int row, int column, int width) {
+    OptionButtons buttons;
     std::vector<std::pair<int, const char*>> secondLines;
     for (std::size_t i = 0; i < options.size(); ++i, ++row) {
         const MenuOption& option = *options[i];
-        form.addElement<ui::OptionButton>("Option1", static_cast<int>(i), row, column, 1, width)
-            .setCaption(option.caption);
+        auto& button =
+            form.addElement<ui::OptionButton>("Option1", static_cast<int>(i), row, column, 1, width);
+        button.setCaption(option.caption);
+        buttons.push_back(&button);
         if (option.secondLine != nullptr) secondLines.emplace_back(++row, option.secondLine);
     }
     // Under the text, past the button's mark.
     for (const auto& [lineRow, text] : secondLines)
         form.add<ui::Label>("Label1", lineRow, column + 4, 1, width - 4).setCaption(text);
+    return buttons;
 }
 
 // The option whose button is set; nullptr for none.
-const MenuOption* selectedOption(const ui::Form& form, MenuOptions options) {
+const MenuOption* selectedOption(const OptionButtons& buttons, MenuOptions options) {
     for (std::size_t i = 0; i < options.size(); ++i)
-        if (form.element<ui::OptionButton>("Option1", static_cast<int>(i)).value()) return options[i];
+        if (buttons[i]->value()) return options[i];
     return nullptr;
 }
 
@@ -131,15 +137,18 @@ struct MenuLayout {
 
 // The options, Continue to take the one set, Exit to quit, and F2 for what keeps the data from being saved.
 void buildMenu(ui::Form& form, ProjectData& data, const MenuLayout& layout) {
-    addOptions(form, layout.options, layout.firstRow, layout.column, layout.optionWidth);
+    const OptionButtons buttons =
+        addOptions(form, layout.options, layout.firstRow, layout.column, layout.optionWidth);
     addButtons(
         form, layout.buttonRow, layout.continueColumn, layout.exitColumn, layout.exitName,
-        [&form, &data, layout] { take(form.app(), data, layout.name, selectedOption(form, layout.options)); },
+        [&form, &data, layout, buttons] {
+            take(form.app(), data, layout.name, selectedOption(buttons, layout.options));
+        },
         [&form, layout] { askToQuit(form.app(), layout.name); });
     addFindingsKey(form, layout.buttonRow - 1, form.width(), layout.name);
-    form.onLoad([&form, &data, layout] {
+    form.onLoad([&form, &data, layout, buttons] {
         form.setCaption(menuCaption(layout.captionPrefix, data));
-        form.element<ui::OptionButton>("Option1", 0).setValue(true);
+        buttons.front()->setValue(true);
     });
 }
 

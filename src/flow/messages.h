@@ -8,7 +8,11 @@ namespace korvast {
 
 inline constexpr const char* errorTitle = "ERROR!!";
 inline constexpr const char* exitAnywayQuestion = "Data is incorrect, 'Exit' anyway?.";
-inline constexpr const char* tooLargeMessage = "This Number is too Large to be Kept\rin its Field, Please try again.";
+inline constexpr const char* tooLargeMessage =
+    "This Number is too Large to be Kept\rin its Field, Please try again.";
+// A material identification number that no material of its kind carries.
+inline constexpr const char* undefinedMaterialMessage =
+    "This Material Identification Number is not\rDefined, Please try again.";
 inline constexpr const char* noFieldHelpMessage = "Move to a data field and press F1 to read what it holds.";
 
 // The message that refuses a text that is not one number, quoting it and naming the field.

@@ -21,12 +21,14 @@ FileRoutines FileRoutines::standard() {
                         },
                         [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
                             writeDataFile(d, name, s, &r);
+                            holdWhatTheDataFileHolds(d);
                         },
                         [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
                             readRestartFile(d, name, s, &r);
                         },
                         [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
                             writeRestartFile(d, name, s, &r);
+                            holdWhatTheRestartFileHolds(d);
                         },
                         [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
                             convertOlderFile(d, name, s, &r);

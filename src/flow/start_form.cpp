@@ -29,8 +29,11 @@ StartForm::StartForm(ProjectData& data, Recovery* recovery)
     add<ui::Label>("Label3", 5, 12, 1, 44).setCaption("KORVAST dredged fill data tools");
     add<ui::Label>("Label4", 6, 12, 1, 44).setCaption("The KORVAST project");
     add<ui::Label>("Label5", 7, 12, 1, 44).setCaption("Version 1.0");
-    for (int i = 0; i < 5; ++i)
-        addElement<ui::OptionButton>("Option1", i, 10 + i, 10, 1, 42).setCaption(choices[i]);
+    for (int i = 0; i < 5; ++i) {
+        auto& choice = addElement<ui::OptionButton>("Option1", i, 10 + i, 10, 1, 42);
+        choice.setCaption(choices[i]);
+        choices_.push_back(&choice);
+    }
     add<ui::Label>("Label11", 15, 14, 1, 20).setCaption("to VOREN Format");
 
     auto& continueButton = add<ui::CommandButton>("Command1", 17, 13, 3, 12);
@@ -47,7 +50,7 @@ StartForm::StartForm(ProjectData& data, Recovery* recovery)
 
     onLoad([this] {
         data_.reset();
-        element<ui::OptionButton>("Option1", 0).setValue(true);
+        choices_.front()->setValue(true);
         if (recovery_ != nullptr && offerRecovery(app(), *recovery_))
             goTo(app(), formName::start, menuFor(data_));
     });
@@ -66,7 +69,7 @@ void StartForm::continueWithChoice() {
                                          {restartWork, nullptr, dialogMode::openRestart},
                                          {-1, nullptr, dialogMode::convertOlder}};
     for (int i = 0; i < 5; ++i) {
-        if (!element<ui::OptionButton>("Option1", i).value()) continue;
+        if (!choices_[static_cast<std::size_t>(i)]->value()) continue;
         const Handover& h = handovers[i];
         if (h.restartMode >= 0) data_.restartMode = h.restartMode;
         app().unload(formName::start);

@@ -17,6 +17,7 @@ private:
 
     ProjectData& data_;
     Recovery* recovery_;
+    std::vector<ui::OptionButton*> choices_;  // in the order of the hand-overs
 };
 
 }  // namespace korvast

@@ -11,13 +11,18 @@ const char* const monthNames[] = {"January", "February", "March",     "April",  
 
 GridLayout climateLayout() {
     GridLayout layout;
-    layout.columns = {{"Text1", 25}, {"Text2", 55}};
+    layout.columns = {{controlName(Text::Text1), 25}, {controlName(Text::Text2), 55}};
     layout.columnsPerBlock = 2;  // Tab runs across each month, evaporation first
     layout.rows = monthCount;
     layout.top = 3;
     layout.width = 12;
     return layout;
 }
+
+constexpr HelpWords evaporationHelp{"Class A pan evaporation potential of the month.", "0 or more.",
+                                    "The same unit as the rainfall."};
+constexpr HelpWords rainfallHelp{"Rainfall expected in the month.", "0 or more.",
+                                 "The same unit as the evaporation."};
 
 bool anyStored(const MonthlyClimate& climate) {
     for (int m = 1; m <= monthCount; ++m)
@@ -34,44 +39,27 @@ ClimateForm::ClimateForm(ProjectData& data)
     label("Label2", 1, 52, 1, 18, "Rainfall Expected");
     for (int m = 1; m <= monthCount; ++m)
         addElement<ui::Label>("Month", m - 1, 2 + m, 2, 1, 10).setCaption(monthNames[m - 1]);
-    button(EntryButton::continueButton, "Command1", 16, 4);
-    button(EntryButton::mainMenu, "Command2", 16, 20, 13);
-    button(EntryButton::database, "Command4", 16, 38);
-    button(EntryButton::undo, "Command3", 16, 55);
+    buttons(16, {{Command::Command1, EntryButton::continueButton, 4},
+                 {Command::Command2, EntryButton::mainMenu, 20, 13},
+                 {Command::Command4, EntryButton::database, 38},
+                 {Command::Command3, EntryButton::undo, 55}});
     std::vector<BoxBinding> cells;
     for (int m = 1; m <= monthCount; ++m) {
-        cells.push_back(bindSingle(
-                            cell(m, 0), FieldId::evaporation,
-                            [&data, m]() -> float& { return data.monthlyClimate.evaporation[m]; },
-                            NumberFormat::fixed2)
-                            .atRow(m));
+        auto month = [m] { return m; };
+        cells.push_back(bindField(cell(m, 0), data, FieldId::evaporation, month, m, NumberFormat::fixed2));
         cells.back().label = std::string("Evaporation of ") + monthNames[m - 1];
-        cells.push_back(bindSingle(
-                            cell(m, 1), FieldId::rainfall,
-                            [&data, m]() -> float& { return data.monthlyClimate.rainfall[m]; },
-                            NumberFormat::fixed2)
-                            .atRow(m));
+        cells.back().help = evaporationHelp;
+        cells.back().checks = {
+            {isAtLeastZero, "The Class A Pan Evaporation Potencial can't be a\rlower than Zero."}};
+        cells.push_back(bindField(cell(m, 1), data, FieldId::rainfall, month, m, NumberFormat::fixed2));
         cells.back().label = std::string("Rainfall of ") + monthNames[m - 1];
+        cells.back().help = rainfallHelp;
+        cells.back().checks = {{isAtLeastZero, "The Rainfall Expected can't be a\rlower than Zero."}};
     }
     bind(std::move(cells));
     fillWhen([&data] { return anyStored(data.monthlyClimate); });
     continueTo(formName::placementArea);
     databaseIs(formName::climateDatabase);
-}
-
-std::vector<FormCheck> ClimateForm::checks() {
-    std::vector<FormCheck> monthly;
-    for (int m = 1; m <= monthCount; ++m) {
-        ui::TextBox& evaporationBox = cell(m, 0);
-        ui::TextBox& rainfallBox = cell(m, 1);
-        const double evaporation = value(evaporationBox);
-        const double rainfall = value(rainfallBox);
-        monthly.push_back({&evaporationBox, [evaporation] { return evaporation >= 0; },
-                           "The Class A Pan Evaporation Potencial can't be a\rlower than Zero."});
-        monthly.push_back({&rainfallBox, [rainfall] { return rainfall >= 0; },
-                           "The Rainfall Expected can't be a\rlower than Zero."});
-    }
-    return monthly;
 }
 
 // Undo shows the stored values in the general format, zeros included.

@@ -14,7 +14,6 @@ public:
     ui::TextBox& cell(int month, int column) const { return grid_.cell(column, month - 1); }
 
 private:
-    std::vector<FormCheck> checks() override;
     void undo() override;
     void toMenu(bool stored) override;
 

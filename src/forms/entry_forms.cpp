@@ -22,11 +22,14 @@ void registerEntryForms(ui::App& app, ProjectData& data) {
     app.registerForm(formName::problemDescription,
                      [&data] { return std::make_unique<ProblemDescriptionForm>(data); });
     app.registerForm(formName::executionData, [&data] { return std::make_unique<ExecutionDataForm>(data); });
-    app.registerForm(formName::materialCounts, [&data] { return std::make_unique<MaterialCountsForm>(data); });
+    app.registerForm(formName::materialCounts,
+                     [&data] { return std::make_unique<MaterialCountsForm>(data); });
     app.registerForm(formName::materialProperties,
                      [&data] { return std::make_unique<MaterialPropertiesForm>(data); });
-    app.registerForm(formName::propertyTablePage1, [&data] { return std::make_unique<PropertyTablePage>(data, 1); });
-    app.registerForm(formName::propertyTablePage2, [&data] { return std::make_unique<PropertyTablePage>(data, 2); });
+    app.registerForm(formName::propertyTablePage1,
+                     [&data] { return std::make_unique<PropertyTablePage>(data, 1); });
+    app.registerForm(formName::propertyTablePage2,
+                     [&data] { return std::make_unique<PropertyTablePage>(data, 2); });
     app.registerForm(formName::foundationLayerCount,
                      [&data] { return std::make_unique<FoundationLayerCountForm>(data); });
     app.registerForm(formName::foundationLayer,

@@ -12,23 +12,29 @@ namespace korvast {
 // (stored as 1, 2, 3) and the month at which desiccation starts.
 // The frame at (top, 2) holds Option1(0) to Option1(2) from its row firstRow on,
 // the first selected.
-std::vector<ui::OptionButton*> addPrintOptions(ui::Form& form, int top, int height, int firstRow);
+std::vector<ui::OptionButton*> addPrintOptions(EntryForm& form, int top, int height, int firstRow);
 
 inline constexpr const char* monthMessage =
     "The Month at which Desication Starts must be an Integer\rbetween One (1) and Twelve (12)";
 bool isMonth(double value);
+
+inline constexpr HelpWords printOptionHelp{
+    "Print option: what VOREN prints for this layer at the print times: 1 the current void ratio, stress and "
+    "pore pressure profile, 2 only the current void ratio profile, 3 no current profile.",
+    "one of the three choices."};
+inline constexpr HelpWords monthHelp{
+    "Month at which desiccation starts in the layer: 1 = January to 12 = December.",
+    "a whole number from 1 to 12."};
+inline constexpr HelpWords subLayersHelp{
+    "Number of sub-layers the layer is divided into for the computation; more sub-layers, finer results.",
+    "a whole number greater than 0; 4 to 10 are recommended."};
 
 class FirstFillForm : public EntryForm {
 public:
     explicit FirstFillForm(ProjectData& data);
 
 private:
-    std::vector<FormCheck> checks() override;
-
-    ui::TextBox& thickness_;
-    ui::TextBox& desiccationStartPeriods_;
-    ui::TextBox& desiccationStartMonth_;
-    std::vector<ui::OptionButton*> printOptions_;
+    int fieldIndex() const override { return 1; }
 };
 
 class FirstFillMaterialForm : public EntryForm {
@@ -36,11 +42,7 @@ public:
     explicit FirstFillMaterialForm(ProjectData& data);
 
 private:
-    std::vector<FormCheck> checks() override;
-
-    ui::TextBox& materialId_;
-    ui::TextBox& initialVoidRatio_;
-    ui::TextBox& subLayers_;
+    int fieldIndex() const override { return 1; }
 };
 
 }  // namespace korvast

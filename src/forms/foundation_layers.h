@@ -11,10 +11,7 @@ public:
     explicit FoundationLayerCountForm(ProjectData& data);
 
 private:
-    std::vector<FormCheck> checks() override;
     void proceed() override;
-
-    ui::TextBox& layerCount_;
 };
 
 class FoundationLayerForm : public EntryForm {
@@ -22,15 +19,10 @@ public:
     explicit FoundationLayerForm(ProjectData& data);
 
 private:
-    std::vector<FormCheck> checks() override;
+    int fieldIndex() const override;
     FieldChecks::Keep mainMenuKeeps() const override { return FieldChecks::Keep::last; }
     std::string loadedCaption() const override;
     void proceed() override;
-    FoundationLayer& layer() const;
-
-    ui::TextBox& materialId_;
-    ui::TextBox& thickness_;
-    ui::TextBox& subLayers_;
 };
 
 }  // namespace korvast

@@ -10,16 +10,7 @@ public:
     explicit IncompressibleFoundationForm(ProjectData& data);
 
 private:
-    std::vector<FormCheck> checks() override;
     void load() override;
-
-    ui::TextBox& voidRatio_;
-    ui::TextBox& permeability_;
-    ui::TextBox& drainagePathLength_;
-    ui::TextBox& topElevation_;
-    ui::TextBox& waterTableElevation_;
-    ui::TextBox& waterUnitWeight_;
-    ui::TextBox& secondaryStartPressure_;
 };
 
 }  // namespace korvast

@@ -20,42 +20,48 @@ constexpr const char* fillPrompt =
 }  // namespace
 
 MaterialCountsForm::MaterialCountsForm(ProjectData& data)
-    : EntryForm(data, "NUMBER OF COMPRESSIBLE FOUNDATION AND DREDGED FILL MATERIALS", 3, 4, 15, 70),
-      foundationCount_(numberBox("Text1", 2, 54, 3, 12)),
-      fillCount_(numberBox("Text2", 6, 54, 3, 12)) {
-    label("Label1", 3, 2, 1, 51, "No. of Different Compressible Foundation Materials:");
-    label("Label2", 7, 2, 1, 51, "Number of Different Dredged Fill Materials:");
-    button(EntryButton::continueButton, "Command1", 10, 7);
-    button(EntryButton::mainMenu, "Command2", 10, 27, 13);
-    button(EntryButton::undo, "Command3", 10, 47);
-    bind({bindCount(foundationCount_, FieldId::foundationMaterialCount,
-                    [&data]() -> std::int16_t& { return data.foundationMaterialCount; }),
-          bindCount(fillCount_, FieldId::fillMaterialCount,
-                    [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
+    : EntryForm(data, "NUMBER OF COMPRESSIBLE FOUNDATION AND DREDGED FILL MATERIALS", 3, 4, 15, 70) {
+    using enum Text;
+    declareRows(
+        {.letterLeft = 0, .captionLeft = 2, .boxLeft = 54, .boxWidth = 12},
+        {
+            {Text1,
+             FieldId::foundationMaterialCount,
+             2,
+             nullptr,
+             {{3, 1, 51, "No. of Different Compressible Foundation Materials:"}},
+             {{[](double f) { return f >= 0 && isWhole(f); },
+               "The Number of Different Compressible Foundation Layers\rmust be an Integer Greater or Equal "
+               "to "
+               "Zero.",
+               false, 2},
+              // The list has 30 places for both kinds together.
+              {[this](double f) { return f + value(box(Text2)) <= maxMaterials; },
+               "The Total Number of Materials can't be\rGreater than Thirty (30).", false, 4}},
+             {"Number of different compressible foundation materials. Lowering it asks which materials to "
+              "erase; raising it opens empty places before the dredged fill materials.",
+              "a whole number, 0 or more; foundation and dredged fill materials together at most 30."}},
+            {Text2,
+             FieldId::fillMaterialCount,
+             6,
+             nullptr,
+             {{7, 1, 51, "Number of Different Dredged Fill Materials:"}},
+             {{isPositive, "The Number of Different Dredged Fill\rLayers can't be Equal to Zero", false, 1},
+              {isWhole, "The Number of Different Dredged Fill Layers\rmust be an Integer Greater than Zero.",
+               false, 3}},
+             {"Number of different dredged fill materials.",
+              "a whole number greater than 0; foundation and dredged fill materials together at most 30."}},
+        });
+    buttons(10, {{Command::Command1, EntryButton::continueButton, 7},
+                 {Command::Command2, EntryButton::mainMenu, 27, 13},
+                 {Command::Command3, EntryButton::undo, 47}});
     fillWhen([&data] { return data.fillMaterialCount != 0; });
     continueTo(formName::materialProperties);
 }
 
-std::vector<FormCheck> MaterialCountsForm::checks() {
-    const double f = value(foundationCount_);
-    const double d = value(fillCount_);
-    return {
-        {&fillCount_, [d] { return d > 0; },
-         "The Number of Different Dredged Fill\rLayers can't be Equal to Zero"},
-        {&foundationCount_, [f] { return f >= 0 && isWhole(f); },
-         "The Number of Different Compressible Foundation Layers\rmust be an Integer Greater or Equal to "
-         "Zero."},
-        {&fillCount_, [d] { return isWhole(d); },
-         "The Number of Different Dredged Fill Layers\rmust be an Integer Greater than Zero."},
-        // The list has 30 places for both kinds together.
-        {&foundationCount_, [f, d] { return f + d <= maxMaterials; },
-         "The Total Number of Materials can't be\rGreater than Thirty (30)."},
-    };
-}
-
 void MaterialCountsForm::undo() {
-    showNumber(foundationCount_, data.foundationMaterialCount);
-    if (data.fillMaterialCount != 0) showNumber(fillCount_, data.fillMaterialCount);
+    showNumber(box(Text::Text1), data.foundationMaterialCount);
+    if (data.fillMaterialCount != 0) showNumber(box(Text::Text2), data.fillMaterialCount);
 }
 
 void MaterialCountsForm::removePlace(int place) {
@@ -87,8 +93,7 @@ bool MaterialCountsForm::eraseMaterials(const char* prompt, int first, int prese
                 break;
             }
             if (answer == 0) return false;
-            app().messageBox("This Material Identification Number is not\rDefined, Please try again.",
-                             ui::MessageButtons::ok, errorTitle);
+            app().messageBox(undefinedMaterialMessage, ui::MessageButtons::ok, errorTitle);
         }
     }
     return true;
@@ -97,8 +102,8 @@ bool MaterialCountsForm::eraseMaterials(const char* prompt, int first, int prese
 bool MaterialCountsForm::beforeStoring() {
     const int oldFoundation = data.foundationMaterialCount;
     const int oldFill = data.fillMaterialCount;
-    const int newFoundation = storeCount(value(foundationCount_));
-    const int newFill = storeCount(value(fillCount_));
+    const int newFoundation = storeCount(value(box(Text::Text1)));
+    const int newFill = storeCount(value(box(Text::Text2)));
     usedPlaces_ = std::min(oldFoundation + oldFill, maxMaterials);
 
     // Stopping an erase puts back what this click removed, so the list keeps matching the counts.

@@ -11,7 +11,6 @@ public:
     explicit MaterialCountsForm(ProjectData& data);
 
 private:
-    std::vector<FormCheck> checks() override;
     void undo() override;
     bool beforeStoring() override;
     void store() override;
@@ -23,9 +22,6 @@ private:
     void removePlace(int place);
 
     int usedPlaces_ = 0;  // places in use while materials are erased
-
-    ui::TextBox& foundationCount_;
-    ui::TextBox& fillCount_;
 };
 
 }  // namespace korvast

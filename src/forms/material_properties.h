@@ -10,7 +10,7 @@ public:
     explicit MaterialPropertiesForm(ProjectData& data);
 
 private:
-    std::vector<FormCheck> checks() override;
+    int fieldIndex() const override;
     FieldChecks::Keep mainMenuKeeps() const override { return FieldChecks::Keep::last; }
     std::string loadedCaption() const override;
     void load() override;
@@ -18,11 +18,6 @@ private:
     Material& material() const;
     // Without secondary compression the ratios are the defaults, shown but not typed.
     bool ratiosEntered() const;
-
-    ui::TextBox& materialId_;
-    ui::TextBox& specificGravity_;
-    ui::TextBox& alphaRatio_;
-    ui::TextBox& recompressionRatio_;
 };
 
 }  // namespace korvast

@@ -10,14 +10,9 @@ public:
     explicit NewFillLayerForm(ProjectData& data);
 
 private:
-    std::vector<FormCheck> checks() override;
+    int fieldIndex() const override;
     std::string loadedCaption() const override;
     void proceed() override;
-    ScheduleRow& row() const;
-
-    ui::TextBox& materialId_;
-    ui::TextBox& initialVoidRatio_;
-    ui::TextBox& subLayers_;
 };
 
 }  // namespace korvast

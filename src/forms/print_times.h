@@ -26,11 +26,8 @@ public:
     explicit PrintTimeCountForm(ProjectData& data);
 
 private:
-    std::vector<FormCheck> checks() override;
     void undo() override;
     void proceed() override;
-
-    ui::TextBox& printTimeCount_;
 };
 
 class PrintTimeForm : public EntryForm {
@@ -38,16 +35,10 @@ public:
     explicit PrintTimeForm(ProjectData& data);
 
 private:
-    std::vector<FormCheck> checks() override;
+    int fieldIndex() const override;
     std::string loadedCaption() const override;
     void proceed() override;
     ScheduleRow& row() const;
-
-    ui::TextBox& printTime_;
-    ui::TextBox& thickness_;
-    ui::TextBox& desiccationStartPeriods_;
-    ui::TextBox& desiccationStartMonth_;
-    std::vector<ui::OptionButton*> printOptions_;
 };
 
 }  // namespace korvast

@@ -2,9 +2,9 @@
 
 #include "flow/form_names.h"
 #include "flow/navigation.h"
+#include "forms/material_loop.h"
 #include "text/number_text.h"
 #include "views/curve_view.h"
-#include "forms/material_loop.h"
 
 namespace korvast {
 
@@ -12,8 +12,9 @@ namespace {
 
 GridLayout tableLayout() {
     GridLayout layout;
-    layout.columns = {{"Text1", 4},  {"Text2", 15}, {"Text3", 26},
-                      {"Text4", 43}, {"Text5", 54}, {"Text6", 65}};
+    layout.columns = {{controlName(Text::Text1), 4},  {controlName(Text::Text2), 15},
+                      {controlName(Text::Text3), 26}, {controlName(Text::Text4), 43},
+                      {controlName(Text::Text5), 54}, {controlName(Text::Text6), 65}};
     layout.columnsPerBlock = 3;
     layout.rows = PropertyTablePage::rowsPerBlock;
     layout.top = 4;
@@ -22,15 +23,32 @@ GridLayout tableLayout() {
     return layout;
 }
 
-constexpr NumberFormat columnFormats[] = {NumberFormat::fixed2, NumberFormat::general,
-                                          NumberFormat::scientific3};
-constexpr FieldId columnFields[] = {FieldId::pointVoidRatio, FieldId::pointEffectiveStress,
-                                    FieldId::pointPermeability};
-constexpr const char* columnNames[] = {"Void Ratio", "Effective Stress", "Permeability"};
-
-bool isEmpty(const TableRow& row) {
-    return row.voidRatio == 0 && row.effectiveStress == 0 && row.permeability == 0;
-}
+// The columns of each block, left to right.
+struct PointColumn {
+    FieldId field;
+    NumberFormat format;
+    const char* name;
+    HelpWords help;
+};
+constexpr PointColumn columns[] = {
+    {FieldId::pointVoidRatio,
+     NumberFormat::fixed2,
+     "Void Ratio",
+     {"Void ratio of the point (volume of voids over volume of solids).",
+      "0 or more; the table ends at its first empty point. Points run from the highest void ratio down (F3 "
+      "draws the curves and lists points out of order)."}},
+    {FieldId::pointEffectiveStress,
+     NumberFormat::general,
+     "Effective Stress",
+     {"Effective stress at which the material has the point's void ratio and permeability.",
+      "0 or more, rising from point to point; only stresses above 0 can be drawn on the logarithmic axis."}},
+    {FieldId::pointPermeability,
+     NumberFormat::scientific3,
+     "Permeability",
+     {"Permeability (hydraulic conductivity) of the material at the point's void ratio.",
+      "0 or more, falling as the void ratio falls."}},
+};
+static_assert(std::size(columns) == TableRow::columnCount);
 
 }  // namespace
 
@@ -53,26 +71,29 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
             .setCaption(formatGeneral(firstPoint + rowsPerBlock + i + 1));
     }
     if (page == 1) {
-        button(EntryButton::continueButton, "Command1", 20, 5);
-        button(EntryButton::mainMenu, "Command2", 20, 23, 13);
-        button(EntryButton::database, "Command4", 20, 42);
-        button(EntryButton::undo, "Command3", 20, 60);
+        buttons(20, {{Command::Command1, EntryButton::continueButton, 5},
+                     {Command::Command2, EntryButton::mainMenu, 23, 13},
+                     {Command::Command4, EntryButton::database, 42},
+                     {Command::Command3, EntryButton::undo, 60}});
         databaseIs(formName::materialDatabase);
     } else {
-        button(EntryButton::continueButton, "Command1", 20, 9);
-        button(EntryButton::mainMenu, "Command2", 20, 32, 13);
-        button(EntryButton::undo, "Command3", 20, 56);
+        buttons(20, {{Command::Command1, EntryButton::continueButton, 9},
+                     {Command::Command2, EntryButton::mainMenu, 32, 13},
+                     {Command::Command3, EntryButton::undo, 56}});
     }
     std::vector<BoxBinding> cells;
     for (int point = 1; point <= pointsPerPage; ++point) {
         const int row = firstPoint + point;
         for (int column = 1; column <= TableRow::columnCount; ++column) {
-            cells.push_back(bindSingle(
-                                cell(point, column), columnFields[column - 1],
-                                [this, row, column]() -> float& { return table()[row].column(column); },
-                                columnFormats[column - 1])
-                                .atRow(row));
-            cells.back().label = std::string(columnNames[column - 1]) + " of Point " + formatGeneral(row);
+            const PointColumn& declared = columns[column - 1];
+            cells.push_back(bindField(
+                cell(point, column), data, declared.field, [&data] { return currentMaterial(data); }, row,
+                declared.format));
+            cells.back().label = std::string(declared.name) + " of Point " + formatGeneral(row);
+            cells.back().help = declared.help;
+            // One message for any cell, about the first below zero.
+            cells.back().checks = {{[](double v) { return !(v < 0); },
+                                    "There can't be a Material Property with\ra Value Lower than Zero."}};
         }
     }
     bind(std::move(cells));
@@ -107,7 +128,7 @@ std::string PropertyTablePage::loadedCaption() const { return materialCaption(da
 void PropertyTablePage::fillPoints() {
     auto& cells = boxBindings();
     for (int point = 0; point < pointsPerPage; ++point) {
-        if (isEmpty(table()[(page_ - 1) * pointsPerPage + point + 1])) continue;
+        if (table()[(page_ - 1) * pointsPerPage + point + 1].empty()) continue;
         for (int column = 0; column < TableRow::columnCount; ++column)
             fill(cells[static_cast<std::size_t>(point * TableRow::columnCount + column)]);
     }
@@ -125,14 +146,6 @@ void PropertyTablePage::undo() {
     fillPoints();
 }
 
-std::vector<FormCheck> PropertyTablePage::checks() {
-    ui::TextBox* firstNegative = nullptr;
-    for (const BoxBinding& binding : boxBindings())
-        if (firstNegative == nullptr && value(*binding.box) < 0) firstNegative = binding.box;
-    return {{firstNegative, [firstNegative] { return firstNegative == nullptr; },
-             "There can't be a Material Property with\ra Value Lower than Zero."}};
-}
-
 void PropertyTablePage::store() {
     EntryForm::store();
     // The points in use run from point 1 to the first empty one, also on page 2.
@@ -140,7 +153,7 @@ void PropertyTablePage::store() {
     int rows = 0;
     int stop = 1;
     for (; stop <= lastRow; ++stop) {
-        if (isEmpty(table()[stop])) break;
+        if (table()[stop].empty()) break;
         rows = stop;
     }
     countReachedLastRow_ = stop >= lastRow;

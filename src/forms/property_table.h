@@ -20,7 +20,6 @@ public:
     ui::TextBox& cell(int pointOnPage, int column) const;
 
 private:
-    std::vector<FormCheck> checks() override;
     std::string loadedCaption() const override;
     void load() override;
     void undo() override;

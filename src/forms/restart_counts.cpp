@@ -13,21 +13,23 @@ constexpr int maxNewLayers = maxScheduleRows - 1;
 }  // namespace
 
 NewFillMaterialCountForm::NewFillMaterialCountForm(ProjectData& data)
-    : EntryForm(data, "DIFFERENT DREDGED FILL MATERIAL TYPES IN RESTART", 3, 9, 12, 62),
-      count_(numberBox("Text1", 2, 46, 3, 12)) {
-    label("Label1", 3, 2, 1, 43, "Total Number of New Dredged Fill Materials:");
-    button(EntryButton::continueButton, "Command1", 7, 5);
-    button(EntryButton::mainMenu, "Command2", 7, 22, 13);
-    button(EntryButton::undo, "Command3", 7, 40);
-    bind({bindCount(count_, FieldId::newFillMaterialCount,
-                    [&data]() -> std::int16_t& { return data.newFillMaterialCount; })});
-}
-
-std::vector<FormCheck> NewFillMaterialCountForm::checks() {
-    // Judged as it will be stored: rounded to a whole number.
-    const int count = storeCount(value(count_));
-    return {{&count_, [count] { return count >= 0 && count <= maxMaterials; },
-             "The Number of New Dredged Fill Materials must be\rbetween Zero (0) and Thirty (30)."}};
+    : EntryForm(data, "DIFFERENT DREDGED FILL MATERIAL TYPES IN RESTART", 3, 9, 12, 62) {
+    declareRows(
+        {.letterLeft = 0, .captionLeft = 2, .boxLeft = 46, .boxWidth = 12},
+        {{Text::Text1,
+          FieldId::newFillMaterialCount,
+          2,
+          nullptr,
+          {{3, 1, 43, "Total Number of New Dredged Fill Materials:"}},
+          // Judged as it will be stored: rounded to a whole number.
+          {{[](double count) { return storeCount(count) >= 0 && storeCount(count) <= maxMaterials; },
+            "The Number of New Dredged Fill Materials must be\rbetween Zero (0) and Thirty (30)."}},
+          {"Number of new dredged fill material types of the restart; 0 goes straight to the number of new "
+           "layers.",
+           "a whole number from 0 to 30."}}});
+    buttons(7, {{Command::Command1, EntryButton::continueButton, 5},
+                {Command::Command2, EntryButton::mainMenu, 22, 13},
+                {Command::Command3, EntryButton::undo, 40}});
 }
 
 void NewFillMaterialCountForm::proceed() {
@@ -45,24 +47,23 @@ void NewFillMaterialCountForm::toMenu(bool) {
 }
 
 NewFillLayerCountForm::NewFillLayerCountForm(ProjectData& data)
-    : EntryForm(data, "NEW DREDGED FILL LAYERS", 3, 9, 11, 61), count_(numberBox("Text1", 1, 44, 3, 12)) {
-    label("Label1", 2, 2, 1, 41, "Total Number of New Dredged Fill Layers:");
-    button(EntryButton::continueButton, "Command1", 6, 5);
-    button(EntryButton::mainMenu, "Command2", 6, 22, 13);
-    button(EntryButton::undo, "Command3", 6, 40);
-    bind({bindCount(count_, FieldId::newFillLayerCount,
-                    [&data]() -> std::int16_t& { return data.newFillLayerCount; })});
-}
-
-std::vector<FormCheck> NewFillLayerCountForm::checks() {
-    // Judged as it will be stored: 0.4 would store no layer at all.
-    const int count = storeCount(value(count_));
-    return {
-        {&count_, [count] { return count > 0; },
-         "Then Number of New Dredged Fill Layers\rmust be Greater than Zero."},
-        {&count_, [count] { return count <= maxNewLayers; },
-         "The Number of New Dredged Fill Layers can't be\rGreater than Ninety Nine (99)."},
-    };
+    : EntryForm(data, "NEW DREDGED FILL LAYERS", 3, 9, 11, 61) {
+    declareRows(
+        {.letterLeft = 0, .captionLeft = 2, .boxLeft = 44, .boxWidth = 12},
+        {{Text::Text1,
+          FieldId::newFillLayerCount,
+          1,
+          nullptr,
+          {{2, 1, 41, "Total Number of New Dredged Fill Layers:"}},
+          // Judged as it will be stored: 0.4 would store no layer at all.
+          {{[](double count) { return storeCount(count) > 0; },
+            "Then Number of New Dredged Fill Layers\rmust be Greater than Zero."},
+           {[](double count) { return storeCount(count) <= maxNewLayers; },
+            "The Number of New Dredged Fill Layers can't be\rGreater than Ninety Nine (99)."}},
+          {"Number of new dredged fill layers the restart places.", "a whole number from 1 to 99."}}});
+    buttons(6, {{Command::Command1, EntryButton::continueButton, 5},
+                {Command::Command2, EntryButton::mainMenu, 22, 13},
+                {Command::Command3, EntryButton::undo, 40}});
 }
 
 void NewFillLayerCountForm::proceed() {

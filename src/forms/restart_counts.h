@@ -10,11 +10,8 @@ public:
     explicit NewFillMaterialCountForm(ProjectData& data);
 
 private:
-    std::vector<FormCheck> checks() override;
     void proceed() override;
     void toMenu(bool stored) override;
-
-    ui::TextBox& count_;
 };
 
 class NewFillLayerCountForm : public EntryForm {
@@ -22,11 +19,8 @@ public:
     explicit NewFillLayerCountForm(ProjectData& data);
 
 private:
-    std::vector<FormCheck> checks() override;
     void proceed() override;
     void toMenu(bool stored) override;
-
-    ui::TextBox& count_;
 };
 
 }  // namespace korvast

@@ -83,8 +83,28 @@ TEST(DataFileWriter, WithoutSecondaryCompressionEveryMaterialTakesTheDefaultRati
     const std::string text = renderDataFile(data, status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(text, readBytes(fixturePath("sample.vrk")));
-    EXPECT_EQ(data.materials[1].alphaRatio, 0.04f);
-    EXPECT_EQ(data.materials[2].recompressionRatio, 0.15f);
+    EXPECT_EQ(data.materials[1].alphaRatio, 0.3f) << "writing leaves the data as they are";
+    EXPECT_EQ(data.materials[2].recompressionRatio, 0.7f);
+
+    data.fileKind = 0;
+    holdWhatTheDataFileHolds(data);  // what a save then keeps
+    EXPECT_EQ(firstDifference(data, sampleProject()), "");
+}
+
+TEST(DataFileWriter, TheCheckJudgesTheRatiosTheFileHolds) {
+    ProjectData data = sampleProject();
+    data.materials[2].alphaRatio = 0;  // written as .04 without secondary compression
+    FileStatus status = fileOk;
+    EXPECT_EQ(renderDataFile(data, status), readBytes(fixturePath("sample.vrk")));
+    EXPECT_EQ(status, fileOk);
+
+    data.secondaryCompression = 1;  // now written as it stands
+    FileReport report;
+    EXPECT_EQ(renderDataFile(data, status, &report), "");
+    EXPECT_EQ(status, fileUnusable);
+    ASSERT_EQ(report.findings.size(), 1u);
+    EXPECT_EQ(report.findings[0].field, FieldId::alphaRatio);
+    EXPECT_EQ(report.findings[0].number, 2);
 }
 
 TEST(DataFileReader, AcceptsOtherSeparatorsLineEndsAndSplitLines) {

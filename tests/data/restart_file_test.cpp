@@ -24,9 +24,11 @@ TEST(RestartFileWriter, WritesTheSampleByteForByte) {
     FileStatus status = fileOk;
     writeRestartFile(data, directory.file("RESTART.VRK"), status);
     EXPECT_EQ(status, fileOk);
-    EXPECT_EQ(data.fileKind, 2);
+    EXPECT_EQ(data.fileKind, 0) << "writing leaves the data as they are";
     EXPECT_EQ(readBytes(directory.file("RESTART.VRK")), readBytes(fixturePath("sample_restart.vrk")));
     EXPECT_EQ(directory.entryCount(), 1);
+    holdWhatTheRestartFileHolds(data);  // what a save then keeps
+    EXPECT_EQ(data.fileKind, 2);
 }
 
 TEST(RestartFileReader, ReadsTheSampleToItsValues) {

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/data_file.h"
 #include "test_support.h"
@@ -271,6 +273,141 @@ TEST_F(Vrk, ReportOfAFileItCannotReadOrAWrongCallExitsTwo) {
         EXPECT_EQ(run.out, "") << c.arguments;
     }
     EXPECT_EQ(readBytes(scratch.file("GOOD.html")), "kept");
+}
+
+// vrk diff: the values that differ, in the catalogue's words, with their places.
+
+class VrkDiff : public Vrk {
+protected:
+    // The fixture with each (from, to) replaced once, written to the scratch directory as name.
+    std::string changed(const char* fixture, std::vector<std::pair<std::string, std::string>> edits,
+                        const std::string& name) {
+        std::string text = readBytes(fixturePath(fixture));
+        for (const auto& [from, to] : edits) {
+            const std::size_t at = text.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) text.replace(at, from.size(), to);
+        }
+        writeBytes(scratch.file(name), text);
+        return scratch.file(name);
+    }
+    Outcome diff(const std::string& first, const std::string& second) {
+        return vrk("diff " + quoted(first) + " " + quoted(second));
+    }
+};
+
+TEST_F(VrkDiff, OneChangedValueIsNamedAloneWithBothValuesAndItsPlace) {
+    struct Case {
+        const char* fixture;
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"sample.vrk", " 110  3  5  4.5E-08", " 110  3  5.5  4.5E-08",
+         "materials: dredged fill material 2, point 2, effective stress: 5 \u2192 5.5, line 11, card 110\n"},
+        {"sample.vrk", " 102  .8  2.5E-09  10  0 ", " 102  .8  2.5E-09  10  -1 ",
+         "incompressible foundation, elevation of the top: 0 \u2192 -1, line 3, card 102\n"},
+        {"sample.vrk", "'SAMPLE PROBLEM'", "'OTHER PROBLEM'",
+         "problem description, title: 'SAMPLE PROBLEM' \u2192 'OTHER PROBLEM', line 1, card 100\n"},
+        {"sample.vrk", " 120  6.6  3.9 ", " 120  6.6  4 ",
+         "climate: June, rainfall: 3.9 \u2192 4, line 21, card 120\n"},
+        {"sample_restart.vrk", " 102  3  2.65 ", " 102  3  2.7 ",
+         "materials: new dredged fill material 3, specific gravity of solids: 2.65 \u2192 2.7, line 3, card "
+         "102\n"},
+        {"sample_restart.vrk", " 106  900  0 ", " 106  950  0 ",
+         "new dredged fill: layer 2, print time: 900 \u2192 950, line 7, card 106\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = diff(fixturePath(c.fixture), changed(c.fixture, {{c.from, c.to}}, "CHANGED.VRK"));
+        EXPECT_EQ(run.exitCode, 1) << c.to << run.err;
+        EXPECT_EQ(run.out, c.expected);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(VrkDiff, FilesThatDifferOnlyInSpacingAndNumberTextHoldTheSameData) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    // Tabs for blanks and LF line ends after the title line.
+    const std::size_t titleEnd = text.find('\n');
+    std::string relaxed = text.substr(0, titleEnd);
+    for (char c : text.substr(titleEnd)) {
+        if (c == '\r') continue;
+        relaxed += c == ' ' ? '\t' : c;
+    }
+    writeBytes(scratch.file("RELAXED.VRK"), relaxed);
+    const std::string respelled =
+        changed("sample.vrk", {{" 2.5E-09 ", " 25E-10 "}, {" 104  20  1  5 ", " 104  20.0  1,5\r\n "}},
+                "RESPELLED.VRK");
+    for (const std::string& other : {scratch.file("RELAXED.VRK"), respelled}) {
+        const Outcome run = diff(fixturePath("sample.vrk"), other);
+        EXPECT_EQ(run.exitCode, 0) << other << run.out << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(VrkDiff, TablesAreComparedPointByPointAndEachFilesPlaceIsGiven) {
+    // Material 1 gains a third point; every card after it moves one on.
+    const std::string more =
+        changed("sample.vrk",
+                {{" 105  1  2.7  .04  .15  2 ", " 105  1  2.7  .04  .15  3 "},
+                 {" 107  .9  10  1.2E-09 \r\n", " 107  .9  10  1.2E-09 \r\n 108  .5  100  1E-10 \r\n"},
+                 {" 120  6.6  3.9 ", " 121  6.6  4 "}},
+                "MORE.VRK");
+    const Outcome run = diff(fixturePath("sample.vrk"), more);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(
+        run.out,
+        "materials: compressible foundation material 1, number of points of the property table: 2 \u2192 3, "
+        "line 6, card 105\n"
+        "climate: June, rainfall: 3.9 \u2192 4, line 21, card 120 \u2192 line 22, card 121\n"
+        "materials: compressible foundation material 1, point 3, void ratio: none \u2192 .5, line 9, card "
+        "108\n"
+        "materials: compressible foundation material 1, point 3, effective stress: none \u2192 100, line 9, "
+        "card 108\n"
+        "materials: compressible foundation material 1, point 3, permeability: none \u2192 1E-10, line 9, "
+        "card 108\n");
+    const Outcome back = diff(more, fixturePath("sample.vrk"));
+    EXPECT_EQ(back.exitCode, 1);
+    EXPECT_NE(back.out.find("point 3, void ratio: .5 \u2192 none, line 9, card 108\n"), std::string::npos)
+        << back.out;
+}
+
+TEST_F(VrkDiff, AFileThatCannotBeReadOrIsOfTheOtherKindEndsWithTheReason) {
+    writeBytes(scratch.file("NOTES.TXT"), "no data here\n");
+    struct Case {
+        std::string first;
+        std::string second;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {fixturePath("sample.vrk"), scratch.file("MISSING.VRK"),
+         "vrk: " + scratch.file("MISSING.VRK") + ": cannot be opened: No such file or directory\n"},
+        {scratch.file("NOTES.TXT"), fixturePath("sample.vrk"),
+         "vrk: " + scratch.file("NOTES.TXT") +
+             ": not a data file of either kind (line 1: the card number 'no' is not a number)\n"},
+        {fixturePath("sample.vrk"), fixturePath("sample_restart.vrk"),
+         "vrk: " + fixturePath("sample_restart.vrk") + ": a restart data file, not a data file as " +
+             fixturePath("sample.vrk") + " is\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = diff(c.first, c.second);
+        EXPECT_EQ(run.exitCode, 2) << c.second;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.reason);
+    }
+    const Outcome oneFile = vrk("diff " + quoted(fixturePath("sample.vrk")));
+    EXPECT_EQ(oneFile.exitCode, 2);
+    EXPECT_NE(oneFile.err.find("diff takes two files"), std::string::npos) << oneFile.err;
+}
+
+TEST_F(VrkDiff, DataThatFailTheCheckAreComparedAllTheSame) {
+    const Outcome run = diff(fixturePath("sample.vrk"), failingFile());
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(
+        run.out,
+        "materials: dredged fill material 2, specific gravity of solids: 2.65 \u2192 0, line 9, card 108\n"
+        "climate: June, rainfall: 3.9 \u2192 -1, line 21, card 120\n");
 }
 
 }  // namespace

@@ -39,9 +39,8 @@ TEST_F(VrkTable, PrintsAMaterialsTableWithItsHeadings) {
 // material's table printed and set again gives back the file byte for byte.
 TEST_F(VrkTable, PrintedTablesSetBackGiveTheSameBytes) {
     std::vector<std::filesystem::path> files;
-    for (const char* directory : {"examples", "tests/data/fixtures", "tests/e2e/fixtures"})
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / directory))
+    for (const char* directory : {KORVAST_EXAMPLES, KORVAST_FIXTURES, KORVAST_E2E_FIXTURES})
+        for (const auto& entry : std::filesystem::directory_iterator(directory))
             if (entry.path().extension() == ".vrk") files.push_back(entry.path());
     ProjectData full = fullCapacity();
     FileStatus status = fileOk;

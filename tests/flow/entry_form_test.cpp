@@ -6,8 +6,8 @@
 #include <limits>
 #include <memory>
 
-#include "text/number_text.h"
 #include "program_fixture.h"
+#include "text/number_text.h"
 
 namespace korvast {
 namespace {
@@ -19,39 +19,65 @@ using ui::key::escape;
 // a count, and two checks; Main Menu keeps the last failure.
 class TwoFieldForm : public EntryForm {
 public:
-    explicit TwoFieldForm(ProjectData& data)
-        : EntryForm(data, "TEST", 2, 2, 12, 60),
-          limit_(numberBox("Text1", 1, 2, 3, 12)),
-          count_(numberBox("Text2", 1, 20, 3, 12)) {
-        label("Label1", 2, 14, 1, 6, "Count:");
-        button(EntryButton::continueButton, "Command1", 6, 2);
-        button(EntryButton::mainMenu, "Command2", 6, 20, 14);
-        button(EntryButton::undo, "Command3", 6, 40);
-        bind({bindSingle(
-                  limit_, FieldId::desiccationLimit, [&data]() -> float& { return data.desiccationLimit; },
-                  NumberFormat::fixed2),
-              bindCount(count_, FieldId::fillMaterialCount,
-                        [&data]() -> std::int16_t& { return data.fillMaterialCount; })});
+    explicit TwoFieldForm(ProjectData& data) : EntryForm(data, "TEST", 2, 2, 12, 60) {
+        declareRows({.letterLeft = 0, .captionLeft = 0, .boxLeft = 2, .boxWidth = 12},
+                    {{Text::Text1,
+                      FieldId::desiccationLimit,
+                      1,
+                      nullptr,
+                      {},
+                      {{isPositive, "first\rmust be Greater than Zero."}},
+                      {"limit", "any"},
+                      NumberFormat::fixed2}});
+        declareRows({.letterLeft = 0, .captionLeft = 14, .boxLeft = 20, .boxWidth = 12},
+                    {{Text::Text2,
+                      FieldId::fillMaterialCount,
+                      1,
+                      nullptr,
+                      {{2, 1, 6, "Count:"}},
+                      {{[](double count) { return count >= 1; }, "second\rmust be One or More."}},
+                      {"count", "any"}}});
+        buttons(6, {{Command::Command1, EntryButton::continueButton, 2},
+                    {Command::Command2, EntryButton::mainMenu, 20, 14},
+                    {Command::Command3, EntryButton::undo, 40}});
         continueTo(formName::mainMenu);
     }
 
 private:
-    std::vector<FormCheck> checks() override {
-        const double limit = value(limit_);
-        const double count = value(count_);
-        return {{&limit_, [limit] { return limit > 0; }, "first\rmust be Greater than Zero."},
-                {&count_, [count] { return count >= 1; }, "second\rmust be One or More."}};
-    }
     FieldChecks::Keep mainMenuKeeps() const override { return FieldChecks::Keep::last; }
+};
 
-    ui::TextBox& limit_;
-    ui::TextBox& count_;
+// Rows whose checks run in an order of their own: the second row's check
+// first, then the first row's two in the order they are declared.
+class OrderedChecksForm : public EntryForm {
+public:
+    explicit OrderedChecksForm(ProjectData& data) : EntryForm(data, "ORDER", 2, 2, 12, 60) {
+        declareRows({.letterLeft = 1, .captionLeft = 4, .boxLeft = 30, .boxWidth = 12},
+                    {{Text::Text1,
+                      FieldId::shrinkageLimit,
+                      0,
+                      "A.",
+                      {{1, 1, 20, "Shrinkage:"}},
+                      {{isPositive, "shrinkage above zero", false, 2},
+                       {isAtLeastZero, "shrinkage not negative", false, 2}},
+                      {"limit", "any"}},
+                     {Text::Text2,
+                      FieldId::periodsPerMonth,
+                      3,
+                      "B.",
+                      {{4, 1, 20, "Periods:"}},
+                      {{isPositive, "periods above zero", false, 1}},
+                      {"periods", "any"}}});
+        buttons(7, {{Command::Command1, EntryButton::continueButton, 2},
+                    {Command::Command2, EntryButton::mainMenu, 20, 14}});
+    }
 };
 
 class EntryFormTest : public ProgramTest {
 protected:
     EntryFormTest() {
         app.registerForm("Test", [this] { return std::make_unique<TwoFieldForm>(data); });
+        app.registerForm("Order", [this] { return std::make_unique<OrderedChecksForm>(data); });
     }
     ui::TextBox& box(int n) { return app.form("Test")->control<ui::TextBox>("Text" + std::to_string(n)); }
 };
@@ -94,6 +120,53 @@ TEST_F(EntryFormTest, ContinueNamesOnlyTheFirstFailingField) {
     EXPECT_NE(box.find("first"), std::string::npos);
     EXPECT_NE(box.find("must be Greater than Zero."), std::string::npos);
     EXPECT_EQ(box.find("second"), std::string::npos);
+}
+
+TEST_F(EntryFormTest, ChecksRunByTheirOrderThenByTheRows) {
+    show("Order");
+    auto& form = *app.form("Order");
+    form.control<ui::TextBox>("Text1").setText("-1");
+    terminal.pushKey(enter);
+    terminal.pushKey(enter);  // OK
+    run();
+    EXPECT_NE(boxTitled("ERROR!!").find("periods above zero"), std::string::npos);
+    EXPECT_TRUE(form.control<ui::TextBox>("Text2").hasFocus());
+
+    // Of the first row's two failures, the one declared first.
+    form.control<ui::TextBox>("Text2").setText("2");
+    terminal.pushKey(enter);
+    terminal.pushKey(enter);  // OK
+    run();
+    const std::string box = boxTitled("ERROR!!");
+    EXPECT_NE(box.find("shrinkage above zero"), std::string::npos) << box;
+    EXPECT_EQ(box.find("shrinkage not negative"), std::string::npos) << box;
+}
+
+TEST_F(EntryFormTest, F1OnARowGivesItsWordsWithTheUnitAndCardOfItsField) {
+    show("Order");
+    auto& form = *app.form("Order");
+    form.setFocus(form.control<ui::TextBox>("Text2"));
+    terminal.pushKey(ui::key::f1);
+    terminal.pushKey(enter);
+    run();
+    const std::string help = boxTitled(" HELP ");
+    EXPECT_NE(help.find("periods"), std::string::npos) << help;
+    EXPECT_NE(help.find("Unit: a time"), std::string::npos) << help;
+    EXPECT_NE(help.find("Accepted: any"), std::string::npos) << help;
+    EXPECT_NE(help.find("Data file: the desiccation card"), std::string::npos) << help;
+    form.setFocus(form.control<ui::CommandButton>("Command1"));
+    terminal.pushKey(ui::key::f1);
+    terminal.pushKey(enter);
+    run();
+    EXPECT_NE(boxTitled(" HELP ").find(noFieldHelpMessage), std::string::npos);
+}
+
+TEST_F(EntryFormTest, AFindingLeadsToTheBoxOfItsRow) {
+    show("Order");
+    auto& form = dynamic_cast<EntryForm&>(*app.form("Order"));
+    EXPECT_TRUE(form.focusOnField(FieldId::periodsPerMonth, 0));
+    EXPECT_TRUE(form.control<ui::TextBox>("Text2").hasFocus());
+    EXPECT_FALSE(form.focusOnField(FieldId::desiccationLimit, 0));
 }
 
 TEST_F(EntryFormTest, ContinueStoresWithCountsRoundedHalfToEven) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "data/test_support.h"
 #include "flow/findings_list.h"
 #include "program_fixture.h"
 #include "ui/controls.h"
@@ -605,6 +606,27 @@ TEST_F(FileDialogTest, AfterASaveTheSavedFileIsTheOneTheDataCameFrom) {
     run();
     EXPECT_EQ(files.calls.size(), 2u);
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
+}
+
+TEST_F(FileDialogTest, AfterASaveTheDataHoldWhatTheFileHolds) {
+    useTheRealFileRoutines();
+    data = testing::sampleProject();
+    data.fileKind = 0;
+    data.materials[1].alphaRatio = 0.3f;  // without secondary compression the file holds .04
+    open(2);
+    enterName("new.vrk");
+    run();
+    ASSERT_TRUE(fs::exists(directory_ / "new.vrk"));
+    EXPECT_EQ(data.fileKind, 1);
+    EXPECT_EQ(data.materials[1].alphaRatio, 0.04f);
+
+    data.restartMode = restartWork;
+    data.fileKind = 0;
+    open(4);
+    enterName("restart.vrk");
+    run();
+    ASSERT_TRUE(fs::exists(directory_ / "restart.vrk"));
+    EXPECT_EQ(data.fileKind, 2);
 }
 
 TEST_F(FileDialogTest, AFailedSaveSaysWhyOnALineOfItsOwn) {

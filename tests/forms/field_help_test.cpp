@@ -1,9 +1,9 @@
 // F1 help on the data fields of the entry forms.
-#include "forms/field_help.h"
+#include "flow/entry_form.h"
 
 #include <fstream>
 #include <iterator>
-#include <set>
+#include <optional>
 
 #include "forms_fixture.h"
 #include "text/text.h"
@@ -11,41 +11,42 @@
 namespace korvast {
 namespace {
 
-TEST(FieldHelpTable, CoversTheNineteenEntryFormsAndNoOtherName) {
-    std::set<std::string> named;
-    for (const FieldHelp& entry : fieldHelpTable()) named.insert(entry.form);
-    EXPECT_EQ(named, std::set<std::string>(std::begin(entryForms), std::end(entryForms)));
+// What the field is, its unit, the range the form accepts, and its place in the file.
+void expectUnitRangeAndCard(const std::string& text, const std::string& key) {
+    ASSERT_NE(text.find("\rUnit: "), std::string::npos) << key;
+    // The unit's kind, and what it is in both usual systems.
+    const std::size_t unitAt = text.find("\rUnit: ");
+    const std::string unit = text.substr(unitAt + 1, text.find('\r', unitAt + 1) - unitAt - 1);
+    const bool none = unit.starts_with("Unit: none,");
+    const bool english = unit.find("feet") != std::string::npos || unit.find("foot") != std::string::npos;
+    const bool metric = unit.find("metre") != std::string::npos;
+    EXPECT_TRUE(english && metric) << key << ": " << unit;
+    EXPECT_TRUE(none || unit.starts_with("Unit: a ")) << key << ": " << unit;
+    EXPECT_NE(text.find("\rAccepted: "), std::string::npos) << key;
+    EXPECT_NE(text.find("ata file: "), std::string::npos) << key;
+    // The help box (text wrapped at 70 columns, six rows of frame and button) fits the screen.
+    std::size_t rows = 0;
+    for (const auto& line : splitLines(fromUtf8(text))) rows += wrapWords(line, 70).size();
+    EXPECT_LE(rows + 6, 25u) << key;
 }
 
-// What the field is, its unit, the range the form accepts, and its place in the file.
-TEST(FieldHelpTable, EveryTextSaysUnitRangeAndCard) {
-    std::set<std::string> keys;
-    for (const FieldHelp& entry : fieldHelpTable()) {
-        const std::string key =
-            std::string(entry.form) + "." + entry.control + "(" + std::to_string(entry.index) + ")";
-        EXPECT_TRUE(keys.insert(key).second) << key << " twice";
-        EXPECT_NE(entry.text.find("\rUnit: "), std::string::npos) << key;
-        // The unit's kind, and what it is in both usual systems.
-        const std::size_t unitAt = entry.text.find("\rUnit: ");
-        const std::string unit =
-            entry.text.substr(unitAt + 1, entry.text.find('\r', unitAt + 1) - unitAt - 1);
-        const bool none = unit.starts_with("Unit: none,");
-        const bool english = unit.find("feet") != std::string::npos || unit.find("foot") != std::string::npos;
-        const bool metric = unit.find("metre") != std::string::npos;
-        EXPECT_TRUE(english && metric) << key << ": " << unit;
-        EXPECT_TRUE(none || unit.starts_with("Unit: a ")) << key << ": " << unit;
-        EXPECT_NE(entry.text.find("\rAccepted: "), std::string::npos) << key;
-        EXPECT_NE(entry.text.find("ata file: "), std::string::npos) << key;
-        // The help box (text wrapped at 70 columns, six rows of frame and button) fits the screen.
-        std::size_t rows = 0;
-        for (const auto& line : splitLines(fromUtf8(entry.text)))
-            rows += wrapWords(line, 70).size();
-        EXPECT_LE(rows + 6, 25u) << key;
+class FieldHelpTest : public FormTest {
+protected:
+    // The help of a control of a form shown with the sample data.
+    std::optional<std::string> helpOf(const char* form, const std::string& control, int index = -1) {
+        auto* shown = dynamic_cast<EntryForm*>(app.form(form));
+        if (shown == nullptr) {
+            data = testing::sampleProject();
+            data.currentIndex = 1;
+            show(form);
+            shown = dynamic_cast<EntryForm*>(app.form(form));
+        }
+        return shown->fieldHelp(*shown->find(control, index));
     }
-}
+};
 
 // The README's section on units gives both systems, as the help does.
-TEST(FieldHelpTable, TheReadmeHasASectionOnUnits) {
+TEST(FieldHelp, TheReadmeHasASectionOnUnits) {
     std::ifstream in(KORVAST_README);
     const std::string readme((std::istreambuf_iterator<char>(in)), {});
     const std::size_t section = readme.find("\n## Units\n");
@@ -59,7 +60,7 @@ TEST(FieldHelpTable, TheReadmeHasASectionOnUnits) {
 // The card lines follow what the writer writes: on a print-time card the void
 // ratio is the sixth number and the material the seventh; the first fill card,
 // without a print time, holds each one place earlier.
-TEST(FieldHelpTable, TheCardLinesOfTheFillMaterialFollowTheFile) {
+TEST_F(FieldHelpTest, TheCardLinesOfTheFillMaterialFollowTheFile) {
     const struct {
         const char* form;
         const char* control;
@@ -73,21 +74,20 @@ TEST(FieldHelpTable, TheCardLinesOfTheFillMaterialFollowTheFile) {
         {formName::incompressibleFoundation, "Text4", "card 102, fourth number"},
     };
     for (const auto& c : cases) {
-        const char* help = fieldHelp(c.form, c.control, -1);
-        ASSERT_NE(help, nullptr) << c.form << "." << c.control;
-        const std::string text = help;
-        const std::string cardLine = text.substr(text.find("ata file: "));
-        EXPECT_NE(cardLine.find(c.place), std::string::npos) << c.form << "." << c.control << ": " << cardLine;
+        const std::optional<std::string> help = helpOf(c.form, c.control);
+        ASSERT_TRUE(help) << c.form << "." << c.control;
+        const std::string cardLine = help->substr(help->find("ata file: "));
+        EXPECT_NE(cardLine.find(c.place), std::string::npos)
+            << c.form << "." << c.control << ": " << cardLine;
     }
 }
 
-TEST(FieldHelpTable, ElementsOfAnArrayShareTheirEntry) {
-    EXPECT_NE(fieldHelp(formName::climate, "Text1", 11), nullptr);
-    EXPECT_STREQ(fieldHelp(formName::propertyTablePage1, "Text2", 0),
-                 fieldHelp(formName::propertyTablePage1, "Text5", 14));
-    EXPECT_EQ(fieldHelp(formName::climate, "Text1", -1), nullptr);  // the array, not an element
-    EXPECT_EQ(fieldHelp(formName::climate, "Command1", -1), nullptr);
-    EXPECT_EQ(fieldHelp("Nosuchform", "Text1", -1), nullptr);
+TEST_F(FieldHelpTest, ElementsOfAnArrayShareTheirEntry) {
+    EXPECT_TRUE(helpOf(formName::climate, "Text1", 11));
+    EXPECT_EQ(helpOf(formName::propertyTablePage1, "Text2", 0),
+              helpOf(formName::propertyTablePage1, "Text5", 14));
+    EXPECT_FALSE(helpOf(formName::climate, "Command1"));
+    EXPECT_FALSE(helpOf(formName::climate, "Label1"));
 }
 
 struct Shown {
@@ -114,8 +114,13 @@ TEST_P(EveryDataControl, HasItsHelpText) {
                             dynamic_cast<ui::ListBox*>(control.get()) != nullptr;
         if (!isData) continue;
         ++dataControls;
-        EXPECT_NE(fieldHelp(GetParam().name, control->name(), control->index()), nullptr)
-            << control->name() << "(" << control->index() << ")";
+        const std::string key = std::string(GetParam().name) + "." + control->name() + "(" +
+                                std::to_string(control->index()) + ")";
+        const auto* form = dynamic_cast<EntryForm*>(app.form(GetParam().name));
+        ASSERT_NE(form, nullptr);
+        const std::optional<std::string> help = form->fieldHelp(*control);
+        ASSERT_TRUE(help) << key;
+        expectUnitRangeAndCard(*help, key);
     }
     EXPECT_GT(dataControls, 0);
 }

@@ -14,7 +14,7 @@
 
 namespace korvast::fuzz {
 
-using Write = std::string (*)(ProjectData&, FileStatus&);
+using Write = std::string (*)(const ProjectData&, FileStatus&);
 using Read = void (*)(ProjectData&, std::string_view, FileStatus&);
 
 [[noreturn]] inline void fail(const char* what, const std::string& first, const std::string& second) {
@@ -45,21 +45,25 @@ inline void expectRoundTrip(ProjectData& accepted, Write write, Read read) {
 }
 
 // The writers and readers, each as a pair of the same form.
-inline std::string renderData(ProjectData& data, FileStatus& status) { return renderDataFile(data, status); }
+inline std::string renderData(const ProjectData& data, FileStatus& status) {
+    return renderDataFile(data, status);
+}
 inline void readData(ProjectData& data, std::string_view text, FileStatus& status) {
     readDataText(data, text, status);
 }
-inline std::string renderUnsavedData(ProjectData& data, FileStatus&) { return unsavedDataText(data); }
+inline std::string renderUnsavedData(const ProjectData& data, FileStatus&) { return unsavedDataText(data); }
 inline void readUnsavedData(ProjectData& data, std::string_view text, FileStatus& status) {
     readUnsavedDataText(data, text, status);
 }
-inline std::string renderRestart(ProjectData& data, FileStatus& status) {
+inline std::string renderRestart(const ProjectData& data, FileStatus& status) {
     return renderRestartFile(data, status);
 }
 inline void readRestart(ProjectData& data, std::string_view text, FileStatus& status) {
     readRestartText(data, text, status);
 }
-inline std::string renderUnsavedRestart(ProjectData& data, FileStatus&) { return unsavedRestartText(data); }
+inline std::string renderUnsavedRestart(const ProjectData& data, FileStatus&) {
+    return unsavedRestartText(data);
+}
 inline void readUnsavedRestart(ProjectData& data, std::string_view text, FileStatus& status) {
     readUnsavedRestartText(data, text, status);
 }

@@ -35,11 +35,12 @@ std::string shown(float value) {
     return text;
 }
 
-std::string shownValue(const ProjectData& data, FieldAt field) {
-    const double value = fieldValue(data, field);
-    if (fieldEntry(field.id).kind == FieldKind::count) return std::to_string(static_cast<int>(value));
+std::string shownValue(FieldId id, double value) {
+    if (fieldEntry(id).kind == FieldKind::count) return std::to_string(static_cast<int>(value));
     return shown(static_cast<float>(value));
 }
+
+std::string shownValue(const ProjectData& data, FieldAt field) { return shownValue(field.id, fieldValue(data, field)); }
 
 const char* monthName(int month) {
     static const char* const names[monthCount + 1] = {"",        "January",  "February", "March",  "April",

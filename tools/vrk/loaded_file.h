@@ -30,8 +30,10 @@ const char* kindName(FileKind kind);
 std::string shown(float value);
 
 // A value as the file holds it: counts as integers, other numbers as written.
+std::string shownValue(korvast::FieldId id, double value);
 std::string shownValue(const korvast::ProjectData& data, korvast::FieldAt field);
 
-const char* monthName(int month);  // 1 to 12
+// "January" for month 1, empty for a number that is no month.
+const char* monthName(int month);
 
 }  // namespace vrk

@@ -14,6 +14,7 @@
 #include "data/older_file.h"
 #include "data/restart_file.h"
 #include "data/value_reader.h"
+#include "diff.h"
 #include "dump.h"
 #include "json_exchange.h"
 #include "loaded_file.h"
@@ -55,10 +56,13 @@ const char* const usage =
     "                                    names of the field catalogue\n"
     "  vrk import JSON [-o OUT]          write the data or restart data file that JSON holds,\n"
     "                                    through the same check as a save\n"
+    "  vrk diff A B                      list the values in which two files of one kind\n"
+    "                                    differ, with their lines and cards\n"
     "  vrk --help | --version\n"
     "\n"
     "Exit status: 0 all passed, 1 data fail the check (or convert without --sublayers),\n"
-    "2 a file cannot be read or written, or the call is wrong.\n";
+    "2 a file cannot be read or written, or the call is wrong. diff: 0 the same data,\n"
+    "1 they differ, 2 a file cannot be read or the two are of different kinds.\n";
 
 int wrongCall(const std::string& message) {
     std::fprintf(stderr, "vrk: %s (see vrk --help)\n", escapeUnprintable(message).c_str());
@@ -354,6 +358,11 @@ int importJson(const Arguments& arguments) {
     return writeAsSaved(*data, kind, arguments, jsonName);
 }
 
+int diff(const Arguments& arguments) {
+    if (arguments.output) return wrongCall("diff writes no file, so -o does not apply");
+    return diffFiles(arguments.files);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -377,6 +386,7 @@ int main(int argc, char** argv) {
     if (command == "report") run = report;
     if (command == "export") run = exportJson;
     if (command == "import") run = importJson;
+    if (command == "diff") run = diff;
     if (!run) return wrongCall("unknown command '" + command + "'");
     std::string error;
     const std::optional<Arguments> arguments = parseArguments(argc, argv, command == "convert", error);

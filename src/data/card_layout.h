@@ -1,0 +1,300 @@
+// The cards of the data file and of the restart data file, each described once
+// and walked in a direction: a CardReader takes the values into the data, a
+// CardWriter puts them out as text, a CardCounter counts them to size that text.
+// A reading and a writing of the same data thus cannot disagree on a card.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "data/card_lines.h"
+#include "data/consistency_check.h"
+#include "data/field_id.h"
+#include "data/material_places.h"
+#include "data/project_data.h"
+#include "data/value_reader.h"
+
+namespace korvast {
+
+inline constexpr int maxNewFillLayers = maxScheduleRows - 1;  // fillSchedule rows 2 onward
+
+// How a reader meets the title line: what marks a file of the other kind, and
+// whether the continuation option must be there.
+struct TitleRule {
+    OtherKind otherKind;
+    ContinuationOption continuation = ContinuationOption::required;
+};
+
+class CardReader {
+public:
+    CardReader(ValueReader& in, TitleRule rule, FileStatus& status, FileReport* report)
+        : in_(in), rule_(rule), status_(status), report_(report) {}
+
+    bool title(ProjectData& data, int /*fileKind*/) {
+        titleRead_ = readTitle(in_, data, rule_.otherKind, status_, report_, rule_.continuation);
+        return titleRead_;
+    }
+    bool card() { return in_.readCard(); }
+    bool value(FieldAt at, float& value) { return in_.readSingle(value) && noted(at, value); }
+    bool value(FieldAt at, std::int16_t& value) { return in_.readInteger(value) && noted(at, value); }
+    bool count(FieldAt at, std::int16_t& count, int capacity, const char* what) {
+        return readCount(in_, count, capacity, what) && noted(at, count);
+    }
+    bool rowCount(ProjectData& data, int m) {
+        Material& material = data.materials[m];
+        return readRowCount(in_, material) && noted({FieldId::tableRows, m}, material.tableRows);
+    }
+    bool ratio(FieldAt at, float& ratio, float /*byDefault*/) { return value(at, ratio); }
+
+    // Whether the title line was read, so that a stop came from a value after it.
+    bool titleRead() const { return titleRead_; }
+    // For a format whose own cards are read item by item.
+    ValueReader& values() { return in_; }
+
+private:
+    bool noted(FieldAt at, double value) {
+        in_.noteOrigin(at, value);
+        return true;
+    }
+
+    ValueReader& in_;
+    TitleRule rule_;
+    FileStatus& status_;
+    FileReport* report_;
+    bool titleRead_ = false;
+};
+
+class CardWriter {
+public:
+    // Without secondary compression VOREN takes the default ratios, and a data
+    // file holds them in place of the materials' own.
+    CardWriter(CardLines& out, bool defaultRatios) : out_(out), defaultRatios_(defaultRatios) {}
+
+    bool title(const ProjectData& data, int fileKind) {
+        out_.titleLine(data.title, fileKind, data.continuationOption);
+        return true;
+    }
+    bool card() {
+        out_.line();
+        return true;
+    }
+    bool value(FieldAt, float value) {
+        out_.number(value);
+        return true;
+    }
+    bool value(FieldAt, std::int16_t value) {
+        out_.integer(value);
+        return true;
+    }
+    bool count(FieldAt at, std::int16_t count, int, const char*) { return value(at, count); }
+    bool rowCount(const ProjectData& data, int m) { return value({}, data.materials[m].tableRows); }
+    bool ratio(FieldAt at, float ratio, float byDefault) {
+        return value(at, defaultRatios_ ? byDefault : ratio);
+    }
+
+private:
+    CardLines& out_;
+    bool defaultRatios_;
+};
+
+class CardCounter {
+public:
+    bool title(const ProjectData& data, int) {
+        ++lines_;
+        numbers_ += 2 + static_cast<int>(data.title.size() / 12);
+        return true;
+    }
+    bool card() {
+        ++lines_;
+        return true;
+    }
+    template <typename Number>
+    bool value(FieldAt, Number) {
+        ++numbers_;
+        return true;
+    }
+    bool count(FieldAt, std::int16_t, int, const char*) { return value({}, 0); }
+    bool rowCount(const ProjectData&, int) { return value({}, 0); }
+    bool ratio(FieldAt, float, float) { return value({}, 0); }
+
+    std::size_t expectedLength() const { return CardLines::expectedLength(lines_, numbers_); }
+
+private:
+    int lines_ = 0;
+    int numbers_ = 0;
+};
+
+// Pieces of the layout, which the older format shares in part.
+
+// Rows 1 to the rows in use of material m's property table, each on its card.
+// Never more rows than a table holds: the readers refuse them, the writers' callers too.
+template <class Io, class Data>
+bool walkTableRows(Io& io, Data& data, int m) {
+    const int rows = std::min(data.materials[m].rowsInUse(), maxTableRows);
+    for (int r = 1; r <= rows; ++r) {
+        auto& point = data.propertyTables[m][r];
+        if (!(io.card() && io.value({FieldId::pointVoidRatio, m, r}, point.voidRatio) &&
+              io.value({FieldId::pointEffectiveStress, m, r}, point.effectiveStress) &&
+              io.value({FieldId::pointPermeability, m, r}, point.permeability))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Material m's card (five values), then its table.
+template <class Io, class Data>
+bool walkMaterial(Io& io, Data& data, int m) {
+    auto& material = data.materials[m];
+    return io.card() && io.value({FieldId::materialId, m}, material.materialId) &&
+           io.value({FieldId::specificGravity, m}, material.specificGravity) &&
+           io.ratio({FieldId::alphaRatio, m}, material.alphaRatio, defaultAlphaRatio) &&
+           io.ratio({FieldId::recompressionRatio, m}, material.recompressionRatio,
+                    defaultRecompressionRatio) &&
+           io.rowCount(data, m) && walkTableRows(io, data, m);
+}
+
+// fillSchedule row i, columns 2 to 5: the fill placed and when it dries.
+template <class Io, class Data>
+bool walkFillPlacement(Io& io, Data& data, int i) {
+    auto& row = data.fillSchedule[i];
+    return io.value({FieldId::fillThickness, i}, row.thickness) &&
+           io.value({FieldId::desiccationStartPeriods, i}, row.desiccationStartPeriods) &&
+           io.value({FieldId::desiccationStartMonth, i}, row.desiccationStartMonth) &&
+           io.value({FieldId::printOption, i}, row.printOption);
+}
+
+// fillSchedule row i, columns 6 to 8: the fill's material.
+template <class Io, class Data>
+bool walkFillMaterial(Io& io, Data& data, int i) {
+    auto& row = data.fillSchedule[i];
+    return io.value({FieldId::initialVoidRatio, i}, row.initialVoidRatio) &&
+           io.value({FieldId::fillMaterialId, i}, row.materialId) &&
+           io.value({FieldId::fillSubLayers, i}, row.subLayers);
+}
+
+// A print-time or new-layer card: columns 1 to 5, and 6 to 8 when it places fill.
+template <class Io, class Data>
+bool walkPrintTime(Io& io, Data& data, int i) {
+    auto& row = data.fillSchedule[i];
+    if (!(io.card() && io.value({FieldId::printTime, i}, row.printTime) && walkFillPlacement(io, data, i)))
+        return false;
+    return !(row.thickness > 0) || walkFillMaterial(io, data, i);
+}
+
+// The last cards of the data and older files: evaporation and rainfall of the
+// twelve months, then the two efficiencies and the second-stage depth.
+template <class Io, class Data>
+bool walkClimateAndEfficiencies(Io& io, Data& data) {
+    auto& climate = data.monthlyClimate;
+    for (int month = 1; month <= monthCount; ++month) {
+        if (!(io.card() && io.value({FieldId::evaporation, month}, climate.evaporation[month]) &&
+              io.value({FieldId::rainfall, month}, climate.rainfall[month]))) {
+            return false;
+        }
+    }
+    return io.card() && io.value({FieldId::evaporationEfficiency}, data.evaporationEfficiency) &&
+           io.value({FieldId::saturationAtDesiccationLimit}, data.saturationAtDesiccationLimit) &&
+           io.value({FieldId::secondStageDepth}, data.secondStageDepth);
+}
+
+// The data file. Loops stop at the capacities (a reader refuses counts above
+// them, and the check refuses such data before a save); a negative count runs
+// its loop no times.
+template <class Io, class Data>
+bool walkDataFile(Io& io, Data& data) {
+    using enum FieldId;
+    auto& base = data.incompressibleFoundation;
+    if (!(io.title(data, 1) && io.card() && io.value({executionOption}, data.executionOption) && io.card() &&
+          io.value({foundationVoidRatio}, base.voidRatio) &&
+          io.value({foundationPermeability}, base.permeability) &&
+          io.value({drainagePathLength}, base.drainagePathLength) &&
+          io.value({topElevation}, base.topElevation) &&
+          io.value({waterTableElevation}, base.waterTableElevation) &&
+          io.value({waterUnitWeight}, base.waterUnitWeight) &&
+          io.value({secondaryStartPressure}, base.secondaryStartPressure) && io.card() &&
+          io.count({foundationLayerCount}, data.foundationLayerCount, maxFoundationLayers,
+                   "foundation layers") &&
+          io.count({foundationMaterialCount}, data.foundationMaterialCount, maxMaterials,
+                   "foundation materials") &&
+          io.count({fillMaterialCount}, data.fillMaterialCount,
+                   maxMaterials - std::max<int>(data.foundationMaterialCount, 0),
+                   "dredged fill materials beside the foundation materials"))) {
+        return false;
+    }
+    const int layers = std::clamp<int>(data.foundationLayerCount, 0, maxFoundationLayers);
+    for (int i = 1; i <= layers; ++i) {
+        auto& layer = data.foundationLayers[i];
+        if (!(io.card() && io.value({layerThickness, i}, layer.thickness) &&
+              io.value({layerMaterialId, i}, layer.materialId) &&
+              io.value({layerSubLayers, i}, layer.subLayers))) {
+            return false;
+        }
+    }
+    const int materials = std::clamp(data.foundationMaterialCount + data.fillMaterialCount, 0, maxMaterials);
+    for (int m = 1; m <= materials; ++m) {
+        if (!walkMaterial(io, data, m)) return false;
+    }
+    // The first dredged fill layer's card holds no print time.
+    if (!(io.card() && io.count({printRowCount}, data.printRowCount, maxScheduleRows, "schedule rows") &&
+          io.card() && walkFillPlacement(io, data, 1) && walkFillMaterial(io, data, 1))) {
+        return false;
+    }
+    const int printRows = std::clamp<int>(data.printRowCount, 0, maxScheduleRows);
+    for (int i = 2; i <= printRows; ++i) {
+        if (!walkPrintTime(io, data, i)) return false;
+    }
+    return io.card() && io.value({desiccationLimit}, data.desiccationLimit) &&
+           io.value({shrinkageLimit}, data.shrinkageLimit) &&
+           io.value({periodsPerMonth}, data.periodsPerMonth) &&
+           io.value({drainageEfficiency}, data.drainageEfficiency) && walkClimateAndEfficiencies(io, data);
+}
+
+// The restart data file: the new dredged fill materials, then the new layers
+// in fillSchedule rows 2 onward.
+template <class Io, class Data>
+bool walkRestartFile(Io& io, Data& data) {
+    using enum FieldId;
+    if (!(io.title(data, 2) && io.card() &&
+          io.count({newFillLayerCount}, data.newFillLayerCount, maxNewFillLayers,
+                   "new dredged fill layers") &&
+          io.count({newFillMaterialCount}, data.newFillMaterialCount, maxMaterials,
+                   "new dredged fill materials"))) {
+        return false;
+    }
+    const int materials = std::clamp<int>(data.newFillMaterialCount, 0, maxMaterials);
+    for (int m = 1; m <= materials; ++m) {
+        if (!walkMaterial(io, data, m)) return false;
+    }
+    const int layers = std::clamp<int>(data.newFillLayerCount, 0, maxNewFillLayers);
+    for (int i = 2; i <= layers + 1; ++i) {
+        if (!walkPrintTime(io, data, i)) return false;
+    }
+    return true;
+}
+
+// Reads text through walk into data. False, with status 2 and the reason, when
+// the values stop short; readTitle's status and reason when the title line does.
+template <class Walk>
+bool readCards(std::string_view text, ProjectData& data, TitleRule rule, FileStatus& status,
+               FileReport* report, Walk walk) {
+    ValueReader in(text, data);
+    CardReader reader(in, rule, status, report);
+    if (walk(reader, data)) return true;
+    if (reader.titleRead()) refuse(status, report, in.problem());
+    return false;
+}
+
+// The lines walk puts out for data.
+template <class Walk>
+CardLines writeCards(const ProjectData& data, bool defaultRatios, Walk walk) {
+    CardCounter counter;
+    walk(counter, data);
+    CardLines out(counter.expectedLength());
+    CardWriter writer(out, defaultRatios);
+    walk(writer, data);
+    return out;
+}
+
+}  // namespace korvast
