@@ -98,7 +98,7 @@ void BoxGrid::fill(int firstRow, int firstColumn, const std::vector<std::vector<
         for (int j = 0; j < std::min(columns, static_cast<int>(cells.size())); ++j) {
             ui::TextBox& box = tableCell(firstRow + static_cast<int>(i - from), firstColumn + j);
             beforePastes_.emplace_back(&box, box.text());
-            box.setText(toUtf8(cells[static_cast<std::size_t>(j)]));
+            box.enterText(toUtf8(cells[static_cast<std::size_t>(j)]));
         }
     }
 }

@@ -168,6 +168,12 @@ public:
     // key the validator refuses edits nothing.
     bool edited() const { return edited_; }
     void clearEdited() { edited_ = false; }
+    // Puts text in as the user's own edit (a paste spread over several boxes):
+    // edited even where the text was the same.
+    void enterText(std::string_view utf8) {
+        setText(utf8);
+        edited_ = true;
+    }
 
     // Selection in characters; selLength 0 is a plain caret at selStart.
     int selStart() const { return caret_ < anchor_ ? caret_ : anchor_; }

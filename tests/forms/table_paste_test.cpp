@@ -88,6 +88,17 @@ TEST_F(TablePaste, FillsFromTheFocusedCellOnAndLeavesTheOthers) {
     EXPECT_TRUE(page(page1).cell(2, 2).hasFocus());
 }
 
+TEST_F(TablePaste, APastedCellStoresWhatItSaysEvenWhereTheBoxShowedTheSameText) {
+    row(1).voidRatio = 1.234f;  // shown rounded, as "1.23"
+    show(page1);
+    ASSERT_EQ(page(page1).cell(1, 1).text(), "1.23");
+    pasteInto(page(page1).cell(1, 1), U"1.23\t0.02\n");
+    pressContinue();
+    run();
+    EXPECT_EQ(row(1).voidRatio, 1.23f);
+    EXPECT_EQ(row(1).effectiveStress, 0.02f);
+}
+
 struct SeparatorCase {
     const char* name;
     const char32_t* text;
