@@ -18,6 +18,7 @@
 #include "json_exchange.h"
 #include "loaded_file.h"
 #include "report.h"
+#include "table.h"
 #include "text/text.h"
 
 namespace {
@@ -41,6 +42,12 @@ const char* const usage =
     "                                    every sub-layer count set to N; without --sublayers,\n"
     "                                    report what was converted and write nothing\n"
     "  vrk dump FILE                     show every value of a file, grouped and labelled\n"
+    "  vrk table FILE --material N [--tsv]\n"
+    "                                    print material N's table of void ratio, effective\n"
+    "                                    stress and permeability as CSV (or tab-separated)\n"
+    "  vrk table FILE --material N --set TABLE.csv [-o OUT]\n"
+    "                                    put the table of TABLE.csv in place of material N's\n"
+    "                                    and write the file again, checked as a save is\n"
     "  vrk report FILE [-o OUT.html]     write the file's data as one HTML page: every value,\n"
     "                                    the curves of each material, the layer profile and\n"
     "                                    what the check found (status 0 even when it fails)\n"
@@ -362,6 +369,7 @@ int main(int argc, char** argv) {
         std::printf("vrk (KORVAST) %s\n", KORVAST_VERSION);
         return exitPass;
     }
+    if (command == "table") return vrk::table(argc, argv);
     using Command = int (*)(const Arguments&);
     Command run = nullptr;
     if (command == "check") run = check;
