@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "full_capacity.h"
 #include "test_support.h"
 #include "vrk_run.h"
@@ -44,7 +44,7 @@ TEST_F(VrkTable, PrintedTablesSetBackGiveTheSameBytes) {
             if (entry.path().extension() == ".vrk") files.push_back(entry.path());
     ProjectData full = fullCapacity();
     FileStatus status = fileOk;
-    writeDataFile(full, scratch.file("FULL.VRK"), status);
+    writeFile(FileKind::data, full, scratch.file("FULL.VRK"), status);
     ASSERT_EQ(status, fileOk);
     files.emplace_back(scratch.file("FULL.VRK"));
     ASSERT_GE(files.size(), 5u);

@@ -33,7 +33,7 @@ protected:
     void openSample() {
         data = ProjectData{};
         FileStatus status = fileOk;
-        readDataFile(data, fixturePath("sample.vrk"), status);
+        readFile(FileKind::data, data, fixturePath("sample.vrk"), status);
         ASSERT_EQ(status, fileOk);
         data.currentIndex = 1;
     }

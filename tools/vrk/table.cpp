@@ -7,9 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "data/data_file.h"
 #include "data/field_catalogue.h"
-#include "data/restart_file.h"
+#include "data/file_formats.h"
 #include "loaded_file.h"
 #include "text/number_text.h"
 #include "text/pasted_table.h"
@@ -190,15 +189,10 @@ int setTable(LoadedFile& file, const TableCall& call) {
 
     FileStatus status = fileOk;
     FileReport report;
-    const bool isData = file.kind == FileKind::data;
     if (call.output) {
-        if (isData)
-            writeDataFile(data, *call.output, status, &report);
-        else
-            writeRestartFile(data, *call.output, status, &report);
+        writeFile(file.kind, data, *call.output, status, &report);
     } else {
-        const std::string text =
-            isData ? renderDataFile(data, status, &report) : renderRestartFile(data, status, &report);
+        const std::string text = renderFile(file.kind, data, status, &report);
         if (status == fileOk &&
             (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0))
             return fileError("standard output", "cannot be written");
