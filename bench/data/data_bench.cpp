@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/file_number.h"
 #include "full_capacity.h"
 
@@ -71,7 +71,7 @@ void renderFullCapacity(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         FileStatus status = fileOk;
-        const std::string text = renderDataFile(data, status);
+        const std::string text = renderFile(FileKind::data, data, status);
         if (status != fileOk) state.SkipWithError("the full-capacity data fail the check");
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
@@ -84,7 +84,7 @@ void writeFullCapacity(benchmark::State& state) {
     ProjectData data = fullCapacity();
     for (auto _ : state) {
         FileStatus status = fileOk;
-        writeDataFile(data, benchFile(), status);
+        writeFile(FileKind::data, data, benchFile(), status);
         if (status != fileOk) state.SkipWithError("the full-capacity file was not written");
     }
 }
@@ -93,12 +93,12 @@ BENCHMARK(writeFullCapacity)->Unit(benchmark::kMicrosecond);
 void readAndCheckFullCapacity(benchmark::State& state) {
     ProjectData written = fullCapacity();
     FileStatus status = fileOk;
-    writeDataFile(written, benchFile(), status);
+    writeFile(FileKind::data, written, benchFile(), status);
     if (status != fileOk) state.SkipWithError("the full-capacity file was not written");
     ProjectData data;
     for (auto _ : state) {
         status = fileOk;
-        readDataFile(data, benchFile(), status);
+        readFile(FileKind::data, data, benchFile(), status);
         if (status != fileOk) state.SkipWithError("the full-capacity file did not read back");
         benchmark::DoNotOptimize(data.materials[maxMaterials].tableRows);
     }
@@ -112,7 +112,7 @@ void readIntoNewData(benchmark::State& state, const std::string& text) {
         auto data = std::make_unique<ProjectData>();
         FileStatus status = fileOk;
         FileReport report;
-        readDataText(*data, text, status, &report);
+        readText(FileKind::data, *data, text, status, &report);
         if (status != fileOk) state.SkipWithError("the file did not read");
         benchmark::DoNotOptimize(data->materials[1].tableRows);
     }
@@ -127,7 +127,7 @@ std::string sampleText() {
 std::string fullCapacityText() {
     ProjectData data = fullCapacity();
     FileStatus status = fileOk;
-    return renderDataFile(data, status);
+    return renderFile(FileKind::data, data, status);
 }
 
 BENCHMARK_CAPTURE(readIntoNewData, typical, sampleText())->Unit(benchmark::kMicrosecond);

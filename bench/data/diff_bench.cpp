@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "diff.h"
 #include "full_capacity.h"
 
@@ -15,9 +15,9 @@ using namespace korvast;
 // The full-capacity data read from their text, with every value's place, as vrk reads a file.
 std::unique_ptr<ProjectData> readBack(const ProjectData& written) {
     FileStatus status = fileOk;
-    const std::string text = renderDataFile(written, status);
+    const std::string text = renderFile(FileKind::data, written, status);
     auto data = std::make_unique<ProjectData>();
-    readDataText(*data, text, status);
+    readText(FileKind::data, *data, text, status);
     return data;
 }
 
@@ -54,13 +54,13 @@ BENCHMARK(everyTablePointDiffers)->Unit(benchmark::kMicrosecond);
 // The whole of vrk diff but its output: both texts read, then compared.
 void readAndCompare(benchmark::State& state) {
     FileStatus status = fileOk;
-    const std::string first = renderDataFile(fullCapacity(), status);
-    const std::string second = renderDataFile(*withOtherTables(), status);
+    const std::string first = renderFile(FileKind::data, fullCapacity(), status);
+    const std::string second = renderFile(FileKind::data, *withOtherTables(), status);
     for (auto _ : state) {
         auto a = std::make_unique<ProjectData>();
         auto b = std::make_unique<ProjectData>();
-        readDataText(*a, first, status);
-        readDataText(*b, second, status);
+        readText(FileKind::data, *a, first, status);
+        readText(FileKind::data, *b, second, status);
         benchmark::DoNotOptimize(vrk::compareFiles(*a, *b).size());
     }
 }

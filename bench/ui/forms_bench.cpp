@@ -1,5 +1,6 @@
 // The entry forms through the whole program: a full property-table page
-// loaded and drawn, a key typed into one of its cells with the repaint, the
+// loaded and drawn, a key typed into one of its cells with the repaint, a
+// 60-row paste into it with the repaint, the
 // whole page repainted to compare the two, and the findings list's run
 // of every form's checks over full-capacity data.
 #include <benchmark/benchmark.h>
@@ -67,6 +68,31 @@ void BM_PropertyPageKeyAndRepaint(benchmark::State& state) {
     state.SetItemsProcessed(2 * state.iterations());
 }
 BENCHMARK(BM_PropertyPageKeyAndRepaint);
+
+// 60 rows of a lab sheet pasted at point 1, with the repaint: 30 fill the page
+// and 30 wait for page 2. Two sheets take turns, so every paste changes every cell.
+void BM_PropertyPageSixtyRowPasteAndRepaint(benchmark::State& state) {
+    ShownTable table;
+    ui::App& app = table.app;
+    app.form(formName::propertyTablePage1)->element<ui::TextBox>("Text1", 0).setFocus();
+    std::u32string sheets[2];
+    for (int s = 0; s < 2; ++s) {
+        std::string text = "Void ratio\tEffective stress\tPermeability\r\n";
+        for (int r = 1; r <= 60; ++r)
+            text += std::to_string(3 + s) + "." + std::to_string(r) + "\t" + std::to_string(r * 25) +
+                    "\t2.5E-0" + std::to_string(r % 9) + "\r\n";
+        sheets[s] = std::u32string(text.begin(), text.end());
+    }
+    const ui::Event pastes[2] = {ui::Event::paste(sheets[0]), ui::Event::paste(sheets[1])};
+    int turn = 0;
+    for (auto _ : state) {
+        app.dispatch(pastes[turn]);
+        app.redraw();
+        turn = 1 - turn;
+    }
+    state.SetItemsProcessed(60 * state.iterations());
+}
+BENCHMARK(BM_PropertyPageSixtyRowPasteAndRepaint)->Unit(benchmark::kMicrosecond);
 
 // Two whole repaints, as the key benchmark has two keys with their repaints.
 void BM_PropertyPageFullRepaint(benchmark::State& state) {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "full_capacity.h"
 #include "report.h"
 
@@ -40,7 +40,7 @@ void reportFromFile(benchmark::State& state) {
         (std::filesystem::temp_directory_path() / ("vrk-bench-" + std::to_string(::getpid()) + ".vrk")).string();
     ProjectData data = fullCapacity();
     FileStatus status = fileOk;
-    writeDataFile(data, fileName, status);
+    writeFile(FileKind::data, data, fileName, status);
     if (status != fileOk) state.SkipWithError("the full-capacity file could not be written");
     for (auto _ : state) {
         const vrk::LoadedFile file = vrk::loadEitherKind(fileName);

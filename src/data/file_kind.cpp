@@ -2,9 +2,8 @@
 
 #include <memory>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/older_file.h"
-#include "data/restart_file.h"
 #include "data/value_reader.h"
 
 namespace korvast {
@@ -22,13 +21,13 @@ ApparentKind apparentKind(std::string_view text) {
     auto data = std::make_unique<ProjectData>();
     FileStatus status = fileOk;
     FileReport report;
-    readDataText(*data, text, status, &report);
+    readText(FileKind::data, *data, text, status, &report);
     if (readsThrough(status, report)) return ApparentKind::dataFile;
     if (status == fileOtherKind) {
         *data = ProjectData{};
         status = fileOk;
         report = {};
-        readRestartText(*data, text, status, &report);
+        readText(FileKind::restart, *data, text, status, &report);
         return status == fileOk ? ApparentKind::restartFile : ApparentKind::unknown;
     }
     *data = ProjectData{};

@@ -170,6 +170,14 @@ struct ProjectData {
     std::int16_t secondaryCompression = 0;  // 0 not simulated, 1 simulated
     std::int16_t restartMode = 0;           // 0 data-file work, 1 restart work
     std::string keyFilterStatus;            // "NO ERROR" or the text before a refused key
+    // Rows of a paste that ran past page 1 of a material's property table,
+    // which page 2 fills its cells with when page 1 has stored and leads on to it.
+    struct CarriedPaste {
+        int material = 0;  // 0: none
+        int column = 0;    // where each row starts, from 0
+        std::vector<std::vector<std::u32string>> rows;
+        bool handedOn = false;
+    } carriedPaste;
     std::string currentFileName;            // as typed in the file dialog; empty while untitled
     // Where the next file dialog starts: the directory of the file last opened,
     // converted or saved; empty for the current directory.

@@ -2,20 +2,15 @@
 
 #include <algorithm>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/file_number.h"
-#include "data/restart_file.h"
 
 namespace korvast {
 
 std::vector<CheckFinding> findingsBeforeSave(const ProjectData& data) {
     FileStatus status = fileOk;
     FileReport report;
-    if (data.inRestartWork()) {
-        renderRestartFile(data, status, &report);
-    } else {
-        renderDataFile(data, status, &report);
-    }
+    renderFile(kindOfWork(data), data, status, &report);
     return std::move(report.findings);
 }
 

@@ -3,11 +3,24 @@
 #include <algorithm>
 
 #include "flow/key_filter.h"
+#include "flow/messages.h"
+#include "text/number_text.h"
+#include "text/text.h"
 
 namespace korvast {
 
-BoxGrid::BoxGrid(ui::Form& form, ProjectData& data, GridLayout layout)
-    : form_(form), layout_(std::move(layout)) {
+namespace {
+
+// A paste with neither a tab nor a line break within it fills one cell.
+bool holdsOneCell(std::u32string_view text) {
+    while (!text.empty() && (text.back() == U'\n' || text.back() == U'\r')) text.remove_suffix(1);
+    return text.find_first_of(U"\t\r\n") == std::u32string_view::npos;
+}
+
+}  // namespace
+
+BoxGrid::BoxGrid(EntryForm& form, ProjectData& data, GridLayout layout)
+    : form_(form), data_(data), layout_(std::move(layout)) {
     const int columns = static_cast<int>(layout_.columns.size());
     cells_.resize(static_cast<std::size_t>(columns));
     const int perBlock = layout_.columnsPerBlock;
@@ -28,9 +41,15 @@ BoxGrid::BoxGrid(ui::Form& form, ProjectData& data, GridLayout layout)
             // Key-down comes before the validator: an arrow moves, and the filter still hears it.
             if (layout_.arrowKeys)
                 box.onKeyDown([this, c, r](const ui::Event& key) { moveFocus(c, r, key); });
+            box.onPaste([this, c, r](std::u32string_view text) { return paste(c, r, text); });
             cells_[static_cast<std::size_t>(c)].push_back(&box);
         }
     }
+}
+
+void BoxGrid::runsOnToNextPage(int table, int rows) {
+    table_ = table;
+    rowsAfter_ = rows;
 }
 
 void BoxGrid::moveFocus(int column, int row, const ui::Event& key) {
@@ -47,6 +66,104 @@ void BoxGrid::moveFocus(int column, int row, const ui::Event& key) {
     else
         return;
     form_.setFocus(cell(column, row));
+}
+
+int BoxGrid::tableRowCount() const { return columnCount() / layout_.columnsPerBlock * layout_.rows; }
+
+ui::TextBox& BoxGrid::tableCell(int row, int column) const {
+    return cell(row / layout_.rows * layout_.columnsPerBlock + column, row % layout_.rows);
+}
+
+std::optional<BoxGrid::RefusedCell> BoxGrid::refusedCell(const PastedTable& table, int firstRow,
+                                                         int firstColumn, int rows, int columns) const {
+    const int lastRowHere = tableRowCount() - 1;
+    for (int i = 0; i < rows; ++i) {
+        const auto& cells = table.rows[static_cast<std::size_t>(i)];
+        for (int j = 0; j < std::min(columns, static_cast<int>(cells.size())); ++j) {
+            // A row bound for the next page is judged by this page's cell of its column, which is alike.
+            const ui::TextBox& box = tableCell(std::min(firstRow + i, lastRowHere), firstColumn + j);
+            const std::u32string& text = cells[static_cast<std::size_t>(j)];
+            std::string utf8 = toUtf8(text);
+            if (!box.wouldKeepAll(text) || !readsAsOneNumber(utf8) || !form_.canHold(box, readNumber(utf8)))
+                return RefusedCell{i + 1 + (table.headingSkipped ? 1 : 0), j + 1, std::move(utf8)};
+        }
+    }
+    return std::nullopt;
+}
+
+void BoxGrid::fill(int firstRow, int firstColumn, const std::vector<std::vector<std::u32string>>& rows,
+                   std::size_t from, std::size_t to, int columns) {
+    for (std::size_t i = from; i < to; ++i) {
+        const auto& cells = rows[i];
+        for (int j = 0; j < std::min(columns, static_cast<int>(cells.size())); ++j) {
+            ui::TextBox& box = tableCell(firstRow + static_cast<int>(i - from), firstColumn + j);
+            beforePastes_.emplace_back(&box, box.text());
+            box.enterText(toUtf8(cells[static_cast<std::size_t>(j)]));
+        }
+    }
+}
+
+bool BoxGrid::paste(int column, int row, std::u32string_view text) {
+    if (holdsOneCell(text)) return false;
+    const PastedTable table = splitPastedTable(text);
+    const int firstRow = column / layout_.columnsPerBlock * layout_.rows + row;
+    const int firstColumn = column % layout_.columnsPerBlock;
+    const int pastedRows = static_cast<int>(table.rows.size());
+    const int pastedColumns = static_cast<int>(table.widestRow());
+    const int rows = std::min(pastedRows, tableRowCount() - firstRow + rowsAfter_);
+    const int columns = std::min(pastedColumns, layout_.columnsPerBlock - firstColumn);
+    if (const auto refused = refusedCell(table, firstRow, firstColumn, rows, columns)) {
+        form_.app().messageBox(pasteRefusedMessage(refused->row, refused->column, refused->text),
+                               ui::MessageButtons::ok, errorTitle);
+        return true;
+    }
+    const int rowsHere = std::min(rows, tableRowCount() - firstRow);
+    fill(firstRow, firstColumn, table.rows, 0, static_cast<std::size_t>(rowsHere), columns);
+    if (rows > rowsHere) {
+        ProjectData::CarriedPaste& carried = data_.carriedPaste;
+        carried.material = table_;
+        carried.column = firstColumn;
+        carried.rows.clear();
+        carried.handedOn = false;
+        for (int i = rowsHere; i < rows; ++i) {
+            auto cells = table.rows[static_cast<std::size_t>(i)];
+            cells.resize(std::min(cells.size(), static_cast<std::size_t>(columns)));
+            carried.rows.push_back(std::move(cells));
+        }
+        carried_ = true;
+    }
+    if (pastedRows > rows || pastedColumns > columns)
+        form_.app().messageBox(pasteLeftOutMessage(pastedRows - rows, pastedColumns - columns),
+                               ui::MessageButtons::ok, pasteTitle);
+    return true;
+}
+
+void BoxGrid::handOnCarried(bool nextPageFollows) {
+    if (!carried_ || data_.carriedPaste.rows.empty()) return;
+    if (nextPageFollows) {
+        data_.carriedPaste.handedOn = true;
+        return;
+    }
+    const int rows = static_cast<int>(data_.carriedPaste.rows.size());
+    data_.carriedPaste = {};
+    carried_ = false;
+    form_.app().messageBox(pasteNotHandedOnMessage(rows), ui::MessageButtons::ok, pasteTitle);
+}
+
+void BoxGrid::takeCarried(int table) {
+    ProjectData::CarriedPaste& carried = data_.carriedPaste;
+    if (carried.handedOn && carried.material == table && table != 0) {
+        const auto rows = std::min(carried.rows.size(), static_cast<std::size_t>(tableRowCount()));
+        fill(0, carried.column, carried.rows, 0, rows, layout_.columnsPerBlock - carried.column);
+    }
+    carried = {};
+}
+
+void BoxGrid::undoPastes() {
+    for (auto it = beforePastes_.rbegin(); it != beforePastes_.rend(); ++it) it->first->setText(it->second);
+    beforePastes_.clear();
+    if (carried_) data_.carriedPaste = {};
+    carried_ = false;
 }
 
 }  // namespace korvast

@@ -244,6 +244,12 @@ double EntryForm::value(const ui::TextBox& box) const {
     return boxValue(box);
 }
 
+bool EntryForm::canHold(const ui::TextBox& box, double value) const {
+    for (const BoxBinding& binding : boxes_)
+        if (binding.box == &box) return fieldCanHold(binding.kind, value);
+    return true;
+}
+
 void EntryForm::load() {
     setCaption(loadedCaption());
     const bool fillAll = storedValuesPresent_ && storedValuesPresent_();

@@ -181,6 +181,8 @@ public:
     // Every check that the stored values fail, each message once, the boxes
     // filled with them as Undo fills them: what Continue would refuse.
     std::vector<StoredRefusal> refusalsOfStored();
+    // Whether the field of the box can hold the value (a box bound to no field can).
+    bool canHold(const ui::TextBox& box, double value) const;
 
 protected:
     // --- declaring the form ---

@@ -8,10 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/file_kind.h"
 #include "data/older_file.h"
-#include "data/restart_file.h"
 #include "flow/entry_form.h"
 #include "flow/findings_list.h"
 #include "flow/form_names.h"

@@ -7,12 +7,41 @@ namespace {
 // Longest part of a box's text quoted in a message.
 constexpr std::size_t quotedLength = 24;
 
+std::string quotedPart(std::string_view text) {
+    std::string quoted(text.substr(0, quotedLength));
+    if (text.size() > quotedLength) quoted += "...";
+    return "\"" + quoted + "\"";
+}
+
+std::string counted(int count, const char* thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
 }  // namespace
 
 std::string notANumberMessage(std::string_view field, std::string_view text) {
-    std::string quoted(text.substr(0, quotedLength));
-    if (text.size() > quotedLength) quoted += "...";
-    return std::string(field) + ": \"" + quoted + "\"\ris not a Number, Please correct it.";
+    return std::string(field) + ": " + quotedPart(text) + "\ris not a Number, Please correct it.";
+}
+
+std::string pasteRefusedMessage(int row, int column, std::string_view text) {
+    return "Nothing was pasted: the cell in row " + std::to_string(row) + ", column " +
+           std::to_string(column) + "\rof the pasted text, " + quotedPart(text) +
+           ", is not a Number this table can keep.";
+}
+
+std::string pasteLeftOutMessage(int rows, int columns) {
+    std::string leftOut;
+    if (rows > 0) leftOut = counted(rows, "row");
+    if (rows > 0 && columns > 0) leftOut += " and ";
+    if (columns > 0) leftOut += counted(columns, "column");
+    return "The table has no room for " + leftOut + "\rof the pasted text; they were left out.";
+}
+
+std::string pasteNotHandedOnMessage(int rows) {
+    const std::string leftOut = rows == 1
+                                    ? "The pasted row past point 30 was left out:"
+                                    : "The " + counted(rows, "pasted row") + " past point 30 were left out:";
+    return leftOut + "\rpage 2 follows only when points 1 to 29 are in use.";
 }
 
 }  // namespace korvast

@@ -18,4 +18,12 @@ inline constexpr const char* noFieldHelpMessage = "Move to a data field and pres
 // The message that refuses a text that is not one number, quoting it and naming the field.
 std::string notANumberMessage(std::string_view field, std::string_view text);
 
+inline constexpr const char* pasteTitle = "PASTE";
+// A paste refused whole for one cell that its box cannot take: which cell of the pasted text.
+std::string pasteRefusedMessage(int row, int column, std::string_view text);
+// What a paste larger than the table left out.
+std::string pasteLeftOutMessage(int rows, int columns);
+// Pasted rows meant for the next page of a table that does not follow.
+std::string pasteNotHandedOnMessage(int rows);
+
 }  // namespace korvast

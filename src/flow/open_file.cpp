@@ -4,10 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/file_kind.h"
 #include "data/older_file.h"
-#include "data/restart_file.h"
 #include "flow/form_names.h"
 #include "text/text.h"
 
@@ -15,21 +14,26 @@ namespace korvast {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+FileRoutines::Routine reading(FileKind kind) {
+    return [kind](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+        readFile(kind, d, name, s, &r);
+    };
+}
+
+FileRoutines::Routine saving(FileKind kind) {
+    return [kind](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
+        writeFile(kind, d, name, s, &r);
+        holdWhatTheFileHolds(kind, d);
+    };
+}
+
+}  // namespace
+
 FileRoutines FileRoutines::standard() {
-    return FileRoutines{[](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
-                            readDataFile(d, name, s, &r);
-                        },
-                        [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
-                            writeDataFile(d, name, s, &r);
-                            holdWhatTheDataFileHolds(d);
-                        },
-                        [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
-                            readRestartFile(d, name, s, &r);
-                        },
-                        [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
-                            writeRestartFile(d, name, s, &r);
-                            holdWhatTheRestartFileHolds(d);
-                        },
+    return FileRoutines{reading(FileKind::data), saving(FileKind::data), reading(FileKind::restart),
+                        saving(FileKind::restart),
                         [](ProjectData& d, const std::string& name, FileStatus& s, FileReport& r) {
                             convertOlderFile(d, name, s, &r);
                         }};

@@ -17,9 +17,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/file_save.h"
-#include "data/restart_file.h"
 #include "data/value_reader.h"
 #include "flow/entry_form.h"
 #include "flow/open_file.h"
@@ -358,8 +357,7 @@ void Recovery::prepare() {
     if (prepared_ && prepared_->editCount == data_.editCount && prepared_->text == text &&
         prepared_->where == where)
         return;
-    prepared_ = Prepared{data_.editCount, text, std::move(where),
-                         data_.inRestartWork() ? unsavedRestartText(data_) : unsavedDataText(data_)};
+    prepared_ = Prepared{data_.editCount, text, std::move(where), unsavedText(kindOfWork(data_), data_)};
     // The where file first: a copy is never left with another work's name.
     if (faultCopy_ && makeDirectory(directory_, problem_))
         faultCopy_->arm({{wherePathOf(text).string(), prepared_->where}, {text.string(), prepared_->body}});
@@ -445,11 +443,11 @@ bool Recovery::restore(const RecoveryCopy& copy, std::string& problem) {
     FileReport report;
     auto restored = std::make_unique<ProjectData>();
     if (loadFileText(copy.text.string(), text, status, &report)) {
-        readUnsavedDataText(*restored, text, status, &report);
+        readUnsavedText(FileKind::data, *restored, text, status, &report);
         if (status == fileOtherKind) {
             status = fileOk;
             *restored = ProjectData{};
-            readUnsavedRestartText(*restored, text, status, &report);
+            readUnsavedText(FileKind::restart, *restored, text, status, &report);
             restored->restartMode = restartWork;
         }
     }

@@ -97,6 +97,7 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
         }
     }
     bind(std::move(cells));
+    if (page == 1) grid_.runsOnToNextPage(currentMaterial(data), pointsPerPage);
     setFooter("F1 Help   F3 Curves");
     addKeyHandler([this](const ui::Event& key) {
         if (!key.isKey(ui::key::f1 + 2)) return false;
@@ -136,10 +137,14 @@ void PropertyTablePage::fillPoints() {
 void PropertyTablePage::load() {
     setCaption(loadedCaption());
     fillPoints();
+    if (page_ == 2) grid_.takeCarried(currentMaterial(data));
 }
 
-// Cells of empty points keep what they show.
-void PropertyTablePage::undo() { fillPoints(); }
+// Cells of empty points keep what they show, unless a paste filled them.
+void PropertyTablePage::undo() {
+    grid_.undoPastes();
+    fillPoints();
+}
 
 void PropertyTablePage::store() {
     EntryForm::store();
@@ -152,6 +157,7 @@ void PropertyTablePage::store() {
         rows = stop;
     }
     countReachedLastRow_ = stop >= lastRow;
+    if (page_ == 1) grid_.handOnCarried(leadsToSecondPage());
     data.materials[currentMaterial(data)].tableRows = static_cast<float>(rows);
 }
 

@@ -305,7 +305,20 @@ std::u32string pastedLine(std::u32string_view pasted) {
 
 }  // namespace
 
+bool TextBox::wouldKeepAll(std::u32string_view text) const {
+    if (static_cast<int>(text.size()) > maxLength_) return false;
+    if (!validator_) return true;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::u32string_view one = text.substr(at, 1);
+        if (!validator_(
+                TextEdit{Event::character(text[at]), true, text.substr(0, at), static_cast<int>(at), 0, one}))
+            return false;
+    }
+    return true;
+}
+
 void TextBox::paste(std::u32string_view pasted) {
+    if (pasteHandler_ && pasteHandler_(pasted)) return;
     const std::u32string line = pastedLine(pasted);
     // As typing would: the first character accepted takes the selection's
     // place, each of the next goes after the one before.

@@ -168,6 +168,12 @@ public:
     // key the validator refuses edits nothing.
     bool edited() const { return edited_; }
     void clearEdited() { edited_ = false; }
+    // Puts text in as the user's own edit (a paste spread over several boxes):
+    // edited even where the text was the same.
+    void enterText(std::string_view utf8) {
+        setText(utf8);
+        edited_ = true;
+    }
 
     // Selection in characters; selLength 0 is a plain caret at selStart.
     int selStart() const { return caret_ < anchor_ ? caret_ : anchor_; }
@@ -196,6 +202,14 @@ public:
     // what typing it would; those refused, and those beyond the length
     // limit, are left out.
     void paste(std::u32string_view pasted);
+    // Sees a paste before the box does; true when it took the text, which
+    // then leaves the box as it is.
+    void onPaste(std::function<bool(std::u32string_view pasted)> handler) {
+        pasteHandler_ = std::move(handler);
+    }
+    // Whether typing `text` into the box emptied first would keep every
+    // character: the validator accepts each and the length limit holds them.
+    bool wouldKeepAll(std::u32string_view text) const;
 
     // First character shown (horizontal scroll).
     int scrollOffset() const { return scroll_; }
@@ -238,6 +252,7 @@ private:
     KeyHandler keyDown_;
     KeyHandler keyUp_;
     std::function<void()> change_;
+    std::function<bool(std::u32string_view)> pasteHandler_;
     Validator validator_;
 };
 

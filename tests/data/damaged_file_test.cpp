@@ -5,9 +5,8 @@
 #include <random>
 #include <string>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/older_file.h"
-#include "data/restart_file.h"
 #include "test_support.h"
 
 namespace korvast {
@@ -49,11 +48,11 @@ TEST(DamagedFiles, EveryReaderRefusesOrReadsWithinTheArrays) {
         const std::string text = damaged(originals[round % 3], random);
         ProjectData data;
         FileStatus status = fileOk;
-        readDataText(data, text, status);
+        readText(FileKind::data, data, text, status);
         EXPECT_TRUE(status == fileOk || status == fileOtherKind || status == fileUnusable);
         expectWithinCapacity(data);
         status = fileOk;
-        readRestartText(data, text, status);
+        readText(FileKind::restart, data, text, status);
         EXPECT_TRUE(status == fileOk || status == fileOtherKind || status == fileUnusable);
         expectWithinCapacity(data);
         ProjectData converted;

@@ -1,6 +1,5 @@
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/older_file.h"
-#include "data/restart_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -40,7 +39,7 @@ TEST(DataFileWriter, WritesTheSampleByteForByte) {
     ScratchDirectory directory;
     ProjectData data = sampleProject();
     FileStatus status = fileOk;
-    writeDataFile(data, directory.file("SAMPLE.VRK"), status);
+    writeFile(FileKind::data, data, directory.file("SAMPLE.VRK"), status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(readBytes(directory.file("SAMPLE.VRK")), readBytes(fixturePath("sample.vrk")));
     EXPECT_EQ(directory.entryCount(), 1) << "no temporary file stays behind";
@@ -49,7 +48,7 @@ TEST(DataFileWriter, WritesTheSampleByteForByte) {
 TEST(DataFileReader, ReadsTheSampleToItsValues) {
     ProjectData data;
     FileStatus status = fileOk;
-    readDataFile(data, fixturePath("sample.vrk"), status);
+    readFile(FileKind::data, data, fixturePath("sample.vrk"), status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(firstDifference(data, sampleProject()), "");
 }
@@ -63,14 +62,14 @@ TEST(DataFileRoundTrip, PrintTimesWithAndWithoutFillStayInStep) {
     written.secondaryCompression = 1;
     written.materials[1].alphaRatio = 0.0625f;  // kept: secondary compression is simulated
     FileStatus status = fileOk;
-    const std::string text = renderDataFile(written, status);
+    const std::string text = renderFile(FileKind::data, written, status);
     ASSERT_EQ(status, fileOk);
     EXPECT_NE(text.find(" 114  500  2.5  520  8  1  7.25  2  3 \r\n 115  600  0  620  9  3 \r\n"),
               std::string::npos)
         << text;
 
     ProjectData read;
-    readDataText(read, text, status);
+    readText(FileKind::data, read, text, status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(firstDifference(read, written), "");
 }
@@ -80,14 +79,14 @@ TEST(DataFileWriter, WithoutSecondaryCompressionEveryMaterialTakesTheDefaultRati
     data.materials[1].alphaRatio = 0.3f;
     data.materials[2].recompressionRatio = 0.7f;
     FileStatus status = fileOk;
-    const std::string text = renderDataFile(data, status);
+    const std::string text = renderFile(FileKind::data, data, status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(text, readBytes(fixturePath("sample.vrk")));
     EXPECT_EQ(data.materials[1].alphaRatio, 0.3f) << "writing leaves the data as they are";
     EXPECT_EQ(data.materials[2].recompressionRatio, 0.7f);
 
     data.fileKind = 0;
-    holdWhatTheDataFileHolds(data);  // what a save then keeps
+    holdWhatTheFileHolds(FileKind::data, data);  // what a save then keeps
     EXPECT_EQ(firstDifference(data, sampleProject()), "");
 }
 
@@ -95,12 +94,12 @@ TEST(DataFileWriter, TheCheckJudgesTheRatiosTheFileHolds) {
     ProjectData data = sampleProject();
     data.materials[2].alphaRatio = 0;  // written as .04 without secondary compression
     FileStatus status = fileOk;
-    EXPECT_EQ(renderDataFile(data, status), readBytes(fixturePath("sample.vrk")));
+    EXPECT_EQ(renderFile(FileKind::data, data, status), readBytes(fixturePath("sample.vrk")));
     EXPECT_EQ(status, fileOk);
 
     data.secondaryCompression = 1;  // now written as it stands
     FileReport report;
-    EXPECT_EQ(renderDataFile(data, status, &report), "");
+    EXPECT_EQ(renderFile(FileKind::data, data, status, &report), "");
     EXPECT_EQ(status, fileUnusable);
     ASSERT_EQ(report.findings.size(), 1u);
     EXPECT_EQ(report.findings[0].field, FieldId::alphaRatio);
@@ -121,7 +120,7 @@ TEST(DataFileReader, AcceptsOtherSeparatorsLineEndsAndSplitLines) {
     relaxed.replace(relaxed.find(twoLines), twoLines.size(), " 106  1.2  .01  3.5E-08  107");
     ProjectData data;
     FileStatus status = fileOk;
-    readDataText(data, relaxed, status);
+    readText(FileKind::data, data, relaxed, status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(firstDifference(data, sampleProject()), "");
 }
@@ -136,13 +135,18 @@ std::string onOneLine(const std::string& text) {
     return joined;
 }
 
+template <FileKind kind>
+void readTextAs(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
+    readText(kind, data, text, status, report);
+}
+
 TEST(EveryReader, ReadsTheValuesWhateverTheLineStructure) {
     using Reader = void (*)(ProjectData&, std::string_view, FileStatus&, FileReport*);
     const struct {
         const char* fixture;
         Reader read;
-    } readers[] = {{"sample.vrk", readDataText},
-                   {"sample_restart.vrk", readRestartText},
+    } readers[] = {{"sample.vrk", readTextAs<FileKind::data>},
+                   {"sample_restart.vrk", readTextAs<FileKind::restart>},
                    {"older.dat", convertOlderText}};
     for (const auto& reader : readers) {
         const std::string text = readBytes(fixturePath(reader.fixture));
@@ -168,9 +172,9 @@ TEST(DataFileReader, IntegerFieldsRoundHalfToEven) {
     for (const auto& c : cases) {
         ProjectData data;
         FileStatus status = fileOk;
-        readDataText(
-            data, sampleWith(" 114  4.5  2.2  30  1 ", std::string(" 114  4.5  2.2  ") + c.periods + "  1 "),
-            status);
+        readText(FileKind::data, data,
+                 sampleWith(" 114  4.5  2.2  30  1 ", std::string(" 114  4.5  2.2  ") + c.periods + "  1 "),
+                 status);
         EXPECT_EQ(status, fileOk) << c.periods;
         EXPECT_EQ(data.periodsPerMonth, c.expected) << c.periods;
     }
@@ -180,7 +184,7 @@ TEST(DataFileReader, ARestartDataFileIsOfTheOtherKindAndOnlyItsTitleIsTaken) {
     ProjectData data = sampleProject();
     ProjectData before = data;
     FileStatus status = fileOk;
-    readDataFile(data, fixturePath("sample_restart.vrk"), status);
+    readFile(FileKind::data, data, fixturePath("sample_restart.vrk"), status);
     EXPECT_EQ(status, fileOtherKind);
     EXPECT_EQ(data.title, "SAMPLE RESTART");
     EXPECT_EQ(data.fileKind, 2);
@@ -203,7 +207,7 @@ TEST_P(DataFileReaderRefuses, WithStatusTwo) {
     ProjectData data;
     FileStatus status = fileOk;
     FileReport report;
-    readDataText(data, GetParam().text, status, &report);
+    readText(FileKind::data, data, GetParam().text, status, &report);
     EXPECT_EQ(status, fileUnusable);
     EXPECT_NE(report.problem.find(GetParam().problem), std::string::npos) << report.problem;
     EXPECT_TRUE(report.findings.empty()) << "refused while reading, not by the check";
@@ -244,7 +248,7 @@ TEST(DataFileReader, AMissingFileIsUnusable) {
     ProjectData data;
     FileStatus status = fileOk;
     FileReport report;
-    readDataFile(data, "/nonexistent/KORVAST.VRK", status, &report);
+    readFile(FileKind::data, data, "/nonexistent/KORVAST.VRK", status, &report);
     EXPECT_EQ(status, fileUnusable);
     EXPECT_NE(report.problem.find("cannot be opened"), std::string::npos);
 }
@@ -252,7 +256,7 @@ TEST(DataFileReader, AMissingFileIsUnusable) {
 TEST(DataFileReader, KeepsTheValuesReadBeforeAFailureButNoCountAboveCapacity) {
     ProjectData data;
     FileStatus status = fileOk;
-    readDataText(data, sampleWith(" 111  2 ", " 111  101 "), status);
+    readText(FileKind::data, data, sampleWith(" 111  2 ", " 111  101 "), status);
     EXPECT_EQ(status, fileUnusable);
     EXPECT_EQ(data.title, "SAMPLE PROBLEM");
     EXPECT_EQ(data.propertyTables[2][2].permeability, 4.5E-08f);
@@ -263,7 +267,7 @@ TEST(DataFileReader, DataThatFailTheCheckAreReadWholeThenRefused) {
     ProjectData data;
     FileStatus status = fileOk;
     FileReport report;
-    readDataText(data, sampleWith(" 120  6.6  3.9 ", " 120  6.6  -3.9 "), status, &report);
+    readText(FileKind::data, data, sampleWith(" 120  6.6  3.9 ", " 120  6.6  -3.9 "), status, &report);
     EXPECT_EQ(status, fileUnusable);
     EXPECT_EQ(data.secondStageDepth, 1.5f) << "the last value was read";
     ASSERT_EQ(report.findings.size(), 1u);
@@ -281,7 +285,7 @@ TEST(DataFileWriter, AFailedCheckLeavesAnExistingFileUntouched) {
     data.fillSchedule[1].desiccationStartMonth = 13;
     FileStatus status = fileOk;
     FileReport report;
-    writeDataFile(data, name, status, &report);
+    writeFile(FileKind::data, data, name, status, &report);
     EXPECT_EQ(status, fileUnusable);
     EXPECT_EQ(readBytes(name), "the good old file");
     EXPECT_EQ(directory.entryCount(), 1);
@@ -296,7 +300,7 @@ TEST(DataFileWriter, NegativeCountsWriteNoRows) {
     data.foundationMaterialCount = -1;
     data.fillMaterialCount = 2;  // material 1 only
     FileStatus status = fileOk;
-    const std::string text = renderDataFile(data, status);
+    const std::string text = renderFile(FileKind::data, data, status);
     EXPECT_EQ(status, fileOk);
     EXPECT_NE(text.find(" 103 -32768 -1  2 \r\n 104  7  2.6  .04  .15  1 \r\n"), std::string::npos) << text;
 }
@@ -305,7 +309,7 @@ TEST(DataFileWriter, EmptyDataFailAndLeaveNoFile) {
     ScratchDirectory directory;
     ProjectData data;
     FileStatus status = fileOk;
-    writeDataFile(data, directory.file("NEW.VRK"), status);
+    writeFile(FileKind::data, data, directory.file("NEW.VRK"), status);
     EXPECT_EQ(status, fileUnusable);
     EXPECT_EQ(directory.entryCount(), 0);
 }
@@ -348,7 +352,7 @@ TEST(DataFileWriter, RefusesDataItCouldNotReadBackOrVorenCouldNotUse) {
         c.spoil(data);
         FileStatus status = fileOk;
         FileReport report;
-        writeDataFile(data, directory.file("X.VRK"), status, &report);
+        writeFile(FileKind::data, data, directory.file("X.VRK"), status, &report);
         EXPECT_EQ(status, fileUnusable) << c.name;
         EXPECT_EQ(directory.entryCount(), 0) << c.name;
         ASSERT_EQ(report.findings.size(), 1u) << c.name << ": " << report.problem;
@@ -368,7 +372,8 @@ TEST(DataFileReader, AnExecutionOptionThatReadsAsNoChoiceFailsTheCheck) {
         ProjectData data;
         FileStatus status = fileOk;
         FileReport report;
-        readDataText(data, sampleWith(" 101  1 ", std::string(" 101  ") + option + " "), status, &report);
+        readText(FileKind::data, data, sampleWith(" 101  1 ", std::string(" 101  ") + option + " "), status,
+                 &report);
         EXPECT_EQ(status, fileUnusable) << option;
         ASSERT_EQ(report.findings.size(), 1u) << option;
         EXPECT_EQ(report.findings[0].field, FieldId::executionOption) << option;
@@ -378,9 +383,9 @@ TEST(DataFileReader, AnExecutionOptionThatReadsAsNoChoiceFailsTheCheck) {
     for (const char* option : {"1", "2", "3", "2.6"}) {
         ProjectData data;
         FileStatus status = fileOk;
-        readDataText(data, sampleWith(" 101  1 ", std::string(" 101  ") + option + " "), status);
+        readText(FileKind::data, data, sampleWith(" 101  1 ", std::string(" 101  ") + option + " "), status);
         EXPECT_EQ(status, fileOk) << option;
-        renderDataFile(data, status);
+        renderFile(FileKind::data, data, status);
         EXPECT_EQ(status, fileOk) << option << ": what opens, saves";
     }
 }
@@ -391,7 +396,7 @@ TEST(DataFileWriter, ReplacesAnExistingFileWhenTheDataPass) {
     writeBytes(name, "older contents, longer than nothing at all ...");
     ProjectData data = sampleProject();
     FileStatus status = fileOk;
-    writeDataFile(data, name, status);
+    writeFile(FileKind::data, data, name, status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(readBytes(name), readBytes(fixturePath("sample.vrk")));
     EXPECT_EQ(directory.entryCount(), 1);
@@ -407,7 +412,7 @@ TEST(DataFileWriter, AReplacedFileKeepsItsPermissions) {
     fs::permissions(name, shared);
     ProjectData data = sampleProject();
     FileStatus status = fileOk;
-    writeDataFile(data, name, status);
+    writeFile(FileKind::data, data, name, status);
     ASSERT_EQ(status, fileOk);
     EXPECT_EQ(fs::status(name).permissions(), shared);
 }
@@ -421,7 +426,7 @@ TEST(DataFileWriter, ALinkIsFollowedAndStaysALink) {
     fs::create_symlink(real, directory.path() / "LINK.VRK");
     ProjectData data = sampleProject();
     FileStatus status = fileOk;
-    writeDataFile(data, directory.file("LINK.VRK"), status);
+    writeFile(FileKind::data, data, directory.file("LINK.VRK"), status);
     ASSERT_EQ(status, fileOk);
     EXPECT_TRUE(fs::is_symlink(directory.path() / "LINK.VRK"));
     EXPECT_EQ(readBytes(real), readBytes(fixturePath("sample.vrk")));
@@ -469,9 +474,9 @@ TEST(DataFileRoutines, ANameThatIsNotARegularFileIsRefusedAtOnceWithItsReason) {
                 FileStatus status = fileOk;
                 FileReport report;
                 if (writing)
-                    writeDataFile(data, c.name, status, &report);
+                    writeFile(FileKind::data, data, c.name, status, &report);
                 else
-                    readDataFile(data, c.name, status, &report);
+                    readFile(FileKind::data, data, c.name, status, &report);
                 const bool refused = status == (writing ? fileWriteError : fileUnusable);
                 return refused && report.problem.find(c.reason) != std::string::npos ? 0 : 1;
             });
@@ -492,7 +497,7 @@ TEST(DataFileWriter, AFileItsUserMayNotWriteIsAWriteError) {
     fs::permissions(name, fs::perms::owner_read);
     ProjectData data = sampleProject();
     FileStatus status = fileOk;
-    writeDataFile(data, name, status);
+    writeFile(FileKind::data, data, name, status);
     EXPECT_EQ(status, fileWriteError);
     EXPECT_EQ(readBytes(name), "protected");
     EXPECT_EQ(directory.entryCount(), 1);
@@ -503,7 +508,7 @@ TEST(DataFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
     ProjectData data = sampleProject();
     FileStatus status = fileOk;
     FileReport report;
-    writeDataFile(data, directory.file("missing/SAMPLE.VRK"), status, &report);
+    writeFile(FileKind::data, data, directory.file("missing/SAMPLE.VRK"), status, &report);
     EXPECT_EQ(status, fileWriteError);
     EXPECT_NE(report.problem.find("cannot be written"), std::string::npos) << report.problem;
     EXPECT_EQ(directory.entryCount(), 0);
@@ -511,7 +516,7 @@ TEST(DataFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
     // A directory in the file's place: the rename fails, the directory stays.
     std::filesystem::create_directory(directory.path() / "TAKEN.VRK");
     status = fileOk;
-    writeDataFile(data, directory.file("TAKEN.VRK"), status);
+    writeFile(FileKind::data, data, directory.file("TAKEN.VRK"), status);
     EXPECT_EQ(status, fileWriteError);
     EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "TAKEN.VRK"));
     EXPECT_EQ(directory.entryCount(), 1);
@@ -531,7 +536,7 @@ TEST(DataFileWriter, AFileInPlaceWhoseDirectoryCannotBeFlushedIsSavedWithAWarnin
     FileReport report;
     {
         ScopedSaveCalls scoped(calls);
-        writeDataFile(data, name, status, &report);
+        writeFile(FileKind::data, data, name, status, &report);
     }
     EXPECT_EQ(status, fileOk);
     EXPECT_TRUE(report.problem.empty()) << report.problem;
@@ -545,7 +550,7 @@ TEST(DataFileWriter, AReadOnlyDirectoryIsAWriteError) {
     FileStatus status = fileOk;
     if (geteuid() == 0) {
         // Root may write into any directory but this one.
-        writeDataFile(data, "/proc/SAMPLE.VRK", status);
+        writeFile(FileKind::data, data, "/proc/SAMPLE.VRK", status);
         EXPECT_EQ(status, fileWriteError);
         EXPECT_FALSE(std::filesystem::exists("/proc/SAMPLE.VRK"));
         return;
@@ -553,7 +558,7 @@ TEST(DataFileWriter, AReadOnlyDirectoryIsAWriteError) {
     ScratchDirectory directory;
     std::filesystem::permissions(directory.path(),
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    writeDataFile(data, directory.file("SAMPLE.VRK"), status);
+    writeFile(FileKind::data, data, directory.file("SAMPLE.VRK"), status);
     EXPECT_EQ(status, fileWriteError);
     EXPECT_EQ(directory.entryCount(), 0);
 }
@@ -570,14 +575,14 @@ TEST(UnsavedDataText, IncompleteWorkComesBackAsItWasAndTheDataStayUntouched) {
     work.materials[1] = {3, 2.7f, 0.3f, 0.2f, 1};
     work.propertyTables[1][1] = {1.5f, 0.01f, 2e-8f};
     ProjectData before = work;
-    const std::string text = unsavedDataText(work);
+    const std::string text = unsavedText(FileKind::data, work);
     EXPECT_EQ(firstDifference(work, before), "");
     EXPECT_EQ(work.fileKind, 0) << "the writer's changes stay in the copy";
 
     ProjectData back;
     FileStatus status = fileOk;
     FileReport report;
-    readUnsavedDataText(back, text, status, &report);
+    readUnsavedText(FileKind::data, back, text, status, &report);
     EXPECT_EQ(status, fileOk) << report.problem;
     before.materials[1].alphaRatio = 0.04f;  // without secondary compression, as any save writes
     before.materials[1].recompressionRatio = 0.15f;
@@ -588,18 +593,18 @@ TEST(UnsavedDataText, IncompleteWorkComesBackAsItWasAndTheDataStayUntouched) {
 
     ProjectData strict;
     status = fileOk;
-    readDataText(strict, text, status);
+    readText(FileKind::data, strict, text, status);
     EXPECT_EQ(status, fileUnusable) << "a data file must hold its continuation option";
 }
 
 TEST(UnsavedDataText, AFinishedFileReadsTheSameAsThroughTheReader) {
     ProjectData back;
     FileStatus status = fileOk;
-    readUnsavedDataText(back, readBytes(fixturePath("sample.vrk")), status);
+    readUnsavedText(FileKind::data, back, readBytes(fixturePath("sample.vrk")), status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(firstDifference(back, sampleProject()), "");
     status = fileOk;
-    readUnsavedDataText(back, readBytes(fixturePath("sample_restart.vrk")), status);
+    readUnsavedText(FileKind::data, back, readBytes(fixturePath("sample_restart.vrk")), status);
     EXPECT_EQ(status, fileOtherKind);
 }
 

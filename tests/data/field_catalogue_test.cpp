@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "data/consistency_check.h"
-#include "data/data_file.h"
-#include "data/restart_file.h"
+#include "data/file_formats.h"
 #include "test_support.h"
 
 namespace korvast {
@@ -121,7 +120,7 @@ void expectPlacesAsWritten(bool restart) {
     for (const FieldAt& at : values)
         if (!shapesTheFile(at.id)) setFieldValue(data, at, next++);
 
-    const std::string text = restart ? unsavedRestartText(data) : unsavedDataText(data);
+    const std::string text = unsavedText(restart ? FileKind::restart : FileKind::data, data);
     const auto cards = cardsOf(text);
     std::map<double, int> seen;  // how often each number is written
     for (const auto& [card, words] : cards)

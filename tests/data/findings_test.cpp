@@ -8,10 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/data_file.h"
 #include "data/field_catalogue.h"
+#include "data/file_formats.h"
 #include "data/file_kind.h"
-#include "data/restart_file.h"
 #include "data/save_findings.h"
 #include "test_support.h"
 
@@ -47,7 +46,7 @@ TEST(ValueOrigins, AFindingNamesTheLineAndCardItsValueCameFrom) {
         ProjectData data;
         FileStatus status = fileOk;
         FileReport report;
-        readDataText(data, spoiledSample(c.from, c.to), status, &report);
+        readText(FileKind::data, data, spoiledSample(c.from, c.to), status, &report);
         EXPECT_EQ(status, fileUnusable) << fieldName(c.field);
         ASSERT_FALSE(report.findings.empty()) << fieldName(c.field) << ": " << report.problem;
         const CheckFinding& finding = report.findings.front();
@@ -84,7 +83,7 @@ TEST(ValueOrigins, ManyFindingsOfOneReadingEachNameTheirOwnPlace) {
     ProjectData data;
     FileStatus status = fileOk;
     FileReport report;
-    readDataText(data, text, status, &report);
+    readText(FileKind::data, data, text, status, &report);
     const ProjectData copy = data;
     for (const std::vector<CheckFinding>& findings : {report.findings, findingsBeforeSave(copy)}) {
         ASSERT_EQ(findings.size(), std::size(places));
@@ -102,7 +101,7 @@ TEST(ValueOrigins, AValueChangedSinceReadingNoLongerNamesTheFile) {
     ProjectData data;
     FileStatus status = fileOk;
     FileReport report;
-    readDataText(data, spoiledSample(" 108  2  2.65 ", " 108  2  0 "), status, &report);
+    readText(FileKind::data, data, spoiledSample(" 108  2  2.65 ", " 108  2  0 "), status, &report);
     ASSERT_EQ(report.findings.size(), 1u);
     data.materials[2].specificGravity = -3;  // as a form would store it
     const std::vector<CheckFinding> findings = findingsBeforeSave(data);
@@ -112,7 +111,7 @@ TEST(ValueOrigins, AValueChangedSinceReadingNoLongerNamesTheFile) {
               "material 2: specific gravity of solids is -3, must be greater than 0");
 
     // Reading another file forgets the first one's places.
-    readDataText(data, readBytes(fixturePath("sample.vrk")), status = fileOk, &report);
+    readText(FileKind::data, data, readBytes(fixturePath("sample.vrk")), status = fileOk, &report);
     EXPECT_TRUE(data.valueOrigins.size() > 0);
     data.materials[2].specificGravity = 0;
     EXPECT_EQ(findingsBeforeSave(data).at(0).line, 0);
@@ -151,7 +150,7 @@ TEST(SaveFindings, InRestartWorkAreTheRestartWritersRefusals) {
 
     FileStatus status = fileOk;
     FileReport report;
-    EXPECT_TRUE(renderRestartFile(data, status, &report).empty());
+    EXPECT_TRUE(renderFile(FileKind::restart, data, status, &report).empty());
     EXPECT_EQ(status, fileUnusable);
     EXPECT_EQ(report.findings.size(), 1u);
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "test_support.h"
 
 namespace korvast {
@@ -80,17 +80,17 @@ TEST(OlderFileConverter, TheResultPassesOnlyOnceSubLayersAreGiven) {
     convertOlderFile(data, fixturePath("older.dat"), status);
     ASSERT_EQ(status, fileOk);
     FileReport report;
-    renderDataFile(data, status, &report);
+    renderFile(FileKind::data, data, status, &report);
     EXPECT_EQ(status, fileUnusable);
     EXPECT_EQ(report.findings.size(), 3u + 1u + 3u) << "every layer that is written lacks its sub-layers";
 
     for (int i = 1; i <= 3; ++i) data.foundationLayers[i].subLayers = 2;
     for (int i : {1, 3, 4, 5}) data.fillSchedule[i].subLayers = 2;
     status = fileOk;
-    const std::string text = renderDataFile(data, status);
+    const std::string text = renderFile(FileKind::data, data, status);
     EXPECT_EQ(status, fileOk);
     ProjectData read;
-    readDataText(read, text, status);
+    readText(FileKind::data, read, text, status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(firstDifference(read, data), "");
 }

@@ -1,10 +1,9 @@
-#include "data/restart_file.h"
+#include "data/file_formats.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "data/data_file.h"
 #include "test_support.h"
 
 namespace korvast {
@@ -22,19 +21,19 @@ TEST(RestartFileWriter, WritesTheSampleByteForByte) {
     ProjectData data = sampleRestart();
     data.fileKind = 0;
     FileStatus status = fileOk;
-    writeRestartFile(data, directory.file("RESTART.VRK"), status);
+    writeFile(FileKind::restart, data, directory.file("RESTART.VRK"), status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(data.fileKind, 0) << "writing leaves the data as they are";
     EXPECT_EQ(readBytes(directory.file("RESTART.VRK")), readBytes(fixturePath("sample_restart.vrk")));
     EXPECT_EQ(directory.entryCount(), 1);
-    holdWhatTheRestartFileHolds(data);  // what a save then keeps
+    holdWhatTheFileHolds(FileKind::restart, data);  // what a save then keeps
     EXPECT_EQ(data.fileKind, 2);
 }
 
 TEST(RestartFileReader, ReadsTheSampleToItsValues) {
     ProjectData data;
     FileStatus status = fileOk;
-    readRestartFile(data, fixturePath("sample_restart.vrk"), status);
+    readFile(FileKind::restart, data, fixturePath("sample_restart.vrk"), status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(firstDifference(data, sampleRestart()), "");
 }
@@ -43,7 +42,8 @@ TEST(RestartFileWriter, WritesTheRatiosAsTheyStand) {
     ProjectData data = sampleRestart();
     data.materials[1].alphaRatio = 0.3f;  // secondaryCompression is 0: still written
     FileStatus status = fileOk;
-    EXPECT_NE(renderRestartFile(data, status).find(" 102  3  2.65  .3  .15  2 \r\n"), std::string::npos);
+    EXPECT_NE(renderFile(FileKind::restart, data, status).find(" 102  3  2.65  .3  .15  2 \r\n"),
+              std::string::npos);
     EXPECT_EQ(status, fileOk);
 }
 
@@ -51,7 +51,7 @@ TEST(RestartFileWriter, NoNewMaterialsGiveTwoLinesAndTheLayers) {
     ProjectData data = sampleRestart();
     data.newFillMaterialCount = 0;
     FileStatus status = fileOk;
-    EXPECT_EQ(renderRestartFile(data, status),
+    EXPECT_EQ(renderFile(FileKind::restart, data, status),
               " 100 'SAMPLE RESTART'  2  1\r\n"
               " 101  2  0 \r\n"
               " 102  730  3  760  6  1  8  3  4 \r\n"
@@ -63,7 +63,8 @@ TEST(RestartFileWriter, NegativeCountsWriteNoBlocks) {
     data.newFillLayerCount = -3;
     data.newFillMaterialCount = -32768;
     FileStatus status = fileOk;
-    EXPECT_EQ(renderRestartFile(data, status), " 100 'SAMPLE RESTART'  2  1\r\n 101 -3 -32768 \r\n");
+    EXPECT_EQ(renderFile(FileKind::restart, data, status),
+              " 100 'SAMPLE RESTART'  2  1\r\n 101 -3 -32768 \r\n");
     EXPECT_EQ(status, fileOk);
 }
 
@@ -71,7 +72,7 @@ TEST(RestartFileReader, TouchesOnlyTheRestartValues) {
     ProjectData data = sampleProject();
     ProjectData expected = sampleProject();
     FileStatus status = fileOk;
-    readRestartFile(data, fixturePath("sample_restart.vrk"), status);
+    readFile(FileKind::restart, data, fixturePath("sample_restart.vrk"), status);
     EXPECT_EQ(status, fileOk);
     const ProjectData restart = sampleRestart();
     expected.title = restart.title;
@@ -89,7 +90,7 @@ TEST(RestartFileReader, TouchesOnlyTheRestartValues) {
 TEST(RestartFileReader, ADataFileIsOfTheOtherKind) {
     ProjectData data = sampleRestart();
     FileStatus status = fileOk;
-    readRestartFile(data, fixturePath("sample.vrk"), status);
+    readFile(FileKind::restart, data, fixturePath("sample.vrk"), status);
     EXPECT_EQ(status, fileOtherKind);
     EXPECT_EQ(data.title, "SAMPLE PROBLEM");
     EXPECT_EQ(data.fileKind, 1);
@@ -101,7 +102,7 @@ TEST(FileKindDigit, OtherDigitsAreAcceptedByBothReaders) {
     const std::string restart = " 100 'ODD'  3  1\r\n 101  1  0 \r\n 102  5  0  6  2  1 \r\n";
     ProjectData data;
     FileStatus status = fileOk;
-    readRestartText(data, restart, status);
+    readText(FileKind::restart, data, restart, status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(data.fileKind, 3);
     EXPECT_EQ(data.fillSchedule[2].desiccationStartMonth, 2);
@@ -109,7 +110,7 @@ TEST(FileKindDigit, OtherDigitsAreAcceptedByBothReaders) {
     std::string sample = readBytes(fixturePath("sample.vrk"));
     sample.replace(sample.find("'  1  2"), 7, "'  3  2");
     status = fileOk;
-    readDataText(data, sample, status);
+    readText(FileKind::data, data, sample, status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(data.fileKind, 3);
 }
@@ -134,7 +135,7 @@ TEST(RestartFileReader, RefusesTruncatedMalformedAndOversizedFiles) {
         ProjectData data;
         FileStatus status = fileOk;
         FileReport report;
-        readRestartText(data, c.text, status, &report);
+        readText(FileKind::restart, data, c.text, status, &report);
         EXPECT_EQ(status, fileUnusable) << c.name;
         EXPECT_NE(report.problem.find(c.reason), std::string::npos) << c.name << ": " << report.problem;
         EXPECT_LE(data.newFillLayerCount, maxScheduleRows - 1) << c.name;
@@ -142,7 +143,7 @@ TEST(RestartFileReader, RefusesTruncatedMalformedAndOversizedFiles) {
     }
     ProjectData data;
     FileStatus status = fileOk;
-    readRestartFile(data, "/nonexistent/R.VRK", status);
+    readFile(FileKind::restart, data, "/nonexistent/R.VRK", status);
     EXPECT_EQ(status, fileUnusable);
 }
 
@@ -160,7 +161,7 @@ TEST(RestartFileWriter, RefusesWhatCouldNotBeReadBackOrHeld) {
         ProjectData data = sampleRestart();
         c.spoil(data);
         FileStatus status = fileOk;
-        writeRestartFile(data, directory.file("R.VRK"), status);
+        writeFile(FileKind::restart, data, directory.file("R.VRK"), status);
         EXPECT_EQ(status, fileUnusable) << c.name;
         EXPECT_EQ(directory.entryCount(), 0) << c.name;
     }
@@ -170,7 +171,7 @@ TEST(RestartFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
     ScratchDirectory directory;
     ProjectData data = sampleRestart();
     FileStatus status = fileOk;
-    writeRestartFile(data, directory.file("missing/R.VRK"), status);
+    writeFile(FileKind::restart, data, directory.file("missing/R.VRK"), status);
     EXPECT_EQ(status, fileWriteError);
     EXPECT_EQ(directory.entryCount(), 0);
 }
@@ -180,17 +181,17 @@ TEST(UnsavedRestartText, IncompleteWorkComesBackAsItWas) {
     work.continuationOption = 0;
     work.materials[1].alphaRatio = 0.3f;
     const ProjectData before = work;
-    const std::string text = unsavedRestartText(work);
+    const std::string text = unsavedText(FileKind::restart, work);
     EXPECT_EQ(firstDifference(work, before), "");
     ProjectData back;
     FileStatus status = fileOk;
     FileReport report;
-    readUnsavedRestartText(back, text, status, &report);
+    readUnsavedText(FileKind::restart, back, text, status, &report);
     EXPECT_EQ(status, fileOk) << report.problem;
     EXPECT_EQ(firstDifference(back, before), "");
     EXPECT_EQ(back.continuationOption, 0);
     status = fileOk;
-    readUnsavedRestartText(back, readBytes(fixturePath("sample.vrk")), status);
+    readUnsavedText(FileKind::restart, back, readBytes(fixturePath("sample.vrk")), status);
     EXPECT_EQ(status, fileOtherKind);
 }
 

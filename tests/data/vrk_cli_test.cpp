@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "test_support.h"
 #include "vrk_run.h"
 
@@ -187,7 +187,7 @@ TEST_F(Vrk, ConvertWithSubLayersWritesAPassingDataFile) {
     EXPECT_EQ(toFile.exitCode, 0) << toFile.err;
     ProjectData data;
     FileStatus status = fileOk;
-    readDataFile(data, scratch.file("NEW.VRK"), status);
+    readFile(FileKind::data, data, scratch.file("NEW.VRK"), status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(data.foundationLayers[3].subLayers, 4);
     EXPECT_EQ(data.fillSchedule[1].subLayers, 4);

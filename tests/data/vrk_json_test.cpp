@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "full_capacity.h"
 #include "test_support.h"
 #include "vrk_run.h"
@@ -63,7 +63,7 @@ TEST_F(VrkJson, EveryExampleAndFixtureComesBackByteForByte) {
 TEST_F(VrkJson, AFullCapacityFileComesBackByteForByte) {
     ProjectData data = fullCapacity();
     FileStatus status = fileOk;
-    const std::string text = renderDataFile(data, status);
+    const std::string text = renderFile(FileKind::data, data, status);
     ASSERT_EQ(status, fileOk);
     writeBytes(scratch.file("FULL.VRK"), text);
     EXPECT_EQ(roundTrip(scratch.file("FULL.VRK")), text);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "flow/open_file.h"
 #include "program_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/save_findings.h"
 #include "data/test_support.h"
 #include "program_fixture.h"
@@ -81,7 +81,7 @@ protected:
     // The sample, with material 2's specific gravity 0 and the first print time's month 13.
     void loadSpoiledSample() {
         FileStatus status = fileOk;
-        readDataFile(data, KORVAST_FIXTURES "/sample.vrk", status);
+        readFile(FileKind::data, data, KORVAST_FIXTURES "/sample.vrk", status);
         ASSERT_EQ(status, fileOk);
         data.materials[2].specificGravity = 0;
         data.fillSchedule[2].desiccationStartMonth = 13;
@@ -350,7 +350,7 @@ TEST_F(FindingsTest, OpenFormFocusesTheBoxOfTheValue) {
         for (const char* form : {c.form, formName::findings}) app.unload(form);
         data.reset();
         FileStatus status = fileOk;
-        readDataFile(data, KORVAST_FIXTURES "/sample.vrk", status);
+        readFile(FileKind::data, data, KORVAST_FIXTURES "/sample.vrk", status);
         ASSERT_EQ(status, fileOk);
         c.spoil(data);
         show(formName::mainMenu);
@@ -371,7 +371,7 @@ TEST_F(FindingsTest, OpenFormFocusesTheBoxOfTheValue) {
 
 TEST_F(FindingsTest, DataThatCanBeSavedSayNothingKeepsThem) {
     FileStatus status = fileOk;
-    readDataFile(data, KORVAST_FIXTURES "/sample.vrk", status);
+    readFile(FileKind::data, data, KORVAST_FIXTURES "/sample.vrk", status);
     show(formName::mainMenu);
     terminal.pushKey(f2);
     terminal.pushKey(enter);  // nothing to open
@@ -385,7 +385,7 @@ TEST_F(FindingsTest, DataThatCanBeSavedSayNothingKeepsThem) {
 // not stop a save.
 TEST_F(FindingsTest, PrintTimesThatDoNotIncreaseAreAWarningThatLetsTheSavePass) {
     FileStatus status = fileOk;
-    readDataFile(data, KORVAST_FIXTURES "/sample.vrk", status);
+    readFile(FileKind::data, data, KORVAST_FIXTURES "/sample.vrk", status);
     ASSERT_EQ(status, fileOk);
     data.printRowCount = 5;
     for (int row : {3, 4, 5}) data.fillSchedule[row] = data.fillSchedule[2];

@@ -10,8 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/data_file.h"
-#include "data/restart_file.h"
+#include "data/file_formats.h"
 #include "program_fixture.h"
 
 namespace korvast {
@@ -72,7 +71,7 @@ TEST_F(RecoveryTest, AStoreIsKeptAtMostOnceASecondAndWhatIsPendingWhenTheProgram
     EXPECT_TRUE(copyFiles().empty()) << "nothing stored, nothing kept";
     store("FIRST");
     after(10ms);
-    EXPECT_EQ(onlyCopyText(), unsavedDataText(data));
+    EXPECT_EQ(onlyCopyText(), unsavedText(FileKind::data, data));
     EXPECT_FALSE(recovery.dueIn()) << "nothing waits";
     store("SECOND");
     after(500ms);
@@ -187,7 +186,7 @@ TEST_F(RecoveryTest, RestartWorkComesBackToTheRestartMenu) {
     data.fillSchedule[2] = {730, 0, 760, 6, 1, 0, 0, 0};
     store("RESTART WORK");
     after(10ms);
-    EXPECT_EQ(onlyCopyText(), unsavedRestartText(data));
+    EXPECT_EQ(onlyCopyText(), unsavedText(FileKind::restart, data));
     data.reset();
     terminal.pushKey(enter);  // Yes is the default
     show(formName::start);
@@ -222,7 +221,8 @@ TEST_F(RecoveryTest, ACopyHoldingJustWhatItsFileHoldsIsNotOfferedAndGoes) {
     data.currentFilePath = file.string();
     store("AS SAVED");
     after(10ms);
-    std::ofstream(file, std::ios::binary) << unsavedDataText(data);  // a save cut off before the copy went
+    std::ofstream(file, std::ios::binary)
+        << unsavedText(FileKind::data, data);  // a save cut off before the copy went
     data.reset();
     show(formName::start);
     EXPECT_TRUE(boxTitled("RECOVERY").empty());

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/test_support.h"
 #include "databases/database_forms.h"
 #include "flow/form_names.h"
@@ -86,7 +86,7 @@ protected:
     std::string savedBytes() {
         ProjectData copy = data;
         FileStatus status = fileOk;
-        return renderDataFile(copy, status);
+        return renderFile(FileKind::data, copy, status);
     }
 
     // The text of the last message box with this first line; empty when none was shown.

@@ -7,7 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace korvast::fuzz;
     const std::string_view input(reinterpret_cast<const char*>(bytes), size);
-    readAndRoundTrip(input, korvast::dataFileWork, readData, renderData, readData);
-    readAndRoundTrip(input, korvast::dataFileWork, readUnsavedData, renderUnsavedData, readUnsavedData);
+    constexpr auto kind = korvast::FileKind::data;
+    readAndRoundTrip(input, korvast::dataFileWork, readSaved<kind>, renderSaved<kind>, readSaved<kind>);
+    readAndRoundTrip(input, korvast::dataFileWork, readUnsaved<kind>, renderUnsaved<kind>, readUnsaved<kind>);
     return 0;
 }

@@ -7,15 +7,7 @@
 #include "json_exchange.h"
 #include "round_trip.h"
 
-namespace {
-
 using namespace korvast;
-
-std::string fileText(const ProjectData& data, vrk::FileKind kind) {
-    return kind == vrk::FileKind::data ? unsavedDataText(data) : unsavedRestartText(data);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using korvast::fuzz::fail;
@@ -35,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::string again;
     if (!vrk::exportJson(*second, secondKind, again, problem) || again != exported || secondKind != kind)
         fail("the second export differs from the first", exported, again);
-    const std::string firstFile = fileText(*first, kind);
-    const std::string secondFile = fileText(*second, kind);
+    const std::string firstFile = unsavedText(kind, *first);
+    const std::string secondFile = unsavedText(kind, *second);
     if (firstFile != secondFile) fail("the files of the two imports differ", firstFile, secondFile);
     return 0;
 }

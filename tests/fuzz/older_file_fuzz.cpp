@@ -17,6 +17,7 @@ void convert(korvast::ProjectData& data, std::string_view text, korvast::FileSta
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace korvast::fuzz;
     const std::string_view input(reinterpret_cast<const char*>(bytes), size);
-    readAndRoundTrip(input, korvast::dataFileWork, convert, renderUnsavedData, readUnsavedData);
+    constexpr auto kind = korvast::FileKind::data;
+    readAndRoundTrip(input, korvast::dataFileWork, convert, renderUnsaved<kind>, readUnsaved<kind>);
     return 0;
 }

@@ -7,8 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace korvast::fuzz;
     const std::string_view input(reinterpret_cast<const char*>(bytes), size);
-    readAndRoundTrip(input, korvast::restartWork, readRestart, renderRestart, readRestart);
-    readAndRoundTrip(input, korvast::restartWork, readUnsavedRestart, renderUnsavedRestart,
-                     readUnsavedRestart);
+    constexpr auto kind = korvast::FileKind::restart;
+    readAndRoundTrip(input, korvast::restartWork, readSaved<kind>, renderSaved<kind>, readSaved<kind>);
+    readAndRoundTrip(input, korvast::restartWork, readUnsaved<kind>, renderUnsaved<kind>, readUnsaved<kind>);
     return 0;
 }

@@ -8,9 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/project_data.h"
-#include "data/restart_file.h"
 
 namespace korvast::fuzz {
 
@@ -44,28 +43,23 @@ inline void expectRoundTrip(ProjectData& accepted, Write write, Read read) {
     if (status != fileOk || second != first) fail("the second save differs from the first", first, second);
 }
 
-// The writers and readers, each as a pair of the same form.
-inline std::string renderData(const ProjectData& data, FileStatus& status) {
-    return renderDataFile(data, status);
+// The writers and readers of each kind, each as a pair of the same form:
+// as saved, and as unsaved work.
+template <FileKind kind>
+std::string renderSaved(const ProjectData& data, FileStatus& status) {
+    return renderFile(kind, data, status);
 }
-inline void readData(ProjectData& data, std::string_view text, FileStatus& status) {
-    readDataText(data, text, status);
+template <FileKind kind>
+void readSaved(ProjectData& data, std::string_view text, FileStatus& status) {
+    readText(kind, data, text, status);
 }
-inline std::string renderUnsavedData(const ProjectData& data, FileStatus&) { return unsavedDataText(data); }
-inline void readUnsavedData(ProjectData& data, std::string_view text, FileStatus& status) {
-    readUnsavedDataText(data, text, status);
+template <FileKind kind>
+std::string renderUnsaved(const ProjectData& data, FileStatus&) {
+    return unsavedText(kind, data);
 }
-inline std::string renderRestart(const ProjectData& data, FileStatus& status) {
-    return renderRestartFile(data, status);
-}
-inline void readRestart(ProjectData& data, std::string_view text, FileStatus& status) {
-    readRestartText(data, text, status);
-}
-inline std::string renderUnsavedRestart(const ProjectData& data, FileStatus&) {
-    return unsavedRestartText(data);
-}
-inline void readUnsavedRestart(ProjectData& data, std::string_view text, FileStatus& status) {
-    readUnsavedRestartText(data, text, status);
+template <FileKind kind>
+void readUnsaved(ProjectData& data, std::string_view text, FileStatus& status) {
+    readUnsavedText(kind, data, text, status);
 }
 
 // Reads input into fresh data of the given kind of work and, when the reader

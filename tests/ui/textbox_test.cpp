@@ -345,6 +345,39 @@ TEST_F(TextBoxes, APasteIsOneInsertionWithOneChange) {
     EXPECT_EQ(changes, 2);
 }
 
+// A paste handler sees the text first; one that takes it leaves the box as it is.
+TEST_F(TextBoxes, APasteHandlerTakesThePasteOrLetsTheBoxHaveIt) {
+    std::vector<std::u32string> seen;
+    box->onPaste([&seen](std::u32string_view text) {
+        seen.emplace_back(text);
+        return text.find(U'\t') != std::u32string_view::npos;
+    });
+    box->setText("ab");
+    box->setFocus();
+    type({k(key::end)});
+    app.dispatch(Event::paste(U"1\t2"));
+    EXPECT_EQ(box->text(), "ab");
+    app.dispatch(Event::paste(U"3"));
+    EXPECT_EQ(box->text(), "ab3");
+    EXPECT_EQ(seen, (std::vector<std::u32string>{U"1\t2", U"3"}));
+}
+
+TEST_F(TextBoxes, WouldKeepAllAsksTheValidatorAndTheLengthLimit) {
+    box->setMaxLength(4);
+    box->setText("99");  // not judged: the box is taken as emptied first
+    std::u32string judged;
+    box->setValidator([&judged](const TextEdit& edit) {
+        judged += std::u32string(edit.text) + U"+" + std::u32string(edit.inserted) + U" ";
+        return edit.key.ch != U'x';
+    });
+    EXPECT_TRUE(box->wouldKeepAll(U"12"));
+    EXPECT_EQ(judged, U"+1 1+2 ");
+    EXPECT_FALSE(box->wouldKeepAll(U"1x2"));
+    EXPECT_FALSE(box->wouldKeepAll(U"12345"));
+    EXPECT_TRUE(box->wouldKeepAll(U""));
+    EXPECT_EQ(box->text(), "99");
+}
+
 TEST_F(TextBoxes, APasteIsCutAtTheLengthLimit) {
     box->setMaxLength(5);
     box->setText("ab");

@@ -1,8 +1,7 @@
 #include "loaded_file.h"
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/file_number.h"
-#include "data/restart_file.h"
 
 namespace vrk {
 
@@ -11,13 +10,13 @@ using namespace korvast;
 LoadedFile loadEitherKind(const std::string& fileName) {
     LoadedFile file;
     FileStatus status = fileOk;
-    readDataFile(*file.data, fileName, status, &file.report);
+    readFile(FileKind::data, *file.data, fileName, status, &file.report);
     if (status == fileOtherKind) {
         file.kind = FileKind::restart;
         file.data->reset();
         file.report = {};
         status = fileOk;
-        readRestartFile(*file.data, fileName, status, &file.report);
+        readFile(FileKind::restart, *file.data, fileName, status, &file.report);
     }
     if (status != fileOk) {
         // The check is the only source of findings, so none means the reading failed.

@@ -6,11 +6,12 @@
 
 #include "data/consistency_check.h"
 #include "data/field_catalogue.h"
+#include "data/file_formats.h"
 #include "data/project_data.h"
 
 namespace vrk {
 
-enum class FileKind { data, restart };
+using korvast::FileKind;
 enum class Outcome { passes, failsCheck, unreadable };
 
 struct LoadedFile {

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "data/data_file.h"
+#include "data/file_formats.h"
 #include "data/file_kind.h"
 #include "data/file_save.h"
 #include "data/older_file.h"
-#include "data/restart_file.h"
 #include "data/value_reader.h"
 #include "diff.h"
 #include "dump.h"
 #include "json_exchange.h"
 #include "loaded_file.h"
 #include "report.h"
+#include "table.h"
 #include "text/text.h"
 
 namespace {
@@ -42,6 +42,12 @@ const char* const usage =
     "                                    every sub-layer count set to N; without --sublayers,\n"
     "                                    report what was converted and write nothing\n"
     "  vrk dump FILE                     show every value of a file, grouped and labelled\n"
+    "  vrk table FILE --material N [--tsv]\n"
+    "                                    print material N's table of void ratio, effective\n"
+    "                                    stress and permeability as CSV (or tab-separated)\n"
+    "  vrk table FILE --material N --set TABLE.csv [-o OUT]\n"
+    "                                    put the table of TABLE.csv in place of material N's\n"
+    "                                    and write the file again, checked as a save is\n"
     "  vrk report FILE [-o OUT.html]     write the file's data as one HTML page: every value,\n"
     "                                    the curves of each material, the layer profile and\n"
     "                                    what the check found (status 0 even when it fails)\n"
@@ -185,19 +191,13 @@ int writeAsSaved(ProjectData& data, FileKind kind, const Arguments& arguments,
                  const std::string& sourceName) {
     FileReport report;
     FileStatus status = fileOk;
-    const bool isData = kind == FileKind::data;
     // As the main menu does: a file with a start pressure keeps its own ratios.
-    if (isData) data.keepSecondaryCompressionInStep();
+    if (kind == FileKind::data) data.keepSecondaryCompressionInStep();
     if (arguments.output) {
-        if (isData) {
-            writeDataFile(data, *arguments.output, status, &report);
-        } else {
-            writeRestartFile(data, *arguments.output, status, &report);
-        }
+        writeFile(kind, data, *arguments.output, status, &report);
         return afterWrite(*arguments.output, status, report);
     }
-    const std::string text =
-        isData ? renderDataFile(data, status, &report) : renderRestartFile(data, status, &report);
+    const std::string text = renderFile(kind, data, status, &report);
     if (status != fileOk) return refusal(sourceName, status, report);
     return writeStandardOutput(text) ? exitPass : fileError("standard output", "cannot be written");
 }
@@ -279,10 +279,10 @@ int convert(const Arguments& arguments) {
     setSubLayers(data, *subLayers);
     status = fileOk;
     if (arguments.output) {
-        writeDataFile(data, *arguments.output, status, &report);
+        writeFile(FileKind::data, data, *arguments.output, status, &report);
         return afterWrite(*arguments.output, status, report);
     }
-    const std::string text = renderDataFile(data, status, &report);
+    const std::string text = renderFile(FileKind::data, data, status, &report);
     if (status != fileOk) return refusal(fileName, status, report);
     return writeStandardOutput(text) ? exitPass : fileError("standard output", "cannot be written");
 }
@@ -369,6 +369,7 @@ int main(int argc, char** argv) {
         std::printf("vrk (KORVAST) %s\n", KORVAST_VERSION);
         return exitPass;
     }
+    if (command == "table") return vrk::table(argc, argv);
     using Command = int (*)(const Arguments&);
     Command run = nullptr;
     if (command == "check") run = check;
