@@ -132,8 +132,7 @@ private:
 // the order the catalogue gives their places.
 template <class Io, class Data>
 bool walkFields(Io& io, Data& data, DataCard card, int index = 0, int row = 0, CardPlaces places = {}) {
-    for (const FieldEntry& entry : dataCardFields(card)) {
-        if (entry.position < places.first || entry.position > places.last) continue;
+    for (const FieldEntry& entry : dataCardFields(card, places)) {
         const FieldAt at{entry.id, index, row};
         if (auto* single = fieldSingle(data, at)) {
             if (!io.value(at, *single)) return false;

@@ -122,8 +122,7 @@ struct Judging {
 // judged only when it places fill.
 void judgeCard(Checker& check, const Judging& judging, DataCard card, int index = 0, int row = 0,
                CardPlaces places = {}, bool placesFill = true) {
-    for (const FieldEntry& entry : dataCardFields(card)) {
-        if (entry.position < places.first || entry.position > places.last) continue;
+    for (const FieldEntry& entry : dataCardFields(card, places)) {
         if (entry.rule.scope == RuleScope::placedFill && !placesFill) continue;
         if (entry.rule.scope == RuleScope::ownRatios && !judging.ownRatios) continue;
         check.judge(entry, fieldValue(judging.data, {entry.id, index, row}), judging.relaxed);

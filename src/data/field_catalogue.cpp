@@ -208,9 +208,13 @@ std::span<const FieldEntry> fieldCatalogue() { return entries; }
 
 const FieldEntry& fieldEntry(FieldId id) { return entries[static_cast<int>(id)]; }
 
-std::span<const FieldEntry> dataCardFields(DataCard card) {
+std::span<const FieldEntry> dataCardFields(DataCard card, CardPlaces places) {
+    // A card's run holds places 1, 2, ... in order (cardsAreRuns).
     const CardRun run = cardRuns[static_cast<int>(card)];
-    return {entries + run.first, static_cast<std::size_t>(run.count)};
+    const int first = std::max(places.first, 1);
+    const int last = std::min(places.last, run.count);
+    if (first > last) return {};
+    return {entries + run.first + first - 1, static_cast<std::size_t>(last - first + 1)};
 }
 
 CardPlace dataFilePlace(const ProjectData& data, FieldAt at) {

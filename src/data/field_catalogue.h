@@ -82,8 +82,14 @@ struct FieldEntry {
 };
 
 std::span<const FieldEntry> fieldCatalogue();
-// The fields of one card of the data file (not DataCard::none), by their place on it.
-std::span<const FieldEntry> dataCardFields(DataCard card);
+
+// Places on a card, first to last.
+struct CardPlaces {
+    int first = 1;
+    int last = 8;  // the longest card's, so that by default a card is taken to its end
+};
+// The fields of one card of the data file (not DataCard::none) at places, by their place.
+std::span<const FieldEntry> dataCardFields(DataCard card, CardPlaces places = {});
 const FieldEntry& fieldEntry(FieldId id);
 inline const char* fieldName(FieldId id) { return fieldEntry(id).name; }
 inline const char* fieldWords(FieldId id) { return fieldEntry(id).words; }
@@ -96,12 +102,6 @@ struct CardPlace {
 };
 CardPlace dataFilePlace(const ProjectData& data, FieldAt field);
 CardPlace restartFilePlace(const ProjectData& data, FieldAt field);
-
-// Places on a card, first to last.
-struct CardPlaces {
-    int first = 1;
-    int last = 8;
-};
 
 // The number a field holds (0 for the title), and storing one into it (the
 // title takes none: a programming error, which throws).

@@ -157,6 +157,30 @@ TEST(FieldCatalogue, DataFilePlacesAreWhereTheWriterWritesEachValue) { expectPla
 
 TEST(FieldCatalogue, RestartFilePlacesAreWhereTheWriterWritesEachValue) { expectPlacesAsWritten(true); }
 
+TEST(FieldCatalogue, ACardsFieldsAtPlacesAreThoseOfThePlaces) {
+    struct Case {
+        DataCard card;
+        CardPlaces places;
+        std::vector<FieldId> fields;
+    };
+    using enum FieldId;
+    const Case cases[] = {
+        {DataCard::tablePoint, {}, {pointVoidRatio, pointEffectiveStress, pointPermeability}},
+        {DataCard::printTime,
+         {2, 5},
+         {fillThickness, desiccationStartPeriods, desiccationStartMonth, printOption}},
+        {DataCard::printTime, {.first = 7}, {fillMaterialId, fillSubLayers}},
+        {DataCard::last, {3, 3}, {secondStageDepth}},
+        {DataCard::executionOption, {}, {executionOption}},
+        {DataCard::month, {3, 8}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<FieldId> found;
+        for (const FieldEntry& entry : dataCardFields(c.card, c.places)) found.push_back(entry.id);
+        EXPECT_EQ(found, c.fields) << static_cast<int>(c.card) << " " << c.places.first;
+    }
+}
+
 // Each number the data file holds is judged by the check, at least for being
 // finite, and the finding names that value: a field added to the catalogue
 // without its rule fails here.
