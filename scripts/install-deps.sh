@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build libncurses-dev nlohmann-json3-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux screen locales procps util-linux git man-db clang libclang-rt-dev strace chromium)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux screen locales procps util-linux git man-db clang libclang-rt-dev strace chromium fonts-dejavu-core)
 
 case "${1:-}" in
   build) packages=("${build_packages[@]}") ;;
