@@ -91,17 +91,6 @@ std::string placeText(ValuePlace place) {
     return "line " + std::to_string(place.line) + ", card " + std::to_string(place.card);
 }
 
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "vrk: %s (see vrk --help)\n", escapeUnprintable(message).c_str());
-    return 2;
-}
-
-int unreadable(const std::string& fileName, const std::string& problem) {
-    std::fprintf(stderr, "vrk: %s: %s\n", escapeUnprintable(fileName).c_str(),
-                 escapeUnprintable(problem).c_str());
-    return 2;
-}
-
 }  // namespace
 
 std::vector<Difference> compareFiles(const ProjectData& first, const ProjectData& second) {
@@ -141,16 +130,16 @@ std::string describeDifference(const Difference& difference, const ProjectData& 
 }
 
 int diffFiles(const std::vector<std::string>& files) {
-    if (files.size() != 2) return usageError("diff takes two files");
+    if (files.size() != 2) return wrongCall("diff takes two files");
     LoadedFile loaded[2];
     for (int i = 0; i < 2; ++i) {
         loaded[i] = loadEitherKind(files[i]);
         // Data that fail the check are compared all the same: they were read whole.
-        if (loaded[i].outcome == Outcome::unreadable) return unreadable(files[i], loaded[i].report.problem);
+        if (loaded[i].outcome == Outcome::unreadable) return fileError(files[i], loaded[i].report.problem);
     }
     const FileKind kind = loaded[0].kind;
     if (loaded[1].kind != kind) {
-        return unreadable(files[1], std::string("a ") + kindName(loaded[1].kind) + ", not a " +
+        return fileError(files[1], std::string("a ") + kindName(loaded[1].kind) + ", not a " +
                                         kindName(kind) + " as " + files[0] + " is");
     }
     const ProjectData& first = *loaded[0].data;

@@ -1,11 +1,25 @@
 #include "loaded_file.h"
 
+#include <cstdio>
+
 #include "data/file_formats.h"
 #include "data/file_number.h"
+#include "text/text.h"
 
 namespace vrk {
 
 using namespace korvast;
+
+int wrongCall(const std::string& message) {
+    std::fprintf(stderr, "vrk: %s (see vrk --help)\n", escapeUnprintable(message).c_str());
+    return exitError;
+}
+
+int fileError(const std::string& fileName, const std::string& problem) {
+    std::fprintf(stderr, "vrk: %s: %s\n", escapeUnprintable(fileName).c_str(),
+                 escapeUnprintable(problem).c_str());
+    return exitError;
+}
 
 LoadedFile loadEitherKind(const std::string& fileName) {
     LoadedFile file;

@@ -14,6 +14,16 @@ namespace vrk {
 using korvast::FileKind;
 enum class Outcome { passes, failsCheck, unreadable };
 
+// Every command's exit status.
+inline constexpr int exitPass = 0;
+inline constexpr int exitFailsCheck = 1;
+inline constexpr int exitError = 2;
+
+// A wrong call, and a file that cannot be read or written, said on standard
+// error with every name and text escaped; both return exitError.
+int wrongCall(const std::string& message);
+int fileError(const std::string& fileName, const std::string& problem);
+
 struct LoadedFile {
     std::unique_ptr<korvast::ProjectData> data = std::make_unique<korvast::ProjectData>();
     FileKind kind = FileKind::data;

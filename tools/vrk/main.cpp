@@ -26,9 +26,6 @@ namespace {
 using namespace korvast;
 using namespace vrk;
 
-constexpr int exitPass = 0;
-constexpr int exitFailsCheck = 1;
-constexpr int exitError = 2;
 
 const char* const usage =
     "Usage: vrk COMMAND [ARGUMENTS]\n"
@@ -63,18 +60,8 @@ const char* const usage =
     "2 a file cannot be read or written, or the call is wrong. diff: 0 the same data,\n"
     "1 they differ, 2 a file cannot be read or the two are of different kinds.\n";
 
-int wrongCall(const std::string& message) {
-    std::fprintf(stderr, "vrk: %s (see vrk --help)\n", escapeUnprintable(message).c_str());
-    return exitError;
-}
-
 // Names and texts from files may hold anything; they reach the terminal only escaped.
 std::string printable(const std::string& text) { return escapeUnprintable(text); }
-
-int fileError(const std::string& fileName, const std::string& problem) {
-    std::fprintf(stderr, "vrk: %s: %s\n", printable(fileName).c_str(), printable(problem).c_str());
-    return exitError;
-}
 
 void listFindings(std::FILE* out, const FileReport& report) {
     for (const CheckFinding& finding : report.findings) {

@@ -20,10 +20,6 @@ namespace {
 
 using namespace korvast;
 
-constexpr int exitPass = 0;
-constexpr int exitFailsCheck = 1;
-constexpr int exitError = 2;
-
 constexpr FieldId columnFields[] = {FieldId::pointVoidRatio, FieldId::pointEffectiveStress,
                                     FieldId::pointPermeability};
 
@@ -34,17 +30,6 @@ struct TableCall {
     std::optional<std::string> set;     // --set
     std::optional<std::string> output;  // -o
 };
-
-int wrongCall(const std::string& message) {
-    std::fprintf(stderr, "vrk: %s (see vrk --help)\n", escapeUnprintable(message).c_str());
-    return exitError;
-}
-
-int fileError(const std::string& fileName, const std::string& problem) {
-    std::fprintf(stderr, "vrk: %s: %s\n", escapeUnprintable(fileName).c_str(),
-                 escapeUnprintable(problem).c_str());
-    return exitError;
-}
 
 std::optional<int> wholeNumber(const std::string& text) {
     int number = 0;
