@@ -53,7 +53,8 @@ for lang in C.UTF-8 C; do
   keys F1
   wait_for 'Void ratio of the point'
   keys Enter
-  wait_for 'F3 Curves'
+  # The footer stays on screen under the help box, so the box's going is what to wait for.
+  wait_until "the help box closes" not_on_screen 'Void ratio of the point'
   expect_screen '1\.5 +0\.01 +3\.500E-08'
   keys Escape                                # Main Menu
   wait_for 'MAIN KORVAST MENU'

@@ -301,6 +301,7 @@ TEST_F(RecoveryTest, AHeldBackCopyWakesTheProgramWhenItIsDue) {
     setenv("XDG_STATE_HOME", directory_.c_str(), 1);
     Recovery kept(program, work);
     unsetenv("XDG_STATE_HOME");
+    const auto beforeFirstCopy = std::chrono::steady_clock::now();
     ++work.editCount;
     backend.pushText("x");
     program.run();
@@ -309,8 +310,12 @@ TEST_F(RecoveryTest, AHeldBackCopyWakesTheProgramWhenItIsDue) {
     work.title = "HELD BACK";
     backend.pushText("x");
     program.run();
+    const auto sinceFirstCopy = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::steady_clock::now() - beforeFirstCopy)
+                                    .count();
     ASSERT_EQ(backend.wakeUps.size(), 1u);
-    EXPECT_GT(backend.wakeUps[0], 900);
+    // Due a second after the first copy, however slowly this test ran.
+    EXPECT_GE(backend.wakeUps[0], 1000 - sinceFirstCopy - 1);
     EXPECT_LE(backend.wakeUps[0], 1000);
     EXPECT_EQ(bytesOf(kept.copies().at(0).text).find("'HELD BACK'"), std::string::npos);
 }
