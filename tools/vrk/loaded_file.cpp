@@ -21,6 +21,11 @@ int fileError(const std::string& fileName, const std::string& problem) {
     return exitError;
 }
 
+void listFindings(std::FILE* out, const FileReport& report) {
+    for (const CheckFinding& finding : report.findings)
+        std::fprintf(out, "  %s\n", escapeUnprintable(describeFinding(finding)).c_str());
+}
+
 LoadedFile loadEitherKind(const std::string& fileName) {
     LoadedFile file;
     FileStatus status = fileOk;

@@ -1,6 +1,7 @@
 // A file read by vrk as whichever of the two kinds it turns out to be.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ inline constexpr int exitError = 2;
 // error with every name and text escaped; both return exitError.
 int wrongCall(const std::string& message);
 int fileError(const std::string& fileName, const std::string& problem);
+// The check's findings, a line each, escaped.
+void listFindings(std::FILE* out, const korvast::FileReport& report);
 
 struct LoadedFile {
     std::unique_ptr<korvast::ProjectData> data = std::make_unique<korvast::ProjectData>();

@@ -63,12 +63,6 @@ const char* const usage =
 // Names and texts from files may hold anything; they reach the terminal only escaped.
 std::string printable(const std::string& text) { return escapeUnprintable(text); }
 
-void listFindings(std::FILE* out, const FileReport& report) {
-    for (const CheckFinding& finding : report.findings) {
-        std::fprintf(out, "  %s\n", printable(describeFinding(finding)).c_str());
-    }
-}
-
 // For a file the command's reader could not read: which command fits it, when
 // another reader reads it through; else empty.
 std::string otherKindHint(const std::string& fileName, bool converting) {

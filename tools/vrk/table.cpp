@@ -155,11 +155,6 @@ std::optional<std::vector<TableRow>> readTable(const std::string& fileName, std:
     return rows;
 }
 
-void listFindings(const FileReport& report) {
-    for (const CheckFinding& finding : report.findings)
-        std::fprintf(stderr, "  %s\n", escapeUnprintable(describeFinding(finding)).c_str());
-}
-
 int setTable(LoadedFile& file, const TableCall& call) {
     std::string problem;
     const auto rows = readTable(*call.set, problem);
@@ -187,7 +182,7 @@ int setTable(LoadedFile& file, const TableCall& call) {
     if (report.findings.empty()) return fileError(written, report.problem);
     std::fprintf(stderr, "vrk: %s: %s\n", escapeUnprintable(written).c_str(),
                  escapeUnprintable(report.problem).c_str());
-    listFindings(report);
+    listFindings(stderr, report);
     return exitFailsCheck;
 }
 
