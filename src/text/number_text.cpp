@@ -117,6 +117,31 @@ bool readsAsOneNumber(std::string_view text) {
     return rest.empty() || numericPrefixLength(rest) == rest.size();
 }
 
+namespace {
+
+// A single's limits as "1.401298E-45": seven significant digits, as the files write them.
+std::string sevenDigits(float limit) {
+    std::string text = formatWithPrecision(limit, std::chars_format::scientific, 6);
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+std::string singleRangeRefusal(std::string_view text) {
+    const std::string_view rest = withoutLeadingBlanks(text);
+    const std::string_view number = rest.substr(0, numericPrefixLength(rest));
+    if (number.empty()) return {};
+    const float single = static_cast<float>(decimalValue(number));
+    if (std::isinf(single))
+        return "too large for a single: the largest is " + sevenDigits(std::numeric_limits<float>::max());
+    const bool namesZero = std::none_of(number.begin(), number.begin() + static_cast<std::ptrdiff_t>(std::min(number.find_first_of("eE"), number.size())),
+                                        [](char c) { return c >= '1' && c <= '9'; });
+    if (single == 0 && !namesZero)
+        return "too small for a single: the smallest is " + sevenDigits(std::numeric_limits<float>::denorm_min());
+    return {};
+}
+
 std::int16_t storeCount(double value) {
     if (std::isnan(value)) return 0;
     double rounded = std::nearbyint(value);  // default rounding mode: halves to even

@@ -17,6 +17,13 @@ double readNumber(std::string_view text);
 // nothing: "3.5E-08" and "" do, "3.5-08", "1.2.3", "--5", "-" and "." do not.
 bool readsAsOneNumber(std::string_view text);
 
+// Why a single cannot hold the number a text names, or "" when it can: a text
+// that is not zero but whose single would be 0 or infinite. Every way a number
+// gets in (box, paste, CSV, JSON) refuses such a text with these words, so
+// nothing is stored as 0 or as an infinity without a word. The text is read
+// as readNumber reads it.
+std::string singleRangeRefusal(std::string_view text);
+
 // Value of a count field: nearest whole number, halves to the even neighbour,
 // held within the 16-bit range.
 std::int16_t storeCount(double value);

@@ -103,5 +103,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumberFormats,
                                            FormatCase{123.4568f, "123.4568", "123.46", "1.235E+02"},
                                            FormatCase{30000, "30000", "30000.00", "3.000E+04"}));
 
+TEST(SingleRangeRefusal, RefusesTextsWhoseSingleIsZeroOrInfinite) {
+    const std::string tooSmall = "too small for a single: the smallest is 1.401298E-45";
+    const std::string tooLarge = "too large for a single: the largest is 3.402823E+38";
+    const struct {
+        const char* text;
+        std::string refusal;
+    } cases[] = {
+        {"1e-50", tooSmall},     {"-1E-46", tooSmall},  {"1e-999", tooSmall},   {"0.000000000000000000000000000000000000000000000001", tooSmall},
+        {"1e39", tooLarge},      {"-4E+38", tooLarge},  {"1e999", tooLarge},
+        {"0", ""},               {"0.000", ""},         {"0E-99999", ""},       {"-0", ""},
+        {"1.401298E-45", ""},    {"3.4E+38", ""},       {"2.65", ""},           {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(singleRangeRefusal(c.text), c.refusal) << c.text;
+}
+
 }  // namespace
 }  // namespace korvast
