@@ -96,6 +96,12 @@ void writeFile(FileKind kind, const ProjectData& data, const std::string& fileNa
     saveRendered(fileName, renderFile(kind, data, status, report), status, report);
 }
 
+int otherKindDigit(FileKind kind) { return otherKindMark(kind).digit; }
+
+bool readsFileKindDigit(FileKind kind, int digit) {
+    return digit >= 1 && digit <= 9 && digit != otherKindDigit(kind);
+}
+
 void holdWhatTheFileHolds(FileKind kind, ProjectData& data) {
     if (kind == FileKind::restart) {
         data.fileKind = 2;

@@ -47,6 +47,12 @@ void writeFile(FileKind kind, const ProjectData& data, const std::string& fileNa
 // compression, the default ratios.
 void holdWhatTheFileHolds(FileKind kind, ProjectData& data);
 
+// The file-kind digit that marks a file of the other kind to the reader of
+// `kind`, and whether that reader takes a title line with `digit`: any digit
+// from 1 to 9 but the other kind's mark.
+int otherKindDigit(FileKind kind);
+bool readsFileKindDigit(FileKind kind, int digit);
+
 // Unsaved work as the file's text, whatever the check says.
 std::string unsavedText(FileKind kind, const ProjectData& data);
 // Reads such a text: as readText, but the continuation option may still be 0

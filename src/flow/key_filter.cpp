@@ -1,5 +1,6 @@
 #include "flow/key_filter.h"
 
+#include "data/title_rule.h"
 #include "text/text.h"
 
 namespace korvast {
@@ -42,7 +43,7 @@ void numericKeyFilter(ProjectData& data, const ui::Event& key, const std::string
 }
 
 void titleKeyFilter(ProjectData& data, const ui::Event& key, const std::string& textBefore) {
-    decide(data, !(key.isCharacter() && key.ch == U'\''), textBefore);
+    decide(data, !(key.isCharacter() && !isTitleCharacter(key.ch)), textBefore);
 }
 
 void fileNameKeyFilter(ProjectData& data, const ui::Event& key, const std::string& textBefore) {

@@ -20,7 +20,8 @@ using KeyRule = void (*)(ProjectData& data, const ui::Event& key, const std::str
 // "'", "(") are refused, and so is Home.
 void numericKeyFilter(ProjectData& data, const ui::Event& key, const std::string& textBefore);
 
-// The problem description refuses the apostrophe, which would end the title in the file.
+// The problem description refuses what a title may not hold (isTitleCharacter):
+// the apostrophe, which would end the title in the file, and control characters.
 void titleKeyFilter(ProjectData& data, const ui::Event& key, const std::string& textBefore);
 
 // The file-name box refuses "*", "?" and ":" and accepts every other key

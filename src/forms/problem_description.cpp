@@ -1,16 +1,10 @@
 #include "forms/problem_description.h"
 
 #include "data/material_places.h"
+#include "data/title_rule.h"
 #include "flow/form_names.h"
 
 namespace korvast {
-
-namespace {
-
-// The title line then fits a card of 80 columns.
-constexpr int longestTitle = 67;
-
-}  // namespace
 
 ProblemDescriptionForm::ProblemDescriptionForm(ProjectData& data)
     : EntryForm(data, "PROBLEM DESCRIPTION/INFORMATION", 2, 0, 23, 80),

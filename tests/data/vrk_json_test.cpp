@@ -1,6 +1,9 @@
 // vrk export and vrk import run as programs: the round trip of every file
 // byte for byte, and what each refusal says.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -72,9 +75,9 @@ TEST_F(VrkJson, AFullCapacityFileComesBackByteForByte) {
 // Restart data are not checked, so they may hold what a data file may not.
 TEST_F(VrkJson, ValuesAtTheEdgesComeBackByteForByte) {
     const std::string edges[] = {
-        // A title of every awkward character; the smallest and largest singles; a fractional
-        // count of points; a layer that places no fill.
-        " 100 'a \"q\" \\ \t\x1b\x7f \xc3\xa9 END'  2  9\r\n 101  2  1\r\n"
+        // A title of every awkward character the title box holds; the smallest and largest
+        // singles; a fractional count of points; a layer that places no fill.
+        " 100 'a \"q\" \\ \xc3\xa9 \xe6\x9d\xb1 END'  2  9\r\n 101  2  1\r\n"
         " 102  -9999999  1.4E-45  3.4028235E+38  -3.4028235E+38  1.5\r\n 103  -0  1E-38  1.17549E-38\r\n"
         " 104  1  2  3  4  5  6  7  8\r\n 105  1  0  3  4  5\r\n",
         // Negative counts hold no layers and no materials.
@@ -177,7 +180,9 @@ TEST_F(VrkJson, ImportRefusesBadJsonNamingTheMember) {
         {"/materials/1/points/0/colour", 1, "materials[1].points[0].colour: unknown member"},
         {"/materials/0/specificGravity", nullptr, "materials[0].specificGravity: missing", true},
         {"/kind", "data", "kind: must be \"data file\" or \"restart data file\""},
-        {"/fileKind", 2, "fileKind: 2 is not the file kind of a data file (1)"},
+        {"/fileKind", 2, "fileKind: 2 is not the file kind of a data file (a digit from 1 to 9 but 2)"},
+        {"/fileKind", 0, "fileKind: 0 is not the file kind of a data file"},
+        {"/fileKind", 10, "fileKind: 10 is not the file kind of a data file"},
         {"/title", 5, "title: must be a string, not a number"},
         {"/foundationVoidRatio", "0.8", "foundationVoidRatio: must be a number, not a string"},
         {"/fileKind", true, "fileKind: must be a number, not a boolean"},
@@ -187,8 +192,8 @@ TEST_F(VrkJson, ImportRefusesBadJsonNamingTheMember) {
         {"/executionOption", 1.5, "executionOption: 1.5 is not a whole number"},
         {"/continuationOption", 40000, "continuationOption: 40000 does not fit a count (-32768 to 32767)"},
         {"/periodsPerMonth", -32769, "periodsPerMonth: -32769 does not fit a count"},
-        {"/drainagePathLength", 1e39, "drainagePathLength: 1e+39 does not fit a single"},
-        {"/topElevation", 1e-50, "topElevation: 1e-50 is too small for a single"},
+        {"/drainagePathLength", 1e39, "drainagePathLength: too large for a single: the largest is 3.402823E+38"},
+        {"/topElevation", 1e-50, "topElevation: too small for a single: the smallest is 1.401298E-45"},
         {"/materials/0/materialId", 12345678, "materials[0].materialId: 12345678 has more than the 7 digits"},
         {"/foundationLayerCount", 2, "foundationLayers: 1 element, where foundationLayerCount says 2"},
         {"/foundationLayerCount", 101,
@@ -239,6 +244,174 @@ TEST_F(VrkJson, ImportRefusesTextThatIsNotTheJsonOfAFile) {
         EXPECT_EQ(run.exitCode, 2) << text;
         EXPECT_NE(run.err.find(message), std::string::npos) << text << "\n" << run.err;
         EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), "good");
+    }
+}
+
+// The sample's JSON with one member's value replaced by a text as written.
+std::string withMemberText(std::string text, const std::string& name, const std::string& value) {
+    const std::size_t at = text.find("\"" + name + "\": ");
+    EXPECT_NE(at, std::string::npos) << name;
+    const std::size_t from = at + name.size() + 4;
+    text.replace(from, text.find_first_of(",}\n", from) - from, value);
+    return text;
+}
+
+// A number is judged by its text, as every other way in judges it: a text too
+// small even for a double reads as 0, and is refused all the same.
+TEST_F(VrkJson, ImportJudgesEachNumberByItsOwnText) {
+    struct Case {
+        const char* member;
+        const char* text;
+        const char* refusal;  // null: taken
+    };
+    const Case cases[] = {
+        {"topElevation", "1e-999", "topElevation: too small for a single: the smallest is 1.401298E-45"},
+        {"topElevation", "-1E-400", "topElevation: too small for a single: the smallest is 1.401298E-45"},
+        {"topElevation", "1e-46", "topElevation: too small for a single: the smallest is 1.401298E-45"},
+        {"topElevation", "3.5e38", "topElevation: too large for a single: the largest is 3.402823E+38"},
+        {"pointVoidRatio", "1e-999",
+         "materials[0].points[0].pointVoidRatio: too small for a single: the smallest is 1.401298E-45"},
+        {"materialId", "1e-999", "materials[0].materialId: too small for a single"},
+        {"executionOption", "1e-999", "executionOption: 1e-999 is not a whole number"},
+        {"topElevation", "0e-999", nullptr},
+        {"topElevation", "-0.0e-400", nullptr},
+        {"topElevation", "1.4e-45", nullptr},
+        {"topElevation", "3.4028235e38", nullptr},
+    };
+    const std::string sample = vrk("export " + quoted(fixturePath("sample.vrk"))).out;
+    for (const Case& c : cases) {
+        const VrkOutcome run = import(withMemberText(sample, c.member, c.text));
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(run.exitCode, 0) << c.member << " " << c.text << "\n" << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 2) << c.member << " " << c.text;
+        EXPECT_NE(run.err.find(c.refusal), std::string::npos) << c.text << "\n" << run.err;
+        EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), "good") << c.text;
+    }
+}
+
+// What the title box could not hold is refused with the member's path; what
+// it holds is taken.
+TEST_F(VrkJson, ImportHoldsTheTitleToTheTitleBox) {
+    struct Case {
+        std::string title;  // as JSON text, between the quotes
+        const char* refusal;
+    };
+    const std::string longest(67, 'x');
+    const Case cases[] = {
+        {"IT'S", "title: holds an apostrophe, which the title box refuses"},
+        {"A\\u001b[31mB", "title: holds the control character U+001B, which the title box refuses"},
+        {"BELL\\u0007", "title: holds the control character U+0007"},
+        {"NUL\\u0000END", "title: holds the control character U+0000"},
+        {"TAB\\tEND", "title: holds the control character U+0009"},
+        {"DEL\\u007f", "title: holds the control character U+007F"},
+        {"C1\\u0085", "title: holds the control character U+0085"},
+        {longest + "x", "title: 68 characters, more than the 67 the title box holds"},
+        {std::string(214, 'y'), "title: 214 characters, more than the 67"},
+        {longest, nullptr},
+        {std::string(30, ' ') + "\\u00e9\\u6771" + std::string(35, 'z'), nullptr},
+    };
+    const std::string sample = vrk("export " + quoted(fixturePath("sample.vrk"))).out;
+    for (const Case& c : cases) {
+        const VrkOutcome run = import(withMemberText(sample, "title", "\"" + c.title + "\""));
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(run.exitCode, 0) << c.title << "\n" << run.err;
+            EXPECT_EQ(json::parse(vrk("export " + quoted(scratch.file("OUT.VRK"))).out)["title"],
+                      json::parse("\"" + c.title + "\""));
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 2) << c.title;
+        EXPECT_NE(run.err.find(c.refusal), std::string::npos) << c.title << "\n" << run.err;
+        EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), "good") << c.title;
+    }
+}
+
+// Every file kind digit the readers take comes back: export then import of a
+// file that vrk check passes gives vrk format's bytes.
+TEST_F(VrkJson, EveryKindDigitTheReaderTakesComesBackAsFormatWritesIt) {
+    struct Fixture {
+        std::string file;
+        std::vector<int> passing;  // the digits vrk check passes
+    };
+    const std::vector<int> dataDigits{1, 3, 4, 5, 6, 7, 8, 9};
+    const Fixture fixtures[] = {{fixturePath("sample.vrk"), dataDigits},
+                                {fixturePath("sample_restart.vrk"), {2}},
+                                {KORVAST_EXAMPLES "/sample.vrk", dataDigits},
+                                {KORVAST_EXAMPLES "/restart.vrk", {2}}};
+    for (const Fixture& fixture : fixtures) {
+        std::vector<int> passing;
+        for (int digit = 0; digit <= 9; ++digit) {
+            std::string text = readBytes(fixture.file);
+            const std::size_t kindAt = text.find('\'', text.find('\'') + 1) + 3;
+            text[kindAt] = static_cast<char>('0' + digit);
+            const std::string file = scratch.file("KIND" + std::to_string(digit) + ".VRK");
+            writeBytes(file, text);
+            if (vrk("check " + quoted(file)).exitCode != 0) continue;
+            passing.push_back(digit);
+            const VrkOutcome formatted = vrk("format " + quoted(file));
+            EXPECT_EQ(formatted.exitCode, 0) << formatted.err;
+            EXPECT_EQ(roundTrip(file), formatted.out) << fixture.file << " with kind digit " << digit;
+        }
+        EXPECT_EQ(passing, fixture.passing) << fixture.file;
+    }
+}
+
+// The largest data, laid out more generously than vrk writes them, are taken.
+TEST_F(VrkJson, TheLargestDataReindentedWideAreTaken) {
+    ProjectData data = fullCapacity();
+    FileStatus status = fileOk;
+    const std::string text = renderFile(FileKind::data, data, status);
+    ASSERT_EQ(status, fileOk);
+    writeBytes(scratch.file("FULL.VRK"), text);
+    const VrkOutcome exported = vrk("export " + quoted(scratch.file("FULL.VRK")));
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    const VrkOutcome run = import(json::parse(exported.out).dump(8));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), text);
+}
+
+struct MeasuredRun {
+    int exitCode;
+    long peakKiB;  // the largest resident set of the run
+    std::string err;
+};
+
+// Runs `vrk import in -o out` and measures that one process.
+MeasuredRun measuredImport(const std::string& in, const std::string& out, const std::string& errFile) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!freopen(errFile.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(126);
+        execl(VRK_PATH, "vrk", "import", in.c_str(), "-o", out.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    EXPECT_EQ(wait4(pid, &status, 0, &usage), pid);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss, readBytes(errFile)};
+}
+
+// Hostile input is refused within bounded memory: a nesting no export has,
+// and a text larger than any export could be, refused unread.
+TEST_F(VrkJson, HostileJsonIsRefusedWithinBoundedMemory) {
+    struct Case {
+        const char* name;
+        std::size_t bytes;
+        char filler;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a megabyte of [", 1 << 20, '[', "nested deeper than 100 levels of arrays and objects"},
+        {"16 MiB of [", 16 << 20, '[', "bytes, more than the "},
+        {"20 MiB of blanks", 20 << 20, ' ', "20971520 bytes, more than the "},
+    };
+    for (const Case& c : cases) {
+        const std::string in = scratch.file("hostile.json");
+        writeBytes(in, std::string(c.bytes, c.filler));
+        const MeasuredRun run = measuredImport(in, scratch.file("OUT.VRK"), scratch.file("stderr"));
+        EXPECT_EQ(run.exitCode, 2) << c.name;
+        EXPECT_NE(run.err.find(c.refusal), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_LT(run.peakKiB, 100 * 1024) << c.name;
     }
 }
 

@@ -5,11 +5,15 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <map>
 #include <span>
 #include <vector>
 
 #include "data/field_catalogue.h"
+#include "data/file_formats.h"
+#include "data/title_rule.h"
+#include "text/number_text.h"
+#include "text/text.h"
 
 namespace vrk {
 
@@ -104,12 +108,24 @@ std::span<const Part> partsOf(FileKind kind) {
     return restartParts;
 }
 
-int expectedFileKind(FileKind kind) { return kind == FileKind::data ? 1 : 2; }
-
 int materialCount(const ProjectData& data, FileKind kind) {
     if (kind == FileKind::restart) return data.newFillMaterialCount;
     return data.foundationMaterialCount + data.fillMaterialCount;
 }
+
+// The values of the largest data a file can hold: a data file's (a restart
+// data file holds fewer).
+constexpr std::uintmax_t mostValues =
+    std::size(dataParts) + maxFoundationLayers * std::size(layerFields) +
+    maxMaterials * (std::size(materialFields) + maxTableRows * std::size(pointFields)) +
+    std::size(firstFillFields) + (maxScheduleRows - 1) * (std::size(printTimeFields) + std::size(placedFillFields)) +
+    monthCount * std::size(monthFields);
+// A value on a line of its own: a name of up to 32 characters, the longest
+// number text, punctuation and 10 levels of 8 blanks' indentation, with room
+// to spare; and a title of the longest kind, each character written as a
+// surrogate pair ("\ud83d\ude00").
+constexpr std::uintmax_t bytesPerValue = 192;
+constexpr std::uintmax_t titleBytes = longestTitle * 12;
 
 // ---- Writing ----
 
@@ -237,44 +253,103 @@ std::string elementPath(const std::string& path, std::size_t index) {
     return path + "[" + std::to_string(index) + "]";
 }
 
-// Refuses a member named twice in one object, which a JSON reader would
-// otherwise settle silently by taking the last.
-class DuplicateWatch {
+// Number texts a single cannot hold, by the path of their member: what a
+// text names is judged from the text, since one below the smallest double
+// reads as 0.
+struct RangeRefusal {
+    std::string text;
+    std::string reason;
+};
+using RangeRefusals = std::map<std::string, RangeRefusal>;
+
+// Far above the five levels of an export; each level costs memory.
+constexpr std::size_t deepestNesting = 100;
+
+// Builds the JSON value as the library's own parser would, refusing on the way
+// what that parser settles silently or at any cost: a member named twice (it
+// keeps the last) and a nesting deeper than any export. Notes every number
+// whose text a single cannot hold.
+class CheckedBuilder {
 public:
-    bool operator()(int, json::parse_event_t event, json& parsed) {
-        using Event = json::parse_event_t;
-        if (event == Event::object_start || event == Event::array_start) {
-            countElement();
-            frames_.push_back(Frame{event == Event::array_start, 0, {}, {}});
-        } else if (event == Event::object_end || event == Event::array_end) {
-            frames_.pop_back();
-        } else if (event == Event::key) {
-            Frame& top = frames_.back();
-            top.key = parsed.get<std::string>();
-            if (!top.keys.insert(top.key).second) refuse(path(), "member given twice");
-        } else if (event == Event::value) {
-            countElement();
-        }
+    bool null() { return add(nullptr); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(json::number_integer_t value) { return add(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return add(value); }
+    bool number_float(json::number_float_t value, const std::string& text) {
+        beginElement();
+        if (std::string reason = singleRangeRefusal(text); !reason.empty())
+            rangeRefusals_[path()] = {text, std::move(reason)};
+        place(value);
         return true;
     }
+    bool string(std::string& value) { return add(std::move(value)); }
+    bool binary(json::binary_t& value) { return add(std::move(value)); }
+    bool start_object(std::size_t) { return open(json::object(), false); }
+    bool start_array(std::size_t) { return open(json::array(), true); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(std::string& name) {
+        Frame& top = frames_.back();
+        top.key = name;
+        if (top.container->contains(name)) refuse(path(), "member given twice");
+        return true;
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+    json& root() { return root_; }
+    const RangeRefusals& rangeRefusals() const { return rangeRefusals_; }
 
 private:
     struct Frame {
+        json* container;
         bool isArray = false;
         std::size_t index = 0;  // elements begun
         std::string key;
-        std::set<std::string> keys;
     };
-    void countElement() {
+    void beginElement() {
         if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
     }
+    // Only the innermost open container grows, so the frames' pointers hold.
+    json& place(json value) {
+        if (frames_.empty()) return root_ = std::move(value);
+        Frame& top = frames_.back();
+        if (top.isArray) {
+            top.container->push_back(std::move(value));
+            return top.container->back();
+        }
+        return (*top.container)[top.key] = std::move(value);
+    }
+    bool add(json value) {
+        beginElement();
+        place(std::move(value));
+        return true;
+    }
+    bool open(json container, bool isArray) {
+        beginElement();
+        if (frames_.size() == deepestNesting)
+            refuse(path(), "nested deeper than " + std::to_string(deepestNesting) +
+                               " levels of arrays and objects (an export nests 5)");
+        frames_.push_back(Frame{&place(std::move(container)), isArray, 0, {}});
+        return true;
+    }
+    bool close() {
+        frames_.pop_back();
+        return true;
+    }
+    // Where the element being read stands.
     std::string path() const {
         std::string text;
         for (const Frame& frame : frames_)
             text = frame.isArray ? elementPath(text, frame.index - 1) : memberPath(text, frame.key);
         return text;
     }
+
+    json root_;
     std::vector<Frame> frames_;
+    RangeRefusals rangeRefusals_;
 };
 
 std::string typeOf(const json& value) {
@@ -304,49 +379,13 @@ std::vector<std::string> namesOf(std::span<const FieldId> fields) {
     return names;
 }
 
-// A single's shortest text can stand just above the largest single and still
-// read back as it: what rounds to a finite single fits.
-float toSingle(double number, const std::string& path, const json& value) {
+// A number a single can hold (rangeRefusals judged the rest). The shortest
+// text of a single can stand just above the largest single and still read
+// back as it.
+float asSingle(double number) {
     constexpr double largest = std::numeric_limits<float>::max();
-    constexpr double roundsToLargest = largest + 0x1p103;  // half a unit in the last place above
-    if (!(std::fabs(number) < roundsToLargest)) refuse(path, value.dump() + " does not fit a single");
-    const float single = std::fabs(number) > largest
-                             ? std::copysign(std::numeric_limits<float>::max(), number)
-                             : static_cast<float>(number);
-    if (single == 0 && number != 0) refuse(path, value.dump() + " is too small for a single");
-    return single;
-}
-
-void readField(ProjectData& data, const json& object, const std::string& path, FieldAt at) {
-    const FieldEntry& entry = fieldEntry(at.id);
-    const std::string where = memberPath(path, entry.name);
-    const json& value = object.at(entry.name);
-    if (entry.kind == FieldKind::text) {
-        if (!value.is_string()) refuse(where, "must be a string, not " + typeOf(value));
-        data.title = value.get<std::string>();
-        return;
-    }
-    if (!value.is_number()) refuse(where, "must be a number, not " + typeOf(value));
-    const double number = value.get<double>();
-    switch (entry.kind) {
-        case FieldKind::count:
-            if (std::trunc(number) != number) refuse(where, value.dump() + " is not a whole number");
-            if (!fieldCanHold(entry.kind, number))
-                refuse(where, value.dump() + " does not fit a count (-32768 to 32767)");
-            setFieldValue(data, at, number);
-            return;
-        case FieldKind::identification:
-            if (!fieldCanHold(entry.kind, number))
-                refuse(where, value.dump() + " has more than the 7 digits of an identification number");
-            break;
-        default: break;
-    }
-    setFieldValue(data, at, toSingle(number, where, value));
-}
-
-void readFields(ProjectData& data, const json& object, const std::string& path,
-                std::span<const FieldId> fields, int index, int row = 0) {
-    for (FieldId id : fields) readField(data, object, path, {id, index, row});
+    return std::fabs(number) > largest ? std::copysign(std::numeric_limits<float>::max(), number)
+                                       : static_cast<float>(number);
 }
 
 // The array `name` of object, of as many elements as `count` says.
@@ -371,7 +410,8 @@ const json& arrayOf(const json& object, const std::string& path, const char* nam
 
 class Importer {
 public:
-    Importer(ProjectData& data, FileKind kind) : data_(data), kind_(kind) {}
+    Importer(ProjectData& data, FileKind kind, const RangeRefusals& rangeRefusals)
+        : data_(data), kind_(kind), rangeRefusals_(rangeRefusals) {}
 
     void read(const json& root) {
         std::vector<std::string> names{kindMember};
@@ -382,17 +422,55 @@ public:
             if (part.isGroup) {
                 readGroup(root, part.group);
             } else {
-                readField(data_, root, "", {part.field});
+                readField(root, "", {part.field});
             }
         }
-        if (data_.fileKind != expectedFileKind(kind_)) {
+        if (!readsFileKindDigit(kind_, data_.fileKind)) {
             refuse(fieldName(fileKind), std::to_string(data_.fileKind) + " is not the file kind of a " +
-                                            kindName(kind_) + " (" + std::to_string(expectedFileKind(kind_)) +
-                                            ")");
+                                            kindName(kind_) + " (a digit from 1 to 9 but " +
+                                            std::to_string(otherKindDigit(kind_)) + ")");
         }
     }
 
 private:
+    void readField(const json& object, const std::string& path, FieldAt at) {
+        const FieldEntry& entry = fieldEntry(at.id);
+        const std::string where = memberPath(path, entry.name);
+        const json& value = object.at(entry.name);
+        if (entry.kind == FieldKind::text) {
+            if (!value.is_string()) refuse(where, "must be a string, not " + typeOf(value));
+            data_.title = value.get<std::string>();
+            if (std::string reason = titleRefusal(fromUtf8(data_.title)); !reason.empty()) refuse(where, reason);
+            return;
+        }
+        if (!value.is_number()) refuse(where, "must be a number, not " + typeOf(value));
+        const double number = value.get<double>();
+        const auto rangeRefusal = rangeRefusals_.find(where);
+        const bool outOfRange = rangeRefusal != rangeRefusals_.end();
+        const std::string shown = outOfRange ? rangeRefusal->second.text : value.dump();
+        switch (entry.kind) {
+            case FieldKind::count:
+                if (std::trunc(number) != number || (outOfRange && number == 0))
+                    refuse(where, shown + " is not a whole number");
+                if (!fieldCanHold(entry.kind, number))
+                    refuse(where, shown + " does not fit a count (-32768 to 32767)");
+                setFieldValue(data_, at, number);
+                return;
+            case FieldKind::identification:
+                if (!fieldCanHold(entry.kind, number))
+                    refuse(where, shown + " has more than the 7 digits of an identification number");
+                break;
+            default: break;
+        }
+        if (outOfRange) refuse(where, rangeRefusal->second.reason);
+        setFieldValue(data_, at, asSingle(number));
+    }
+
+    void readFields(const json& object, const std::string& path, std::span<const FieldId> fields, int index,
+                    int row = 0) {
+        for (FieldId id : fields) readField(object, path, {id, index, row});
+    }
+
     // Each element an object of exactly these fields.
     const json& element(const json& array, const std::string& path, std::size_t i,
                         const std::vector<std::string>& names) {
@@ -408,7 +486,7 @@ private:
         const json& rows = arrayOf(root, "", name, count, capacity, countName, elements);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const json& row = element(rows, name, i, namesOf(fields));
-            readFields(data_, row, elementPath(name, i), fields, firstIndex + static_cast<int>(i));
+            readFields(row, elementPath(name, i), fields, firstIndex + static_cast<int>(i));
         }
     }
 
@@ -426,7 +504,7 @@ private:
             const int m = static_cast<int>(i) + 1;
             const std::string where = elementPath(name, i);
             const json& material = element(materials, name, i, names);
-            readFields(data_, material, where, materialFields, m);
+            readFields(material, where, materialFields, m);
             const json& points =
                 arrayOf(material, where, pointsName, data_.materials[m].rowsInUse(), maxTableRows,
                         fieldName(tableRows), "points", material.at(fieldName(tableRows)).dump());
@@ -434,7 +512,7 @@ private:
                 const std::string pointPath = elementPath(memberPath(where, pointsName), r);
                 const json& point = objectAt(points[r], pointPath);
                 expectMembers(point, pointPath, namesOf(pointFields));
-                readFields(data_, point, pointPath, pointFields, m, static_cast<int>(r) + 1);
+                readFields(point, pointPath, pointFields, m, static_cast<int>(r) + 1);
             }
         }
     }
@@ -451,7 +529,7 @@ private:
             // Whether the row places fill decides which members it holds.
             if (!row.contains(fieldName(fillThickness)))
                 refuse(memberPath(where, fieldName(fillThickness)), "missing");
-            readField(data_, row, where, {fillThickness, index});
+            readField(row, where, {fillThickness, index});
             const bool placesFill = data_.fillSchedule[index].thickness > 0;
             std::vector<std::string> names = namesOf(printTimeFields);
             for (FieldId id : placedFillFields) {
@@ -464,8 +542,8 @@ private:
                 }
             }
             expectMembers(row, where, names);
-            readFields(data_, row, where, printTimeFields, index);
-            if (placesFill) readFields(data_, row, where, placedFillFields, index);
+            readFields(row, where, printTimeFields, index);
+            if (placesFill) readFields(row, where, placedFillFields, index);
         }
     }
 
@@ -480,7 +558,7 @@ private:
                 const char* name = groupName(group);
                 const json& first = objectAt(root.at(name), name);
                 expectMembers(first, name, namesOf(firstFillFields));
-                readFields(data_, first, name, firstFillFields, 1);
+                readFields(first, name, firstFillFields, 1);
                 return;
             }
             case Group::printTimes:
@@ -499,6 +577,7 @@ private:
 
     ProjectData& data_;
     FileKind kind_;
+    const RangeRefusals& rangeRefusals_;
 };
 
 FileKind kindOf(const json& root) {
@@ -519,6 +598,15 @@ std::string readerReason(const json::exception& error) {
 }
 
 }  // namespace
+
+std::uintmax_t largestJsonBytes() { return mostValues * bytesPerValue + titleBytes; }
+
+std::string jsonSizeRefusal(std::uintmax_t bytes) {
+    if (bytes <= largestJsonBytes()) return {};
+    return std::to_string(bytes) + " bytes, more than the " + std::to_string(largestJsonBytes()) +
+           " that the JSON of the largest data a file can hold (" + std::to_string(mostValues) +
+           " values) could take";
+}
 
 bool exportJson(const ProjectData& data, FileKind kind, std::string& text, std::string& problem) {
     Items items{member(kindMember, quoted(kindName(kind)))};
@@ -542,10 +630,13 @@ bool exportJson(const ProjectData& data, FileKind kind, std::string& text, std::
 
 bool importJson(std::string_view text, ProjectData& data, FileKind& kind, std::string& problem) {
     try {
-        const json root = json::parse(text.begin(), text.end(), DuplicateWatch{});
+        if (std::string reason = jsonSizeRefusal(text.size()); !reason.empty()) refuse("the JSON text", reason);
+        CheckedBuilder builder;
+        json::sax_parse(text.begin(), text.end(), &builder);
+        const json& root = builder.root();
         objectAt(root, "the JSON text");
         kind = kindOf(root);
-        Importer(data, kind).read(root);
+        Importer(data, kind, builder.rangeRefusals()).read(root);
         return true;
     } catch (const ImportError& error) {
         problem = error.path + ": " + error.reason;

@@ -1,6 +1,7 @@
 // vrk: checks, rewrites, converts and shows VOREN data files with the same
 // routines the interactive program uses.
 #include <charconv>
+#include <filesystem>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -321,6 +322,12 @@ int exportJson(const Arguments& arguments) {
 int importJson(const Arguments& arguments) {
     if (arguments.files.size() != 1) return wrongCall("import takes one JSON file");
     const std::string& jsonName = arguments.files.front();
+    // Refused before it is read, as importJson would refuse it read.
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(jsonName, sizeError);
+    if (!sizeError) {
+        if (std::string reason = jsonSizeRefusal(size); !reason.empty()) return fileError(jsonName, reason);
+    }
     std::string json;
     FileStatus status = fileOk;
     FileReport report;
