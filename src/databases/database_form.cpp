@@ -62,17 +62,22 @@ DatabaseForm::DatabaseForm(ProjectData& projectData, const DatabaseLayout& layou
     onLoad([this] { load(); });
 }
 
-void DatabaseForm::load() {
+std::optional<std::string> DatabaseForm::readFile() {
     const auto path = findDatabaseFile(fileName_, directories_);
-    if (!path) return giveUp(notFoundMessage(fileName_, directories_));
+    if (!path) return notFoundMessage(fileName_, directories_);
     std::string text;
     FileStatus status = fileOk;
     FileReport report;
     if (!loadFileText(path->string(), text, status, &report))
-        return giveUp("The Database File " + shown(*path) + "\r" + asPredicate(report.problem) + ".");
+        return "The Database File " + shown(*path) + "\r" + asPredicate(report.problem) + ".";
     if (auto failure = readRecords(text))
-        return giveUp("The Database File " + shown(*path) + "\rcould not be Read at Line " +
-                      std::to_string(failure->line) + ": " + failure->reason + ".");
+        return "The Database File " + shown(*path) + "\rcould not be Read at Line " +
+               std::to_string(failure->line) + ": " + failure->reason + ".";
+    return std::nullopt;
+}
+
+void DatabaseForm::load() {
+    if (auto problem = readFile()) return giveUp(*problem);
     for (std::string& entry : entries()) list_->addItem(std::move(entry));
     list_->setListIndex(0);
 }
@@ -87,10 +92,18 @@ void DatabaseForm::giveUp(const std::string& message) {
 void DatabaseForm::continuePressed() {
     const int chosen = list_->listIndex();
     // With nothing chosen nothing is copied: the stored values stay.
-    if (chosen >= 0 && chosen < list_->listCount()) {
-        copy(chosen);
-        ++data.editCount;
+    if (chosen < 0 || chosen >= list_->listCount()) return leave();
+    // The file may have changed since the list was made: the record is copied
+    // as it stands now, or nothing is.
+    constexpr const char* nothingCopied = "\rNothing was Copied.";
+    if (auto problem = readFile()) return giveUp(*problem + nothingCopied);
+    if (static_cast<std::size_t>(chosen) >= recordCount()) {
+        return giveUp(std::string("The Database File ") + fileName_ +
+                      "\rno longer holds the Chosen Record (entry " + std::to_string(chosen + 1) +
+                      " of the list): it holds " + std::to_string(recordCount()) + "." + nothingCopied);
     }
+    copy(chosen);
+    ++data.editCount;
     leave();
 }
 

@@ -1,5 +1,6 @@
-// What the three database forms share: the file looked up and read once on
-// Load, a list of its records, Continue copying the chosen one and Cancel.
+// What the three database forms share: the file looked up and read on Load, a
+// list of its records, Continue reading the file again and copying the chosen
+// record as it stands then, and Cancel.
 // Each database is one description; one form template serves them all.
 #pragma once
 
@@ -58,6 +59,7 @@ public:
 protected:
     // Takes the records from the file's text; the failure when it holds none.
     virtual std::optional<ReadFailure> readRecords(std::string_view text) = 0;
+    virtual std::size_t recordCount() const = 0;
     virtual std::vector<std::string> entries() const = 0;
     // Copies record `index` into the project data.
     virtual void copy(int index) = 0;
@@ -65,6 +67,8 @@ protected:
     ProjectData& data;
 
 private:
+    // Finds and reads the file into the records; the message when it cannot.
+    std::optional<std::string> readFile();
     void load();
     void continuePressed();
     // Returns to the calling form, nothing changed, and tells there what went wrong.
@@ -114,6 +118,8 @@ private:
         if (reading.ok()) return std::nullopt;
         return ReadFailure{reading.failedLine, reading.problem};
     }
+
+    std::size_t recordCount() const override { return records_.size(); }
 
     std::vector<std::string> entries() const override {
         std::vector<std::string> lines;

@@ -93,6 +93,63 @@ INSTANTIATE_TEST_SUITE_P(
                      1, U'c', U'\r', "could not be Read at Line 27", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Continue reads the file again: the record is copied as the file holds it
+// then. When the file or the record is gone by then, or the file no longer
+// reads, a box says so and nothing is copied.
+TEST_F(FormCaseTest, ContinueCopiesTheRecordAsTheFileHoldsItThen) {
+    std::string changed = twoMaterials;
+    changed.replace(changed.find("\n1 11 1 ", changed.find("EXAMPLE SECOND")), 8, "\n1 1.11 1 ");
+    const struct {
+        const char* name;
+        bool removed;
+        std::string file;   // written while the list is open
+        const char* told;   // null: copied
+    } cases[] = {
+        {"a record changed meanwhile", false, changed, nullptr},
+        {"the file gone", true, "", "The Database File Maproper.dat was not Found"},
+        {"the record gone", false, materialRecord(1, "EXAMPLE FIRST", "CH", 45, 8.5f, 2),
+         "no longer holds the Chosen Record (entry 2 of the list): it holds 1."},
+        {"the file cut short", false, twoMaterials.substr(0, twoMaterials.size() - 20),
+         "could not be Read at Line 27"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        databases.write("Maproper.dat", twoMaterials);
+        data.fillMaterialCount = 1;
+        data.materials[1].materialId = 1;
+        data.currentIndex = 1;
+        for (int r = 1; r <= maxTableRows; ++r) data.propertyTables[1][r] = TableRow{9, 9, 9};
+        const auto edits = data.editCount;
+        show(formName::propertyTablePage1);
+        terminal.push(ui::Event::altKey(U'd'));
+        terminal.pushKey(ui::key::down);
+        run();
+        ASSERT_EQ(app.activeFormName(), formName::materialDatabase);
+        if (c.removed) {
+            std::filesystem::remove(databases.path() / "Maproper.dat");
+        } else {
+            databases.write("Maproper.dat", c.file);
+        }
+        press(U'c', c.told ? U'\r' : 0);
+        EXPECT_EQ(app.activeFormName(), formName::propertyTablePage1);
+        if (c.told) {
+            EXPECT_TRUE(errorShown(c.told)) << boxTitled(errorTitle);
+            EXPECT_TRUE(errorShown("Nothing was Copied.")) << boxTitled(errorTitle);
+            EXPECT_EQ(data.editCount, edits);
+            EXPECT_FLOAT_EQ(data.propertyTables[1][1].voidRatio, 9);
+            EXPECT_FLOAT_EQ(data.propertyTables[1][50].voidRatio, 9);
+        } else {
+            EXPECT_EQ(boxTitled(errorTitle), "");
+            EXPECT_EQ(data.editCount, edits + 1);
+            EXPECT_FLOAT_EQ(data.propertyTables[1][1].voidRatio, 1.11f);
+            EXPECT_FLOAT_EQ(data.propertyTables[1][8].voidRatio, 18);
+            EXPECT_FLOAT_EQ(data.propertyTables[1][9].voidRatio, 0);
+        }
+        app.unload(formName::propertyTablePage1);
+        terminal.screens.clear();
+    }
+}
+
 TEST_F(FormCaseTest, PropertyListShowsItsFourColumnsAtTheirWidths) {
     databases.write("Maproper.dat",
                     materialRecord(1, "EXAMPLE SITE WITH A VERY LONG NAME", "CH", 45, 12.345f, 8) +
@@ -343,6 +400,26 @@ INSTANTIATE_TEST_SUITE_P(Fdesload, DesiccationDatabaseCases,
                                                      formName::desiccation,
                                                      {7, 8, 9}}),
                          caseName);
+
+// The climate and desiccation databases read their file again on Continue too.
+TEST_F(FormCaseTest, EveryDatabaseCopiesWhatItsFileHoldsOnContinue) {
+    databases.write("EVAPRECI.DAT", climateRecord(1, "EXAMPLE COAST", 1));
+    show(formName::climate);
+    press(U'd');
+    ASSERT_EQ(app.activeFormName(), formName::climateDatabase);
+    databases.write("EVAPRECI.DAT", climateRecord(1, "EXAMPLE COAST", 3));
+    press(U'c');
+    EXPECT_FLOAT_EQ(data.monthlyClimate.evaporation[12], 36);
+
+    databases.write("FDESICAT.DAT", desiccationRecords());
+    show(formName::desiccation);
+    press(U'd');
+    ASSERT_EQ(app.activeFormName(), formName::desiccationDatabase);
+    std::string changed = desiccationRecords();
+    databases.write("FDESICAT.DAT", changed.replace(changed.find("1 5.4 2.3 1.6"), 13, "1 5.5 2.3 1.6"));
+    press(U'c');
+    EXPECT_FLOAT_EQ(data.desiccationLimit, 5.5f);
+}
 
 // A database that cannot be used is told in sentences, in a box over the
 // form whose Database button was pressed.
