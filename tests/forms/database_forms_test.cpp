@@ -102,8 +102,8 @@ TEST_F(FormCaseTest, ContinueCopiesTheRecordAsTheFileHoldsItThen) {
     const struct {
         const char* name;
         bool removed;
-        std::string file;   // written while the list is open
-        const char* told;   // null: copied
+        std::string file;  // written while the list is open
+        const char* told;  // null: copied
     } cases[] = {
         {"a record changed meanwhile", false, changed, nullptr},
         {"the file gone", true, "", "The Database File Maproper.dat was not Found"},

@@ -118,7 +118,8 @@ int materialCount(const ProjectData& data, FileKind kind) {
 constexpr std::uintmax_t mostValues =
     std::size(dataParts) + maxFoundationLayers * std::size(layerFields) +
     maxMaterials * (std::size(materialFields) + maxTableRows * std::size(pointFields)) +
-    std::size(firstFillFields) + (maxScheduleRows - 1) * (std::size(printTimeFields) + std::size(placedFillFields)) +
+    std::size(firstFillFields) +
+    (maxScheduleRows - 1) * (std::size(printTimeFields) + std::size(placedFillFields)) +
     monthCount * std::size(monthFields);
 // A value on a line of its own: a name of up to 32 characters, the longest
 // number text, punctuation and 10 levels of 8 blanks' indentation, with room
@@ -440,7 +441,8 @@ private:
         if (entry.kind == FieldKind::text) {
             if (!value.is_string()) refuse(where, "must be a string, not " + typeOf(value));
             data_.title = value.get<std::string>();
-            if (std::string reason = titleRefusal(fromUtf8(data_.title)); !reason.empty()) refuse(where, reason);
+            if (std::string reason = titleRefusal(fromUtf8(data_.title)); !reason.empty())
+                refuse(where, reason);
             return;
         }
         if (!value.is_number()) refuse(where, "must be a number, not " + typeOf(value));
@@ -630,7 +632,8 @@ bool exportJson(const ProjectData& data, FileKind kind, std::string& text, std::
 
 bool importJson(std::string_view text, ProjectData& data, FileKind& kind, std::string& problem) {
     try {
-        if (std::string reason = jsonSizeRefusal(text.size()); !reason.empty()) refuse("the JSON text", reason);
+        if (std::string reason = jsonSizeRefusal(text.size()); !reason.empty())
+            refuse("the JSON text", reason);
         CheckedBuilder builder;
         json::sax_parse(text.begin(), text.end(), &builder);
         const json& root = builder.root();
