@@ -339,7 +339,9 @@ TEST_F(VrkJson, EveryKindDigitTheReaderTakesComesBackAsFormatWritesIt) {
     const Fixture fixtures[] = {{fixturePath("sample.vrk"), dataDigits},
                                 {fixturePath("sample_restart.vrk"), {2}},
                                 {KORVAST_EXAMPLES "/sample.vrk", dataDigits},
-                                {KORVAST_EXAMPLES "/restart.vrk", {2}}};
+                                {KORVAST_EXAMPLES "/restart.vrk", {2}},
+                                {KORVAST_E2E_FIXTURES "/four_materials.vrk", dataDigits},
+                                {KORVAST_E2E_FIXTURES "/sample_second_print_time.vrk", dataDigits}};
     for (const Fixture& fixture : fixtures) {
         std::vector<int> passing;
         for (int digit = 0; digit <= 9; ++digit) {
