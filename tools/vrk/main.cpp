@@ -178,9 +178,8 @@ int checkFile(const std::string& fileName, bool strict) {
     const LoadedFile file = loadEitherKind(fileName);
     const std::string name = printable(fileName);
     if (file.outcome == Outcome::unreadable) {
-        fileError(fileName, file.report.problem + otherKindHint(fileName, false));
-        listWarnings(stderr, *file.data);
-        return exitError;
+        // One line: the warnings of a reading that stopped may come of the wrong kind of file.
+        return fileError(fileName, file.report.problem + otherKindHint(fileName, false));
     }
     const std::vector<CheckFinding> refusals = formsRefuse(file);
     const std::string refused = "their forms refuse " + valuesCount(refusals.size()) + ":";
