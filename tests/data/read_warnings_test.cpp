@@ -54,6 +54,8 @@ TEST(ReadWarnings, EachDepartureFromTheCardsIsToldWithItsLineAndCard) {
     } cases[] = {
         {"as written", FileKind::data, "sample.vrk", " 100 ", " 100 ", {}, true},
         {"restart file as written", FileKind::restart, "sample_restart.vrk", " 100 ", " 100 ", {}, true},
+        {"a wrong card number on the title line", FileKind::data, "sample.vrk", " 100 'SAMPLE", " 10 'SAMPLE",
+         {"line 1, card 100: the line begins with '10', not with its card number"}, true},
         {"a wrong card number", FileKind::data, "sample.vrk", " 104  20", " 140  20",
          {"line 5, card 104: the line begins with '140', not with its card number"}, true},
         {"a restart file's wrong card number", FileKind::restart, "sample_restart.vrk", " 103  8", " 3  8",
