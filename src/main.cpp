@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
             }
             app.show(firstForm);
             if (line.convert) korvast::sayConverted(app, *data, line.fileName);
+            app.setStatusLine(korvast::openedNotice(*data, line.fileName));
         });
     } catch (const std::exception& error) {
         std::fprintf(stderr, "korvast: %s\n", error.what());

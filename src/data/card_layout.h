@@ -25,18 +25,24 @@ inline constexpr int maxNewFillLayers = maxScheduleRows - 1;  // fillSchedule ro
 struct TitleRule {
     OtherKind otherKind;
     ContinuationOption continuation = ContinuationOption::required;
+    bool notesCardLines = true;  // whether lines departing from the cards are warned of
 };
 
 class CardReader {
 public:
-    CardReader(ValueReader& in, TitleRule rule, FileStatus& status, FileReport* report)
-        : in_(in), rule_(rule), status_(status), report_(report) {}
+    CardReader(ValueReader& in, TitleRule rule, FileStatus& status, FileReport* report, ProjectData& data)
+        : in_(in), rule_(rule), status_(status), report_(report), lines_(in, data.readWarnings) {}
 
     bool title(ProjectData& data, int /*fileKind*/) {
         titleRead_ = readTitle(in_, data, rule_.otherKind, status_, report_, rule_.continuation);
+        if (titleRead_ && rule_.notesCardLines) lines_.cardRead();
         return titleRead_;
     }
-    bool card() { return in_.readCard(); }
+    bool card() {
+        if (!in_.readCard()) return false;
+        if (rule_.notesCardLines) lines_.cardRead();
+        return true;
+    }
     bool value(FieldAt at, float& value) { return in_.readSingle(value) && noted(at, value); }
     bool value(FieldAt at, std::int16_t& value) { return in_.readInteger(value) && noted(at, value); }
     bool count(FieldAt at, std::int16_t& count, int capacity, const char* what) {
@@ -50,12 +56,17 @@ public:
 
     // Whether the title line was read, so that a stop came from a value after it.
     bool titleRead() const { return titleRead_; }
+    // After the walk: the warnings of the last card and of text after its values.
+    void finish(bool allRead) {
+        if (rule_.notesCardLines) lines_.finish(allRead);
+    }
     // For a format whose own cards are read item by item.
     ValueReader& values() { return in_; }
 
 private:
     bool noted(FieldAt at, double value) {
         in_.noteOrigin(at, value);
+        lines_.valueRead();
         return true;
     }
 
@@ -63,6 +74,7 @@ private:
     TitleRule rule_;
     FileStatus& status_;
     FileReport* report_;
+    CardLineNotes lines_;
     bool titleRead_ = false;
 };
 
@@ -277,8 +289,10 @@ template <class Walk>
 bool readCards(std::string_view text, ProjectData& data, TitleRule rule, FileStatus& status,
                FileReport* report, Walk walk) {
     ValueReader in(text, data);
-    CardReader reader(in, rule, status, report);
-    if (walk(reader, data)) return true;
+    CardReader reader(in, rule, status, report, data);
+    const bool allRead = walk(reader, data);
+    reader.finish(allRead);
+    if (allRead) return true;
     if (reader.titleRead()) refuse(status, report, in.problem());
     return false;
 }

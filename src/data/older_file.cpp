@@ -123,7 +123,9 @@ bool readOlderValues(CardReader& io, ProjectData& data) {
 }  // namespace
 
 void convertOlderText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
-    const TitleRule olderTitle{{2, fileUnusable, "the file holds restart data of the older program"}};
+    // Its cards are read item by item, not card by card: no line is judged.
+    const TitleRule olderTitle{{2, fileUnusable, "the file holds restart data of the older program"},
+                               ContinuationOption::required, false};
     const auto olderFile = [](CardReader& io, ProjectData& read) {
         return io.title(read, 1) && readOlderValues(io, read);
     };

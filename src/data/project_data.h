@@ -195,6 +195,10 @@ struct ProjectData {
     // read and by field and index, so that copies keep them. Only the values
     // read are listed: a reading costs what the file holds.
     std::vector<NotedOrigin> valueOrigins;
+    // What the reading of that file noticed but read through (a line of the
+    // wrong card, or of more or fewer values than its card), a line each,
+    // beginning with the line and card.
+    std::vector<std::string> readWarnings;
 
     bool inRestartWork() const { return restartMode == restartWork; }
     // Data holding a start pressure simulate secondary compression; nothing here switches it off.
@@ -203,8 +207,11 @@ struct ProjectData {
     }
     bool hasUnsavedChanges() const { return editCount != savedEditCount; }
 
-    // Drops the places of the file read before.
-    void forgetOrigins() { valueOrigins.clear(); }
+    // Drops the places and warnings of the file read before.
+    void forgetOrigins() {
+        valueOrigins.clear();
+        readWarnings.clear();
+    }
     void noteOrigin(FieldAt at, ValueOrigin origin) { valueOrigins.push_back({at, origin}); }
 
     // Every number to 0, every string empty, every array element 0.

@@ -142,15 +142,41 @@ bool ValueReader::fail(const std::string& reason) {
 }
 
 bool ValueReader::nextItem(std::string_view& item) {
+    bool startsLine = position_ == 0;
     while (position_ < text_.size() && isSeparator(text_[position_])) {
         const char c = text_[position_++];
-        // CR LF, LF and a lone CR each end one line (counted for messages only).
-        if (c == '\n' || (c == '\r' && (position_ == text_.size() || text_[position_] != '\n'))) ++line_;
+        // CR LF, LF and a lone CR each end one line (counted for messages and warnings only).
+        if (c == '\n' || (c == '\r' && (position_ == text_.size() || text_[position_] != '\n'))) {
+            ++line_;
+            startsLine = true;
+        }
     }
     if (position_ == text_.size()) return false;
     const std::size_t start = position_;
     while (position_ < text_.size() && !isSeparator(text_[position_])) ++position_;
     item = text_.substr(start, position_ - start);
+    item_ = item;
+    itemStartsLine_ = startsLine;
+    return true;
+}
+
+int ValueReader::itemsLeftOnLine() const {
+    int count = 0;
+    bool inItem = false;
+    for (std::size_t i = position_; i < text_.size() && !isLineEnd(text_[i]); ++i) {
+        const bool separator = isSeparator(text_[i]);
+        if (!separator && !inItem) ++count;
+        inItem = !separator;
+    }
+    return count;
+}
+
+bool ValueReader::itemsLeft(std::string_view& first, int& line, std::size_t& count) const {
+    ValueReader rest(*this);
+    if (!rest.nextItem(first)) return false;
+    line = rest.line_;
+    count = 1;
+    for (std::string_view ignored; rest.nextItem(ignored);) ++count;
     return true;
 }
 
@@ -219,6 +245,71 @@ bool ValueReader::readInteger(std::int16_t& value) {
 bool ValueReader::skipValue() {
     float ignored = 0;
     return readSingle(ignored);
+}
+
+namespace {
+
+std::string lineAndCard(int line, long card) {
+    return "line " + std::to_string(line) + ", card " + std::to_string(card) + ": ";
+}
+
+std::string valuesText(int count) {
+    return count == 0 ? "no value" : std::to_string(count) + (count == 1 ? " value" : " values");
+}
+
+}  // namespace
+
+void CardLineNotes::cardRead() {
+    closeCard();
+    ++expected_;
+    open_ = in_.itemStartsLine();
+    if (!open_) return;
+    openLine_ = in_.itemLine();
+    valuesOnLine_ = in_.itemsLeftOnLine();
+    values_ = 0;
+    double number = 0;
+    std::size_t dExponent = 0;
+    const std::string_view item = in_.item();
+    if (!(isNumber(item, dExponent) && convert(item, dExponent, number) && number == expected_)) {
+        warn(lineAndCard(openLine_, expected_) + "the line begins with " + quoted(item) +
+             ", not with its card number");
+    }
+}
+
+void CardLineNotes::closeCard() {
+    // The title line holds text, not values.
+    if (!open_ || expected_ == 100) return;
+    open_ = false;
+    if (valuesOnLine_ == values_) return;
+    warn(lineAndCard(openLine_, expected_) + "the line holds " + valuesText(valuesOnLine_) + ", the card has " +
+         std::to_string(values_));
+}
+
+void CardLineNotes::finish(bool allRead) {
+    if (allRead) {
+        closeCard();
+        std::string_view first;
+        int line = 0;
+        std::size_t count = 0;
+        if (in_.itemsLeft(first, line, count)) {
+            std::string text = "line " + std::to_string(line) + ", after card " + std::to_string(expected_) +
+                               ": text after the last value: " + quoted(first);
+            if (count > 1) text += " and " + std::to_string(count - 1) + " more";
+            warn(std::move(text));
+        }
+    }
+    if (dropped_ > 0) {
+        warnings_.push_back("and " + std::to_string(dropped_) + (dropped_ == 1 ? " more warning" : " more warnings"));
+        dropped_ = 0;
+    }
+}
+
+void CardLineNotes::warn(std::string text) {
+    if (warnings_.size() < maxWarnings) {
+        warnings_.push_back(std::move(text));
+    } else {
+        ++dropped_;
+    }
 }
 
 namespace {

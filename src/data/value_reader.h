@@ -70,6 +70,15 @@ public:
     bool fail(const std::string& reason);
     const std::string& problem() const { return problem_; }
 
+    // The item read last: its text, its line, and whether it is the first of that line.
+    std::string_view item() const { return item_; }
+    int itemLine() const { return line_; }
+    bool itemStartsLine() const { return itemStartsLine_; }
+    // How many items the line of the item read last holds after it.
+    int itemsLeftOnLine() const;
+    // After the last value: the first item left, its line and how many are left; false when none is.
+    bool itemsLeft(std::string_view& first, int& line, std::size_t& count) const;
+
 private:
     // No file holds more values than the data have places for.
     static constexpr std::size_t maxNotedValues = sizeof(ProjectData) / 2;
@@ -81,9 +90,43 @@ private:
     ProjectData& data_;
     std::size_t position_ = 0;
     int line_ = 1;
+    std::string_view item_;
+    bool itemStartsLine_ = true;
     int valueLine_ = 0;  // the line of the value read last
     long card_ = 0;      // the card number read last
     std::string problem_;
+};
+
+// Where a file's lines depart from its cards, noted as warnings while the
+// values are read through all the same. A card line is the line on which a
+// card's number is read: when that number begins its line, the line is to
+// carry the card expected there (100, 101, ... in the order of the cards) and
+// exactly the values of that card. A card number read from within a line
+// follows from the line before holding more or fewer values, already noted.
+class CardLineNotes {
+public:
+    static constexpr std::size_t maxWarnings = 50;
+
+    CardLineNotes(const ValueReader& in, std::vector<std::string>& warnings) : in_(in), warnings_(warnings) {}
+
+    void cardRead();  // after each card number, the title line's first
+    void valueRead() { ++values_; }
+    // After the reading: the last card's line and, when every value was
+    // read, any text after the last one.
+    void finish(bool allRead);
+
+private:
+    void closeCard();
+    void warn(std::string text);
+
+    const ValueReader& in_;
+    std::vector<std::string>& warnings_;
+    long expected_ = 99;  // the card read last
+    bool open_ = false;   // whether that card's number began its line
+    int openLine_ = 0;
+    int valuesOnLine_ = 0;
+    int values_ = 0;  // of the card read last
+    std::size_t dropped_ = 0;
 };
 
 inline std::vector<CheckFinding>* findingsOf(FileReport* report) {

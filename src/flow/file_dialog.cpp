@@ -285,6 +285,7 @@ void FileDialog::openOrConvert(const std::string& fullName) {
         app().unload(formName::fileDialog);
         app().show(result.menu);
         if (mode_ == dialogMode::convertOlder) sayConverted(app(), data_, data_.currentFileName);
+        app().setStatusLine(openedNotice(data_, data_.currentFileName));
     } else if (result.status == fileUnusable) {
         if (!offerToCorrect(app(), data_, fullName, mode_, result,
                             openFailureReason(fullName, mode_, result, false)))

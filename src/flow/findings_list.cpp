@@ -141,6 +141,12 @@ void FindingsList::fill() {
                        "; the data can still be saved");
         findings_.push_back(std::move(warning));
     }
+    // Then what the reading of the file read through.
+    firstReadWarning_ = findings_.size();
+    for (const std::string& warning : data_.readWarnings) {
+        list_->addItem("Warning: " + escapeUnprintable(warning));
+        findings_.push_back({});
+    }
     if (mends == 0) {
         summary_->setCaption(findings_.empty() ? "Nothing keeps the data from being saved."
                                                : "Nothing keeps the data from being saved; to look at:");
@@ -165,6 +171,10 @@ void FindingsList::showHighlighted() {
     }
     fullText_->setCaption(list_->item(at));
     const CheckFinding& finding = findings_[static_cast<std::size_t>(at)];
+    if (static_cast<std::size_t>(at) >= firstReadWarning_) {
+        editedIn_->setCaption("From reading the file: its values were taken one after another.");
+        return;
+    }
     const FindingTarget target = targetOf(finding, data_.inRestartWork());
     editedIn_->setCaption(target.menuOption.empty() ? "Not held by one form: look through the data."
                                                     : "Edited in: " + target.menuOption);

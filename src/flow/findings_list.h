@@ -50,6 +50,7 @@ private:
 
     ProjectData& data_;
     std::vector<CheckFinding> findings_;  // what is to mend, then the warnings
+    std::size_t firstReadWarning_ = 0;    // from here on, the warnings of the file's reading
     ui::Label* summary_;
     ui::ListBox* list_;
     ui::Label* fullText_;

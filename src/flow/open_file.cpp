@@ -163,4 +163,11 @@ const char* openNamedFile(ProjectData& data, const std::string& fileName, bool c
     return result.menu;
 }
 
+std::string openedNotice(const ProjectData& data, const std::string& name) {
+    const std::size_t count = data.readWarnings.size();
+    if (count == 0) return {};
+    return escapeUnprintable(name) + " opened with " + std::to_string(count) + (count == 1 ? " warning" : " warnings") +
+           ": F2 lists them";
+}
+
 }  // namespace korvast

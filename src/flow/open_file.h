@@ -81,4 +81,8 @@ inline std::int16_t commandLineMode(bool convert) {
 const char* openNamedFile(ProjectData& data, const std::string& fileName, bool convert,
                           const FileRoutines& routines, std::string& problem, OpenResult* outcome = nullptr);
 
+// The bottom line after a file named `name` opened with warnings of its
+// reading ("NAME opened with 2 warnings: F2 lists them"); empty without any.
+std::string openedNotice(const ProjectData& data, const std::string& name);
+
 }  // namespace korvast

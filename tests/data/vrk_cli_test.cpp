@@ -251,6 +251,65 @@ TEST_F(Vrk, ReportWritesOnePageAndExitsZeroEvenWhenTheCheckFails) {
     EXPECT_NE(restart.out.find("VOREN restart data file"), std::string::npos);
 }
 
+// check tells what F2 tells: the values the forms refuse and the warnings of
+// the reading, in F2's words; they fail a file only for --strict, since
+// VOREN can read it.
+TEST_F(Vrk, CheckListsTheFormsRefusalsAndTheReadingsWarnings) {
+    const auto sampleWith = [this](const char* name, const std::string& from, const std::string& to) {
+        std::string text = readBytes(fixturePath("sample.vrk"));
+        text.replace(text.find(from), from.size(), to);
+        writeBytes(scratch.file(name), text);
+        return scratch.file(name);
+    };
+    const std::string voidRatio0 = sampleWith("VOID0.VRK", " 102  .8 ", " 102  0 ");
+    const std::string renumbered = sampleWith("RENUMBERED.VRK", " 104  20", " 140  20");
+    const struct {
+        std::string file;
+        std::string out;
+    } cases[] = {
+        {fixturePath("sample.vrk"), fixturePath("sample.vrk") + ": data file, passes the check\n"},
+        {voidRatio0, voidRatio0 + ": data file, passes the check, but their forms refuse 1 value:\n"
+                                  "  incompressible foundation: The Void Ratio of the Incompressible Foundation "
+                                  "Layer must be a Number Greater than Zero.\n"},
+        {renumbered, renumbered + ": data file, passes the check\n"
+                                  "  Warning: line 5, card 104: the line begins with '140', not with its card number\n"},
+    };
+    for (const auto& c : cases) {
+        const bool objected = c.file != fixturePath("sample.vrk");
+        const Outcome check = vrk("check " + quoted(c.file));
+        EXPECT_EQ(check.exitCode, 0) << c.file << check.err;
+        EXPECT_EQ(check.out, c.out);
+        const Outcome strict = vrk("check --strict " + quoted(c.file));
+        EXPECT_EQ(strict.exitCode, objected ? 1 : 0) << c.file << strict.err;
+        EXPECT_EQ(strict.out, c.out);
+    }
+    // Beside the check's findings, and failing as the check fails.
+    std::string both = readBytes(failingFile());
+    both.replace(both.find(" 102  .8 "), 9, " 102  0 ");
+    writeBytes(scratch.file("BOTH.VRK"), both);
+    const Outcome failing = vrk("check " + quoted(scratch.file("BOTH.VRK")));
+    EXPECT_EQ(failing.exitCode, 1);
+    EXPECT_NE(failing.out.find("fails the check\n  material 2: specific gravity"), std::string::npos) << failing.out;
+    EXPECT_NE(failing.out.find("BOTH.VRK: their forms refuse 1 value:\n  incompressible foundation: The Void Ratio"),
+              std::string::npos)
+        << failing.out;
+}
+
+TEST_F(Vrk, ReportListsTheReadingsWarnings) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    text.replace(text.find(" 30  1 \r\n"), 9, " 30  1  0 \r\n");
+    writeBytes(scratch.file("SHIFTED.VRK"), text);
+    const Outcome report = vrk("report " + quoted(scratch.file("SHIFTED.VRK")));
+    EXPECT_EQ(report.exitCode, 0) << report.err;
+    EXPECT_EQ(report.out.find("No warning."), std::string::npos);
+    EXPECT_NE(report.out.find("2 warnings of the reading of the file"), std::string::npos);
+    EXPECT_NE(report.out.find("<li>line 15, card 114: the line holds 5 values, the card has 4</li>"),
+              std::string::npos);
+    EXPECT_NE(report.out.find("<li>line 28, after card 127: text after the last value: &#39;1.5&#39;</li>"),
+              std::string::npos)
+        << report.out.substr(report.out.find("of the reading"), 400);
+}
+
 TEST_F(Vrk, ReportOfAFileItCannotReadOrAWrongCallExitsTwo) {
     writeBytes(scratch.file("GOOD.html"), "kept");
     const struct {

@@ -79,6 +79,19 @@ wait_for 'MAIN KORVAST MENU: spoiled\.vrk'
 quit_from_menu
 wait_for 'CORRECT-ENDED rc=0'
 
+# A file whose lines depart from its cards opens, and the bottom line says so;
+# F2 lists the warnings.
+sed 's/^ 104  20 / 140  20 /' "$e2e_dir/sample.vrk" > "$e2e_dir/renumbered.vrk"
+type_line "clear; '$korvast_bin' renumbered.vrk; echo WARNED-ENDED rc=\$?"
+wait_for 'MAIN KORVAST MENU: renumbered\.vrk'
+wait_for 'renumbered\.vrk opened with 1 warning: F2 lists them'
+keys F2
+wait_for "Warning: line 5, card 104: the line begins with '140'"
+keys Escape
+wait_for 'MAIN KORVAST MENU: renumbered\.vrk'
+quit_from_menu
+wait_for 'WARNED-ENDED rc=0'
+
 type_line "clear; '$korvast_bin' older.dat; echo REFUSED-ENDED rc=\$?"
 wait_for 'REFUSED-ENDED rc=2'
 expect_screen 'korvast: older\.dat: line 6: '

@@ -414,6 +414,36 @@ TEST_F(FileDialogTest, OpeningADataFileFollowsItsSecondaryCompression) {
     EXPECT_EQ(data.secondaryCompression, 1);
 }
 
+// A file whose lines depart from its cards opens, says so on the bottom line,
+// and F2 lists the warnings after what there is to mend.
+TEST_F(FileDialogTest, AFileOpenedWithWarningsSaysSoAndF2ListsThem) {
+    std::string text = testing::readBytes(KORVAST_FIXTURES "/sample.vrk");
+    text.replace(text.find(" 104  20"), 8, " 140  20");
+    text.replace(text.find(" 105  1  2.7  .04"), 17, " 105  1  2.7\r\n  .04");
+    std::ofstream("warned.vrk", std::ios::binary) << text;
+    useTheRealFileRoutines();
+    open(1);
+    enterName("warned.vrk");
+    run();
+    ASSERT_EQ(app.activeFormName(), formName::mainMenu);
+    EXPECT_EQ(app.statusLine(), "warned.vrk opened with 2 warnings: F2 lists them");
+    app.redraw();
+    EXPECT_NE(screenText().find("warned.vrk opened with 2 warnings: F2 lists them"), std::string::npos);
+
+    terminal.pushKey(ui::key::f2);
+    run();
+    ASSERT_EQ(app.activeFormName(), formName::findings);
+    auto& list = app.form(formName::findings)->control<ui::ListBox>("List1");
+    EXPECT_EQ(list.items(),
+              (std::vector<std::string>{
+                  "Warning: line 5, card 104: the line begins with '140', not with its card number",
+                  "Warning: line 6, card 105: the line holds 2 values, the card has 5"}));
+    app.redraw();
+    EXPECT_NE(screenText().find("Nothing keeps the data from being saved; to look at:"), std::string::npos);
+    EXPECT_NE(screenText().find("From reading the file"), std::string::npos) << screenText();
+    EXPECT_EQ(app.statusLine(), "") << "the next key takes the notice away";
+}
+
 const char* const dataMessage = "There is Data Incorrect or Missing in the Data File,";
 const char* const writeMessage = "The Data File could not be Written,";
 

@@ -37,6 +37,8 @@ inline void expectRoundTrip(ProjectData& accepted, Write write, Read read) {
     status = fileOk;
     read(*again, first, status);
     if (status != fileOk) fail("the reader refused what the writer wrote", first, "");
+    // The writer puts every card on its own line with its own values.
+    if (!again->readWarnings.empty()) fail("the reader warned of what the writer wrote", first, again->readWarnings.front());
     asOpened(*again);
     status = fileOk;
     const std::string second = write(*again, status);

@@ -14,6 +14,8 @@
 #include "data/file_save.h"
 #include "data/older_file.h"
 #include "data/value_reader.h"
+#include "flow/findings_list.h"
+#include "forms/form_refusals.h"
 #include "diff.h"
 #include "dump.h"
 #include "json_exchange.h"
@@ -31,8 +33,10 @@ using namespace vrk;
 const char* const usage =
     "Usage: vrk COMMAND [ARGUMENTS]\n"
     "\n"
-    "  vrk check FILE...                 read each data or restart data file and tell\n"
-    "                                    whether it passes the data check; list what fails\n"
+    "  vrk check [--strict] FILE...      read each data or restart data file and tell\n"
+    "                                    whether it passes the data check; list what fails,\n"
+    "                                    the values its forms refuse and the warnings of\n"
+    "                                    its reading (with --strict, those fail it too)\n"
     "  vrk format FILE [-o OUT]          write a data or restart data file again exactly\n"
     "                                    as KORVAST saves it (to standard output or OUT)\n"
     "  vrk convert OLDFILE --sublayers N [-o OUT]\n"
@@ -57,7 +61,8 @@ const char* const usage =
     "                                    differ, with their lines and cards\n"
     "  vrk --help | --version\n"
     "\n"
-    "Exit status: 0 all passed, 1 data fail the check (or convert without --sublayers),\n"
+    "Exit status: 0 all passed, 1 data fail the check (or, for check --strict, their forms\n"
+    "refuse values or the reading warned; or convert without --sublayers),\n"
     "2 a file cannot be read or written, or the call is wrong. diff: 0 the same data,\n"
     "1 they differ, 2 a file cannot be read or the two are of different kinds.\n";
 
@@ -104,9 +109,11 @@ struct Arguments {
     std::vector<std::string> files;
     std::optional<std::string> output;     // -o
     std::optional<std::string> subLayers;  // --sublayers
+    bool strict = false;                   // --strict
 };
 
-std::optional<Arguments> parseArguments(int argc, char** argv, bool takesSubLayers, std::string& error) {
+std::optional<Arguments> parseArguments(int argc, char** argv, bool takesSubLayers, bool takesStrict,
+                                        std::string& error) {
     Arguments arguments;
     for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -122,6 +129,9 @@ std::optional<Arguments> parseArguments(int argc, char** argv, bool takesSubLaye
         } else if (takesSubLayers && argument.rfind("--sublayers=", 0) == 0) {
             option = &arguments.subLayers;
             inlineValue = argument.substr(12);
+        } else if (takesStrict && argument == "--strict") {
+            arguments.strict = true;
+            continue;
         } else if (argument.size() > 1 && argument[0] == '-') {
             error = "unknown option '" + argument + "'";
             return std::nullopt;
@@ -141,28 +151,64 @@ std::optional<Arguments> parseArguments(int argc, char** argv, bool takesSubLaye
     return arguments;
 }
 
+// What F2 lists beyond the check: the values the entry forms refuse, in
+// forms no finding of the check leads to already, in F2's words.
+std::vector<CheckFinding> formsRefuse(const LoadedFile& file) {
+    auto opened = std::make_unique<ProjectData>(*file.data);
+    opened->restartMode = file.kind == FileKind::restart ? restartWork : dataFileWork;
+    // As an opening does before the forms are shown.
+    if (file.kind == FileKind::data) opened->keepSecondaryCompressionInStep();
+    setFormRefusalLookup(formRefusals);
+    std::vector<CheckFinding> refusals;
+    for (CheckFinding& finding : findingsToMend(*opened))
+        if (!finding.formMessage.empty()) refusals.push_back(std::move(finding));
+    return refusals;
+}
+
+std::string valuesCount(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " value" : " values");
+}
+
+void listWarnings(std::FILE* out, const ProjectData& data) {
+    for (const std::string& warning : data.readWarnings)
+        std::fprintf(out, "  Warning: %s\n", printable(warning).c_str());
+}
+
+// One file's lines of check; its exit status.
+int checkFile(const std::string& fileName, bool strict) {
+    const LoadedFile file = loadEitherKind(fileName);
+    const std::string name = printable(fileName);
+    if (file.outcome == Outcome::unreadable) {
+        // One line: the warnings of a reading that stopped may come of the wrong kind of file.
+        return fileError(fileName, file.report.problem + otherKindHint(fileName, false));
+    }
+    const std::vector<CheckFinding> refusals = formsRefuse(file);
+    const std::string refused = "their forms refuse " + valuesCount(refusals.size()) + ":";
+    if (file.outcome == Outcome::failsCheck) {
+        std::printf("%s: %s, fails the check\n", name.c_str(), kindName(file.kind));
+        listFindings(stdout, file.report);
+        if (!refusals.empty()) std::printf("%s: %s\n", name.c_str(), refused.c_str());
+    } else {
+        const char* judged =
+            file.kind == FileKind::data ? "passes the check" : "read (restart data are not checked)";
+        std::printf("%s: %s, %s%s\n", name.c_str(), kindName(file.kind), judged,
+                    refusals.empty() ? "" : (", but " + refused).c_str());
+    }
+    for (const CheckFinding& refusal : refusals)
+        std::printf("  %s\n", printable(describeFinding(refusal)).c_str());
+    listWarnings(stdout, *file.data);
+    if (file.outcome == Outcome::failsCheck) return exitFailsCheck;
+    // VOREN can read the file: only a strict check fails it for the forms or the warnings.
+    return strict && !(refusals.empty() && file.data->readWarnings.empty()) ? exitFailsCheck : exitPass;
+}
+
 int check(const Arguments& arguments) {
     if (arguments.files.empty()) return wrongCall("check needs at least one file");
     if (arguments.output) return wrongCall("check writes no file, so -o does not apply");
     int result = exitPass;
     for (const std::string& fileName : arguments.files) {
-        const LoadedFile file = loadEitherKind(fileName);
-        switch (file.outcome) {
-            case Outcome::unreadable:
-                fileError(fileName, file.report.problem + otherKindHint(fileName, false));
-                result = exitError;
-                break;
-            case Outcome::failsCheck:
-                std::printf("%s: %s, fails the check\n", printable(fileName).c_str(), kindName(file.kind));
-                listFindings(stdout, file.report);
-                if (result == exitPass) result = exitFailsCheck;
-                break;
-            case Outcome::passes:
-                std::printf(
-                    "%s: %s, %s\n", printable(fileName).c_str(), kindName(file.kind),
-                    file.kind == FileKind::data ? "passes the check" : "read (restart data are not checked)");
-                break;
-        }
+        const int status = checkFile(fileName, arguments.strict);
+        if (status == exitError || result == exitPass) result = status;
     }
     return result;
 }
@@ -370,7 +416,7 @@ int main(int argc, char** argv) {
     if (command == "diff") run = diff;
     if (!run) return wrongCall("unknown command '" + command + "'");
     std::string error;
-    const std::optional<Arguments> arguments = parseArguments(argc, argv, command == "convert", error);
+    const std::optional<Arguments> arguments = parseArguments(argc, argv, command == "convert", command == "check", error);
     if (!arguments) return wrongCall(error);
     return run(*arguments);
 }

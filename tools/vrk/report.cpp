@@ -165,12 +165,19 @@ void checkSection(Page& page, const LoadedFile& file) {
                        "fails");
         page.list(findings, "findings");
     }
-    if (warnings.empty()) {
-        page.paragraph("No warning.");
-    } else {
+    const std::vector<std::string>& readWarnings = file.data->readWarnings;
+    if (warnings.empty() && readWarnings.empty()) page.paragraph("No warning.");
+    if (!warnings.empty()) {
         page.paragraph(std::to_string(warnings.size()) + (warnings.size() == 1 ? " warning" : " warnings") +
                        ", which a save lets pass:");
         page.list(warnings, "warnings");
+    }
+    if (!readWarnings.empty()) {
+        page.paragraph(std::to_string(readWarnings.size()) + (readWarnings.size() == 1 ? " warning" : " warnings") +
+                       " of the reading of the file, whose values were taken one after another:");
+        page.add("<ul class=\"warnings\">\n");
+        for (const std::string& warning : readWarnings) page.add("<li>" + htmlText(warning) + "</li>\n");
+        page.add("</ul>\n");
     }
 }
 
