@@ -86,9 +86,21 @@ class Page {
 public:
     void add(std::string_view html) { html_ += html; }
     void heading(int level, std::string_view words, std::string_view id = "") {
-        const std::string tag = "h" + std::to_string(level);
-        html_ += "<" + tag + (id.empty() ? "" : " id=\"" + std::string(id) + "\"") + ">" + htmlText(words) +
-                 "</" + tag + ">\n";
+        // Appended piece by piece: GCC 12 warns, wrongly, about "h" + string in Release builds.
+        std::string tag = "h";
+        tag += std::to_string(level);
+        html_ += '<';
+        html_ += tag;
+        if (!id.empty()) {
+            html_ += " id=\"";
+            html_ += id;
+            html_ += '"';
+        }
+        html_ += '>';
+        html_ += htmlText(words);
+        html_ += "</";
+        html_ += tag;
+        html_ += ">\n";
     }
     void paragraph(std::string_view words, std::string_view cls = "") {
         html_ += std::string("<p") + (cls.empty() ? "" : " class=\"" + std::string(cls) + "\"") + ">" +
