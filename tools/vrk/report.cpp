@@ -7,8 +7,8 @@
 #include "data/save_findings.h"
 #include "dump.h"
 #include "svg.h"
-#include "views/curve_view.h"
-#include "views/layer_profile.h"
+#include "figures/curves.h"
+#include "figures/profile.h"
 
 namespace vrk {
 
@@ -205,13 +205,13 @@ void material(Page& page, const ProjectData& data, int m, std::string_view group
     const std::vector<CurveFinding> found = curveFindings(points);
     CurveDrawing stress{"material-" + std::to_string(m) + "-stress",
                         "Material " + std::to_string(m) + ": void ratio against effective stress",
-                        {"effective stress (log)", ui::AxisScale::logarithmic},
-                        {"void ratio", ui::AxisScale::linear},
+                        {"effective stress (log)", AxisScale::logarithmic},
+                        {"void ratio", AxisScale::linear},
                         {}};
     CurveDrawing permeability{"material-" + std::to_string(m) + "-permeability",
                               "Material " + std::to_string(m) + ": void ratio against permeability",
-                              {"permeability (log)", ui::AxisScale::logarithmic},
-                              {"void ratio", ui::AxisScale::linear},
+                              {"permeability (log)", AxisScale::logarithmic},
+                              {"void ratio", AxisScale::linear},
                               {}};
     for (const CurvePoint& p : points) {
         const auto flagged = [&](bool CurveFinding::*curve) {
