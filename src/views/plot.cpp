@@ -80,8 +80,8 @@ void Plot::drawAxes(Screen& screen, const Frame& frame) const {
     screen.put(r.top + 1, r.left, y_.label, Role::label);
     const std::u32string xLabel = fromUtf8(x_.label);
     screen.put(r.bottom() - 1,
-               frame.areaLeft + std::max(0, (frame.areaColumns - static_cast<int>(xLabel.size())) / 2), xLabel,
-               Role::label);
+               frame.areaLeft + std::max(0, (frame.areaColumns - static_cast<int>(xLabel.size())) / 2),
+               xLabel, Role::label);
 
     const int axisRow = frame.areaTop + frame.areaRows;
     const int axisCol = frame.areaLeft - 1;
@@ -95,7 +95,8 @@ void Plot::drawAxes(Screen& screen, const Frame& frame) const {
         const int row = frame.areaTop + static_cast<int>(std::lround((1 - it->at) * (frame.areaRows - 1)));
         screen.set(row, axisCol, braille ? U'\u2524' : U'+', Role::label);
         if (row >= lastLabelRow) continue;  // labels from the bottom up; one a row
-        screen.put(row, r.left + frame.labelWidth - static_cast<int>(it->label.size()), it->label, Role::label);
+        screen.put(row, r.left + frame.labelWidth - static_cast<int>(it->label.size()), it->label,
+                   Role::label);
         lastLabelRow = row;
     }
     int labelEnd = r.left;  // first column free for the next x label

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "figures/profile.h"
 #include "figures/axis.h"
+#include "figures/profile.h"
 
 namespace vrk {
 
