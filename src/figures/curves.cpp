@@ -1,5 +1,6 @@
 #include "figures/curves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -67,6 +68,19 @@ std::vector<CurveFinding> curveFindings(const std::vector<CurvePoint>& points) {
                                  " before)"});
     }
     return found;
+}
+
+CurvePlots curvePlots(const std::vector<CurvePoint>& points, const std::vector<CurveFinding>& findings) {
+    CurvePlots plots;
+    for (const CurvePoint& p : points) {
+        const auto marked = [&](bool CurveFinding::*curve) {
+            return std::any_of(findings.begin(), findings.end(),
+                               [&](const CurveFinding& f) { return f.point == p.number && f.*curve; });
+        };
+        plots.stress.push_back({p.effectiveStress, p.voidRatio, marked(&CurveFinding::stressCurve)});
+        plots.permeability.push_back({p.permeability, p.voidRatio, marked(&CurveFinding::permeabilityCurve)});
+    }
+    return plots;
 }
 
 }  // namespace korvast

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/axis.h"
+
 namespace korvast {
 
 struct CurvePoint {
@@ -33,5 +35,13 @@ TablePoints tablePoints(const std::function<double(int row, int column)>& value,
 // Along the table the void ratio falls while the effective stress rises and
 // the permeability falls; stresses and permeabilities are above zero.
 std::vector<CurveFinding> curveFindings(const std::vector<CurvePoint>& points);
+
+// The two curves as plotted: effective stress, or permeability, across and the
+// void ratio up; a point flagged where a finding marks it on that curve.
+struct CurvePlots {
+    std::vector<PlotPoint> stress;
+    std::vector<PlotPoint> permeability;
+};
+CurvePlots curvePlots(const std::vector<CurvePoint>& points, const std::vector<CurveFinding>& findings);
 
 }  // namespace korvast

@@ -1,8 +1,6 @@
 #include "views/curve_view.h"
 
-#include <algorithm>
 #include <utility>
-
 
 namespace korvast {
 
@@ -23,25 +21,16 @@ CurveView::CurveView(std::string caption, const TablePoints& points, ui::PlotCel
     setFooter(fromTable ? "Tab One Curve or Both   Esc Back to the Table"
                         : "Tab One Curve or Both   Esc Back to the List");
     const std::vector<CurveFinding> findings = curveFindings(points.inUse);
-    std::vector<PlotPoint> stressPoints;
-    std::vector<PlotPoint> permeabilityPoints;
-    for (const CurvePoint& p : points.inUse) {
-        auto marked = [&](bool CurveFinding::*curve) {
-            return std::any_of(findings.begin(), findings.end(),
-                               [&](const CurveFinding& f) { return f.point == p.number && f.*curve; });
-        };
-        stressPoints.push_back({p.effectiveStress, p.voidRatio, marked(&CurveFinding::stressCurve)});
-        permeabilityPoints.push_back({p.permeability, p.voidRatio, marked(&CurveFinding::permeabilityCurve)});
-    }
+    CurvePlots plots = curvePlots(points.inUse, findings);
     stress_.setCaption("VOID RATIO - EFFECTIVE STRESS");
     stress_.setAxes({"Effective Stress (log)", AxisScale::logarithmic},
                     {"Void Ratio", AxisScale::linear});
-    stress_.setPoints(std::move(stressPoints));
+    stress_.setPoints(std::move(plots.stress));
     stress_.setCells(cells);
     permeability_.setCaption("VOID RATIO - PERMEABILITY");
     permeability_.setAxes({"Permeability (log)", AxisScale::logarithmic},
                           {"Void Ratio", AxisScale::linear});
-    permeability_.setPoints(std::move(permeabilityPoints));
+    permeability_.setPoints(std::move(plots.permeability));
     permeability_.setCells(cells);
 
     std::vector<std::string> lines;

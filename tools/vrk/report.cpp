@@ -213,14 +213,9 @@ void material(Page& page, const ProjectData& data, int m, std::string_view group
                               {"permeability (log)", AxisScale::logarithmic},
                               {"void ratio", AxisScale::linear},
                               {}};
-    for (const CurvePoint& p : points) {
-        const auto flagged = [&](bool CurveFinding::*curve) {
-            return std::any_of(found.begin(), found.end(),
-                               [&](const CurveFinding& f) { return f.point == p.number && f.*curve; });
-        };
-        stress.points.push_back({p.effectiveStress, p.voidRatio, flagged(&CurveFinding::stressCurve)});
-        permeability.points.push_back({p.permeability, p.voidRatio, flagged(&CurveFinding::permeabilityCurve)});
-    }
+    CurvePlots plots = curvePlots(points, found);
+    stress.points = std::move(plots.stress);
+    permeability.points = std::move(plots.permeability);
     page.add("<div class=\"figures\"><figure>" + curveSvg(stress) + "</figure><figure>" + curveSvg(permeability) +
              "</figure></div>\n");
     if (!found.empty()) {
