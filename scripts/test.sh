@@ -41,10 +41,11 @@ run() {
   phase_done "$name tests"
 }
 
-run plain build
-run sanitizer build-sanitize -DKORVAST_SANITIZE=ON
+# A new warning stops these builds (not the start command's).
+run plain build -DKORVAST_WARNINGS_AS_ERRORS=ON
+run sanitizer build-sanitize -DKORVAST_SANITIZE=ON -DKORVAST_WARNINGS_AS_ERRORS=ON
 if command -v clang++ >/dev/null; then
-  run fuzz build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKORVAST_FUZZ_ONLY=ON
+  run fuzz build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DKORVAST_FUZZ_ONLY=ON -DKORVAST_WARNINGS_AS_ERRORS=ON
 else
   echo "clang++ not found: the fuzz harnesses are left out (apt-get install clang)" >&2
 fi

@@ -40,9 +40,20 @@ std::string missingTerminal() {
     return {};
 }
 
+// In place of the forms while the terminal is smaller than them.
+std::string smallTerminalNotice(int columns, int rows) {
+    std::string notice = "KORVAST needs a terminal of 80 x 25; this one is ";
+    notice += std::to_string(columns);
+    notice += " x ";
+    notice += std::to_string(rows);
+    notice += ".\rEnlarge it to go on, or press q or Ctrl+C to leave.";
+    return notice;
+}
+
 // `begin` shows what comes first; the forms then run until the program ends.
 int runForms(korvast::ProjectData& data, const std::function<void(korvast::ui::App&)>& begin) {
     korvast::ui::TerminalBackend terminal;
+    terminal.setSmallTerminalNotice(smallTerminalNotice);
     korvast::ui::App app(terminal);
     korvast::Recovery recovery(app, data);  // keeps unsaved work across a hang-up
     korvast::registerProgramForms(app, data, korvast::FileRoutines::standard(), &recovery);

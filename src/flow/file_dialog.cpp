@@ -331,8 +331,10 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     (restart ? routines_.writeRestart : routines_.writeData)(data_, fullName, status, report);
     if (status == fileOk) holdsTheData(data_, fullName, identityOf(fullName));
     if (status == fileWriteError) {
-        app().messageBox(writeErrorMessage + ("\r" + sentence(report.problem)), ui::MessageButtons::ok,
-                         errorTitle);
+        std::string message = writeErrorMessage;
+        message += '\r';
+        message += sentence(report.problem);
+        app().messageBox(message, ui::MessageButtons::ok, errorTitle);
         selectName();
         return;
     }

@@ -196,8 +196,9 @@ std::u32string CharacterDecoder::feed(unsigned char byte) {
         const bool cutShort = partial_;
         partial_ = false;
         // A character cut short costs one replacement; the byte is then read afresh.
-        return cutShort ? std::u32string(1, replacementCharacter) + feed(byte)
-                        : std::u32string(1, replacementCharacter);
+        std::u32string decoded(1, replacementCharacter);
+        if (cutShort) decoded += feed(byte);
+        return decoded;
     }
     partial_ = false;
     return std::u32string(1, static_cast<char32_t>(out));

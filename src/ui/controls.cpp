@@ -331,7 +331,9 @@ void TextBox::paste(std::u32string_view pasted) {
         const std::u32string_view one(&ch, 1);
         if (validator_ && !validator_(TextEdit{Event::character(ch), true, next, at, replaced, one}))
             continue;
-        next.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(replaced), one);
+        // Erased, then inserted: GCC 12 warns, wrongly, about replace in Release builds.
+        next.erase(static_cast<std::size_t>(at), static_cast<std::size_t>(replaced));
+        next.insert(static_cast<std::size_t>(at), 1, ch);
         ++at;
         replaced = 0;
         accepted = true;

@@ -122,115 +122,18 @@ std::vector<Event> KeyDecoder::feed(unsigned char byte, long nowMs) {
         sequence_.push_back(static_cast<char>(byte));
 
     switch (state_) {
-        case State::ground: ground(byte, out); return out;
-
-        case State::escape:
-            state_ = State::ground;
-            sequence_.assign(1, static_cast<char>(byte));
-            if (byte != '[' && byte != 'O' && byte != 27 && byte < 0x80) {
-                if (describedAndComplete(out)) return out;
-                if (beginsDescribedKey()) {
-                    state_ = State::described;
-                    return out;
-                }
-            }
-            if (byte >= 0x80) {
-                out.push_back(Event::keyCode(key::escape));
-                ground(byte, out);
-            } else if (byte == 27) {
-                out.push_back(Event::keyCode(key::escape));  // the first of two
-                state_ = State::escape;
-            } else if (byte == '[') {
-                state_ = State::csi;
-                parameters_.clear();
-                intermediates_ = false;
-            } else if (byte == 'O') {
-                state_ = State::ss3;
-                parameters_.clear();
-            } else if (byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_') {
-                state_ = State::text;
-                textLength_ = 0;
-            } else {
-                character(byte, true, out);
-            }
-            return out;
-
-        case State::described:
-            if (describedAndComplete(out)) {
-                state_ = State::ground;
-            } else if (!beginsDescribedKey()) {
-                giveUpDescribed(nowMs, out);
-            }
-            return out;
-
+        case State::ground: ground(byte, out); break;
+        case State::escape: afterEscape(byte, out); break;
+        case State::described: inDescribed(nowMs, out); break;
         case State::csi:
-        case State::ss3:
-            if (describedAndComplete(out)) {
-                state_ = State::ground;
-                return out;
-            }
-            if (isParameter(byte) && !intermediates_) {
-                if (parameters_.size() < kParameterCap) parameters_.push_back(static_cast<char>(byte));
-            } else if (isIntermediate(byte) && state_ == State::csi) {
-                intermediates_ = true;
-            } else if (isFinal(byte)) {
-                const State was = state_;
-                state_ = State::ground;
-                if (described(out)) return out;
-                if (was == State::csi)
-                    finishCsi(byte, out);
-                else
-                    finishSs3(byte, out);
-            } else {
-                // Not part of a sequence: what was read is dropped, the key stands.
-                state_ = State::ground;
-                if (byte == 27)
-                    state_ = State::escape;
-                else
-                    ground(byte, out);
-            }
-            return out;
-
-        case State::text:
-            if (byte == 7) {
-                state_ = State::ground;
-            } else if (byte == 27) {
-                state_ = State::textEscape;
-            } else if (++textLength_ > kTextCap) {
-                state_ = State::ground;
-            }
-            return out;
-
-        case State::textEscape:
-            if (byte == '\\') {
-                state_ = State::ground;
-                return out;
-            }
-            state_ = State::escape;  // the string ended unterminated; a new sequence begins
-            {
-                auto more = feed(byte, nowMs);
-                out.insert(out.end(), more.begin(), more.end());
-            }
-            return out;
-
+        case State::ss3: inSequence(byte, out); break;
+        case State::text: inString(byte); break;
+        case State::textEscape: afterStringEscape(byte, nowMs, out); break;
         case State::linuxFunction:
             state_ = State::ground;
             if (byte >= 'A' && byte <= 'E') out.push_back(Event::keyCode(key::f1 + (byte - 'A')));
-            return out;
-
-        case State::x10Mouse:
-            if (--swallowLeft_ > 0) return out;
-            state_ = State::ground;
-            {
-                const std::size_t n = sequence_.size();  // "[M" and three bytes: button, column, row + 32
-                if (n >= 5) {
-                    const int button = static_cast<unsigned char>(sequence_[n - 3]) - 32;
-                    mouseReport(button, (button & 3) == 3, static_cast<unsigned char>(sequence_[n - 1]) - 33,
-                                static_cast<unsigned char>(sequence_[n - 2]) - 33, out);
-                }
-            }
-            return out;
-
+            break;
+        case State::x10Mouse: inX10Mouse(out); break;
         case State::paste:
             if (byte == 27) {
                 state_ = State::pasteEnd;
@@ -238,26 +141,122 @@ std::vector<Event> KeyDecoder::feed(unsigned char byte, long nowMs) {
             } else {
                 pasteByte(byte);
             }
-            return out;
-
-        case State::pasteEnd: {
-            static constexpr std::string_view endMarker = "[201~";
-            pasteEndSeen_.push_back(static_cast<char>(byte));
-            if (endMarker.substr(0, pasteEndSeen_.size()) == pasteEndSeen_) {
-                if (pasteEndSeen_.size() == endMarker.size()) endPaste(out);
-                return out;
-            }
-            // An escape inside the pasted text: it and what followed are text.
-            state_ = State::paste;
-            const std::string seen = pasteEndSeen_;
-            for (char c : seen) {
-                auto more = feed(static_cast<unsigned char>(c), nowMs);
-                out.insert(out.end(), more.begin(), more.end());
-            }
-            return out;
-        }
+            break;
+        case State::pasteEnd: inPasteEnd(byte, nowMs, out); break;
     }
     return out;
+}
+
+void KeyDecoder::afterEscape(unsigned char byte, std::vector<Event>& out) {
+    state_ = State::ground;
+    sequence_.assign(1, static_cast<char>(byte));
+    if (byte != '[' && byte != 'O' && byte != 27 && byte < 0x80) {
+        if (describedAndComplete(out)) return;
+        if (beginsDescribedKey()) {
+            state_ = State::described;
+            return;
+        }
+    }
+    if (byte >= 0x80) {
+        out.push_back(Event::keyCode(key::escape));
+        ground(byte, out);
+    } else if (byte == 27) {
+        out.push_back(Event::keyCode(key::escape));  // the first of two
+        state_ = State::escape;
+    } else if (byte == '[') {
+        state_ = State::csi;
+        parameters_.clear();
+        intermediates_ = false;
+    } else if (byte == 'O') {
+        state_ = State::ss3;
+        parameters_.clear();
+    } else if (byte == ']' || byte == 'P' || byte == 'X' || byte == '^' || byte == '_') {
+        state_ = State::text;
+        textLength_ = 0;
+    } else {
+        character(byte, true, out);
+    }
+}
+
+void KeyDecoder::inDescribed(long nowMs, std::vector<Event>& out) {
+    if (describedAndComplete(out)) {
+        state_ = State::ground;
+    } else if (!beginsDescribedKey()) {
+        giveUpDescribed(nowMs, out);
+    }
+}
+
+void KeyDecoder::inSequence(unsigned char byte, std::vector<Event>& out) {
+    if (describedAndComplete(out)) {
+        state_ = State::ground;
+        return;
+    }
+    if (isParameter(byte) && !intermediates_) {
+        if (parameters_.size() < kParameterCap) parameters_.push_back(static_cast<char>(byte));
+    } else if (isIntermediate(byte) && state_ == State::csi) {
+        intermediates_ = true;
+    } else if (isFinal(byte)) {
+        const State was = state_;
+        state_ = State::ground;
+        if (described(out)) return;
+        if (was == State::csi)
+            finishCsi(byte, out);
+        else
+            finishSs3(byte, out);
+    } else {
+        // Not part of a sequence: what was read is dropped, the key stands.
+        state_ = State::ground;
+        if (byte == 27)
+            state_ = State::escape;
+        else
+            ground(byte, out);
+    }
+}
+
+void KeyDecoder::inString(unsigned char byte) {
+    if (byte == 7) {
+        state_ = State::ground;
+    } else if (byte == 27) {
+        state_ = State::textEscape;
+    } else if (++textLength_ > kTextCap) {
+        state_ = State::ground;
+    }
+}
+
+void KeyDecoder::afterStringEscape(unsigned char byte, long nowMs, std::vector<Event>& out) {
+    if (byte == '\\') {
+        state_ = State::ground;
+        return;
+    }
+    state_ = State::escape;  // the string ended unterminated; a new sequence begins
+    auto more = feed(byte, nowMs);
+    out.insert(out.end(), more.begin(), more.end());
+}
+
+void KeyDecoder::inX10Mouse(std::vector<Event>& out) {
+    if (--swallowLeft_ > 0) return;
+    state_ = State::ground;
+    const std::size_t n = sequence_.size();  // "[M" and three bytes: button, column, row + 32
+    if (n < 5) return;
+    const int button = static_cast<unsigned char>(sequence_[n - 3]) - 32;
+    mouseReport(button, (button & 3) == 3, static_cast<unsigned char>(sequence_[n - 1]) - 33,
+                static_cast<unsigned char>(sequence_[n - 2]) - 33, out);
+}
+
+void KeyDecoder::inPasteEnd(unsigned char byte, long nowMs, std::vector<Event>& out) {
+    static constexpr std::string_view endMarker = "[201~";
+    pasteEndSeen_.push_back(static_cast<char>(byte));
+    if (endMarker.substr(0, pasteEndSeen_.size()) == pasteEndSeen_) {
+        if (pasteEndSeen_.size() == endMarker.size()) endPaste(out);
+        return;
+    }
+    // An escape inside the pasted text: it and what followed are text.
+    state_ = State::paste;
+    const std::string seen = pasteEndSeen_;
+    for (char c : seen) {
+        auto more = feed(static_cast<unsigned char>(c), nowMs);
+        out.insert(out.end(), more.begin(), more.end());
+    }
 }
 
 void KeyDecoder::ground(unsigned char byte, std::vector<Event>& out) {

@@ -80,7 +80,15 @@ private:
         pasteEnd
     };
 
+    // One byte in each state: what it completes goes to `out`.
     void ground(unsigned char byte, std::vector<Event>& out);
+    void afterEscape(unsigned char byte, std::vector<Event>& out);
+    void inDescribed(long nowMs, std::vector<Event>& out);
+    void inSequence(unsigned char byte, std::vector<Event>& out);  // CSI or SS3
+    void inString(unsigned char byte);                             // OSC, DCS and the like
+    void afterStringEscape(unsigned char byte, long nowMs, std::vector<Event>& out);
+    void inX10Mouse(std::vector<Event>& out);
+    void inPasteEnd(unsigned char byte, long nowMs, std::vector<Event>& out);
     void character(char32_t ch, bool alt, std::vector<Event>& out);
     void finishCsi(unsigned char final, std::vector<Event>& out);
     void finishSs3(unsigned char final, std::vector<Event>& out);

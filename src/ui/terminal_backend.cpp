@@ -656,9 +656,7 @@ bool TerminalBackend::knowsTerminalType(const char* type) {
 void TerminalBackend::wakeAfter(int ms) { wakeAtMs_ = nowMs() + std::max(0, ms); }
 
 void TerminalBackend::paintNotice() {
-    const std::string notice = "KORVAST needs a terminal of 80 x 25; this one is " + std::to_string(columns_) +
-                               " x " + std::to_string(rows_) +
-                               ".\rEnlarge it to go on, or press q or Ctrl+C to leave.";
+    const std::string notice = smallTerminalNotice_ ? smallTerminalNotice_(columns_, rows_) : std::string();
     std::string out = terminal_->endLines + terminal_->normal + terminal_->hideCursor + terminal_->clear;
     const auto lines = wrapWords(fromUtf8(notice), columns_);
     for (int i = 0; i < rows_ && i < static_cast<int>(lines.size()); ++i) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,11 @@ public:
     // Whether the terminal database describes the terminal type (its
     // description is kept for a backend started next on standard output).
     static bool knowsTerminalType(const char* type);
+
+    // The words shown instead of the screen on a terminal smaller than it,
+    // from the terminal's columns and rows: the program's own. None by default.
+    using SmallTerminalNotice = std::function<std::string(int columns, int rows)>;
+    void setSmallTerminalNotice(SmallTerminalNotice notice) { smallTerminalNotice_ = std::move(notice); }
 
     bool utf8() const { return utf8_; }
     bool showsUnicode() const override { return utf8_; }
@@ -122,6 +128,7 @@ private:
     int paintedRows_ = -1;
     int paintedColumns_ = -1;
     bool tooSmall_ = false;
+    SmallTerminalNotice smallTerminalNotice_;
     bool buttonDown_ = false;
     long wakeAtMs_ = -1;  // when the wake-up asked for is due; -1 for none
 };

@@ -2,43 +2,14 @@
 // (decades on a logarithmic axis), the points marked and joined in order.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "figures/axis.h"
 #include "ui/controls.h"
 
 namespace korvast::ui {
-
-enum class AxisScale { linear, logarithmic };
-
-struct PlotAxis {
-    std::string label;
-    AxisScale scale = AxisScale::linear;
-};
-
-struct AxisTick {
-    double at;  // 0 to 1 along the axis
-    std::string label;
-};
-
-// One axis fitted to the values it shows: whole decades on a logarithmic axis,
-// a round step on a linear one, about `intervals` of them.
-struct FittedAxis {
-    AxisScale scale = AxisScale::linear;
-    double low = 0;  // a decade's exponent on a logarithmic axis
-    double high = 1;
-    std::vector<AxisTick> ticks;
-
-    // Where a value stands along the axis, 0 at low and 1 at high.
-    double fraction(double v) const;
-};
-FittedAxis fitAxis(AxisScale scale, std::vector<double> values, int intervals);
-
-struct PlotPoint {
-    double x = 0;
-    double y = 0;
-    bool flagged = false;  // drawn with its own mark (a point that needs checking)
-};
 
 // Braille cells give 2 by 4 dots a cell; plain cells one dot a cell in ASCII,
 // for terminals that show nothing beyond it.
@@ -68,7 +39,10 @@ public:
     void draw(Screen& screen) const override;
 
 private:
-    bool showable(const PlotPoint& point) const;
+    struct Frame;
+    std::optional<Frame> fitFrame(const Rect& bounds) const;
+    void drawAxes(Screen& screen, const Frame& frame) const;
+    void drawCurve(Screen& screen, const Frame& frame) const;
 
     PlotAxis x_;
     PlotAxis y_;

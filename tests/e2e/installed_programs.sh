@@ -57,6 +57,8 @@ done
 # Every library the programs need comes from a package it depends on.
 depends=$(dpkg-deb --field "$package" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
 dpkg -x "$package" "$scratch/root"
+expect_true "the package's korvast.1 opens the sample under /usr" \
+  grep -qxF '.B korvast /usr/share/korvast/examples/sample.vrk' "$scratch/root/usr/share/man/man1/korvast.1"
 for library in $(ldd "$scratch/root/usr/bin/korvast" "$scratch/root/usr/bin/vrk" | awk '/=>/ {print $3}' | sort -u); do
   owner=$({ dpkg -S "$library" || dpkg -S "$(readlink -f "$library")"; } 2>/dev/null | head -1 | cut -d: -f1) || true
   case $owner in libasan* | libubsan*) continue ;; esac   # the sanitizer build's own runtimes

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The README's start command, taken from the README text itself, run in a fresh
-# clone: it builds the program and starts it, and the program is where the README says.
+# clone: it builds the program without a warning and starts it, and the program is where
+# the README says.
 . "$(dirname "$0")/lib.sh"
 
 source_dir=${SOURCE_DIR:?set SOURCE_DIR to the source tree}
@@ -18,6 +19,8 @@ expect_true "the README says where the program is" test -n "$binary"
 
 git clone -q "$source_dir" "$e2e_dir/clone"
 start_terminal 80 25
+# All the terminal shows, the build's messages too: a newcomer's first command warns of nothing.
+tm pipe-pane -t e2e -o "cat >>'$e2e_dir/start-output'"
 # The test command's job limit, else two jobs: the machine is shared with the other tests.
 type_line "cd clone && export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-2}"
 type_line "$start_command; echo KORVAST-ENDED rc=\$?"
@@ -26,5 +29,6 @@ expect_screen 'Create New Data File'
 keys Escape
 wait_for 'KORVAST-ENDED rc=0' 20
 expect_true "the program is at $binary" test -x "$e2e_dir/clone/$binary"
+expect_true "the build printed no warning" bash -c "! grep -a 'warning:' '$e2e_dir/start-output'"
 expect_true "it is a Release build" grep -q 'CMAKE_BUILD_TYPE:STRING=Release' "$e2e_dir/clone/build-release/CMakeCache.txt"
 finish

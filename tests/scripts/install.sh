@@ -28,6 +28,10 @@ keys=$(sed -n '/^KEYS/,/^[A-Z]/p' <<<"$page")
 for key in F1 F2 F3 F4; do check "korvast.1 explains $key" grep -Eq "^ +$key " <<<"$keys"; done
 check "korvast.1 names the recovery copies' place" grep -q 'XDG_STATE_HOME/korvast/' <<<"$page"
 check "korvast.1 gives the examples under the prefix" grep -q 'PREFIX/share/korvast/examples/' <<<"$page"
+# Its example opens the sample where this install put it.
+example=$(sed -n 's/^\.B korvast \(.*sample\.vrk\)$/\1/p' "$prefix/share/man/man1/korvast.1")
+check "korvast.1's example is the installed sample ($example)" \
+  test "$example" = "$prefix/share/korvast/examples/sample.vrk"
 # The options of the manual page are those --help prints, no more and no fewer.
 options_of() { grep -Eo -- '^ +--?[a-z][a-z-]*' | tr -d ' ' | sort -u; }
 help_options=$("$prefix/bin/korvast" --help | options_of)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The test command's job limit: -j N, else CMAKE_BUILD_PARALLEL_LEVEL, else the processors
-# it may use; the same limit for every build, every ctest and the tests' own builds.
+# it may use; the same limit for every build, every ctest and the tests' own builds; and
+# each of its builds stops at a warning.
 # cmake, ctest and the others are stubs that record how they were called.
 set -euo pipefail
 script="${SOURCE_DIR:?set SOURCE_DIR to the source tree}/scripts/test.sh"
@@ -35,6 +36,10 @@ CMAKE_BUILD_PARALLEL_LEVEL=3||3
 CMAKE_BUILD_PARALLEL_LEVEL=3|-j 2|2
 |-j5|5
 CASES
+# A new warning stops each of its builds.
+configured=$(grep -c '^cmake -S' "$stubs/calls")
+check "each of the $configured builds treats a warning as an error" \
+  test "$(grep '^cmake -S' "$stubs/calls" | grep -c -- '-DKORVAST_WARNINGS_AS_ERRORS=ON')" -eq "$configured" -a "$configured" -eq 3
 check "every phase is built and tested" test "$(grep -c '^cmake --build' "$stubs/calls")" -eq 3 -a \
   "$(grep -c '^ctest' "$stubs/calls")" -eq 3
 

@@ -446,14 +446,21 @@ TEST_F(OnATerminal, OneRowShortKeepsTheLastRowUnderAViewThatFollowsTheAttention)
     EXPECT_EQ(rowOf(written().substr(before), "KEY HINTS"), 24);
 }
 
+// The words of the notice are the program's: these stand in for them.
+std::string sizeNotice(int columns, int rows) {
+    return "WANTS 80 x 25, HAS " + std::to_string(columns) + " x " + std::to_string(rows) +
+           ".\rEnlarge it to go on, or press q or Ctrl+C to leave.";
+}
+
 TEST_F(OnATerminal, TooSmallTerminalShowsANotice) {
     setenv("LINES", "20", 1);
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    backend->setSmallTerminalNotice(sizeNotice);
     Screen screen;
     screen.put(0, 0, "FORM TEXT", Role::label);
     backend->present(screen);
     const std::string painted = written();
-    EXPECT_NE(painted.find("needs a terminal of 80 x 25"), std::string::npos);
+    EXPECT_NE(painted.find("WANTS 80 x 25, HAS 80 x 20."), std::string::npos);
     EXPECT_EQ(painted.find("FORM TEXT"), std::string::npos);
 
     // Keys typed meanwhile act on nothing unseen.
@@ -469,6 +476,7 @@ TEST_F(OnATerminal, TheTooSmallNoticeIsWrappedAndSaysHowToLeave) {
     setenv("COLUMNS", "30", 1);
     setenv("LINES", "12", 1);
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    backend->setSmallTerminalNotice(sizeNotice);
     backend->present(Screen{});
     const std::string painted = written();
     EXPECT_NE(painted.find("30 x 12"), std::string::npos);

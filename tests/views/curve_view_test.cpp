@@ -49,6 +49,40 @@ INSTANTIATE_TEST_SUITE_P(
                            "Point 3: permeability 0 cannot be shown on a log axis"}}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Each curve flags a point only where a finding marks it on that curve.
+TEST(CurvePlots, FlagAPointOnTheCurveItsFindingConcernsOnly) {
+    const struct {
+        const char* what;
+        std::vector<std::array<double, 3>> rows;
+        std::vector<bool> stressFlags;
+        std::vector<bool> permeabilityFlags;
+    } cases[] = {
+        {"inOrder", {{3, 1, 1e-6}, {2.5, 10, 1e-7}}, {false, false}, {false, false}},
+        {"voidRatioKink",
+         {{3, 1, 1e-6}, {2.5, 10, 1e-7}, {2.6, 100, 1e-8}},
+         {false, false, true},
+         {false, false, false}},
+        {"permeabilityRises", {{3, 1, 1e-8}, {2.5, 10, 1e-6}}, {false, false}, {false, true}},
+        // Not drawable on a log axis: listed, not flagged.
+        {"zeroStress", {{3, 0, 1e-6}, {2.5, 10, 1e-7}}, {false, false}, {false, false}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<CurvePoint> points = pointsOf(c.rows);
+        const CurvePlots plots = curvePlots(points, curveFindings(points));
+        ASSERT_EQ(plots.stress.size(), c.rows.size()) << c.what;
+        ASSERT_EQ(plots.permeability.size(), c.rows.size()) << c.what;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(plots.stress[i].flagged, c.stressFlags[i]) << c.what << " point " << i + 1;
+            EXPECT_EQ(plots.permeability[i].flagged, c.permeabilityFlags[i]) << c.what << " point " << i + 1;
+            // Across: stress or permeability; up: the void ratio.
+            EXPECT_EQ(plots.stress[i].x, c.rows[i][1]) << c.what;
+            EXPECT_EQ(plots.permeability[i].x, c.rows[i][2]) << c.what;
+            EXPECT_EQ(plots.stress[i].y, c.rows[i][0]) << c.what;
+            EXPECT_EQ(plots.permeability[i].y, c.rows[i][0]) << c.what;
+        }
+    }
+}
+
 TEST(TablePoints, StopAtTheFirstEmptyPointAndNoteThoseAfterIt) {
     const auto points =
         tablePoints([](int row, int column) { return row == 3 || row > 6 ? 0.0 : row * 10.0 + column; }, 6);

@@ -16,9 +16,9 @@ namespace {
 using korvast::Profile;
 using korvast::ProfileBand;
 using korvast::ScheduleEntry;
-using korvast::ui::AxisScale;
-using korvast::ui::fitAxis;
-using korvast::ui::PlotPoint;
+using korvast::AxisScale;
+using korvast::fitAxis;
+using korvast::PlotPoint;
 
 // The values of one attribute of every element of a kind whose class starts with cls.
 std::vector<double> attributes(const std::string& svg, const std::string& element, const std::string& cls,

@@ -7,8 +7,8 @@
 #include "data/save_findings.h"
 #include "dump.h"
 #include "svg.h"
-#include "views/curve_view.h"
-#include "views/layer_profile.h"
+#include "figures/curves.h"
+#include "figures/profile.h"
 
 namespace vrk {
 
@@ -86,9 +86,21 @@ class Page {
 public:
     void add(std::string_view html) { html_ += html; }
     void heading(int level, std::string_view words, std::string_view id = "") {
-        const std::string tag = "h" + std::to_string(level);
-        html_ += "<" + tag + (id.empty() ? "" : " id=\"" + std::string(id) + "\"") + ">" + htmlText(words) +
-                 "</" + tag + ">\n";
+        // Appended piece by piece: GCC 12 warns, wrongly, about "h" + string in Release builds.
+        std::string tag = "h";
+        tag += std::to_string(level);
+        html_ += '<';
+        html_ += tag;
+        if (!id.empty()) {
+            html_ += " id=\"";
+            html_ += id;
+            html_ += '"';
+        }
+        html_ += '>';
+        html_ += htmlText(words);
+        html_ += "</";
+        html_ += tag;
+        html_ += ">\n";
     }
     void paragraph(std::string_view words, std::string_view cls = "") {
         html_ += std::string("<p") + (cls.empty() ? "" : " class=\"" + std::string(cls) + "\"") + ">" +
@@ -200,22 +212,17 @@ void material(Page& page, const ProjectData& data, int m, std::string_view group
     const std::vector<CurveFinding> found = curveFindings(points);
     CurveDrawing stress{"material-" + std::to_string(m) + "-stress",
                         "Material " + std::to_string(m) + ": void ratio against effective stress",
-                        {"effective stress (log)", ui::AxisScale::logarithmic},
-                        {"void ratio", ui::AxisScale::linear},
+                        {"effective stress (log)", AxisScale::logarithmic},
+                        {"void ratio", AxisScale::linear},
                         {}};
     CurveDrawing permeability{"material-" + std::to_string(m) + "-permeability",
                               "Material " + std::to_string(m) + ": void ratio against permeability",
-                              {"permeability (log)", ui::AxisScale::logarithmic},
-                              {"void ratio", ui::AxisScale::linear},
+                              {"permeability (log)", AxisScale::logarithmic},
+                              {"void ratio", AxisScale::linear},
                               {}};
-    for (const CurvePoint& p : points) {
-        const auto flagged = [&](bool CurveFinding::*curve) {
-            return std::any_of(found.begin(), found.end(),
-                               [&](const CurveFinding& f) { return f.point == p.number && f.*curve; });
-        };
-        stress.points.push_back({p.effectiveStress, p.voidRatio, flagged(&CurveFinding::stressCurve)});
-        permeability.points.push_back({p.permeability, p.voidRatio, flagged(&CurveFinding::permeabilityCurve)});
-    }
+    CurvePlots plots = curvePlots(points, found);
+    stress.points = std::move(plots.stress);
+    permeability.points = std::move(plots.permeability);
     page.add("<div class=\"figures\"><figure>" + curveSvg(stress) + "</figure><figure>" + curveSvg(permeability) +
              "</figure></div>\n");
     if (!found.empty()) {

@@ -10,8 +10,6 @@
 namespace vrk {
 
 using namespace korvast;
-using ui::AxisScale;
-using ui::FittedAxis;
 
 namespace {
 
@@ -48,12 +46,6 @@ std::string svgStart(std::string_view id, std::string_view cls, double width, do
            "<title>" + htmlText(label) + "</title>";
 }
 
-bool showable(const ui::PlotPoint& point, AxisScale x, AxisScale y) {
-    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return false;
-    if (x == AxisScale::logarithmic && point.x <= 0) return false;
-    return !(y == AxisScale::logarithmic && point.y <= 0);
-}
-
 // Ticks, their labels (as many as fit, one in `every`) and grid lines.
 std::string horizontalAxis(const FittedAxis& axis, const PlotArea& area, double labelWidth) {
     std::string out;
@@ -72,7 +64,7 @@ std::string horizontalAxis(const FittedAxis& axis, const PlotArea& area, double 
 
 std::string verticalAxis(const FittedAxis& axis, const PlotArea& area) {
     std::string out;
-    for (const ui::AxisTick& tick : axis.ticks) {
+    for (const AxisTick& tick : axis.ticks) {
         const double y = area.top + (1 - tick.at) * area.height;
         out += line(area.left, y, area.left + area.width, y, "grid");
         out += line(area.left - 4, y, area.left, y, "axis");
@@ -131,13 +123,13 @@ std::string curveSvg(const CurveDrawing& curve) {
     const PlotArea area{64, 30, 336, 214};
     std::vector<double> xs;
     std::vector<double> ys;
-    for (const ui::PlotPoint& p : curve.points) {
+    for (const PlotPoint& p : curve.points) {
         if (!showable(p, curve.x.scale, curve.y.scale)) continue;
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
-    const FittedAxis xAxis = ui::fitAxis(curve.x.scale, xs, 5);
-    const FittedAxis yAxis = ui::fitAxis(curve.y.scale, ys, 5);
+    const FittedAxis xAxis = fitAxis(curve.x.scale, xs, 5);
+    const FittedAxis yAxis = fitAxis(curve.y.scale, ys, 5);
 
     std::string out = svgStart(curve.id, "curve", width, height, curve.caption);
     out += text(width / 2, 18, "middle", curve.caption, "caption");
@@ -149,7 +141,7 @@ std::string curveSvg(const CurveDrawing& curve) {
     std::string path;
     bool joined = false;
     std::string marks;
-    for (const ui::PlotPoint& p : curve.points) {
+    for (const PlotPoint& p : curve.points) {
         if (!showable(p, curve.x.scale, curve.y.scale)) {
             joined = false;
             continue;
@@ -175,7 +167,7 @@ FittedAxis profileAxis(const Profile& profile) {
         elevations.push_back(finiteOrZero(band.bottom));
         elevations.push_back(finiteOrZero(band.top));
     }
-    return ui::fitAxis(AxisScale::linear, elevations, 6);
+    return fitAxis(AxisScale::linear, elevations, 6);
 }
 
 std::string profileSvg(const Profile& profile) {
@@ -223,8 +215,8 @@ std::string scheduleSvg(const Profile& profile) {
         if (std::isfinite(e.time)) times.push_back(e.time);
         if (std::isfinite(e.thickness)) thicknesses.push_back(e.thickness);
     }
-    const FittedAxis timeAxis = ui::fitAxis(AxisScale::linear, times, 8);
-    const FittedAxis thicknessAxis = ui::fitAxis(AxisScale::linear, thicknesses, 4);
+    const FittedAxis timeAxis = fitAxis(AxisScale::linear, times, 8);
+    const FittedAxis thicknessAxis = fitAxis(AxisScale::linear, thicknesses, 4);
 
     std::string out = svgStart("fill-schedule", "schedule", width, height, "Fill schedule");
     out += horizontalAxis(timeAxis, area, 48);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "views/layer_profile.h"
-#include "views/plot.h"
+#include "figures/axis.h"
+#include "figures/profile.h"
 
 namespace vrk {
 
@@ -27,15 +27,15 @@ struct PlotArea {
 };
 
 // Where a value stands: x from the area's left, y from its bottom up.
-double xPosition(const korvast::ui::FittedAxis& axis, double value, const PlotArea& area);
-double yPosition(const korvast::ui::FittedAxis& axis, double value, const PlotArea& area);
+double xPosition(const korvast::FittedAxis& axis, double value, const PlotArea& area);
+double yPosition(const korvast::FittedAxis& axis, double value, const PlotArea& area);
 
 struct CurveDrawing {
     std::string id;  // of the svg element, unique on the page
     std::string caption;
-    korvast::ui::PlotAxis x;
-    korvast::ui::PlotAxis y;
-    std::vector<korvast::ui::PlotPoint> points;
+    korvast::PlotAxis x;
+    korvast::PlotAxis y;
+    std::vector<korvast::PlotPoint> points;
 };
 
 // The points joined in order; a point the axes cannot show (not finite, or
@@ -44,7 +44,7 @@ std::string curveSvg(const CurveDrawing& curve);
 
 // The elevation axis of the profile: the stack, the foundation's top and the
 // water table all on it.
-korvast::ui::FittedAxis profileAxis(const korvast::Profile& profile);
+korvast::FittedAxis profileAxis(const korvast::Profile& profile);
 
 // The layers to scale on the incompressible foundation, with the water table.
 std::string profileSvg(const korvast::Profile& profile);
