@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# vrk and the libraries of its own code (its commands, the figures it draws)
+# The libraries of vrk's own code (its commands, the figures it draws)
 # need nothing of the toolkit: no symbol of korvast::ui, defined or wanted.
 # Usage: links_no_toolkit.sh FILE...
 set -uo pipefail
