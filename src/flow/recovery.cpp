@@ -625,11 +625,12 @@ bool offerRecoveryOf(ui::App& app, Recovery& recovery, const std::string& fileNa
     const std::string place = canonicalPlace(fileName);
     const std::optional<FileIdentity> now = identityOf(fileName);
     std::vector<RecoveryCopy> copies = recovery.copies();
-    // That very file: by its full name, and by device and inode where both are known.
+    // That very file: by its full name, on the same device where both are
+    // known. Not by inode: every save (this program's too) puts a new file
+    // in the old one's place.
     std::erase_if(copies, [&](const RecoveryCopy& copy) {
-        const bool sameFile = !copy.fileIdentity || !now || (copy.fileIdentity->device == now->device &&
-                                                              copy.fileIdentity->inode == now->inode);
-        return copy.filePath != place || !sameFile;
+        const bool sameDevice = !copy.fileIdentity || !now || copy.fileIdentity->device == now->device;
+        return copy.filePath != place || !sameDevice;
     });
     return offer(app, recovery, copies);
 }

@@ -294,17 +294,30 @@ TEST_F(RecoveryTest, FilesOfOneNameInTwoDirectoriesNeverMeet) {
     EXPECT_EQ(data.fileDialogDirectory, first.string());
 }
 
-TEST_F(RecoveryTest, ACopyOfAFileSinceReplacedByAnotherIsNotOfferedForIt) {
+// A disk mounted where the file's own was: the name is the same, the file is not.
+TEST_F(RecoveryTest, ACopyOfAFileOnAnotherDeviceIsNotOfferedForIt) {
     fs::create_directories(directory_);
-    const fs::path file = directory_ / "REPLACED.VRK";
-    std::ofstream(file) << "the file the work came from";
-    keepCopyOf(file.string(), "WORK");
-    fs::rename(file, directory_ / "ASIDE.VRK");  // kept, so that its inode is not used again at once
-    std::ofstream(directory_ / "OTHER.VRK") << "another file";
-    fs::rename(directory_ / "OTHER.VRK", file);  // a new file under the old name
-    EXPECT_FALSE(offerRecoveryOf(app, recovery, file.string()));
-    EXPECT_TRUE(boxTitled("RECOVERY").empty());
-    EXPECT_EQ(recovery.copies().size(), 1u) << "offered on the start form, under its full name";
+    const fs::path file = directory_ / "MOUNTED.VRK";
+    std::ofstream(file) << "the file";
+    FileIdentity elsewhere = identityOf(file.string()).value();
+    ++elsewhere.device;
+    {
+        ProjectData earlier;
+        earlier.currentFileName = "mounted.vrk";  // a copy name of its own
+        earlier.currentFilePath = file.string();
+        earlier.currentFileIdentity = elsewhere;
+        ++earlier.editCount;
+        Recovery run(earlier, directory_ / "korvast", [this] { return now; });
+        run.afterEvent();
+    }
+    keepCopyOf(file.string(), "ON THIS DISK");  // replaced since by a save: a new inode, the same device
+    std::ofstream(directory_ / "SAVED.VRK") << "saved again";
+    fs::rename(directory_ / "SAVED.VRK", file);
+    terminal.pushText("y");
+    EXPECT_TRUE(offerRecoveryOf(app, recovery, file.string()));
+    EXPECT_EQ(data.title, "ON THIS DISK");
+    EXPECT_EQ(terminal.pendingEvents(), 0u) << "one question only";
+    EXPECT_EQ(recovery.copies().size(), 2u) << "the other disk's copy waits for the start form";
 }
 
 TEST_F(RecoveryTest, AnUnreadableCopyIsReportedAndStays) {
