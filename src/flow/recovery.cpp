@@ -179,7 +179,10 @@ LockTaken takeLock(const fs::path& path, std::string& problem) {
     const std::string text = lockText({ProgramOwner::self(), std::time(nullptr)});
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (createPrivateFile(path.string(), text, problem)) return LockTaken::taken;
-        if (errno != EEXIST) return LockTaken::cannotBeMade;
+        if (errno != EEXIST) {
+            problem = escapeUnprintable(problem);
+            return LockTaken::cannotBeMade;
+        }
         const std::optional<EditingLock> held = readLock(path);
         if (held && held->holder.running())
             return held->holder == ProgramOwner::self() ? LockTaken::taken : LockTaken::heldByAnother;
@@ -187,8 +190,9 @@ LockTaken takeLock(const fs::path& path, std::string& problem) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) break;
     }
     std::error_code error;
-    problem = path.string() + (fs::is_directory(fs::symlink_status(path, error)) ? ": a directory is in its place"
-                                                                                : ": something is in its place");
+    problem = (fs::is_directory(fs::symlink_status(path, error)) ? "a directory is in the place of its lock\r"
+                                                                : "something is in the place of its lock\r") +
+              escapeUnprintable(path.string());
     return LockTaken::cannotBeMade;
 }
 
@@ -291,11 +295,11 @@ std::string unsafeStateDirectory(const fs::path& directory, const struct stat& s
         const passwd* user = ::getpwuid(self);
         const std::string name = user != nullptr && user->pw_name != nullptr ? escapeUnprintable(user->pw_name)
                                                                              : std::to_string(self);
-        return shown + " is not used: it belongs to another user.\rTo use it, make it yours alone: chown " +
+        return shown + "\ris not used: it belongs to another user.\rTo use it, make it yours alone:\rchown " +
                name + " " + shown + "; chmod 700 " + shown;
     }
     if ((status.st_mode & (S_IWGRP | S_IWOTH)) == 0) return {};
-    return shown + " is not used: group or others may write in it.\rTo use it, make it yours alone: chmod 700 " +
+    return shown + "\ris not used: group or others may write in it.\rTo use it, make it yours alone:\rchmod 700 " +
            shown;
 }
 
@@ -325,10 +329,9 @@ void Recovery::tellProblems() {
     }
     if (!lockProblem_.empty() && !lockProblemShown_) {
         lockProblemShown_ = true;
-        app_->messageBox(escapeUnprintable(lockedPlace_) +
-                             " cannot be locked against other KORVAST programs,\rwhich will not be told "
-                             "that it is edited here:\r" +
-                             escapeUnprintable(lockProblem_) + ".",
+        // Those programs will not be told that the file is edited here.
+        app_->messageBox(escapeUnprintable(lockedPlace_) + "\rcannot be locked against other KORVAST programs:\r" +
+                             lockProblem_,
                          ui::MessageButtons::ok, errorTitle);
     }
 }
