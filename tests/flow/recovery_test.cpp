@@ -294,6 +294,19 @@ TEST_F(RecoveryTest, FilesOfOneNameInTwoDirectoriesNeverMeet) {
     EXPECT_EQ(data.fileDialogDirectory, first.string());
 }
 
+TEST_F(RecoveryTest, TheOfferShowsAFullNameOfControlCharactersEscaped) {
+    fs::create_directories(directory_);
+    const fs::path file = directory_ / "red\x1b[31m.vrk";
+    std::ofstream(file) << "the file";
+    keepCopyOf(file.string(), "WORK");
+    terminal.pushText("n");
+    show(formName::start);
+    const std::string asked = boxTitled("RECOVERY");
+    EXPECT_NE(asked.find("Unsaved work on " + (directory_ / "red\\x1b[31m.vrk").string()), std::string::npos)
+        << asked;
+    EXPECT_EQ(asked.find('\x1b'), std::string::npos);
+}
+
 // A disk mounted where the file's own was: the name is the same, the file is not.
 TEST_F(RecoveryTest, ACopyOfAFileOnAnotherDeviceIsNotOfferedForIt) {
     fs::create_directories(directory_);
