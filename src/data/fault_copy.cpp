@@ -34,8 +34,8 @@ alignas(16) std::array<char, 64 * 1024> gHandlerStack{};
 stack_t gPreviousStack{};
 
 bool writeWhole(const Armed::Entry& entry) {
-    return writePrivateFile(entry.path.c_str(), entry.temporary.data(), entry.text.data(), entry.text.size()) ==
-           0;
+    return writePrivateFile(entry.path.c_str(), entry.temporary.data(), entry.text.data(),
+                            entry.text.size()) == 0;
 }
 
 void onFault(int signalNumber, siginfo_t* info, void* context) {

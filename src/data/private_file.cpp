@@ -46,9 +46,7 @@ int writeTemporary(char* temporary, const char* text, std::size_t size) {
 
 std::atomic<std::uint64_t> gUnique{0};
 
-std::string failure(const std::string& path, int error) {
-    return path + ": " + std::strerror(error);
-}
+std::string failure(const std::string& path, int error) { return path + ": " + std::strerror(error); }
 
 }  // namespace
 

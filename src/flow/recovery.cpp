@@ -1,6 +1,5 @@
 #include "flow/recovery.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -190,9 +189,10 @@ LockTaken takeLock(const fs::path& path, std::string& problem) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) break;
     }
     std::error_code error;
-    problem = (fs::is_directory(fs::symlink_status(path, error)) ? "a directory is in the place of its lock\r"
-                                                                : "something is in the place of its lock\r") +
-              escapeUnprintable(path.string());
+    problem =
+        (fs::is_directory(fs::symlink_status(path, error)) ? "a directory is in the place of its lock\r"
+                                                           : "something is in the place of its lock\r") +
+        escapeUnprintable(path.string());
     return LockTaken::cannotBeMade;
 }
 
@@ -230,8 +230,8 @@ std::string unescaped(const std::string& value) {
 }
 
 std::string whereText(const ProjectData& data) {
-    return "name " + escaped(data.currentFileName) + "\npath " + escaped(placeOf(data)) +
-           "\nidentity " + (data.currentFileIdentity ? data.currentFileIdentity->text() : "") + "\nowner " +
+    return "name " + escaped(data.currentFileName) + "\npath " + escaped(placeOf(data)) + "\nidentity " +
+           (data.currentFileIdentity ? data.currentFileIdentity->text() : "") + "\nowner " +
            ProgramOwner::self().text() + "\n";
 }
 
@@ -293,13 +293,15 @@ std::string unsafeStateDirectory(const fs::path& directory, const struct stat& s
     const std::string shown = escapeUnprintable(directory.string());
     if (status.st_uid != self) {
         const passwd* user = ::getpwuid(self);
-        const std::string name = user != nullptr && user->pw_name != nullptr ? escapeUnprintable(user->pw_name)
-                                                                             : std::to_string(self);
+        const std::string name = user != nullptr && user->pw_name != nullptr
+                                     ? escapeUnprintable(user->pw_name)
+                                     : std::to_string(self);
         return shown + "\ris not used: it belongs to another user.\rTo use it, make it yours alone:\rchown " +
                name + " " + shown + "; chmod 700 " + shown;
     }
     if ((status.st_mode & (S_IWGRP | S_IWOTH)) == 0) return {};
-    return shown + "\ris not used: group or others may write in it.\rTo use it, make it yours alone:\rchmod 700 " +
+    return shown +
+           "\ris not used: group or others may write in it.\rTo use it, make it yours alone:\rchmod 700 " +
            shown;
 }
 
@@ -330,8 +332,8 @@ void Recovery::tellProblems() {
     if (!lockProblem_.empty() && !lockProblemShown_) {
         lockProblemShown_ = true;
         // Those programs will not be told that the file is edited here.
-        app_->messageBox(escapeUnprintable(lockedPlace_) + "\rcannot be locked against other KORVAST programs:\r" +
-                             lockProblem_,
+        app_->messageBox(escapeUnprintable(lockedPlace_) +
+                             "\rcannot be locked against other KORVAST programs:\r" + lockProblem_,
                          ui::MessageButtons::ok, errorTitle);
     }
 }
@@ -603,15 +605,16 @@ bool mayOpenInUse(ui::App& app, const Recovery* recovery, const std::string& fil
     // A program on another machine cannot be asked whether it still runs:
     // the user, who may know that it has ended, decides.
     const bool elsewhere = lock->holder.host != ProgramOwner::self().host;
-    const bool open = app.messageBox(escapeUnprintable(shownName) + " is being edited by another KORVAST\r(process " +
-                                         std::to_string(lock->holder.pid) + " on " + lock->holder.host +
-                                         ") since " + localTime(lock->since) + ".\r" +
-                                         (elsewhere ? "Open it anyway, and take the lock over from " +
-                                                          lock->holder.host + "?"
-                                                    : std::string("Open it anyway?")),
-                                     ui::MessageButtons::yesNo, "FILE IN USE",
-                                     ui::MessageResult::no) == ui::MessageResult::yes &&
-                      !app.quitRequested();
+    const std::string host = escapeUnprintable(lock->holder.host);  // read from a file
+    const bool open =
+        app.messageBox(escapeUnprintable(shownName) + " is being edited by another KORVAST\r(process " +
+                           std::to_string(lock->holder.pid) + " on " + host + ") since " +
+                           localTime(lock->since) + ".\r" +
+                           (elsewhere ? "Open it anyway, and take the lock over from " + host + "?"
+                                      : std::string("Open it anyway?")),
+                       ui::MessageButtons::yesNo, "FILE IN USE",
+                       ui::MessageResult::no) == ui::MessageResult::yes &&
+        !app.quitRequested();
     if (open && elsewhere) recovery->takeOverLock(fileName);
     return open;
 }

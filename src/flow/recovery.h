@@ -156,7 +156,8 @@ private:
 // Why the state directory whose status is given may not be used by the
 // user `self` (it is another user's, or group or others may write in it),
 // with how to mend it; empty when it may.
-std::string unsafeStateDirectory(const std::filesystem::path& directory, const struct stat& status, uid_t self);
+std::string unsafeStateDirectory(const std::filesystem::path& directory, const struct stat& status,
+                                 uid_t self);
 
 // Asks about each recovery copy, newest first, once per run of the program.
 // Yes restores it and shows the menu of its kind of work (true: the caller

@@ -178,7 +178,8 @@ TEST_F(RecoveryTest, TheStartFormOffersTheCopyAndYesRestoresItUnsavedUnderItsNam
 
     terminal.pushText("y");
     show(formName::start);
-    EXPECT_NE(boxTitled("RECOVERY").find("Unsaved work on /work/SAMPLE.VRK was kept from"), std::string::npos);
+    EXPECT_NE(boxTitled("RECOVERY").find("Unsaved work on /work/SAMPLE.VRK was kept from"),
+              std::string::npos);
     EXPECT_EQ(app.activeFormName(), formName::mainMenu);
     EXPECT_EQ(app.form(formName::mainMenu)->caption(), "MAIN KORVAST MENU: SAMPLE.VRK");
     EXPECT_EQ(data.title, "KEPT TITLE");
@@ -251,8 +252,9 @@ TEST_F(RecoveryTest, TheFileNamedOnTheCommandLineHasOnlyItsOwnCopiesOffered) {
         keepCopyOf((directory_ / name).string(), "WORK ON " + name);
     terminal.pushText("y");
     EXPECT_TRUE(offerRecoveryOf(app, recovery, (directory_ / "." / "ONE.VRK").string()));
-    EXPECT_NE(boxTitled("RECOVERY").find("Unsaved work on " + (directory_ / "ONE.VRK").string() + " was kept from"),
-              std::string::npos);
+    EXPECT_NE(
+        boxTitled("RECOVERY").find("Unsaved work on " + (directory_ / "ONE.VRK").string() + " was kept from"),
+        std::string::npos);
     EXPECT_EQ(data.title, "WORK ON ONE.VRK");
     EXPECT_EQ(terminal.pendingEvents(), 0u);
     EXPECT_EQ(recovery.copies().size(), 2u) << "the other file's copy waits for the start form";
@@ -466,7 +468,8 @@ TEST_F(RecoveryTest, LinksPlantedAtEveryNameAreReplacedAndTheirTargetsStay) {
     EXPECT_NE(bytesOf(names.text).find("'SECOND'"), std::string::npos);
     for (const fs::path& at : {names.text, names.where, names.lock}) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(at))) << at;
-        EXPECT_EQ(fs::status(at).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+        EXPECT_EQ(fs::status(at).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
             << at;
     }
     EXPECT_EQ(fs::status(directory_ / "korvast").permissions() & fs::perms::all, fs::perms::owner_all);
@@ -495,7 +498,8 @@ TEST(StateDirectory, OnlyOneOfTheUsersOwnThatNoOtherMayWriteIsUsed) {
             EXPECT_EQ(problem, "") << c.name;
         } else {
             EXPECT_NE(problem.find(c.told), std::string::npos) << c.name << ": " << problem;
-            EXPECT_NE(problem.find("chmod 700 /state/korvast"), std::string::npos) << c.name << ": " << problem;
+            EXPECT_NE(problem.find("chmod 700 /state/korvast"), std::string::npos)
+                << c.name << ": " << problem;
         }
     }
 }
@@ -555,7 +559,8 @@ TEST_F(RecoveryTest, ALockOfAnotherMachineNamesItAndMayBeTakenOver) {
     recovery.programEnded(true);
     data.reset();
     const ProgramOwner self = ProgramOwner::self();
-    const std::string elsewhere = "owner " + std::to_string(self.pid) + " " + self.host + "-elsewhere 7\nsince 0\n";
+    const std::string elsewhere =
+        "owner " + std::to_string(self.pid) + " " + self.host + "-elsewhere 7\nsince 0\n";
     std::ofstream(lock) << elsewhere;
 
     for (const char* answer : {"n", "y"}) {
@@ -568,7 +573,8 @@ TEST_F(RecoveryTest, ALockOfAnotherMachineNamesItAndMayBeTakenOver) {
         EXPECT_EQ(opened, *answer == 'y');
         EXPECT_EQ(bytesOf(lock) == elsewhere, *answer == 'n') << "No leaves the lock as it was";
     }
-    EXPECT_NE(bytesOf(lock).find("owner " + self.text()), std::string::npos) << "the lock is this program's now";
+    EXPECT_NE(bytesOf(lock).find("owner " + self.text()), std::string::npos)
+        << "the lock is this program's now";
     terminal.screens.clear();
     EXPECT_TRUE(mayOpenInUse(app, &recovery, file.string(), "SHARED.VRK"));
     EXPECT_TRUE(boxTitled("FILE IN USE").empty()) << "asked no more";
