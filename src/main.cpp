@@ -70,6 +70,7 @@ int runForms(korvast::ProjectData& data, const std::function<void(korvast::ui::A
         app.show(korvast::menuFor(data));
     else
         begin(app);
+    recovery.tellProblems();  // a lock that could not be made on the file named
     app.run();
     if (app.terminationSignal() != 0) return 128 + app.terminationSignal();
     return 0;

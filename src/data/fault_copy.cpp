@@ -1,6 +1,5 @@
 #include "data/fault_copy.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -10,6 +9,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "data/private_file.h"
+
 namespace korvast {
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 struct Armed {
     struct Entry {
         std::string path;
-        std::string temporary;
+        mutable std::string temporary;  // its ending changes while a name is taken
         std::string text;
     };
     std::vector<Entry> entries;
@@ -32,27 +33,9 @@ bool gInstalled = false;
 alignas(16) std::array<char, 64 * 1024> gHandlerStack{};
 stack_t gPreviousStack{};
 
-// Async-signal-safe: open, write, fsync, close, rename and unlink only.
 bool writeWhole(const Armed::Entry& entry) {
-    const int fd = ::open(entry.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const char* next = entry.text.data();
-    std::size_t left = entry.text.size();
-    bool written = true;
-    while (left > 0 && written) {
-        const ssize_t count = ::write(fd, next, left);
-        if (count < 0 && errno == EINTR) continue;
-        written = count > 0;
-        if (written) {
-            next += count;
-            left -= static_cast<std::size_t>(count);
-        }
-    }
-    written = written && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (written && ::rename(entry.temporary.c_str(), entry.path.c_str()) == 0) return true;
-    ::unlink(entry.temporary.c_str());
-    return false;
+    return writePrivateFile(entry.path.c_str(), entry.temporary.data(), entry.text.data(),
+                            entry.text.size()) == 0;
 }
 
 void onFault(int signalNumber, siginfo_t* info, void* context) {
@@ -111,7 +94,7 @@ void FaultCopy::arm(std::vector<File> files) {
         const std::size_t slash = file.path.rfind('/');
         const std::string directory = slash == std::string::npos ? "" : file.path.substr(0, slash + 1);
         const std::string name = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
-        armed->entries.push_back({file.path, directory + "." + name + ".fault.tmp", std::move(file.text)});
+        armed->entries.push_back({file.path, directory + "." + name + ".fault.tmp00", std::move(file.text)});
     }
     retire(gArmed.exchange(armed.release()));
 }

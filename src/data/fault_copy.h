@@ -10,10 +10,11 @@ namespace korvast {
 // While one lives, SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT first write
 // the files armed, then go on to the handler that was in place before (or
 // to their default action). Their texts are made beforehand: the handler
-// itself only opens, writes, flushes and renames (each file through a
-// temporary beside it), which is safe in a handler whatever state the
-// program is in, and runs on a stack of its own, so that a stack overflow
-// is covered too. Only one may exist at a time.
+// itself only opens, writes, flushes and renames (each file made new under
+// a temporary beside it, mode 0600, a link at any name replaced and never
+// followed), which is safe in a handler whatever state the program is in,
+// and runs on a stack of its own, so that a stack overflow is covered too.
+// Only one may exist at a time.
 class FaultCopy {
 public:
     struct File {

@@ -1,6 +1,5 @@
 #include "flow/recovery.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -18,10 +17,11 @@
 #include <system_error>
 
 #include "data/file_formats.h"
-#include "data/file_save.h"
+#include "data/private_file.h"
 #include "data/value_reader.h"
 #include "flow/entry_form.h"
 #include "flow/open_file.h"
+#include "text/text.h"
 #include "ui/app.h"
 
 namespace korvast {
@@ -120,9 +120,20 @@ std::string safeNameFor(const std::string& name, const std::string& place) {
     return safe + "-" + hex;
 }
 
+std::string canonicalPlace(const std::string& fileName) {
+    std::error_code error;
+    const fs::path place = fs::weakly_canonical(fs::absolute(fileName, error), error);
+    return error ? fileName : place.string();
+}
+
+// The file the data belong to, whatever directory the program runs in; empty for none.
+std::string placeOf(const ProjectData& data) {
+    return data.currentFilePath.empty() ? std::string() : canonicalPlace(data.currentFilePath);
+}
+
 std::string copyNameFor(const ProjectData& data) {
     // Each program's copy of its own: two programs on one file never share one.
-    return safeNameFor(data.currentFileName, data.currentFilePath + '\n' + data.currentFileName) + "-" +
+    return safeNameFor(data.currentFileName, placeOf(data) + '\n' + data.currentFileName) + "-" +
            std::to_string(::getpid()) + textExtension;
 }
 
@@ -131,14 +142,10 @@ fs::path lockPathFor(const fs::path& directory, const std::string& place) {
     return directory / (safeNameFor(place, place) + ".lock");
 }
 
-std::string canonicalPlace(const std::string& fileName) {
-    std::error_code error;
-    const fs::path place = fs::weakly_canonical(fs::absolute(fileName, error), error);
-    return error ? fileName : place.string();
-}
-
 std::optional<EditingLock> readLock(const fs::path& path) {
-    std::ifstream in(path);
+    const std::optional<std::string> text = readPrivateFile(path.string());
+    if (!text) return std::nullopt;
+    std::istringstream in(*text);
     std::string line;
     EditingLock lock;
     bool haveOwner = false;
@@ -163,24 +170,30 @@ std::string lockText(const EditingLock& lock) {
            "\n";
 }
 
+enum class LockTaken { taken, heldByAnother, cannotBeMade };
+
 // Leaves the lock unless another running program holds it; a lock whose
-// program has gone is taken over.
-bool takeLock(const fs::path& path) {
+// program has gone is taken over. Why it cannot be made goes to problem.
+LockTaken takeLock(const fs::path& path, std::string& problem) {
     const std::string text = lockText({ProgramOwner::self(), std::time(nullptr)});
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-            ::close(fd);
-            if (!written) ::unlink(path.c_str());
-            return written;
+        if (createPrivateFile(path.string(), text, problem)) return LockTaken::taken;
+        if (errno != EEXIST) {
+            problem = escapeUnprintable(problem);
+            return LockTaken::cannotBeMade;
         }
-        if (errno != EEXIST) return false;
         const std::optional<EditingLock> held = readLock(path);
-        if (held && held->holder.running()) return held->holder == ProgramOwner::self();
-        ::unlink(path.c_str());  // stale, or damaged beyond reading
+        if (held && held->holder.running())
+            return held->holder == ProgramOwner::self() ? LockTaken::taken : LockTaken::heldByAnother;
+        // Stale, damaged beyond reading, or a link: only the name goes.
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) break;
     }
-    return false;
+    std::error_code error;
+    problem =
+        (fs::is_directory(fs::symlink_status(path, error)) ? "a directory is in the place of its lock\r"
+                                                           : "something is in the place of its lock\r") +
+        escapeUnprintable(path.string());
+    return LockTaken::cannotBeMade;
 }
 
 fs::path wherePathOf(const fs::path& text) {
@@ -217,14 +230,14 @@ std::string unescaped(const std::string& value) {
 }
 
 std::string whereText(const ProjectData& data) {
-    return "name " + escaped(data.currentFileName) + "\npath " + escaped(data.currentFilePath) +
-           "\nidentity " + (data.currentFileIdentity ? data.currentFileIdentity->text() : "") + "\nowner " +
+    return "name " + escaped(data.currentFileName) + "\npath " + escaped(placeOf(data)) + "\nidentity " +
+           (data.currentFileIdentity ? data.currentFileIdentity->text() : "") + "\nowner " +
            ProgramOwner::self().text() + "\n";
 }
 
 // The where file beside a copy; a missing or damaged one leaves the copy untitled.
 void readWhere(RecoveryCopy& copy) {
-    std::ifstream in(wherePathOf(copy.text));
+    std::istringstream in(readPrivateFile(wherePathOf(copy.text).string()).value_or(""));
     std::string line;
     for (int lines = 0; lines < 16 && std::getline(in, line); ++lines) {
         const std::size_t space = line.find(' ');
@@ -243,16 +256,27 @@ void removeCopyFiles(const fs::path& text) {
     fs::remove(wherePathOf(text), ignored);
 }
 
-// Makes directory, its own part for the user alone.
+// Why directory, which exists, may not be used; empty when it may.
+std::string unsafeExisting(const fs::path& directory) {
+    struct stat status {};
+    if (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return {};
+    return unsafeStateDirectory(directory, status, ::geteuid());
+}
+
+// Makes directory for the user alone, or finds it so.
 bool makeDirectory(const fs::path& directory, std::string& problem) {
     std::error_code error;
-    if (fs::is_directory(directory, error)) return true;
-    fs::create_directories(directory.parent_path(), error);
-    if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
-        problem = directory.string() + " cannot be made: " + std::strerror(errno);
-        return false;
+    if (!fs::is_directory(directory, error)) {
+        fs::create_directories(directory.parent_path(), error);
+        if (::mkdir(directory.c_str(), 0700) == 0) {
+            ::chmod(directory.c_str(), 0700);  // whatever the umask
+        } else if (errno != EEXIST) {
+            problem = escapeUnprintable(directory.string()) + " cannot be made: " + std::strerror(errno);
+            return false;
+        }
     }
-    return true;
+    problem = unsafeExisting(directory);
+    return problem.empty();
 }
 
 std::string localTime(std::time_t seconds) {
@@ -265,8 +289,28 @@ std::string localTime(std::time_t seconds) {
 
 }  // namespace
 
+std::string unsafeStateDirectory(const fs::path& directory, const struct stat& status, uid_t self) {
+    const std::string shown = escapeUnprintable(directory.string());
+    if (status.st_uid != self) {
+        const passwd* user = ::getpwuid(self);
+        const std::string name = user != nullptr && user->pw_name != nullptr
+                                     ? escapeUnprintable(user->pw_name)
+                                     : std::to_string(self);
+        return shown + "\ris not used: it belongs to another user.\rTo use it, make it yours alone:\rchown " +
+               name + " " + shown + "; chmod 700 " + shown;
+    }
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) == 0) return {};
+    return shown +
+           "\ris not used: group or others may write in it.\rTo use it, make it yours alone:\rchmod 700 " +
+           shown;
+}
+
 Recovery::Recovery(ProjectData& data, fs::path directory, Clock clock)
-    : data_(data), directory_(std::move(directory)), clock_(std::move(clock)) {}
+    : data_(data), directory_(std::move(directory)), clock_(std::move(clock)) {
+    // Copies and locks there could be anyone's: none is read or written.
+    if (!directory_.empty()) problem_ = unsafeExisting(directory_);
+    if (!problem_.empty()) directory_.clear();
+}
 
 Recovery::Recovery(ui::App& app, ProjectData& data) : Recovery(data, standardDirectory()) {
     app_ = &app;
@@ -274,11 +318,24 @@ Recovery::Recovery(ui::App& app, ProjectData& data) : Recovery(data, standardDir
     app.setAfterEvent([this] {
         afterEvent();
         if (const auto due = dueIn()) app_->backend().wakeAfter(static_cast<int>(due->count()));
-        if (problem_.empty() || problemShown_) return;
+        tellProblems();
+    });
+}
+
+void Recovery::tellProblems() {
+    if (app_ == nullptr) return;
+    if (!problem_.empty() && !problemShown_) {
         problemShown_ = true;
         app_->messageBox("Unsaved work cannot be kept for recovery:\r" + problem_, ui::MessageButtons::ok,
                          errorTitle);
-    });
+    }
+    if (!lockProblem_.empty() && !lockProblemShown_) {
+        lockProblemShown_ = true;
+        // Those programs will not be told that the file is edited here.
+        app_->messageBox(escapeUnprintable(lockedPlace_) +
+                             "\rcannot be locked against other KORVAST programs:\r" + lockProblem_,
+                         ui::MessageButtons::ok, errorTitle);
+    }
 }
 
 Recovery::~Recovery() {
@@ -308,12 +365,8 @@ fs::path Recovery::standardDirectory() {
 void Recovery::afterEvent() {
     if (directory_.empty()) return;
     followCurrentFile();
-    if (data_.editCount < lastSeenEditCount_) {
-        // The data were reset: new work begins, and the copy of the work
-        // before it stays for the next start.
-        written_.clear();
-        writtenEditCount_ = 0;
-    }
+    // The data reset (the start form shown again) threw the work away on
+    // purpose: its copy goes below, as after a save.
     lastSeenEditCount_ = data_.editCount;
     if (!data_.hasUnsavedChanges()) {
         removeWritten();
@@ -372,9 +425,9 @@ void Recovery::write() {
     const Prepared& copy = *prepared_;
     if (!makeDirectory(directory_, problem_)) return;
     std::string reason;
-    if (!saveFileWhole(wherePathOf(copy.text).string(), copy.where, reason) ||
-        !saveFileWhole(copy.text.string(), copy.body, reason)) {
-        problem_ = copy.text.string() + " " + reason;
+    if (!replacePrivateFile(wherePathOf(copy.text).string(), copy.where, reason) ||
+        !replacePrivateFile(copy.text.string(), copy.body, reason)) {
+        problem_ = escapeUnprintable(reason);
         return;
     }
     problem_.clear();
@@ -393,15 +446,33 @@ void Recovery::removeWritten() {
 
 void Recovery::followCurrentFile() {
     if (directory_.empty()) return;
-    const std::string place = data_.currentFilePath.empty() ? "" : canonicalPlace(data_.currentFilePath);
-    if (place == lockedPlace_ && (!lockHeld_.empty() || place.empty())) return;
-    if (place != lockedPlace_) releaseLock();
+    const std::string place = placeOf(data_);
+    if (place == lockedPlace_ && (!lockHeld_.empty() || place.empty() || lockFailed_)) return;
+    if (place != lockedPlace_) {
+        releaseLock();
+        lockFailed_ = false;
+    }
     lockedPlace_ = place;
     if (place.empty()) return;
-    std::string ignored;
+    std::string problem;
+    if (!makeDirectory(directory_, problem)) return;  // told with the copy's problem
     const fs::path lock = lockPathFor(directory_, place);
     // Opened while another program held it: taken once that program is gone.
-    if (makeDirectory(directory_, ignored) && takeLock(lock)) lockHeld_ = lock;
+    switch (takeLock(lock, problem)) {
+        case LockTaken::taken: lockHeld_ = lock; break;
+        case LockTaken::heldByAnother: break;
+        case LockTaken::cannotBeMade:
+            lockFailed_ = true;
+            if (lockProblem_.empty()) lockProblem_ = problem;
+            break;
+    }
+}
+
+bool Recovery::takeOverLock(const std::string& fileName) const {
+    if (directory_.empty()) return false;
+    std::string ignored;
+    return replacePrivateFile(lockPathFor(directory_, canonicalPlace(fileName)).string(),
+                              lockText({ProgramOwner::self(), std::time(nullptr)}), ignored);
 }
 
 void Recovery::releaseLock() {
@@ -423,7 +494,9 @@ std::vector<RecoveryCopy> Recovery::copies() const {
     if (directory_.empty()) return found;
     std::error_code error;
     for (fs::directory_iterator it(directory_, error), end; !error && it != end; it.increment(error)) {
-        if (it->path().extension() != textExtension || !it->is_regular_file(error)) continue;
+        // A link is never followed: what it points to is no copy of this user's.
+        if (it->path().extension() != textExtension || !it->is_regular_file(error) || it->is_symlink(error))
+            continue;
         RecoveryCopy copy;
         copy.text = it->path();
         copy.written = it->last_write_time(error);
@@ -458,6 +531,7 @@ bool Recovery::restore(const RecoveryCopy& copy, std::string& problem) {
     if (!restored->inRestartWork()) restored->keepSecondaryCompressionInStep();
     restored->currentFileName = copy.fileName;
     restored->currentFilePath = copy.filePath;
+    if (!copy.filePath.empty()) restored->fileDialogDirectory = directoryOf(copy.filePath);
     restored->currentFileIdentity = copy.fileIdentity;
     restored->editCount = 1;  // unsaved
     restored->savedEditCount = 0;
@@ -497,7 +571,9 @@ bool offer(ui::App& app, Recovery& recovery, const std::vector<RecoveryCopy>& co
             recovery.discard(copy);
             continue;
         }
-        const std::string name = copy.fileName.empty() ? "UNTITLED.VRK" : copy.fileName;
+        const std::string name = !copy.filePath.empty()   ? escapeUnprintable(copy.filePath)
+                                 : !copy.fileName.empty() ? escapeUnprintable(copy.fileName)
+                                                          : std::string("UNTITLED.VRK");
         const ui::MessageResult answer = app.messageBox(
             "Unsaved work on " + name + " was kept from " +
                 localTime(
@@ -526,24 +602,41 @@ bool mayOpenInUse(ui::App& app, const Recovery* recovery, const std::string& fil
     if (recovery == nullptr) return true;
     const std::optional<EditingLock> lock = recovery->otherEditor(fileName);
     if (!lock) return true;
-    return app.messageBox(shownName + " is being edited by another KORVAST\r(process " +
-                              std::to_string(lock->holder.pid) + " on " + lock->holder.host + ") since " +
-                              localTime(lock->since) + ".\rOpen it anyway?",
-                          ui::MessageButtons::yesNo, "FILE IN USE",
-                          ui::MessageResult::no) == ui::MessageResult::yes &&
-           !app.quitRequested();
+    // A program on another machine cannot be asked whether it still runs:
+    // the user, who may know that it has ended, decides.
+    const bool elsewhere = lock->holder.host != ProgramOwner::self().host;
+    const std::string host = escapeUnprintable(lock->holder.host);  // read from a file
+    const bool open =
+        app.messageBox(escapeUnprintable(shownName) + " is being edited by another KORVAST\r(process " +
+                           std::to_string(lock->holder.pid) + " on " + host + ") since " +
+                           localTime(lock->since) + ".\r" +
+                           (elsewhere ? "Open it anyway, and take the lock over from " + host + "?"
+                                      : std::string("Open it anyway?")),
+                       ui::MessageButtons::yesNo, "FILE IN USE",
+                       ui::MessageResult::no) == ui::MessageResult::yes &&
+        !app.quitRequested();
+    if (open && elsewhere) recovery->takeOverLock(fileName);
+    return open;
 }
 
 bool offerRecovery(ui::App& app, Recovery& recovery) {
+    recovery.tellProblems();
     if (!recovery.offerPending()) return false;
     recovery.markOffered();
     return offer(app, recovery, recovery.copies());
 }
 
 bool offerRecoveryOf(ui::App& app, Recovery& recovery, const std::string& fileName) {
+    recovery.tellProblems();
+    const std::string place = canonicalPlace(fileName);
+    const std::optional<FileIdentity> now = identityOf(fileName);
     std::vector<RecoveryCopy> copies = recovery.copies();
+    // That very file: by its full name, on the same device where both are
+    // known. Not by inode: every save (this program's too) puts a new file
+    // in the old one's place.
     std::erase_if(copies, [&](const RecoveryCopy& copy) {
-        return copy.filePath.empty() || !samePlace(copy.filePath, fileName);
+        const bool sameDevice = !copy.fileIdentity || !now || copy.fileIdentity->device == now->device;
+        return copy.filePath != place || !sameDevice;
     });
     return offer(app, recovery, copies);
 }

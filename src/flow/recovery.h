@@ -2,6 +2,9 @@
 // hang-up, a termination or a crash loses at most the form that was open.
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -46,7 +49,7 @@ struct EditingLock {
 struct RecoveryCopy {
     std::filesystem::path text;  // the data or restart data file text
     std::string fileName;        // as typed in the file dialog; empty while untitled
-    std::string filePath;        // the file the work was opened from or saved to; empty for none
+    std::string filePath;        // the file's full canonical name, opened from or saved to; empty for none
     std::optional<FileIdentity> fileIdentity;
     std::filesystem::file_time_type written;
     std::optional<ProgramOwner> owner;  // the program that wrote it
@@ -74,8 +77,8 @@ public:
     static std::filesystem::path standardDirectory();
 
     // Writes the copy once a form has stored since the last one, at most once
-    // a second; removes it once the work is saved. New work (the data reset)
-    // leaves the copy of the work before it for the next start.
+    // a second; removes it once the work is saved, or thrown away (the data
+    // reset when the start form is shown again).
     void afterEvent();
     // How long until a copy held back by the once-a-second rule is due (the
     // program then wakes to write it, keys or none); nullopt when none waits.
@@ -98,6 +101,11 @@ public:
     // with the reason when it cannot be read (it then stays).
     bool restore(const RecoveryCopy& copy, std::string& problem);
     void discard(const RecoveryCopy& copy);
+    // Replaces another program's lock on the file with this one's (the user
+    // knows that program has ended); false when it cannot be written.
+    bool takeOverLock(const std::string& fileName) const;
+    // Tells, once each, why copies or the lock cannot be kept (when made with an app).
+    void tellProblems();
 
     // Whether the copies were offered in this run of the program yet; the
     // start form offers them only once.
@@ -137,10 +145,19 @@ private:
     std::string lockedPlace_;         // the file the lock is wanted on, canonical; empty for none
     std::filesystem::path lockHeld_;  // the lock this program left, empty for none
     void releaseLock();
+    bool lockFailed_ = false;  // the lock on lockedPlace_ could not be made
+    std::string lockProblem_;  // why, the first time
+    bool lockProblemShown_ = false;
     bool offered_ = false;
     bool problemShown_ = false;
     std::string problem_;
 };
+
+// Why the state directory whose status is given may not be used by the
+// user `self` (it is another user's, or group or others may write in it),
+// with how to mend it; empty when it may.
+std::string unsafeStateDirectory(const std::filesystem::path& directory, const struct stat& status,
+                                 uid_t self);
 
 // Asks about each recovery copy, newest first, once per run of the program.
 // Yes restores it and shows the menu of its kind of work (true: the caller

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@ namespace {
 
 using testing::readBytes;
 using testing::ScratchDirectory;
+using testing::writeBytes;
 
 int gMarker = -1;  // where the handler in place before writes that it ran
 void previousHandler(int) {
@@ -90,6 +92,32 @@ TEST(FaultCopy, AFaultWritesTheArmedFilesThenTakesItsCourse) {
         EXPECT_EQ(readBytes(directory.path() / "work.vrk"), "the work");
         EXPECT_EQ(directory.entryCount(), 2) << "no temporary left";
     }
+}
+
+TEST(FaultCopy, LinksPlantedAtItsNamesAreReplacedAndTheirTargetsStay) {
+    ScratchDirectory directory;
+    ScratchDirectory victims;
+    int planted = 0;
+    auto plant = [&](const std::string& name) {
+        const std::string victim = victims.file(std::to_string(planted++));
+        writeBytes(victim, "victim");
+        ASSERT_EQ(::symlink(victim.c_str(), directory.file(name).c_str()), 0);
+    };
+    // The names written, and the temporaries beside them a write may take.
+    for (const std::string name : {"work.where", "work.vrk"}) {
+        plant(name);
+        for (const char* ending : {".fault.tmp", ".fault.tmp00", ".fault.tmp01"}) plant("." + name + ending);
+    }
+    const Death death = dieOf(faults[0].fault, SIGSEGV, directory, true);
+    EXPECT_TRUE(WIFSIGNALED(death.status));
+    for (int i = 0; i < planted; ++i) EXPECT_EQ(readBytes(victims.path() / std::to_string(i)), "victim") << i;
+    for (const char* name : {"work.where", "work.vrk"}) {
+        struct stat status {};
+        ASSERT_EQ(::lstat(directory.file(name).c_str(), &status), 0) << name;
+        EXPECT_TRUE(S_ISREG(status.st_mode)) << name;
+        EXPECT_EQ(status.st_mode & 07777, 0600u) << name;
+    }
+    EXPECT_EQ(readBytes(directory.path() / "work.vrk"), "the work");
 }
 
 TEST(FaultCopy, NothingIsWrittenOnceDisarmedAndOnlyOneAtATime) {

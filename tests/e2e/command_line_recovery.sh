@@ -21,7 +21,7 @@ expect_true "the hang-up kept the work" copy_holds
 
 start_terminal 80 25
 type_line "'$korvast_bin' sample.vrk; echo KORVAST-ENDED rc=\$?"
-wait_for 'Unsaved work on sample\.vrk was kept from'
+wait_for "Unsaved work on $e2e_dir/sample\.vrk was kept from"
 keys y
 wait_for 'MAIN KORVAST MENU: sample\.vrk'
 keys Enter

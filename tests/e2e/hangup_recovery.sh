@@ -27,7 +27,7 @@ expect_true "the file itself is unchanged" cmp -s "$DATA_FIXTURES/sample.vrk" "$
 
 start_terminal 80 25
 start_korvast
-wait_for 'Unsaved work on sample\.vrk was kept from'
+wait_for "Unsaved work on $e2e_dir/sample\.vrk was kept from"
 expect_screen 'Restore it\? \(No deletes it\.\)'
 keys y
 wait_for 'MAIN KORVAST MENU: sample\.vrk'

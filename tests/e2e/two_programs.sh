@@ -88,7 +88,7 @@ kill -9 "$(pid_in e2e)"
 wait_for 'KORVAST-ENDED'
 expect_true "the killed program's lock stays" sh -c "ls '$state'/*.lock >/dev/null 2>&1"
 type_line "clear; '$korvast_bin' sample.vrk; echo KORVAST-ENDED rc=\$?"
-wait_for 'Unsaved work on sample\.vrk was kept from'   # the other's work, not the stale lock
+wait_for "Unsaved work on $e2e_dir/sample\.vrk was kept from"   # the other's work, not the stale lock
 expect_true "a stale lock asks nothing" sh -c "! tmux -L '$e2e_socket' capture-pane -p -t e2e | grep -q 'being edited'"
 keys y
 wait_for 'MAIN KORVAST MENU: sample\.vrk'
