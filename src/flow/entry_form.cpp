@@ -117,12 +117,7 @@ void requireAcceptedWords(const BoxBinding& binding) {
 EntryForm::EntryForm(ProjectData& projectData, std::string caption, int top, int left, int height, int width)
     : Form(caption, top, left, height, width), data(projectData), fixedCaption_(std::move(caption)) {
     onLoad([this] { load(); });
-    setFooter("F1 Help");
-    addKeyHandler([this](const ui::Event& key) {
-        if (!key.isKey(ui::key::f1)) return false;
-        showFieldHelp();
-        return true;
-    });
+    addKeys({{ui::key::f1, [this](const ui::Event&) { showFieldHelp(); }, "F1 Help"}});
 }
 
 void EntryForm::showFieldHelp() {

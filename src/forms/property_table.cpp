@@ -99,14 +99,13 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
     }
     bind(std::move(cells));
     if (page == 1) grid_.runsOnToNextPage(currentMaterial(data), pointsPerPage);
-    setFooter("F1 Help   F3 Curves");
-    addKeyHandler([this](const ui::Event& key) {
-        if (!key.isKey(ui::key::f1 + 2)) return false;
-        showCurves(
-            app(), caption(),
-            tablePoints([this](int row, int column) { return pointValue(row, column); }, maxTableRows));
-        return true;
-    });
+    addKeys({{ui::key::f1 + 2,
+              [this](const ui::Event&) {
+                  showCurves(app(), caption(),
+                             tablePoints([this](int row, int column) { return pointValue(row, column); },
+                                         maxTableRows));
+              },
+              "F3 Curves"}});
 }
 
 double PropertyTablePage::pointValue(int row, int column) const {
