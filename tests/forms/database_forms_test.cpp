@@ -252,28 +252,26 @@ TEST_P(ClimateDatabaseCases, CopyOrKeepTheClimate) {
               c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Evapload, ClimateDatabaseCases,
-    ::testing::Values(
-        EntryCase{"TheSecondSiteIsCopied",
-                  {"down"},
-                  U'c',
-                  0,
-                  nullptr,
-                  nullptr,
-                  formName::climate,
-                  {2, 0.2f, 24, 2.4f}},
-        EntryCase{
-            "CancelKeepsTheClimate", {"down"}, U'l', 0, nullptr, nullptr, formName::climate, {0.5f, 0, 0, 0}},
-        EntryCase{"AMalformedFileChangesNothing",
-                  {},
-                  U'l',
-                  U'\r',
-                  "could not be Read at Line 5",
-                  nullptr,
-                  formName::climate,
-                  {0.5f, 0, 0, 0}}),
-    caseName);
+const EntryCase climateDatabaseCases[] = {
+    {.name = "TheSecondSiteIsCopied",
+     .typed = {"down"},
+     .button = U'c',
+     .next = formName::climate,
+     .stored = {2, 0.2f, 24, 2.4f}},
+    {.name = "CancelKeepsTheClimate",
+     .typed = {"down"},
+     .button = U'l',
+     .next = formName::climate,
+     .stored = {0.5f, 0, 0, 0}},
+    {.name = "AMalformedFileChangesNothing",
+     .button = U'l',
+     .answer = U'\r',
+     .message = "could not be Read at Line 5",
+     .next = formName::climate,
+     .stored = {0.5f, 0, 0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Evapload, ClimateDatabaseCases, ::testing::ValuesIn(climateDatabaseCases), caseName);
 
 TEST_F(FormCaseTest, ClimateListCutsSitesAndTheCopyShowsIn0_00) {
     databases.write("evapreci.dat", climateRecord(1, "EXAMPLE SITE WITH A VERY LONG NAME", 1.5f));
@@ -317,31 +315,26 @@ TEST_P(DesiccationDatabaseCases, CopyOrKeepTheParameters) {
     EXPECT_EQ(box(formName::desiccation, "Text1").text(), formatGeneral(c.stored[0]));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fdesload, DesiccationDatabaseCases,
-                         ::testing::Values(EntryCase{"TheThirdSiteIsCopied",
-                                                     {"down", "down"},
-                                                     U'c',
-                                                     0,
-                                                     nullptr,
-                                                     nullptr,
-                                                     formName::desiccation,
-                                                     {4, 2, 1}},
-                                           EntryCase{"CancelShowsTheValuesStoredBefore",
-                                                     {"down"},
-                                                     U'l',
-                                                     0,
-                                                     nullptr,
-                                                     nullptr,
-                                                     formName::desiccation,
-                                                     {7, 8, 9}},
-                                           EntryCase{"AMissingFileChangesNothing",
-                                                     {},
-                                                     U'c',
-                                                     U'\r',
-                                                     "The Database File FDESICAT.DAT was not Found",
-                                                     nullptr,
-                                                     formName::desiccation,
-                                                     {7, 8, 9}}),
+const EntryCase desiccationDatabaseCases[] = {
+    {.name = "TheThirdSiteIsCopied",
+     .typed = {"down", "down"},
+     .button = U'c',
+     .next = formName::desiccation,
+     .stored = {4, 2, 1}},
+    {.name = "CancelShowsTheValuesStoredBefore",
+     .typed = {"down"},
+     .button = U'l',
+     .next = formName::desiccation,
+     .stored = {7, 8, 9}},
+    {.name = "AMissingFileChangesNothing",
+     .button = U'c',
+     .answer = U'\r',
+     .message = "The Database File FDESICAT.DAT was not Found",
+     .next = formName::desiccation,
+     .stored = {7, 8, 9}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fdesload, DesiccationDatabaseCases, ::testing::ValuesIn(desiccationDatabaseCases),
                          caseName);
 
 // A database that cannot be used is told in sentences, in a box over the
