@@ -26,14 +26,14 @@ const std::string twoMaterials = materialRecord(1, "EXAMPLE FIRST", "CH", 45, 8.
 // The table of material 1 as Propload leaves it: rows 1 to `rows` as the
 // generated points, the others 0; or, for rows -1, the table stored before.
 struct MaterialCase {
-    const char* name;
-    bool written;  // the file is there, as "maproper.DAT": the name's case does not matter
-    std::string file;
-    int downs;        // entries moved down the list
-    char32_t button;  // 'c' Continue, 'l' Cancel
-    char32_t answer;
-    const char* message;
-    int rows;
+    const char* name = nullptr;
+    bool written = true;  // the file is there, as "maproper.DAT": the name's case does not matter
+    std::string file{};
+    int downs = 0;           // entries moved down the list
+    char32_t button = U'c';  // 'c' Continue, 'l' Cancel
+    char32_t answer = 0;     // Enter on an OK box; 0 for none
+    const char* message = nullptr;
+    int rows = -1;
 };
 
 class MaterialDatabaseCases : public FormCaseTest, public ::testing::WithParamInterface<MaterialCase> {};
@@ -77,20 +77,43 @@ TEST_P(MaterialDatabaseCases, CopyOrKeepTheTable) {
 INSTANTIATE_TEST_SUITE_P(
     Propload, MaterialDatabaseCases,
     ::testing::Values(
-        MaterialCase{"TheFirstRecordIsChosenAtFirst", true, twoMaterials, 0, U'c', 0, nullptr, 2},
-        MaterialCase{"TheSecondRecordReplacesTheWholeTable", true, twoMaterials, 1, U'c', 0, nullptr, 8},
-        MaterialCase{"ThirtyFivePoints", true, materialRecord(1, "EXAMPLE", "CL", 20, 4, 35), 0, U'c', 0,
-                     nullptr, 35},
-        MaterialCase{"MoreThanSixtyPointsCopyTheFirstSixtyAndSaySo", true,
-                     materialRecord(1, "EXAMPLE", "CL", 20, 4, 75), 0, U'c', U'\r',
-                     "only its First 60 Points were Copied.", 60},
-        MaterialCase{"CancelKeepsTheTable", true, twoMaterials, 1, U'l', 0, nullptr, -1},
-        MaterialCase{"AMissingFileChangesNothing", false, "", 0, U'l', U'\r',
-                     "The Database File Maproper.dat was not Found", -1},
-        MaterialCase{"AnEmptyFileChangesNothing", true, "", 0, U'l', U'\r', "could not be Read at Line 1",
-                     -1},
-        MaterialCase{"AMalformedFileChangesNothing", true, twoMaterials.substr(0, twoMaterials.size() - 20),
-                     1, U'c', U'\r', "could not be Read at Line 27", -1}),
+        MaterialCase{
+            .name = "TheFirstRecordIsChosenAtFirst", .file = twoMaterials, .button = U'c', .rows = 2},
+        MaterialCase{.name = "TheSecondRecordReplacesTheWholeTable",
+                     .file = twoMaterials,
+                     .downs = 1,
+                     .button = U'c',
+                     .rows = 8},
+        MaterialCase{.name = "ThirtyFivePoints",
+                     .file = materialRecord(1, "EXAMPLE", "CL", 20, 4, 35),
+                     .button = U'c',
+                     .rows = 35},
+        MaterialCase{.name = "MoreThanSixtyPointsCopyTheFirstSixtyAndSaySo",
+                     .file = materialRecord(1, "EXAMPLE", "CL", 20, 4, 75),
+                     .button = U'c',
+                     .answer = U'\r',
+                     .message = "only its First 60 Points were Copied.",
+                     .rows = 60},
+        MaterialCase{
+            .name = "CancelKeepsTheTable", .file = twoMaterials, .downs = 1, .button = U'l', .rows = -1},
+        MaterialCase{.name = "AMissingFileChangesNothing",
+                     .written = false,
+                     .button = U'l',
+                     .answer = U'\r',
+                     .message = "The Database File Maproper.dat was not Found",
+                     .rows = -1},
+        MaterialCase{.name = "AnEmptyFileChangesNothing",
+                     .button = U'l',
+                     .answer = U'\r',
+                     .message = "could not be Read at Line 1",
+                     .rows = -1},
+        MaterialCase{.name = "AMalformedFileChangesNothing",
+                     .file = twoMaterials.substr(0, twoMaterials.size() - 20),
+                     .downs = 1,
+                     .button = U'c',
+                     .answer = U'\r',
+                     .message = "could not be Read at Line 27",
+                     .rows = -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormCaseTest, PropertyListShowsItsFourColumnsAtTheirWidths) {
