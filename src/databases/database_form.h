@@ -90,7 +90,7 @@ struct Database {
     DatabaseReading<Record> (*read)(std::string_view text);
     std::string (*entry)(const Record& record);
     void (*copy)(ui::App& app, const Record& record, ProjectData& data);
-    const char* previewFooter = nullptr;
+    const char* previewHint = nullptr;
     void (*preview)(ui::App& app, const Record& record) = nullptr;
 };
 
@@ -101,14 +101,13 @@ public:
                        std::vector<std::filesystem::path> directories)
         : DatabaseForm(data, database.layout, std::move(directories)), database_(database) {
         if (database_.preview == nullptr) return;
-        setFooter(database_.previewFooter);
-        addKeyHandler([this](const ui::Event& key) {
-            if (!key.isKey(ui::key::f1 + 2)) return false;
-            const int highlighted = list().listIndex();
-            if (highlighted >= 0 && highlighted < static_cast<int>(records_.size()))
-                database_.preview(app(), records_[static_cast<std::size_t>(highlighted)]);
-            return true;
-        });
+        addKeys({{ui::key::f1 + 2,
+                  [this](const ui::Event&) {
+                      const int highlighted = list().listIndex();
+                      if (highlighted >= 0 && highlighted < static_cast<int>(records_.size()))
+                          database_.preview(app(), records_[static_cast<std::size_t>(highlighted)]);
+                  },
+                  database_.previewHint}});
     }
 
 private:

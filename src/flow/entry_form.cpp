@@ -87,17 +87,37 @@ LeaveDecision decideLeaving(ui::App& app, const FieldChecks& checks) {
                : LeaveDecision::stay;
 }
 
+std::string acceptedWords(const BoxBinding& binding) {
+    if (binding.checks.empty()) return binding.help.accepted;
+    std::string words;
+    for (const BoxCheck& check : binding.checks) {
+        const std::string_view said = check.accepts.words;
+        if (said.front() == ';' || said.front() == ',' || said.front() == ' ')
+            words += said;
+        else
+            words = said;
+    }
+    if (binding.help.acceptedNote != nullptr) words += binding.help.acceptedNote;
+    return words + ".";
+}
+
+void requireAcceptedWords(const BoxBinding& binding) {
+    const auto missing = [](const char* words) { return words == nullptr || *words == '\0'; };
+    const bool fromChecks = !binding.checks.empty();
+    bool wellSaid = fromChecks ? binding.help.accepted == nullptr
+                               : !missing(binding.help.accepted) && binding.help.acceptedNote == nullptr;
+    for (const BoxCheck& check : binding.checks) wellSaid = wellSaid && !missing(check.accepts.words);
+    if (!wellSaid)
+        throw std::logic_error(std::string("the accepted words of ") + fieldEntry(binding.field).name +
+                               " come from its checks, or from the form where it has none");
+}
+
 // ---------------------------------------------------------------- EntryForm
 
 EntryForm::EntryForm(ProjectData& projectData, std::string caption, int top, int left, int height, int width)
     : Form(caption, top, left, height, width), data(projectData), fixedCaption_(std::move(caption)) {
     onLoad([this] { load(); });
-    setFooter("F1 Help");
-    addKeyHandler([this](const ui::Event& key) {
-        if (!key.isKey(ui::key::f1)) return false;
-        showFieldHelp();
-        return true;
-    });
+    addKeys({{ui::key::f1, [this](const ui::Event&) { showFieldHelp(); }, "F1 Help"}});
 }
 
 void EntryForm::showFieldHelp() {
@@ -109,7 +129,7 @@ void EntryForm::showFieldHelp() {
 std::optional<std::string> EntryForm::fieldHelp(const ui::Control& control) const {
     for (const BoxBinding& binding : boxes_)
         if (binding.box == &control)
-            return fieldHelpText(binding.help, {binding.field, fieldIndex(), binding.row});
+            return fieldHelpText(binding.help, acceptedWords(binding), {binding.field, fieldIndex(), binding.row});
     for (const OptionBinding& binding : options_)
         for (const ui::OptionButton* button : binding.buttons)
             if (button == &control) return fieldHelpText(binding.help, {binding.field, fieldIndex()});
@@ -144,6 +164,7 @@ void EntryForm::declareRows(const RowsLayout& layout, std::vector<FieldRow> rows
             made, data, row.field, [this] { return fieldIndex(); }, 0, row.format);
         binding.help = row.help;
         binding.checks = std::move(row.checks);
+        requireAcceptedWords(binding);
         boxes_.push_back(std::move(binding));
     }
 }
@@ -164,7 +185,7 @@ std::vector<EntryForm::FormCheck> EntryForm::checks() {
         const double number = value(*binding.box);
         for (const BoxCheck& check : binding.checks)
             placed.push_back({check.order,
-                              {binding.box, [passes = check.passes, number] { return passes(number); },
+                              {binding.box, [passes = check.accepts.passes, number] { return passes(number); },
                                check.message, check.replacesEarlier}});
     }
     std::stable_sort(placed.begin(), placed.end(),
@@ -212,7 +233,10 @@ void EntryForm::buttons(int top, std::initializer_list<ButtonAt> row) {
 }
 
 void EntryForm::bind(std::vector<BoxBinding> boxes) {
-    for (BoxBinding& binding : boxes) boxes_.push_back(std::move(binding));
+    for (BoxBinding& binding : boxes) {
+        requireAcceptedWords(binding);
+        boxes_.push_back(std::move(binding));
+    }
 }
 
 void EntryForm::bindOptions(std::vector<ui::OptionButton*> buttons, FieldId field, HelpWords help) {

@@ -11,6 +11,7 @@
 
 #include "data/field_catalogue.h"
 #include "data/project_data.h"
+#include "data/whole_number.h"
 #include "flow/field_help.h"
 #include "flow/key_filter.h"
 #include "flow/messages.h"
@@ -28,9 +29,25 @@ void showNumber(ui::TextBox& box, double value);
 enum class NumberFormat { general, fixed2, scientific3 };
 std::string formatNumber(double value, NumberFormat format);
 
+// A rule of the number in a box with the words F1 says of it after
+// "Accepted: ", written together so that the two cannot part. Words that
+// begin with a separator (";", ",", " ") go on from those of the box's rules
+// before them; other words say all that the box accepts.
+struct Accepts {
+    std::function<bool(double value)> passes;
+    const char* words;  // without the closing full stop
+};
+
+inline bool isPositive(double value) { return value > 0; }
+inline bool isAtLeastZero(double value) { return value >= 0; }
+
+inline const Accepts aboveZero{isPositive, "greater than 0"};
+inline const Accepts zeroOrMore{isAtLeastZero, "0 or more"};
+inline const Accepts positiveWhole{isPositiveWhole, "a whole number greater than 0"};
+
 // A check of the number in one box.
 struct BoxCheck {
-    std::function<bool(double value)> passes;
+    Accepts accepts;
     const char* message;  // lines joined by '\r'
     // On Main Menu its message takes the place of any failure found before.
     bool replacesEarlier = false;
@@ -38,9 +55,6 @@ struct BoxCheck {
     // (checks run by this number, then in the order the boxes were bound).
     int order = 0;
 };
-
-inline bool isPositive(double value) { return value > 0; }
-inline bool isAtLeastZero(double value) { return value >= 0; }
 
 // One text box bound to one field of the project data. The field is reached
 // through a function because which field it is may depend on currentIndex.
@@ -63,6 +77,12 @@ struct BoxBinding {
     bool filled = false;
     double filledValue = 0;
 };
+
+// What F1 says a box accepts: the words of its checks and the form's note,
+// or the form's own words for a box without checks.
+std::string acceptedWords(const BoxBinding& binding);
+// Throws std::logic_error unless the box has its accepted words from one place.
+void requireAcceptedWords(const BoxBinding& binding);
 
 // A box bound to a value of the data: the field `id` at the table row or month
 // `row`, in the layer, material or fillSchedule row that `index` gives when the

@@ -115,10 +115,11 @@ std::string whereWritten(FieldAt at) {
 
 }  // namespace
 
-std::string fieldHelpText(const HelpWords& words, FieldAt at) {
+std::string fieldHelpText(const HelpWords& words, std::string_view accepted, FieldAt at) {
     std::string unit = unitLine(at.id);
     if (words.unitNote != nullptr) unit += std::string(" ") + words.unitNote;
-    return std::string(words.about) + "\r" + unit + "\rAccepted: " + words.accepted + "\r" + whereWritten(at);
+    return std::string(words.about) + "\r" + unit + "\rAccepted: " + std::string(accepted) + "\r" +
+           whereWritten(at);
 }
 
 }  // namespace korvast

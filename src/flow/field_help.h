@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "data/field_catalogue.h"
 
@@ -10,12 +11,19 @@ namespace korvast {
 
 // The words of a field's help that are the form's own.
 struct HelpWords {
-    const char* about = nullptr;     // what the field is
-    const char* accepted = nullptr;  // what the form accepts, after "Accepted: "
-    const char* unitNote = nullptr;  // added to the unit line (the fields that share its unit)
+    const char* about = nullptr;  // what the field is
+    // What the form accepts, after "Accepted: ", of a control without checks;
+    // a box with checks has these words from its checks.
+    const char* accepted = nullptr;
+    const char* unitNote = nullptr;      // added to the unit line (the fields that share its unit)
+    const char* acceptedNote = nullptr;  // what the form adds to the words of a box's checks
 };
 
-// The help of the value `at`: lines joined by '\r'.
-std::string fieldHelpText(const HelpWords& words, FieldAt at);
+// The help of the value `at`: lines joined by '\r'; `accepted` follows "Accepted: ".
+std::string fieldHelpText(const HelpWords& words, std::string_view accepted, FieldAt at);
+// Of a control without checks: the form's own accepted words.
+inline std::string fieldHelpText(const HelpWords& words, FieldAt at) {
+    return fieldHelpText(words, words.accepted, at);
+}
 
 }  // namespace korvast

@@ -106,11 +106,8 @@ void addFindingsKey(ui::Form& form, int row, int width, const char* menu) {
     constexpr std::string_view hint = "F2: what keeps the data from being saved";
     const int length = static_cast<int>(hint.size());
     form.add<ui::Label>("KeyHint", row, (width - 2 - length) / 2, 1, length).setCaption(std::string(hint));
-    form.addKeyHandler([&form, menu](const ui::Event& event) {
-        if (!event.isKey(ui::key::f2)) return false;
-        showFindings(form.app(), menu);
-        return true;
-    });
+    // Its hint is the label above, not the bottom line.
+    form.addKeys({{ui::key::f2, [&form, menu](const ui::Event&) { showFindings(form.app(), menu); }}});
 }
 
 void addButtons(ui::Form& form, int row, int continueColumn, int exitColumn, const char* exitName,
@@ -198,12 +195,7 @@ constexpr MenuOption saveRestartAndExit{mainMenuOption::saveDataAndExit.caption,
 MainMenu::MainMenu(ProjectData& data) : Form("", 1, 5, 23, 70), data_(data) {
     buildMenu(*this, data_,
               {formName::mainMenu, "MAIN KORVAST MENU: ", mainMenuOptions, 2, 5, 60, 18, 13, 42, "CmdExit"});
-    setFooter("F4 Profile");
-    addKeyHandler([this](const ui::Event& key) {
-        if (!key.isKey(ui::key::f1 + 3)) return false;
-        showLayerProfile(app(), data_);
-        return true;
-    });
+    addKeys({{ui::key::f1 + 3, [this](const ui::Event&) { showLayerProfile(app(), data_); }, "F4 Profile"}});
 }
 
 RestartMenu::RestartMenu(ProjectData& data) : Form("", 3, 13, 14, 53) {

@@ -19,10 +19,10 @@ GridLayout climateLayout() {
     return layout;
 }
 
-constexpr HelpWords evaporationHelp{"Class A pan evaporation potential of the month.", "0 or more.",
-                                    "The same unit as the rainfall."};
-constexpr HelpWords rainfallHelp{"Rainfall expected in the month.", "0 or more.",
-                                 "The same unit as the evaporation."};
+constexpr HelpWords evaporationHelp{.about = "Class A pan evaporation potential of the month.",
+                                    .unitNote = "The same unit as the rainfall."};
+constexpr HelpWords rainfallHelp{.about = "Rainfall expected in the month.",
+                                 .unitNote = "The same unit as the evaporation."};
 
 bool anyStored(const MonthlyClimate& climate) {
     for (int m = 1; m <= monthCount; ++m)
@@ -50,11 +50,11 @@ ClimateForm::ClimateForm(ProjectData& data)
         cells.back().label = std::string("Evaporation of ") + monthNames[m - 1];
         cells.back().help = evaporationHelp;
         cells.back().checks = {
-            {isAtLeastZero, "The Class A Pan Evaporation Potencial can't be a\rlower than Zero."}};
+            {zeroOrMore, "The Class A Pan Evaporation Potencial can't be a\rlower than Zero."}};
         cells.push_back(bindField(cell(m, 1), data, FieldId::rainfall, month, m, NumberFormat::fixed2));
         cells.back().label = std::string("Rainfall of ") + monthNames[m - 1];
         cells.back().help = rainfallHelp;
-        cells.back().checks = {{isAtLeastZero, "The Rainfall Expected can't be a\rlower than Zero."}};
+        cells.back().checks = {{zeroOrMore, "The Rainfall Expected can't be a\rlower than Zero."}};
     }
     bind(std::move(cells));
     fillWhen([&data] { return anyStored(data.monthlyClimate); });

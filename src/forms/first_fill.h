@@ -22,12 +22,14 @@ inline constexpr HelpWords printOptionHelp{
     "Print option: what VOREN prints for this layer at the print times: 1 the current void ratio, stress and "
     "pore pressure profile, 2 only the current void ratio profile, 3 no current profile.",
     "one of the three choices."};
+inline const Accepts monthOfYear{isMonth, "a whole number from 1 to 12"};
 inline constexpr HelpWords monthHelp{
-    "Month at which desiccation starts in the layer: 1 = January to 12 = December.",
-    "a whole number from 1 to 12."};
+    .about = "Month at which desiccation starts in the layer: 1 = January to 12 = December."};
+// With the rule positiveWhole.
 inline constexpr HelpWords subLayersHelp{
-    "Number of sub-layers the layer is divided into for the computation; more sub-layers, finer results.",
-    "a whole number greater than 0; 4 to 10 are recommended."};
+    .about =
+        "Number of sub-layers the layer is divided into for the computation; more sub-layers, finer results.",
+    .acceptedNote = "; 4 to 10 are recommended"};
 
 class FirstFillForm : public EntryForm {
 public:

@@ -28,11 +28,12 @@ FoundationLayerCountForm::FoundationLayerCountForm(ProjectData& data)
           nullptr,
           {{2, 1, 42, "Number of Compressible Foundation Layers:"}},
           // The count is stored rounded, so the rounded value is the one to hold within the layer table.
-          {{[](double count) { return storeCount(count) >= 0 && storeCount(count) <= maxFoundationLayers; },
+          {{{[](double count) { return storeCount(count) >= 0 && storeCount(count) <= maxFoundationLayers; },
+             "a whole number from 0 to 100"},
             "The Number of Compressible Foundation Layers can't be\r"
             "Lower than Zero or Greater than One Hundred (100)."}},
-          {"Number of compressible foundation layers; 0 leads straight to the incompressible foundation.",
-           "a whole number from 0 to 100."}}});
+          {.about = "Number of compressible foundation layers; 0 leads straight to the incompressible "
+                    "foundation."}}});
     buttons(6, {{Command::Command1, EntryButton::continueButton, 4},
                 {Command::Command2, EntryButton::mainMenu, 21, 13},
                 {Command::Command3, EntryButton::undo, 39}});
@@ -57,29 +58,31 @@ FoundationLayerForm::FoundationLayerForm(ProjectData& data) : EntryForm(data, ""
                      1,
                      "A.",
                      {{2, 1, 33, "Material Identification Number:"}},
-                     {{isPositiveWhole,
+                     {{positiveWhole,
                        "The Material Identification Number must be\ran Integer Greater than Zero.", false, 2},
-                      {[this](double id) { return isFoundationMaterial(this->data, id); },
-                       undefinedMaterialMessage, false, 3}},
-                     {"Material identification number of the layer's material.",
-                      "the identification number of one of the compressible foundation materials."}},
+                      {{[this](double id) { return isFoundationMaterial(this->data, id); },
+                        "the identification number of one of the compressible foundation materials"},
+                       undefinedMaterialMessage,
+                       false,
+                       3}},
+                     {.about = "Material identification number of the layer's material."}},
                     {Text1,
                      FieldId::layerThickness,
                      4,
                      "B.",
                      {{5, 1, 33, "Initial Thickness of Layer:"}},
-                     {{isPositive,
+                     {{aboveZero,
                        "The Initial Thickness of the Compressible Foundation\rLayer must be a Number Greater "
                        "than Zero.",
                        false, 1}},
-                     {"Initial thickness of the compressible foundation layer.",
-                      "greater than 0 (F4 on the main menu draws the layers to scale)."}},
+                     {.about = "Initial thickness of the compressible foundation layer.",
+                      .acceptedNote = " (F4 on the main menu draws the layers to scale)"}},
                     {Text3,
                      FieldId::layerSubLayers,
                      7,
                      "C.",
                      {{8, 1, 33, "Number of Sub-Layers:"}, {9, 1, 33, "(Recomended 4 to 10 Sub-Layers)"}},
-                     {{isPositiveWhole,
+                     {{positiveWhole,
                        "The Number of Sub-Layers of the Compressible Foundation\rLayer must be an Integer "
                        "Greater than "
                        "Zero.",

@@ -7,7 +7,6 @@ namespace korvast {
 IncompressibleFoundationForm::IncompressibleFoundationForm(ProjectData& data)
     : EntryForm(data, "PROPERTIES OF INCOMPRESIBLE FOUNDATION LAYER", 0, 3, 25, 73) {
     using enum Text;
-    constexpr const char* aboveZero = "greater than 0.";
     constexpr const char* anyElevation = "any number, negative ones included.";
     declareRows(
         {.letterLeft = 2, .captionLeft = 5, .boxLeft = 36, .boxWidth = 15},
@@ -17,29 +16,28 @@ IncompressibleFoundationForm::IncompressibleFoundationForm(ProjectData& data)
              1,
              "A.",
              {{2, 1, 27, "Void Ratio:"}},
-             {{isPositive,
+             {{aboveZero,
                "The Void Ratio of the Incompressible Foundation\rLayer must be a Number Greater "
                "than Zero."}},
-             {"Void ratio of the incompressible foundation.", aboveZero}},
+             {.about = "Void ratio of the incompressible foundation."}},
             {Text2,
              FieldId::foundationPermeability,
              4,
              "B.",
              {{5, 1, 28, "Permeability:"}},
-             {{isPositive,
+             {{aboveZero,
                "The Permeability of the Incompressible Foundation\rLayer must be a Number "
                "Greater than Zero."}},
-             {"Permeability of the incompressible foundation, through which the layers above drain.",
-              aboveZero}},
+             {.about = "Permeability of the incompressible foundation, through which the layers above drain."}},
             {Text3,
              FieldId::drainagePathLength,
              7,
              "C.",
              {{8, 2, 30, "Length of Drainage Path in Incompressible Foundation:"}},
-             {{isPositive,
+             {{aboveZero,
                "The Length of Drainage Path of the Incompressible Foundation\rLayer must be a "
                "Number Greater than Zero."}},
-             {"Length of the drainage path in the incompressible foundation.", aboveZero}},
+             {.about = "Length of the drainage path in the incompressible foundation."}},
             {Text4,
              FieldId::topElevation,
              10,
@@ -62,23 +60,21 @@ IncompressibleFoundationForm::IncompressibleFoundationForm(ProjectData& data)
              16,
              "F.",
              {{17, 1, 26, "Unit Weight of Water:"}},
-             {{isPositive,
+             {{aboveZero,
                "The Unit Weight of Water in the Incompressible Foundation\rLayer must be a Number "
                "Greater than Zero."}},
-             {"Unit weight of water (62.4 with pounds and feet, 9.81 with kilonewtons and metres).",
-              aboveZero}},
+             {.about = "Unit weight of water (62.4 with pounds and feet, 9.81 with kilonewtons and metres)."}},
             {Text7,
              FieldId::secondaryStartPressure,
              19,
              "G.",
              {{20, 3, 31,
                "Excess Pore-Water Pressure at which Secondary Compression Starts in any Material:"}},
-             {{isAtLeastZero,
+             {{zeroOrMore,
                "The Excess Pore Presure at which Secondary Compression\rwill Start in any "
                "Layer can't be Lower than Zero."}},
              {"Excess pore-water pressure at which secondary compression starts in any material; shown only "
-              "while secondary compression is simulated.",
-              "0 or more."}},
+              "while secondary compression is simulated."}},
         });
     button(EntryButton::continueButton, Command::Command1, 2, 54);
     button(EntryButton::mainMenu, Command::Command2, 6, 54);

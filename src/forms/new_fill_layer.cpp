@@ -16,15 +16,16 @@ NewFillLayerForm::NewFillLayerForm(ProjectData& data) : EntryForm(data, "", 3, 1
              1,
              "A.",
              {{2, 1, 40, "Material Identification No. of New Fill:"}},
-             {{isPositiveWhole, "The Material Identification Number must be an\rInteger Greater than Zero.",
+             {{positiveWhole, "The Material Identification Number must be an\rInteger Greater than Zero.",
                false, 1},
               // A restart layer may use a material of the earlier run, which this data does not hold.
-              {[this](double id) { return this->data.inRestartWork() || isFillMaterial(this->data, id); },
-               undefinedMaterialMessage, true, 3}},
-             {"Material identification number of the new fill's material.",
-              "a whole number greater than 0; in a data file the number of one of the dredged fill "
-              "materials, "
-              "in a restart data file that of a new material."}},
+              {{[this](double id) { return this->data.inRestartWork() || isFillMaterial(this->data, id); },
+                "; in a data file the number of one of the dredged fill materials, in a restart data file "
+                "that of a new material"},
+               undefinedMaterialMessage,
+               true,
+               3}},
+             {.about = "Material identification number of the new fill's material."}},
             {Text1,
              FieldId::initialVoidRatio,
              4,
@@ -38,7 +39,7 @@ NewFillLayerForm::NewFillLayerForm(ProjectData& data) : EntryForm(data, "", 3, 1
              "C.",
              {{8, 1, 38, "Number of Sub-Layers to Divide Layer:"},
               {9, 1, 38, "(Recommend 4 to 10 Sub-Layers)"}},
-             {{isPositiveWhole,
+             {{positiveWhole,
                "The Number of Sub-Layer to Divide the New Dredged\rFill must be an Integer Greater than "
                "Zero.",
                false, 2}},

@@ -37,16 +37,14 @@ PrintTimeCountForm::PrintTimeCountForm(ProjectData& data)
           1,
           nullptr,
           {{2, 1, 42, "Total Number of Print Times in Simulation:"}},
-          {{isPositiveWhole,
+          {{positiveWhole,
             "The Total Number of Print Times in Simulation\rmust be an Integer Greater than Zero."},
-           {[](double count) { return count <= maxPrintTimes; },
+           // With the rule before it, from 1 to 99.
+           {{[](double count) { return count <= maxPrintTimes; }, "a whole number from 1 to 99"},
             "The Total Number of Print Times in Simulation\rcan't be Greater than Ninety Nine (99)."}},
-          {"Total number of print times: the times at which VOREN reports, each of which can add a new "
-           "dredged "
-           "fill layer.",
-           "a whole number from 1 to 99.\rThe file holds this number plus 1 (the first fill layer counts as "
-           "a "
-           "row)."}}});
+          {.about = "Total number of print times: the times at which VOREN reports, each of which can add a "
+                    "new dredged fill layer.",
+           .acceptedNote = ".\rThe file holds this number plus 1 (the first fill layer counts as a row)"}}});
     buttons(6, {{Command::Command1, EntryButton::continueButton, 4},
                 {Command::Command2, EntryButton::mainMenu, 21, 13},
                 {Command::Command3, EntryButton::undo, 39}});
@@ -82,11 +80,10 @@ PrintTimeForm::PrintTimeForm(ProjectData& data) : EntryForm(data, "", 0, 0, 25, 
              0,
              "A.",
              {{1, 2, 59, "Time Periods (days) after addition of First Dredged Fill Layer:"}},
-             {{isPositiveWhole,
+             {{positiveWhole,
                "The Time Periods after addition of the First Dredged Fill\rmust be an Integer Greater than "
                "Zero."}},
-             {"Print time: time periods after the first dredged fill layer was placed.",
-              "a whole number greater than 0."}},
+             {.about = "Print time: time periods after the first dredged fill layer was placed."}},
             {Text2,
              FieldId::fillThickness,
              3,
@@ -95,10 +92,10 @@ PrintTimeForm::PrintTimeForm(ProjectData& data) : EntryForm(data, "", 0, 0, 25, 
                "Initial Thickness of New Dredged Fill (If Greater than zero, properties of New Dredged Fill "
                "will "
                "be required):"}},
-             {{isAtLeastZero,
+             {{zeroOrMore,
                "The Initial Thickness of the New Dredged Fill\rcan't be a Number Lower than Zero."}},
-             {"Initial thickness of the new dredged fill placed at this print time; 0 places none.",
-              "0 or more; above 0 asks next for the new fill's properties."}},
+             {.about = "Initial thickness of the new dredged fill placed at this print time; 0 places none.",
+              .acceptedNote = "; above 0 asks next for the new fill's properties"}},
             {Text3,
              FieldId::desiccationStartPeriods,
              6,
@@ -107,18 +104,18 @@ PrintTimeForm::PrintTimeForm(ProjectData& data) : EntryForm(data, "", 0, 0, 25, 
                "No. of Time Periods after addition of First Dredged Fill layer at which Desiccation starts "
                "in the "
                "New Dredged Fill Layer:"}},
-             {{isPositiveWhole,
+             {{positiveWhole,
                "The Number of Time Periods after addition of First Dredged Fill Layer\r"
                "at which Dessication Starts in the New Dredged Fill Layer must be\r"
                "an Integer Greater than Zero."}},
-             {"Time periods after the first layer was placed at which desiccation starts in the new layer.",
-              "a whole number greater than 0."}},
+             {.about = "Time periods after the first layer was placed at which desiccation starts in the new "
+                       "layer."}},
             {Text4,
              FieldId::desiccationStartMonth,
              10,
              "D.",
              {{11, 2, 59, "Month at which Desiccation starts in New Dredged Fill (January = 1):"}},
-             {{isMonth, monthMessage}},
+             {{monthOfYear, monthMessage}},
              monthHelp},
         });
     bindOptions(addPrintOptions(*this, 14, 5, 0), FieldId::printOption, printOptionHelp);

@@ -34,19 +34,20 @@ constexpr PointColumn columns[] = {
     {FieldId::pointVoidRatio,
      NumberFormat::fixed2,
      "Void Ratio",
-     {"Void ratio of the point (volume of voids over volume of solids).",
-      "0 or more; the table ends at its first empty point. Points run from the highest void ratio down (F3 "
-      "draws the curves and lists points out of order)."}},
+     {.about = "Void ratio of the point (volume of voids over volume of solids).",
+      .acceptedNote = "; the table ends at its first empty point. Points run from the highest void ratio down "
+                      "(F3 draws the curves and lists points out of order)"}},
     {FieldId::pointEffectiveStress,
      NumberFormat::general,
      "Effective Stress",
-     {"Effective stress at which the material has the point's void ratio and permeability.",
-      "0 or more, rising from point to point; only stresses above 0 can be drawn on the logarithmic axis."}},
+     {.about = "Effective stress at which the material has the point's void ratio and permeability.",
+      .acceptedNote = ", rising from point to point; only stresses above 0 can be drawn on the logarithmic "
+                      "axis"}},
     {FieldId::pointPermeability,
      NumberFormat::scientific3,
      "Permeability",
-     {"Permeability (hydraulic conductivity) of the material at the point's void ratio.",
-      "0 or more, falling as the void ratio falls."}},
+     {.about = "Permeability (hydraulic conductivity) of the material at the point's void ratio.",
+      .acceptedNote = ", falling as the void ratio falls"}},
 };
 static_assert(std::size(columns) == TableRow::columnCount);
 
@@ -92,20 +93,19 @@ PropertyTablePage::PropertyTablePage(ProjectData& data, int page)
             cells.back().label = std::string(declared.name) + " of Point " + formatGeneral(row);
             cells.back().help = declared.help;
             // One message for any cell, about the first below zero.
-            cells.back().checks = {{[](double v) { return !(v < 0); },
+            cells.back().checks = {{{[](double v) { return !(v < 0); }, "0 or more"},
                                     "There can't be a Material Property with\ra Value Lower than Zero."}};
         }
     }
     bind(std::move(cells));
     if (page == 1) grid_.runsOnToNextPage(currentMaterial(data), pointsPerPage);
-    setFooter("F1 Help   F3 Curves");
-    addKeyHandler([this](const ui::Event& key) {
-        if (!key.isKey(ui::key::f1 + 2)) return false;
-        showCurves(
-            app(), caption(),
-            tablePoints([this](int row, int column) { return pointValue(row, column); }, maxTableRows));
-        return true;
-    });
+    addKeys({{ui::key::f1 + 2,
+              [this](const ui::Event&) {
+                  showCurves(app(), caption(),
+                             tablePoints([this](int row, int column) { return pointValue(row, column); },
+                                         maxTableRows));
+              },
+              "F3 Curves"}});
 }
 
 double PropertyTablePage::pointValue(int row, int column) const {

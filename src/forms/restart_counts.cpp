@@ -22,11 +22,11 @@ NewFillMaterialCountForm::NewFillMaterialCountForm(ProjectData& data)
           nullptr,
           {{3, 1, 43, "Total Number of New Dredged Fill Materials:"}},
           // Judged as it will be stored: rounded to a whole number.
-          {{[](double count) { return storeCount(count) >= 0 && storeCount(count) <= maxMaterials; },
+          {{{[](double count) { return storeCount(count) >= 0 && storeCount(count) <= maxMaterials; },
+             "a whole number from 0 to 30"},
             "The Number of New Dredged Fill Materials must be\rbetween Zero (0) and Thirty (30)."}},
           {"Number of new dredged fill material types of the restart; 0 goes straight to the number of new "
-           "layers.",
-           "a whole number from 0 to 30."}}});
+           "layers."}}});
     buttons(7, {{Command::Command1, EntryButton::continueButton, 5},
                 {Command::Command2, EntryButton::mainMenu, 22, 13},
                 {Command::Command3, EntryButton::undo, 40}});
@@ -56,11 +56,12 @@ NewFillLayerCountForm::NewFillLayerCountForm(ProjectData& data)
           nullptr,
           {{2, 1, 41, "Total Number of New Dredged Fill Layers:"}},
           // Judged as it will be stored: 0.4 would store no layer at all.
-          {{[](double count) { return storeCount(count) > 0; },
+          {{{[](double count) { return storeCount(count) > 0; }, "a whole number greater than 0"},
             "Then Number of New Dredged Fill Layers\rmust be Greater than Zero."},
-           {[](double count) { return storeCount(count) <= maxNewLayers; },
+           // With the rule before it, from 1 to 99.
+           {{[](double count) { return storeCount(count) <= maxNewLayers; }, "a whole number from 1 to 99"},
             "The Number of New Dredged Fill Layers can't be\rGreater than Ninety Nine (99)."}},
-          {"Number of new dredged fill layers the restart places.", "a whole number from 1 to 99."}}});
+          {.about = "Number of new dredged fill layers the restart places."}}});
     buttons(6, {{Command::Command1, EntryButton::continueButton, 5},
                 {Command::Command2, EntryButton::mainMenu, 22, 13},
                 {Command::Command3, EntryButton::undo, 40}});

@@ -331,7 +331,6 @@ void App::dispatch(const Event& event) {
         case EventKind::wakeUp: return;  // for afterEvent alone
         default: break;
     }
-    if (event.kind == EventKind::key && event.ctrl && event.ch == U'l') fullFrame_ = true;
     // The release of the click that pressed a button is not a new key.
     if (event.kind != EventKind::mouseUp) setStatusLine({});
     HandlerScope scope(handlerDepth_, [this] { collectUnloaded(); });

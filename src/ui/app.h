@@ -111,7 +111,8 @@ public:
     // Renders what changed since the last frame and presents the screen.
     // Only the cells of controls that changed are drawn again (with whatever
     // overlaps them); a form shown, hidden or raised, a modal box opened or
-    // closed, a resize or Ctrl+L render every form anew.
+    // closed or a resize render every form anew. (Ctrl+L is the terminal
+    // backend's: the screen held here is whole; the terminal's may not be.)
     void redraw();
     // Has the next redraw render every form anew.
     void requestFullFrame() { fullFrame_ = true; }

@@ -48,7 +48,12 @@ void Form::setWindowState(WindowState state) {
     damageAll();
 }
 
-void Form::setFooter(std::string footer) {
+void Form::addKeys(std::vector<FormKey> keys) {
+    std::string footer = footer_;
+    for (FormKey& added : keys) {
+        if (!added.hint.empty()) footer += (footer.empty() ? "" : "   ") + added.hint;
+        keys_.push_back(std::move(added));
+    }
     if (footer == footer_) return;
     footer_ = std::move(footer);
     damageAll();
@@ -301,8 +306,11 @@ Control* Form::controlAt(int row, int col) const {
 void Form::handleEvent(const Event& event) {
     ensureFocus();
     if (event.kind == EventKind::key) {
-        for (const KeyHandler& handler : keyHandlers_)
-            if (handler(event)) return;
+        for (const FormKey& taken : keys_) {
+            if (!event.isKey(taken.key)) continue;
+            taken.action(event);
+            return;
+        }
         if (focused_ != nullptr && focused_->claimsKey(event) && focused_->handleKey(event)) return;
         if (handleFormKey(event)) return;
         if (focused_ != nullptr) focused_->handleKey(event);

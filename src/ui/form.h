@@ -17,6 +17,16 @@ class App;
 
 enum class WindowState { normal, maximized };
 
+// A key a form takes before its focused control (a function key, Escape, the
+// arrows of a view), what it does, and its hint on the bottom line: empty for
+// a key without one there (one the form names on its face, or one of a pair
+// whose hint names both).
+struct FormKey {
+    int key;  // as in namespace key; the action reads Shift and the like from the event
+    std::function<void(const Event& key)> action;
+    std::string hint{};
+};
+
 // A window with a double-line border and its caption centred in the top
 // border. Top, Left, Height and Width are screen cells and include the
 // border; controls are placed relative to the client area, whose origin is
@@ -54,14 +64,12 @@ public:
 
     void onLoad(std::function<void()> handler) { load_ = std::move(handler); }
 
-    // Keys the form takes before its focused control (function keys): tried
-    // in the order added; a handler returns true when it took the key.
-    using KeyHandler = std::function<bool(const Event& key)>;
-    void addKeyHandler(KeyHandler handler) { keyHandlers_.push_back(std::move(handler)); }
-
-    // A short text centred in the bottom border line (the form's key hints).
+    // The form's keys, taken before its focused control: one table, tried in
+    // the order added, whose hints make the bottom line.
+    void addKeys(std::vector<FormKey> keys);
+    const std::vector<FormKey>& keys() const { return keys_; }
+    // The keys' hints parted by three spaces, centred in the bottom border line.
     const std::string& footer() const { return footer_; }
-    void setFooter(std::string footer);
 
     // Adds a control (index -1) or element `index` of a control array; both
     // work at any time, also from the Load handler. A name (with index) must be
@@ -189,7 +197,7 @@ private:
     WindowState windowState_ = WindowState::normal;
     bool visible_ = false;
     std::function<void()> load_;
-    std::vector<KeyHandler> keyHandlers_;
+    std::vector<FormKey> keys_;
     std::string footer_;
     std::vector<std::unique_ptr<Control>> controls_;
     // Each control by name and index (the names are the controls' own), as

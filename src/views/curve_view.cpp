@@ -18,8 +18,6 @@ CurveView::CurveView(std::string caption, const TablePoints& points, ui::PlotCel
       permeability_(add<ui::Plot>("Plot2", 0, clientWidth / 2, plotRows, clientWidth / 2)) {
     setWindowState(ui::WindowState::maximized);
     const bool fromTable = source == CurveSource::tablePage;
-    setFooter(fromTable ? "Tab One Curve or Both   Esc Back to the Table"
-                        : "Tab One Curve or Both   Esc Back to the List");
     const std::vector<CurveFinding> findings = curveFindings(points.inUse);
     CurvePlots plots = curvePlots(points.inUse, findings);
     stress_.setCaption("VOID RATIO - EFFECTIVE STRESS");
@@ -57,18 +55,14 @@ CurveView::CurveView(std::string caption, const TablePoints& points, ui::PlotCel
                               clientWidth - 2)
             .setCaption(lines[i]);
 
-    addKeyHandler([this](const ui::Event& key) {
-        if (key.isKey(ui::key::escape)) {
-            closed_ = true;
-            return true;
-        }
-        if (key.isKey(ui::key::tab)) {
-            layout_ = static_cast<Layout>((static_cast<int>(layout_) + (key.shift ? 2 : 1)) % 3);
-            arrange();
-            return true;
-        }
-        return false;
-    });
+    addKeys({{ui::key::tab,
+              [this](const ui::Event& key) {
+                  layout_ = static_cast<Layout>((static_cast<int>(layout_) + (key.shift ? 2 : 1)) % 3);
+                  arrange();
+              },
+              "Tab One Curve or Both"},
+             {ui::key::escape, [this](const ui::Event&) { closed_ = true; },
+              fromTable ? "Esc Back to the Table" : "Esc Back to the List"}});
 }
 
 void CurveView::arrange() {

@@ -222,24 +222,17 @@ LayerProfileView::LayerProfileView(const ProjectData& data)
     for (std::size_t i = 0; i < notes.size(); ++i)
         addElement<ui::Label>("Note", static_cast<int>(i), diagramRows + 1 + static_cast<int>(i), 1, 1, 76)
             .setCaption(notes[i]);
-    setFooter(scrolls ? "Up/Down Scroll   Esc Back to the Menu" : "Esc Back to the Menu");
-    addKeyHandler([this](const ui::Event& key) {
-        if (key.isKey(ui::key::escape)) {
-            closed_ = true;
-            return true;
-        }
-        const int last = std::max(0, diagram_.stackRows() - diagramRows);
-        if (key.isKey(ui::key::up) || key.isKey(ui::key::pageUp)) {
-            diagram_.setScroll(std::max(0, diagram_.scroll() - (key.isKey(ui::key::up) ? 1 : diagramRows)));
-            return true;
-        }
-        if (key.isKey(ui::key::down) || key.isKey(ui::key::pageDown)) {
-            diagram_.setScroll(
-                std::min(last, diagram_.scroll() + (key.isKey(ui::key::down) ? 1 : diagramRows)));
-            return true;
-        }
-        return false;
-    });
+    const auto scrollBy = [this](int rows) {
+        return [this, rows](const ui::Event&) {
+            const int last = std::max(0, diagram_.stackRows() - diagramRows);
+            diagram_.setScroll(std::clamp(diagram_.scroll() + rows, 0, last));
+        };
+    };
+    addKeys({{ui::key::up, scrollBy(-1), scrolls ? "Up/Down Scroll" : ""},
+             {ui::key::down, scrollBy(1)},
+             {ui::key::pageUp, scrollBy(-diagramRows)},
+             {ui::key::pageDown, scrollBy(diagramRows)},
+             {ui::key::escape, [this](const ui::Event&) { closed_ = true; }, "Esc Back to the Menu"}});
 }
 
 void showLayerProfile(ui::App& app, const ProjectData& data) {

@@ -26,8 +26,8 @@ public:
                       1,
                       nullptr,
                       {},
-                      {{isPositive, "first\rmust be Greater than Zero."}},
-                      {"limit", "any"},
+                      {{aboveZero, "first\rmust be Greater than Zero."}},
+                      {.about = "limit"},
                       NumberFormat::fixed2}});
         declareRows({.letterLeft = 0, .captionLeft = 14, .boxLeft = 20, .boxWidth = 12},
                     {{Text::Text2,
@@ -35,8 +35,8 @@ public:
                       1,
                       nullptr,
                       {{2, 1, 6, "Count:"}},
-                      {{[](double count) { return count >= 1; }, "second\rmust be One or More."}},
-                      {"count", "any"}}});
+                      {{{[](double count) { return count >= 1; }, "1 or more"}, "second\rmust be One or More."}},
+                      {.about = "count"}}});
         buttons(6, {{Command::Command1, EntryButton::continueButton, 2},
                     {Command::Command2, EntryButton::mainMenu, 20, 14},
                     {Command::Command3, EntryButton::undo, 40}});
@@ -58,16 +58,16 @@ public:
                       0,
                       "A.",
                       {{1, 1, 20, "Shrinkage:"}},
-                      {{isPositive, "shrinkage above zero", false, 2},
-                       {isAtLeastZero, "shrinkage not negative", false, 2}},
-                      {"limit", "any"}},
+                      {{aboveZero, "shrinkage above zero", false, 2},
+                       {zeroOrMore, "shrinkage not negative", false, 2}},
+                      {.about = "limit"}},
                      {Text::Text2,
                       FieldId::periodsPerMonth,
                       3,
                       "B.",
                       {{4, 1, 20, "Periods:"}},
-                      {{isPositive, "periods above zero", false, 1}},
-                      {"periods", "any"}}});
+                      {{aboveZero, "periods above zero", false, 1}},
+                      {.about = "periods"}}});
         buttons(7, {{Command::Command1, EntryButton::continueButton, 2},
                     {Command::Command2, EntryButton::mainMenu, 20, 14}});
     }
@@ -152,13 +152,74 @@ TEST_F(EntryFormTest, F1OnARowGivesItsWordsWithTheUnitAndCardOfItsField) {
     const std::string help = boxTitled(" HELP ");
     EXPECT_NE(help.find("periods"), std::string::npos) << help;
     EXPECT_NE(help.find("Unit: a time"), std::string::npos) << help;
-    EXPECT_NE(help.find("Accepted: any"), std::string::npos) << help;
+    EXPECT_NE(help.find("Accepted: greater than 0."), std::string::npos) << help;
     EXPECT_NE(help.find("Data file: the desiccation card"), std::string::npos) << help;
     form.setFocus(form.control<ui::CommandButton>("Command1"));
     terminal.pushKey(ui::key::f1);
     terminal.pushKey(enter);
     run();
     EXPECT_NE(boxTitled(" HELP ").find(noFieldHelpMessage), std::string::npos);
+}
+
+// What F1 says a box accepts comes from its checks: words that begin with a
+// separator go on from those before, others say it all; the form's note follows.
+TEST(AcceptedWords, ComeFromTheChecksOfTheBox) {
+    const Accepts said{isPositive, "one"};
+    const Accepts goesOn{isPositive, "; two"};
+    const Accepts saysAll{isPositive, "three"};
+    const struct {
+        const char* name;
+        std::vector<BoxCheck> checks;
+        HelpWords help;
+        const char* accepted;
+    } cases[] = {
+        {"one check", {{aboveZero, "m"}}, {.about = "a"}, "greater than 0."},
+        {"its note follows", {{zeroOrMore, "m"}}, {.about = "a", .acceptedNote = ", or so"}, "0 or more, or so."},
+        {"going on", {{said, "m"}, {goesOn, "m"}}, {.about = "a"}, "one; two."},
+        {"saying it all", {{said, "m"}, {goesOn, "m"}, {saysAll, "m"}}, {.about = "a"}, "three."},
+        {"a comma and a space go on",
+         {{positiveWhole, "m"}, {{isPositive, ", even"}, "m"}, {{isPositive, " or odd"}, "m"}},
+         {.about = "a"},
+         "a whole number greater than 0, even or odd."},
+        {"no check: the form's words", {}, {.about = "a", .accepted = "anything."}, "anything."},
+    };
+    for (const auto& c : cases) {
+        BoxBinding binding;
+        binding.checks = c.checks;
+        binding.help = c.help;
+        EXPECT_EQ(acceptedWords(binding), c.accepted) << c.name;
+    }
+}
+
+// Words written both beside the checks and in the form's help could part: a form
+// that tries is refused when it is built.
+TEST(AcceptedWords, HaveOnePlace) {
+    const struct {
+        const char* name;
+        std::vector<BoxCheck> checks;
+        HelpWords help;
+        bool refused;
+    } cases[] = {
+        {"from the checks", {{aboveZero, "m"}}, {.about = "a"}, false},
+        {"from the form, without checks", {}, {.about = "a", .accepted = "any."}, false},
+        {"in both places", {{aboveZero, "m"}, {zeroOrMore, "m"}}, {.about = "a", .accepted = "any."}, true},
+        {"in neither", {}, {.about = "a"}, true},
+        {"a note with no checks to follow",
+         {},
+         {.about = "a", .accepted = "any.", .acceptedNote = ", or so"},
+         true},
+        {"a check without words", {{{isPositive, nullptr}, "m"}}, {.about = "a"}, true},
+        {"a check with empty words", {{{isPositive, ""}, "m"}}, {.about = "a"}, true},
+    };
+    for (const auto& c : cases) {
+        BoxBinding binding;
+        binding.checks = c.checks;
+        binding.help = c.help;
+        if (c.refused)
+            EXPECT_THROW(requireAcceptedWords(binding), std::logic_error) << c.name;
+        else
+            EXPECT_NO_THROW(requireAcceptedWords(binding)) << c.name;
+    }
 }
 
 TEST_F(EntryFormTest, AFindingLeadsToTheBoxOfItsRow) {

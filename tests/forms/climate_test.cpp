@@ -54,27 +54,57 @@ TEST_P(ClimateCases, CheckStoreAndLeave) {
     runCase(GetParam(), [this] { return climateValues(data); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Anpreeva, ClimateCases,
-                         ::testing::Values(
-                             // Tab runs across each month, evaporation before rainfall.
-                             EntryCase{"ContinueStoresInTabOrder", at({{0, "6"}, {1, "2.5"}, {23, "0"}}),
-                                       U'c', 0, nullptr, nullptr, formName::placementArea,
-                                       with(before, {{0, 6}, {1, 2.5f}, {23, 0}})},
-                             // March's rainfall (stop 5) comes before June's evaporation (stop 10).
-                             EntryCase{"TheEarlierMonthIsReported", at({{5, "-1"}, {10, "-2"}}), U'c', U'\r',
-                                       rainfallMessage, evaporationMessage, formName::climate, before},
-                             EntryCase{"NegativeEvaporation", at({{10, "-2"}}), U'c', U'\r',
-                                       evaporationMessage, nullptr, formName::climate, before},
-                             EntryCase{"MainMenuStoresAndNeverGoesOn", at({{2, "9"}}), U'm', 0, nullptr,
-                                       nullptr, formName::mainMenu, with(before, {{2, 9}})},
-                             // Escape presses Main Menu.
-                             EntryCase{"EscapeStoresAndNeverGoesOn", at({{3, "5"}}), escapeKey, 0, nullptr,
-                                       nullptr, formName::mainMenu, with(before, {{3, 5}})},
-                             EntryCase{"MainMenuYesLeavesWithoutStoring", at({{0, "4"}, {3, "-1"}}), U'm',
-                                       U'y', rainfallMessage, nullptr, formName::mainMenu, before},
-                             EntryCase{"MainMenuNoStays", at({{22, "-0.5"}}), U'm', U'n', evaporationMessage,
-                                       nullptr, formName::climate, before}),
-                         caseName);
+const EntryCase climateCases[] = {
+    // Tab runs across each month, evaporation before rainfall.
+    {.name = "ContinueStoresInTabOrder",
+     .typed = at({{0, "6"}, {1, "2.5"}, {23, "0"}}),
+     .button = U'c',
+     .next = formName::placementArea,
+     .stored = with(before, {{0, 6}, {1, 2.5f}, {23, 0}})},
+    // March's rainfall (stop 5) comes before June's evaporation (stop 10).
+    {.name = "TheEarlierMonthIsReported",
+     .typed = at({{5, "-1"}, {10, "-2"}}),
+     .button = U'c',
+     .answer = U'\r',
+     .message = rainfallMessage,
+     .absent = evaporationMessage,
+     .next = formName::climate,
+     .stored = before},
+    {.name = "NegativeEvaporation",
+     .typed = at({{10, "-2"}}),
+     .button = U'c',
+     .answer = U'\r',
+     .message = evaporationMessage,
+     .next = formName::climate,
+     .stored = before},
+    {.name = "MainMenuStoresAndNeverGoesOn",
+     .typed = at({{2, "9"}}),
+     .button = U'm',
+     .next = formName::mainMenu,
+     .stored = with(before, {{2, 9}})},
+    // Escape presses Main Menu.
+    {.name = "EscapeStoresAndNeverGoesOn",
+     .typed = at({{3, "5"}}),
+     .button = escapeKey,
+     .next = formName::mainMenu,
+     .stored = with(before, {{3, 5}})},
+    {.name = "MainMenuYesLeavesWithoutStoring",
+     .typed = at({{0, "4"}, {3, "-1"}}),
+     .button = U'm',
+     .answer = U'y',
+     .message = rainfallMessage,
+     .next = formName::mainMenu,
+     .stored = before},
+    {.name = "MainMenuNoStays",
+     .typed = at({{22, "-0.5"}}),
+     .button = U'm',
+     .answer = U'n',
+     .message = evaporationMessage,
+     .next = formName::climate,
+     .stored = before},
+};
+
+INSTANTIATE_TEST_SUITE_P(Anpreeva, ClimateCases, ::testing::ValuesIn(climateCases), caseName);
 
 TEST_F(FormCaseTest, AnpreevaUnchangedBoxesKeepTheStoredValueNotTheShownOne) {
     data.monthlyClimate.evaporation[1] = 0.456f;

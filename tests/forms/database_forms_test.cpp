@@ -26,14 +26,14 @@ const std::string twoMaterials = materialRecord(1, "EXAMPLE FIRST", "CH", 45, 8.
 // The table of material 1 as Propload leaves it: rows 1 to `rows` as the
 // generated points, the others 0; or, for rows -1, the table stored before.
 struct MaterialCase {
-    const char* name;
-    bool written;  // the file is there, as "maproper.DAT": the name's case does not matter
-    std::string file;
-    int downs;        // entries moved down the list
-    char32_t button;  // 'c' Continue, 'l' Cancel
-    char32_t answer;
-    const char* message;
-    int rows;
+    const char* name = nullptr;
+    bool written = true;  // the file is there, as "maproper.DAT": the name's case does not matter
+    std::string file{};
+    int downs = 0;           // entries moved down the list
+    char32_t button = U'c';  // 'c' Continue, 'l' Cancel
+    char32_t answer = 0;     // Enter on an OK box; 0 for none
+    const char* message = nullptr;
+    int rows = -1;
 };
 
 class MaterialDatabaseCases : public FormCaseTest, public ::testing::WithParamInterface<MaterialCase> {};
@@ -77,20 +77,43 @@ TEST_P(MaterialDatabaseCases, CopyOrKeepTheTable) {
 INSTANTIATE_TEST_SUITE_P(
     Propload, MaterialDatabaseCases,
     ::testing::Values(
-        MaterialCase{"TheFirstRecordIsChosenAtFirst", true, twoMaterials, 0, U'c', 0, nullptr, 2},
-        MaterialCase{"TheSecondRecordReplacesTheWholeTable", true, twoMaterials, 1, U'c', 0, nullptr, 8},
-        MaterialCase{"ThirtyFivePoints", true, materialRecord(1, "EXAMPLE", "CL", 20, 4, 35), 0, U'c', 0,
-                     nullptr, 35},
-        MaterialCase{"MoreThanSixtyPointsCopyTheFirstSixtyAndSaySo", true,
-                     materialRecord(1, "EXAMPLE", "CL", 20, 4, 75), 0, U'c', U'\r',
-                     "only its First 60 Points were Copied.", 60},
-        MaterialCase{"CancelKeepsTheTable", true, twoMaterials, 1, U'l', 0, nullptr, -1},
-        MaterialCase{"AMissingFileChangesNothing", false, "", 0, U'l', U'\r',
-                     "The Database File Maproper.dat was not Found", -1},
-        MaterialCase{"AnEmptyFileChangesNothing", true, "", 0, U'l', U'\r', "could not be Read at Line 1",
-                     -1},
-        MaterialCase{"AMalformedFileChangesNothing", true, twoMaterials.substr(0, twoMaterials.size() - 20),
-                     1, U'c', U'\r', "could not be Read at Line 27", -1}),
+        MaterialCase{
+            .name = "TheFirstRecordIsChosenAtFirst", .file = twoMaterials, .button = U'c', .rows = 2},
+        MaterialCase{.name = "TheSecondRecordReplacesTheWholeTable",
+                     .file = twoMaterials,
+                     .downs = 1,
+                     .button = U'c',
+                     .rows = 8},
+        MaterialCase{.name = "ThirtyFivePoints",
+                     .file = materialRecord(1, "EXAMPLE", "CL", 20, 4, 35),
+                     .button = U'c',
+                     .rows = 35},
+        MaterialCase{.name = "MoreThanSixtyPointsCopyTheFirstSixtyAndSaySo",
+                     .file = materialRecord(1, "EXAMPLE", "CL", 20, 4, 75),
+                     .button = U'c',
+                     .answer = U'\r',
+                     .message = "only its First 60 Points were Copied.",
+                     .rows = 60},
+        MaterialCase{
+            .name = "CancelKeepsTheTable", .file = twoMaterials, .downs = 1, .button = U'l', .rows = -1},
+        MaterialCase{.name = "AMissingFileChangesNothing",
+                     .written = false,
+                     .button = U'l',
+                     .answer = U'\r',
+                     .message = "The Database File Maproper.dat was not Found",
+                     .rows = -1},
+        MaterialCase{.name = "AnEmptyFileChangesNothing",
+                     .button = U'l',
+                     .answer = U'\r',
+                     .message = "could not be Read at Line 1",
+                     .rows = -1},
+        MaterialCase{.name = "AMalformedFileChangesNothing",
+                     .file = twoMaterials.substr(0, twoMaterials.size() - 20),
+                     .downs = 1,
+                     .button = U'c',
+                     .answer = U'\r',
+                     .message = "could not be Read at Line 27",
+                     .rows = -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Continue reads the file again: the record is copied as the file holds it
@@ -309,28 +332,26 @@ TEST_P(ClimateDatabaseCases, CopyOrKeepTheClimate) {
               c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Evapload, ClimateDatabaseCases,
-    ::testing::Values(
-        EntryCase{"TheSecondSiteIsCopied",
-                  {"down"},
-                  U'c',
-                  0,
-                  nullptr,
-                  nullptr,
-                  formName::climate,
-                  {2, 0.2f, 24, 2.4f}},
-        EntryCase{
-            "CancelKeepsTheClimate", {"down"}, U'l', 0, nullptr, nullptr, formName::climate, {0.5f, 0, 0, 0}},
-        EntryCase{"AMalformedFileChangesNothing",
-                  {},
-                  U'l',
-                  U'\r',
-                  "could not be Read at Line 5",
-                  nullptr,
-                  formName::climate,
-                  {0.5f, 0, 0, 0}}),
-    caseName);
+const EntryCase climateDatabaseCases[] = {
+    {.name = "TheSecondSiteIsCopied",
+     .typed = {"down"},
+     .button = U'c',
+     .next = formName::climate,
+     .stored = {2, 0.2f, 24, 2.4f}},
+    {.name = "CancelKeepsTheClimate",
+     .typed = {"down"},
+     .button = U'l',
+     .next = formName::climate,
+     .stored = {0.5f, 0, 0, 0}},
+    {.name = "AMalformedFileChangesNothing",
+     .button = U'l',
+     .answer = U'\r',
+     .message = "could not be Read at Line 5",
+     .next = formName::climate,
+     .stored = {0.5f, 0, 0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Evapload, ClimateDatabaseCases, ::testing::ValuesIn(climateDatabaseCases), caseName);
 
 TEST_F(FormCaseTest, ClimateListCutsSitesAndTheCopyShowsIn0_00) {
     databases.write("evapreci.dat", climateRecord(1, "EXAMPLE SITE WITH A VERY LONG NAME", 1.5f));
@@ -374,31 +395,26 @@ TEST_P(DesiccationDatabaseCases, CopyOrKeepTheParameters) {
     EXPECT_EQ(box(formName::desiccation, "Text1").text(), formatGeneral(c.stored[0]));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fdesload, DesiccationDatabaseCases,
-                         ::testing::Values(EntryCase{"TheThirdSiteIsCopied",
-                                                     {"down", "down"},
-                                                     U'c',
-                                                     0,
-                                                     nullptr,
-                                                     nullptr,
-                                                     formName::desiccation,
-                                                     {4, 2, 1}},
-                                           EntryCase{"CancelShowsTheValuesStoredBefore",
-                                                     {"down"},
-                                                     U'l',
-                                                     0,
-                                                     nullptr,
-                                                     nullptr,
-                                                     formName::desiccation,
-                                                     {7, 8, 9}},
-                                           EntryCase{"AMissingFileChangesNothing",
-                                                     {},
-                                                     U'c',
-                                                     U'\r',
-                                                     "The Database File FDESICAT.DAT was not Found",
-                                                     nullptr,
-                                                     formName::desiccation,
-                                                     {7, 8, 9}}),
+const EntryCase desiccationDatabaseCases[] = {
+    {.name = "TheThirdSiteIsCopied",
+     .typed = {"down", "down"},
+     .button = U'c',
+     .next = formName::desiccation,
+     .stored = {4, 2, 1}},
+    {.name = "CancelShowsTheValuesStoredBefore",
+     .typed = {"down"},
+     .button = U'l',
+     .next = formName::desiccation,
+     .stored = {7, 8, 9}},
+    {.name = "AMissingFileChangesNothing",
+     .button = U'c',
+     .answer = U'\r',
+     .message = "The Database File FDESICAT.DAT was not Found",
+     .next = formName::desiccation,
+     .stored = {7, 8, 9}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fdesload, DesiccationDatabaseCases, ::testing::ValuesIn(desiccationDatabaseCases),
                          caseName);
 
 // The climate and desiccation databases read their file again on Continue too.

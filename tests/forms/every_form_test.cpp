@@ -192,6 +192,21 @@ TEST_P(EveryEntryForm, ATextThatIsNotOneNumberIsRefusedAndNamed) {
     EXPECT_EQ(names.count("This Field"), 0u);
 }
 
+// The bottom border names the form's keys: F1 on every entry form, F3 too on the property tables.
+TEST_P(EveryEntryForm, TheBottomLineNamesItsKeys) {
+    loadSample();
+    show(GetParam().name);
+    const std::string name = GetParam().name;
+    const bool table = name == formName::propertyTablePage1 || name == formName::propertyTablePage2;
+    const std::string hints = table ? "F1 Help   F3 Curves" : "F1 Help";
+    const ui::Form& form = *app.form(GetParam().name);
+    EXPECT_EQ(form.footer(), hints);
+    const ui::Rect bounds = form.bounds();
+    const std::optional<ui::Point> at = app.screen().find(" " + hints + " ");
+    ASSERT_TRUE(at) << screenText();
+    EXPECT_EQ(at->row, bounds.bottom() - 1) << screenText();
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, EveryEntryForm, ::testing::ValuesIn(everyEntryForm), [](const auto& info) {
     return std::string(info.param.name) + (info.param.restart ? "Restart" : "");
 });

@@ -1,6 +1,7 @@
 // F1 help on the data fields of the entry forms.
 #include "flow/entry_form.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -125,20 +126,73 @@ TEST_P(EveryDataControl, HasItsHelpText) {
     EXPECT_GT(dataControls, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, EveryDataControl,
-    ::testing::Values(Shown{formName::problemDescription, false}, Shown{formName::problemDescription, true},
-                      Shown{formName::executionData, false}, Shown{formName::materialCounts, false},
-                      Shown{formName::materialProperties, false}, Shown{formName::propertyTablePage1, false},
-                      Shown{formName::propertyTablePage2, false},
-                      Shown{formName::foundationLayerCount, false}, Shown{formName::foundationLayer, false},
-                      Shown{formName::incompressibleFoundation, false}, Shown{formName::firstFill, false},
-                      Shown{formName::firstFillMaterial, false}, Shown{formName::printTimeCount, false},
-                      Shown{formName::printTime, false}, Shown{formName::printTime, true},
-                      Shown{formName::newFillLayer, false}, Shown{formName::desiccation, false},
-                      Shown{formName::climate, false}, Shown{formName::placementArea, false},
-                      Shown{formName::newFillMaterialCount, true}, Shown{formName::newFillLayerCount, true}),
-    [](const auto& info) { return std::string(info.param.name) + (info.param.restart ? "Restart" : ""); });
+const Shown everyForm[] = {
+    {formName::problemDescription, false}, {formName::problemDescription, true},
+    {formName::executionData, false},      {formName::materialCounts, false},
+    {formName::materialProperties, false}, {formName::propertyTablePage1, false},
+    {formName::propertyTablePage2, false}, {formName::foundationLayerCount, false},
+    {formName::foundationLayer, false},    {formName::incompressibleFoundation, false},
+    {formName::firstFill, false},          {formName::firstFillMaterial, false},
+    {formName::printTimeCount, false},     {formName::printTime, false},
+    {formName::printTime, true},           {formName::newFillLayer, false},
+    {formName::desiccation, false},        {formName::climate, false},
+    {formName::placementArea, false},      {formName::newFillMaterialCount, true},
+    {formName::newFillLayerCount, true},
+};
+
+std::string shownName(const ::testing::TestParamInfo<Shown>& info) {
+    return std::string(info.param.name) + (info.param.restart ? "Restart" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryDataControl, ::testing::ValuesIn(everyForm), shownName);
+
+// The help of every data control of every form, word for word as the file of
+// expected texts holds it: one section per form, opened by "== " and its name.
+class EveryHelpText : public EveryDataControl {
+protected:
+    std::string helpTexts() {
+        data = GetParam().restart ? testing::sampleRestart() : testing::sampleProject();
+        data.restartMode = GetParam().restart ? restartWork : dataFileWork;
+        data.secondaryCompression = 1;
+        data.currentIndex = 1;
+        show(GetParam().name);
+        const auto* form = dynamic_cast<EntryForm*>(app.form(GetParam().name));
+        std::string text;
+        for (const auto& control : form->controls()) {
+            const std::optional<std::string> help = form->fieldHelp(*control);
+            if (!help) continue;
+            std::string lines = *help;
+            std::replace(lines.begin(), lines.end(), '\r', '\n');
+            text += control->name() + "(" + std::to_string(control->index()) + ")\n" + lines + "\n\n";
+        }
+        return text;
+    }
+
+    static std::string expectedSection(const std::string& name) {
+        std::ifstream in(KORVAST_FIELD_HELP_TEXTS, std::ios::binary);
+        const std::string all((std::istreambuf_iterator<char>(in)), {});
+        const std::string opening = "== " + name + "\n";
+        const std::size_t from = all.find(opening);
+        if (from == std::string::npos) return {};
+        const std::size_t start = from + opening.size();
+        const std::size_t end = all.find("\n== ", start);
+        return all.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+    }
+};
+
+TEST_P(EveryHelpText, StaysWordForWord) {
+    const std::string name = shownName({GetParam(), 0});
+    const std::string shown = helpTexts();
+    const std::string expected = expectedSection(name);
+    EXPECT_FALSE(expected.empty()) << name << " has no section in " << KORVAST_FIELD_HELP_TEXTS;
+    if (shown != expected) {
+        // Written beside the test for a diff against the file of expected texts.
+        std::ofstream("field_help_" + name + ".actual", std::ios::binary) << "== " << name << "\n" << shown;
+        ADD_FAILURE() << name << ": the help differs; see field_help_" << name << ".actual";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, EveryHelpText, ::testing::ValuesIn(everyForm), shownName);
 
 class HelpKey : public FormTest {};
 

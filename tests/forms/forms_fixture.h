@@ -120,18 +120,19 @@ private:
 inline constexpr char32_t enterKey = U'\r';
 inline constexpr char32_t escapeKey = U'\x1b';
 
-// One row of a form's table of cases: what is typed into its boxes in tab
+// One row of a form's table of cases, its members named where it is written
+// (`.typed = {...}, .button = U'm'`): what is typed into its boxes in tab
 // order, the button pressed and the answer given, then what is shown, which
 // form is active and what the project data hold.
 struct EntryCase {
-    const char* name;
-    std::vector<const char*> typed;
-    char32_t button;      // accelerator letter, enterKey or escapeKey
-    char32_t answer;      // see FormCaseTest::press
-    const char* message;  // in the message box, its lines parted by '\n'; nullptr for none
-    const char* absent;   // not in the message box
-    const char* next;     // the active form afterwards
-    std::vector<float> stored;
+    const char* name = nullptr;
+    std::vector<const char*> typed{};
+    char32_t button = U'c';         // accelerator letter, enterKey or escapeKey
+    char32_t answer = 0;            // see FormCaseTest::press; 0 for no message box
+    const char* message = nullptr;  // in the message box, its lines parted by '\n'; nullptr for none
+    const char* absent = nullptr;   // not in the message box
+    const char* next = nullptr;     // the active form afterwards; every case names it
+    std::vector<float> stored{};
     int optionSteps = 0;  // Down keys in the option group the typing ends in
 };
 
@@ -182,6 +183,7 @@ protected:
     // Runs a case on the form shown; `stored` reads back the values the case checks.
     // A failure is told after Continue, and asked about after Main Menu.
     void runCase(const EntryCase& c, const std::function<std::vector<float>()>& stored) {
+        ASSERT_NE(c.next, nullptr) << c.name << " names no form to end on";
         typeInOrder(c.typed);
         for (int i = 0; i < c.optionSteps; ++i) terminal.pushKey(ui::key::down);
         press(c.button, c.answer);

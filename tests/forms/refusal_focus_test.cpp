@@ -9,17 +9,17 @@ namespace korvast {
 namespace {
 
 struct RefusalCase {
-    const char* form;
-    bool restart;
+    const char* form = nullptr;
+    bool restart = false;
     // A value typed before the buttons are pressed (nullptr: none), into the box named.
-    const char* typedBox;
-    int typedIndex;
-    const char* typed;
+    const char* typedBox = nullptr;
+    int typedIndex = -1;  // element of a control array; -1 for a single box
+    const char* typed = nullptr;
     // The box the message is about, after Continue and after Main Menu and No.
-    const char* afterContinue;  // nullptr: the form has no Continue
-    int afterContinueIndex;
-    const char* afterMainMenu;
-    int afterMainMenuIndex;
+    const char* afterContinue = nullptr;  // nullptr: the form has no Continue
+    int afterContinueIndex = -1;
+    const char* afterMainMenu = nullptr;
+    int afterMainMenuIndex = -1;
 };
 
 std::string named(const ui::Control* control) {
@@ -34,28 +34,82 @@ std::string named(const char* name, int index) {
 
 const RefusalCase refusals[] = {
     // The fill count fails first; Main Menu keeps the first failure too.
-    {formName::materialCounts, false, nullptr, -1, nullptr, "Text2", -1, "Text2", -1},
+    {.form = formName::materialCounts, .afterContinue = "Text2", .afterMainMenu = "Text2"},
     // A total above 30 is about both counts: the first is named.
-    {formName::materialCounts, false, "Text2", -1, "31", "Text1", -1, "Text1", -1},
+    {.form = formName::materialCounts,
+     .typedBox = "Text2",
+     .typed = "31",
+     .afterContinue = "Text1",
+     .afterMainMenu = "Text1"},
     // Main Menu keeps the last failure: the specific gravity.
-    {formName::materialProperties, false, nullptr, -1, nullptr, "Text1", -1, "Text2", -1},
+    {.form = formName::materialProperties, .afterContinue = "Text1", .afterMainMenu = "Text2"},
     // The negative effective stress of point 3, not the first cell.
-    {formName::propertyTablePage1, false, "Text2", 2, "-1", "Text2", 2, "Text2", 2},
+    {.form = formName::propertyTablePage1,
+     .typedBox = "Text2",
+     .typedIndex = 2,
+     .typed = "-1",
+     .afterContinue = "Text2",
+     .afterContinueIndex = 2,
+     .afterMainMenu = "Text2",
+     .afterMainMenuIndex = 2},
     // The thickness (Text1) is checked first though the identification number (Text2) comes first on screen.
-    {formName::foundationLayer, false, nullptr, -1, nullptr, "Text1", -1, "Text3", -1},
-    {formName::incompressibleFoundation, false, "Text1", -1, "0.8", "Text2", -1, "Text2", -1},
-    {formName::firstFill, false, "Text1", -1, "4", "Text2", -1, "Text2", -1},
-    {formName::firstFillMaterial, false, nullptr, -1, nullptr, "Text2", -1, "Text2", -1},
-    {formName::printTimeCount, false, "Text1", -1, "100", "Text1", -1, "Text1", -1},
-    {formName::printTime, false, "Text1", -1, "30", "Text3", -1, "Text3", -1},
+    {.form = formName::foundationLayer, .afterContinue = "Text1", .afterMainMenu = "Text3"},
+    {.form = formName::incompressibleFoundation,
+     .typedBox = "Text1",
+     .typed = "0.8",
+     .afterContinue = "Text2",
+     .afterMainMenu = "Text2"},
+    {.form = formName::firstFill,
+     .typedBox = "Text1",
+     .typed = "4",
+     .afterContinue = "Text2",
+     .afterMainMenu = "Text2"},
+    {.form = formName::firstFillMaterial, .afterContinue = "Text2", .afterMainMenu = "Text2"},
+    {.form = formName::printTimeCount,
+     .typedBox = "Text1",
+     .typed = "100",
+     .afterContinue = "Text1",
+     .afterMainMenu = "Text1"},
+    {.form = formName::printTime,
+     .typedBox = "Text1",
+     .typed = "30",
+     .afterContinue = "Text3",
+     .afterMainMenu = "Text3"},
     // Main Menu: a material not defined takes the place of the earlier failure.
-    {formName::newFillLayer, false, "Text2", -1, "5", "Text3", -1, "Text2", -1},
-    {formName::desiccation, false, "Text1", -1, "0.5", "Text2", -1, "Text2", -1},
+    {.form = formName::newFillLayer,
+     .typedBox = "Text2",
+     .typed = "5",
+     .afterContinue = "Text3",
+     .afterMainMenu = "Text2"},
+    {.form = formName::desiccation,
+     .typedBox = "Text1",
+     .typed = "0.5",
+     .afterContinue = "Text2",
+     .afterMainMenu = "Text2"},
     // June's rainfall.
-    {formName::climate, false, "Text2", 5, "-2", "Text2", 5, "Text2", 5},
-    {formName::placementArea, false, "Text1", -1, "1", nullptr, -1, "Text2", -1},
-    {formName::newFillMaterialCount, true, "Text1", -1, "31", "Text1", -1, "Text1", -1},
-    {formName::newFillLayerCount, true, nullptr, -1, nullptr, "Text1", -1, "Text1", -1},
+    {.form = formName::climate,
+     .typedBox = "Text2",
+     .typedIndex = 5,
+     .typed = "-2",
+     .afterContinue = "Text2",
+     .afterContinueIndex = 5,
+     .afterMainMenu = "Text2",
+     .afterMainMenuIndex = 5},
+    {.form = formName::placementArea,
+     .typedBox = "Text1",
+     .typed = "1",
+     .afterContinue = nullptr,
+     .afterMainMenu = "Text2"},
+    {.form = formName::newFillMaterialCount,
+     .restart = true,
+     .typedBox = "Text1",
+     .typed = "31",
+     .afterContinue = "Text1",
+     .afterMainMenu = "Text1"},
+    {.form = formName::newFillLayerCount,
+     .restart = true,
+     .afterContinue = "Text1",
+     .afterMainMenu = "Text1"},
 };
 
 class RefusalFocus : public FormTest, public ::testing::WithParamInterface<RefusalCase> {

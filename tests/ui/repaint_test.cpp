@@ -79,7 +79,6 @@ TEST_F(RepaintTest, AControlThatDidNotChangeIsNotDrawnAgain) {
     const std::vector<std::function<void()>> wholeFrames{
         [&] { app.requestFullFrame(); },
         [&] { app.dispatch(Event::resize(25, 80)); },
-        [&] { app.dispatch(Event::ctrlKey(U'l')); },
         [&] { app.show("Under"); },
         [&] { app.show("Test"); },
     };
@@ -127,7 +126,7 @@ TEST_F(RepaintTest, EveryChangeFromCodeLooksAsAWholeFrame) {
         {"drive chosen by key", [&] { app.dispatch(Event::keyCode(key::down)); }},
         {"control moved", [&] { the<ListBox>("Items").move(5, 35, 3, 15); }},
         {"form caption", [&] { form->setCaption("RENAMED"); }},
-        {"form footer", [&] { form->setFooter("F1 Help"); }},
+        {"form footer", [&] { form->addKeys({{key::f1, [](const Event&) {}, "F1 Help"}}); }},
         {"form moved", [&] { form->move(4, 10, 15, 58); }},
         {"maximized", [&] { form->setWindowState(WindowState::maximized); }},
         {"restored", [&] { form->setWindowState(WindowState::normal); }},
