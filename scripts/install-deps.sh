@@ -5,8 +5,8 @@
 # Usage: scripts/install-deps.sh build|test
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build libncurses-dev nlohmann-json3-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux screen locales procps util-linux git man-db clang libclang-rt-dev strace chromium fonts-dejavu-core)
+build_packages=(g++ cmake ninja-build libncurses-dev nlohmann-json3-dev libssl-dev)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux screen locales procps util-linux git man-db clang libclang-rt-dev strace chromium fonts-dejavu-core poppler-utils)
 
 case "${1:-}" in
   build) packages=("${build_packages[@]}") ;;

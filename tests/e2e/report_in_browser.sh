@@ -104,6 +104,41 @@ open_page --screenshot="$shots/sample.png" --window-size=1000,2000 "file://$work
 check "a screenshot of the sample's report" test -s "$shots/sample.png"
 echo "three browser starts in $((SECONDS - start)) s; screenshot in $shots/sample.png"
 
+# Printed to PDF, as a reviewer prints the page to hand it in: pages of the paper asked
+# for, and no drawing cut across two, so each drawing's top and bottom texts share a page.
+page_texts() { pdftotext -f "$2" -l "$2" -layout "$1" - 2>/dev/null; }
+pages_of() { pdfinfo "$1" 2>/dev/null | awk '/^Pages:/ {print $2}'; }
+# On every page as many of the first pattern as of the second.
+same_page_counts() {
+  local pdf=$1 top=$2 bottom=$3 page
+  for page in $(seq 1 "$(pages_of "$pdf")"); do
+    [ "$(page_texts "$pdf" "$page" | grep -c -- "$top")" -eq "$(page_texts "$pdf" "$page" | grep -c -- "$bottom")" ] ||
+      return 1
+  done
+}
+printed() {
+  local name=$1 paper=$2 size=$3
+  check "$name: vrk report --paper $paper" "$vrk" report "$name.vrk" --paper "$paper" -o "$name-$paper.html"
+  open_page --no-pdf-header-footer --print-to-pdf="$work/$name-$paper.pdf" "file://$work/$name-$paper.html" \
+    >/dev/null 2>&1 || true
+  check "$name: printed on $paper" bash -c "pdfinfo '$name-$paper.pdf' | grep -q '^Page size: *$size'"
+  check "$name on $paper: no curve cut across pages" same_page_counts "$name-$paper.pdf" \
+    'void ratio against effective stress' 'effective stress (log)'
+  check "$name on $paper: no permeability curve cut across pages" same_page_counts "$name-$paper.pdf" \
+    'void ratio against permeability' 'permeability (log)'
+  check "$name on $paper: the profile on one page" same_page_counts "$name-$paper.pdf" 'Water table' \
+    'Incompressible foundation, top'
+  check "$name on $paper: the fill schedule on one page" same_page_counts "$name-$paper.pdf" 'thickness placed' \
+    'time (time periods)'
+}
+if command -v pdfinfo >/dev/null; then
+  printed four_materials a4 '59[45][.0-9]* x 84[12][.0-9]* pts (A4)'
+  printed four_materials letter '612 x 792'
+  printed sample letter '612 x 792'
+else
+  echo "pdfinfo not found: the printed pages are left out (scripts/install-deps.sh test installs poppler-utils)"
+fi
+
 if [ "$failures" -ne 0 ]; then
   for f in sample four_materials; do echo "--- $f drawings:"; cat "$f.drawings" 2>/dev/null || true; done
   tail -5 browser.log 2>/dev/null || true

@@ -20,10 +20,10 @@ chmod +x "$stubs/dpkg-query" "$stubs/id"
 rc=0
 out=$(PATH="$stubs:$PATH" bash "$script" build 2>&1) || rc=$?
 check "missing packages as a user: status 1" test "$rc" -eq 1
-check "names the one command" grep -qx '  sudo apt-get install cmake ninja-build libncurses-dev nlohmann-json3-dev' <<<"$out"
+check "names the one command" grep -qx '  sudo apt-get install cmake ninja-build libncurses-dev nlohmann-json3-dev libssl-dev' <<<"$out"
 rc=0
 out=$(PATH="$stubs:$PATH" bash "$script" test 2>&1) || rc=$?
-check "the tests' packages too" grep -q 'apt-get install cmake ninja-build libncurses-dev nlohmann-json3-dev libgtest-dev' <<<"$out"
+check "the tests' packages too" grep -q 'apt-get install cmake ninja-build libncurses-dev nlohmann-json3-dev libssl-dev libgtest-dev' <<<"$out"
 
 printf '#!/bin/sh\necho "install ok installed"\n' >"$stubs/dpkg-query"
 rc=0

@@ -142,5 +142,32 @@ TEST(Report, OfDataBeyondEveryCapacityAndNotFiniteStaysWithinTheArrays) {
     EXPECT_NE(page.find("</html>"), std::string::npos);
 }
 
+// The header a reader of the printed page checks first; every text in it is escaped.
+TEST(Report, HeaderNamesTheFileItsDigestAndWhoMadeIt) {
+    const ReportOptions options{.job = "Harbour <Pond 4> \x1b[2J",
+                                .author = "A. & B. Engineer",
+                                .paper = Paper::letter,
+                                .madeOn = "2027-01-05",
+                                .version = "9.9",
+                                .facts = FileFacts{578, std::string(64, 'a')}};
+    const std::string page = renderReport(loaded(korvast::testing::sampleProject()), "sample.vrk", options);
+    for (const std::string& row : std::vector<std::string>{"<tr><th>job</th><td>Harbour &lt;Pond 4&gt; \\x1b[2J</td></tr>", "<tr><th>author</th><td>A. &amp; B. Engineer</td></tr>",
+          "<tr><th>file</th><td>sample.vrk</td></tr>", "<tr><th>size</th><td>578 bytes</td></tr>",
+          "<tr><th>SHA-256</th><td>" + std::string(64, 'a') + "</td></tr>",
+          "<tr><th>report made</th><td>2027-01-05</td></tr>", "<tr><th>made by</th><td>vrk 9.9 (KORVAST)</td></tr>"})
+        EXPECT_NE(page.find(row), std::string::npos) << row;
+    EXPECT_EQ(page.find('\x1b'), std::string::npos);
+    EXPECT_EQ(count(page, "@page \\{ size: letter;"), 1);
+    EXPECT_EQ(count(renderReport(loaded(korvast::testing::sampleProject()), "sample.vrk"), "@page \\{ size: A4;"), 1);
+    // Without them, no job or author row.
+    EXPECT_EQ(renderReport(loaded(korvast::testing::sampleProject()), "sample.vrk").find("<th>job</th>"),
+              std::string::npos);
+}
+
+TEST(FileFacts, DigestIsSha256) {
+    EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
 }  // namespace
 }  // namespace vrk

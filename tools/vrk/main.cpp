@@ -50,7 +50,8 @@ const char* const usage =
     "  vrk table FILE --material N --set TABLE.csv [-o OUT]\n"
     "                                    put the table of TABLE.csv in place of material N's\n"
     "                                    and write the file again, checked as a save is\n"
-    "  vrk report FILE [-o OUT.html]     write the file's data as one HTML page: every value,\n"
+    "  vrk report FILE [-o OUT.html] [--job TEXT] [--author TEXT] [--paper a4|letter]\n"
+    "                                    write the file's data as one HTML page: every value,\n"
     "                                    the curves of each material, the layer profile and\n"
     "                                    what the check found (status 0 even when it fails)\n"
     "  vrk export FILE                   print every value of a file as JSON, under the\n"
@@ -109,14 +110,33 @@ struct Arguments {
     std::vector<std::string> files;
     std::optional<std::string> output;     // -o
     std::optional<std::string> subLayers;  // --sublayers
-    bool strict = false;                   // --strict
+    bool strict = false;                   // check: --strict
+    std::optional<std::string> job;        // report: --job
+    std::optional<std::string> author;     // report: --author
+    std::optional<std::string> paper;      // report: --paper
 };
 
-std::optional<Arguments> parseArguments(int argc, char** argv, bool takesSubLayers, bool takesStrict,
-                                        std::string& error) {
+// The options that take a value, beside -o, and the commands that take them.
+struct ValueOption {
+    const char* name;
+    std::optional<std::string> Arguments::*value;
+    const char* command;
+};
+constexpr ValueOption valueOptions[] = {
+    {"--sublayers", &Arguments::subLayers, "convert"},
+    {"--job", &Arguments::job, "report"},
+    {"--author", &Arguments::author, "report"},
+    {"--paper", &Arguments::paper, "report"},
+};
+
+std::optional<Arguments> parseArguments(int argc, char** argv, const std::string& command, std::string& error) {
     Arguments arguments;
     for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
+        if (command == "check" && argument == "--strict") {
+            arguments.strict = true;
+            continue;
+        }
         std::optional<std::string>* option = nullptr;
         std::string inlineValue;
         if (argument == "-o" || argument == "--output") {
@@ -124,18 +144,22 @@ std::optional<Arguments> parseArguments(int argc, char** argv, bool takesSubLaye
         } else if (argument.rfind("--output=", 0) == 0) {
             option = &arguments.output;
             inlineValue = argument.substr(9);
-        } else if (takesSubLayers && argument == "--sublayers") {
-            option = &arguments.subLayers;
-        } else if (takesSubLayers && argument.rfind("--sublayers=", 0) == 0) {
-            option = &arguments.subLayers;
-            inlineValue = argument.substr(12);
-        } else if (takesStrict && argument == "--strict") {
-            arguments.strict = true;
-            continue;
-        } else if (argument.size() > 1 && argument[0] == '-') {
-            error = "unknown option '" + argument + "'";
-            return std::nullopt;
-        } else {
+        }
+        for (const ValueOption& known : valueOptions) {
+            if (option != nullptr || command != known.command) continue;
+            const std::string name = known.name;
+            if (argument == name) {
+                option = &(arguments.*known.value);
+            } else if (argument.rfind(name + "=", 0) == 0) {
+                option = &(arguments.*known.value);
+                inlineValue = argument.substr(name.size() + 1);
+            }
+        }
+        if (option == nullptr) {
+            if (argument.size() > 1 && argument[0] == '-') {
+                error = "unknown option '" + argument + "'";
+                return std::nullopt;
+            }
             arguments.files.push_back(argument);
             continue;
         }
@@ -342,7 +366,22 @@ int report(const Arguments& arguments) {
     const LoadedFile file = loadEitherKind(fileName);
     if (file.outcome == Outcome::unreadable)
         return fileError(fileName, file.report.problem + otherKindHint(fileName, false));
-    const std::string page = renderReport(file, fileName);
+    ReportOptions options{.job = arguments.job.value_or(""),
+                          .author = arguments.author.value_or(""),
+                          .paper = localePaper(),
+                          .madeOn = todaysDate(),
+                          .version = KORVAST_VERSION,
+                          .facts = readFileFacts(fileName)};
+    if (arguments.paper) {
+        if (*arguments.paper == "a4" || *arguments.paper == "A4") {
+            options.paper = Paper::a4;
+        } else if (*arguments.paper == "letter") {
+            options.paper = Paper::letter;
+        } else {
+            return wrongCall("--paper takes a4 or letter, not '" + printable(*arguments.paper) + "'");
+        }
+    }
+    const std::string page = renderReport(file, fileName, options);
     if (!arguments.output)
         return writeStandardOutput(page) ? exitPass : fileError("standard output", "cannot be written");
     std::string problem;
@@ -416,7 +455,7 @@ int main(int argc, char** argv) {
     if (command == "diff") run = diff;
     if (!run) return wrongCall("unknown command '" + command + "'");
     std::string error;
-    const std::optional<Arguments> arguments = parseArguments(argc, argv, command == "convert", command == "check", error);
+    const std::optional<Arguments> arguments = parseArguments(argc, argv, command, error);
     if (!arguments) return wrongCall(error);
     return run(*arguments);
 }

@@ -1,6 +1,11 @@
 #include "report.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <initializer_list>
 #include <memory>
 
@@ -52,7 +57,7 @@ svg .water { stroke: #1565c0; stroke-width: 1.6; stroke-dasharray: 6 3; }
 svg text.water-label { fill: #1565c0; }
 svg .placed { fill: #6d5a2b; }
 svg .placed.flagged, svg text.flag-mark { fill: #c00000; }
-@page { margin: 15mm 14mm; }
+table.header th { width: 9em; }
 @media print {
   body { max-width: none; margin: 0; padding: 0; font-size: 10pt; }
   h2, h3 { break-after: avoid; page-break-after: avoid; }
@@ -260,6 +265,24 @@ void profileSection(Page& page, const ProjectData& data) {
     page.add("</ul>\n");
 }
 
+// The block a reader of the printed page checks first: which file, when, by whom, with what.
+void header(Page& page, const std::string& fileName, const ReportOptions& options) {
+    page.add("<table class=\"header\"><tbody>\n");
+    const auto row = [&](std::string_view words, const std::string& value) {
+        page.add("<tr><th>" + htmlText(words) + "</th><td>" + htmlText(value) + "</td></tr>\n");
+    };
+    if (!options.job.empty()) row("job", options.job);
+    if (!options.author.empty()) row("author", options.author);
+    row("file", fileName);
+    if (options.facts) {
+        row("size", std::to_string(options.facts->size) + (options.facts->size == 1 ? " byte" : " bytes"));
+        row("SHA-256", options.facts->sha256);
+    }
+    if (!options.madeOn.empty()) row("report made", options.madeOn);
+    if (!options.version.empty()) row("made by", "vrk " + options.version + " (KORVAST)");
+    page.add("</tbody></table>\n");
+}
+
 void problem(Page& page, const ProjectData& data, bool withExecution) {
     page.heading(2, "Problem", "problem");
     page.add("<table class=\"values\"><thead><tr><th>value</th><th>as given</th><th>unit</th></tr></thead><tbody>\n");
@@ -335,13 +358,40 @@ void restartFileSections(Page& page, const ProjectData& data) {
 
 }  // namespace
 
-std::string renderReport(const LoadedFile& file, const std::string& fileName) {
+Paper localePaper() {
+    const char* name = nullptr;
+    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        name = std::getenv(variable);
+        if (name != nullptr && *name != '\0') break;
+        name = nullptr;
+    }
+    if (name == nullptr) return Paper::a4;
+    const locale_t locale = newlocale(LC_PAPER_MASK, name, static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr)) return Paper::a4;
+    // glibc gives the width in millimetres in the low 32 bits of the item's value: 216 for Letter.
+    const auto width =
+        static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(nl_langinfo_l(_NL_PAPER_WIDTH, locale)));
+    freelocale(locale);
+    return width == 216 ? Paper::letter : Paper::a4;
+}
+
+std::string todaysDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return {};
+    char text[16];
+    return std::strftime(text, sizeof text, "%Y-%m-%d", &local) > 0 ? text : "";
+}
+
+std::string renderReport(const LoadedFile& file, const std::string& fileName, const ReportOptions& options) {
     const ProjectData& data = *file.data;
     Page page;
     page.add("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
              htmlText(data.title.empty() ? fileName : data.title) + "</title>\n<style>" + styleSheet +
-             "</style>\n</head>\n<body>\n");
+             "@page { size: " + (options.paper == Paper::letter ? "letter" : "A4") +
+             "; margin: 15mm 14mm; }\n</style>\n</head>\n<body>\n");
     page.heading(1, data.title.empty() ? "(no title)" : data.title, "title");
+    header(page, fileName, options);
     page.paragraph(std::string(file.kind == FileKind::data ? "VOREN data file " : "VOREN restart data file ") +
                    fileName + ", every value as the file gives it.");
     page.paragraph("KORVAST converts no units: each value is in the one system of units the whole file is "
