@@ -16,6 +16,7 @@
 #include "data/value_reader.h"
 #include "flow/findings_list.h"
 #include "forms/form_refusals.h"
+#include "check.h"
 #include "diff.h"
 #include "dump.h"
 #include "json_exchange.h"
@@ -33,10 +34,13 @@ using namespace vrk;
 const char* const usage =
     "Usage: vrk COMMAND [ARGUMENTS]\n"
     "\n"
-    "  vrk check [--strict] FILE...      read each data or restart data file and tell\n"
+    "  vrk check [--strict] [--json] FILE...\n"
+    "                                    read each data or restart data file and tell\n"
     "                                    whether it passes the data check; list what fails,\n"
-    "                                    the values its forms refuse and the warnings of\n"
-    "                                    its reading (with --strict, those fail it too)\n"
+    "                                    the values its forms refuse and the warnings (of\n"
+    "                                    its reading, its print times, doubtful values; with\n"
+    "                                    --strict, those fail it too); --json: as one JSON\n"
+    "                                    document\n"
     "  vrk format FILE [-o OUT]          write a data or restart data file again exactly\n"
     "                                    as KORVAST saves it (to standard output or OUT)\n"
     "  vrk convert OLDFILE --sublayers N [-o OUT]\n"
@@ -111,6 +115,7 @@ struct Arguments {
     std::optional<std::string> output;     // -o
     std::optional<std::string> subLayers;  // --sublayers
     bool strict = false;                   // check: --strict
+    bool json = false;                     // check: --json
     std::optional<std::string> job;        // report: --job
     std::optional<std::string> author;     // report: --author
     std::optional<std::string> paper;      // report: --paper
@@ -135,6 +140,10 @@ std::optional<Arguments> parseArguments(int argc, char** argv, const std::string
         const std::string argument = argv[i];
         if (command == "check" && argument == "--strict") {
             arguments.strict = true;
+            continue;
+        }
+        if (command == "check" && argument == "--json") {
+            arguments.json = true;
             continue;
         }
         std::optional<std::string>* option = nullptr;
@@ -189,51 +198,33 @@ std::vector<CheckFinding> formsRefuse(const LoadedFile& file) {
     return refusals;
 }
 
-std::string valuesCount(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " value" : " values");
-}
-
-void listWarnings(std::FILE* out, const ProjectData& data) {
-    for (const std::string& warning : data.readWarnings)
-        std::fprintf(out, "  Warning: %s\n", printable(warning).c_str());
-}
-
-// One file's lines of check; its exit status.
-int checkFile(const std::string& fileName, bool strict) {
+// One file's check, for its lines or the JSON document.
+CheckedFile checkOne(const std::string& fileName) {
     const LoadedFile file = loadEitherKind(fileName);
-    const std::string name = printable(fileName);
-    if (file.outcome == Outcome::unreadable) {
-        // One line: the warnings of a reading that stopped may come of the wrong kind of file.
-        return fileError(fileName, file.report.problem + otherKindHint(fileName, false));
-    }
-    const std::vector<CheckFinding> refusals = formsRefuse(file);
-    const std::string refused = "their forms refuse " + valuesCount(refusals.size()) + ":";
-    if (file.outcome == Outcome::failsCheck) {
-        std::printf("%s: %s, fails the check\n", name.c_str(), kindName(file.kind));
-        listFindings(stdout, file.report);
-        if (!refusals.empty()) std::printf("%s: %s\n", name.c_str(), refused.c_str());
-    } else {
-        const char* judged =
-            file.kind == FileKind::data ? "passes the check" : "read (restart data are not checked)";
-        std::printf("%s: %s, %s%s\n", name.c_str(), kindName(file.kind), judged,
-                    refusals.empty() ? "" : (", but " + refused).c_str());
-    }
-    for (const CheckFinding& refusal : refusals)
-        std::printf("  %s\n", printable(describeFinding(refusal)).c_str());
-    listWarnings(stdout, *file.data);
-    if (file.outcome == Outcome::failsCheck) return exitFailsCheck;
-    // VOREN can read the file: only a strict check fails it for the forms or the warnings.
-    return strict && !(refusals.empty() && file.data->readWarnings.empty()) ? exitFailsCheck : exitPass;
+    if (file.outcome == Outcome::unreadable)
+        return unreadableFile(fileName, file.report.problem + otherKindHint(fileName, false));
+    return checkedFile(fileName, file, formsRefuse(file));
 }
 
 int check(const Arguments& arguments) {
     if (arguments.files.empty()) return wrongCall("check needs at least one file");
     if (arguments.output) return wrongCall("check writes no file, so -o does not apply");
     int result = exitPass;
+    std::vector<CheckedFile> checked;
     for (const std::string& fileName : arguments.files) {
-        const int status = checkFile(fileName, arguments.strict);
+        CheckedFile file = checkOne(fileName);
+        const int status = file.status(arguments.strict);
         if (status == exitError || result == exitPass) result = status;
+        if (arguments.json) {
+            checked.push_back(std::move(file));
+        } else if (!file.kind) {
+            // One line: the warnings of a reading that stopped may come of the wrong kind of file.
+            fileError(fileName, file.problem);
+        } else {
+            std::fputs(checkLines(file).c_str(), stdout);
+        }
     }
+    if (arguments.json) std::fputs(checkJson(checked, arguments.strict).c_str(), stdout);
     return result;
 }
 
