@@ -74,6 +74,16 @@ std::string shownNumber(float value) {
     return text;
 }
 
+// Whether the check lets the value pass, as far as the value alone decides.
+bool passesTheCheck(FieldId id, float value) {
+    if (!std::isfinite(value)) return false;
+    switch (fieldEntry(id).rule.rule) {
+        case ValueRule::atLeastZero: return value >= 0;
+        case ValueRule::aboveZero: return value > 0;
+        default: return true;
+    }
+}
+
 class Reviewer {
 public:
     explicit Reviewer(const ProjectData& data) : data_(data), origins_(data), system_(unitSystemOf(data)) {}
@@ -133,6 +143,7 @@ private:
 
     // Every rule of the field; rows is the table's length for the point rules.
     void judge(FieldAt at, int rows = 0) {
+        if (!passesTheCheck(at.id, value(at))) return;  // its finding says enough
         for (const PlausibilityRule& rule : rules)
             if (rule.field == at.id)
                 if (std::string doubt = doubtOf(rule, at, rows); !doubt.empty()) warn(rule, at, std::move(doubt));
@@ -156,7 +167,9 @@ private:
                 for (int neighbour : {at.row - 1, at.row + 1}) {
                     if (neighbour < 1 || neighbour > rows) continue;
                     const float other = value({at.id, at.index, neighbour});
-                    if (v <= 0 || other <= 0 || (v <= rule.high * other && v * rule.high >= other)) return {};
+                    if (v <= 0 || other <= 0 || !passesTheCheck(at.id, other) ||
+                        (v <= rule.high * other && v * rule.high >= other))
+                        return {};
                     if (doubt.empty())
                         doubt = words + " is more than ten times off point " + std::to_string(neighbour) + "'s " +
                                 shownNumber(other);
@@ -177,7 +190,9 @@ private:
         const TableRow& before = data_.propertyTables[at.index][at.row - 1];
         const TableRow& here = data_.propertyTables[at.index][at.row];
         const TableRow& after = data_.propertyTables[at.index][at.row + 1];
-        if (before.permeability <= 0 || here.permeability <= 0 || after.permeability <= 0) return {};
+        for (const TableRow* row : {&before, &here, &after})
+            if (!(row->permeability > 0) || !std::isfinite(row->permeability) || !std::isfinite(row->voidRatio))
+                return {};
         const double span = after.voidRatio - before.voidRatio;
         const double share = span != 0 ? (here.voidRatio - before.voidRatio) / span : 0.5;
         if (share < 0 || share > 1) return {};  // out of order: the curve view says so

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "data/plausibility.h"
 #include "data/save_findings.h"
 #include "flow/entry_form.h"
 #include "flow/form_names.h"
@@ -140,6 +141,11 @@ void FindingsList::fill() {
         list_->addItem("Warning: " + warning.item + " at " + warning.shown + " is not " + warning.rule +
                        "; the data can still be saved");
         findings_.push_back(std::move(warning));
+    }
+    // The values that are likely typos, each leading to its box.
+    for (PlausibilityWarning& warning : plausibilityWarnings(data_)) {
+        list_->addItem("Warning: " + escapeUnprintable(describeWarning(warning)));
+        findings_.push_back(std::move(warning.place));
     }
     // Then what the reading of the file read through.
     firstReadWarning_ = findings_.size();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "data/file_formats.h"
 #include "data/units.h"
@@ -110,6 +112,36 @@ TEST(Plausibility, RatiosWithSecondaryCompression) {
         EXPECT_EQ(described(data), std::vector<std::string>{}) << "without secondary compression: " << c.to;
         data.incompressibleFoundation.secondaryStartPressure = 100;
         EXPECT_EQ(described(data), std::vector<std::string>{c.warning}) << c.to;
+    }
+}
+
+// A value the check refuses is a finding already; no rule doubts it on top.
+TEST(Plausibility, AValueTheCheckRefusesIsNotWarnedOfAgain) {
+    const struct {
+        const char* name;
+        std::function<void(ProjectData&)> change;
+    } cases[] = {
+        {"specific gravity 0", [](ProjectData& d) { d.materials[2].specificGravity = 0; }},
+        {"specific gravity -2.65", [](ProjectData& d) { d.materials[2].specificGravity = -2.65f; }},
+        {"specific gravity not a number", [](ProjectData& d) { d.materials[2].specificGravity = std::nanf(""); }},
+        {"rainfall -46", [](ProjectData& d) { d.monthlyClimate.rainfall[7] = -46; }},
+        {"efficiency infinite",
+         [](ProjectData& d) { d.drainageEfficiency = std::numeric_limits<float>::infinity(); }},
+        {"void ratio -31", [](ProjectData& d) { d.propertyTables[2][2].voidRatio = -31; }},
+        // Nor are its neighbours doubted for it.
+        {"a neighbour's void ratio infinite",
+         [](ProjectData& d) { d.propertyTables[2][1].voidRatio = std::numeric_limits<float>::infinity(); }},
+        {"a neighbour's permeability not a number",
+         [](ProjectData& d) {
+             d.materials[2].tableRows = 3;
+             d.propertyTables[2][3] = {2, 50, 1e-8f};
+             d.propertyTables[2][1].permeability = std::nanf("");
+         }},
+    };
+    for (const auto& c : cases) {
+        ProjectData data = sampleProject();
+        c.change(data);
+        EXPECT_EQ(described(data), std::vector<std::string>{}) << c.name;
     }
 }
 

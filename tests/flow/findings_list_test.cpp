@@ -413,5 +413,58 @@ TEST_F(FindingsTest, PrintTimesThatDoNotIncreaseAreAWarningThatLetsTheSavePass) 
     EXPECT_EQ(data.currentIndex, 4);
 }
 
+// A doubtful value is a warning in the check's words, after what is to mend,
+// and Open Form leads to its box as for a finding; the data still save.
+TEST_F(FindingsTest, DoubtfulValuesAreWarningsThatLeadToTheirBoxes) {
+    const struct {
+        std::function<void(ProjectData&)> change;
+        const char* item;
+        const char* form;
+        const char* control;
+        int index;
+    } cases[] = {
+        {[](ProjectData& d) { d.materials[2].specificGravity = 265; },
+         "Warning: material 2: specific gravity of solids 265 is outside 2.0 to 3.5",
+         formName::materialProperties, "Text2", -1},
+        {[](ProjectData& d) { d.propertyTables[2][2].voidRatio = 31; },
+         "Warning: material 2 table row 2: void ratio 31 is above 30",
+         formName::propertyTablePage1, "Text1", 1},
+        {[](ProjectData& d) { d.monthlyClimate.rainfall[7] = 46; },
+         "Warning: month 7: rainfall 46 is above 33 feet (10 metres) a month", formName::climate,
+         "Text2", 6},
+        {[](ProjectData& d) { d.incompressibleFoundation.waterUnitWeight = 6.24f; },
+         "Warning: incompressible foundation: unit weight of water 6.24 is neither 62.4 (feet, pounds) nor 9.81 "
+         "(metres, kilonewtons)",
+         formName::incompressibleFoundation, "Text6", -1},
+        {[](ProjectData& d) { d.drainageEfficiency = 10; },
+         "Warning: desiccation: surface drainage efficiency 10 is above 1",
+         formName::placementArea, "Text4", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        app.unload(formName::mainMenu);
+        for (const char* form : {c.form, formName::findings}) app.unload(form);
+        data.reset();
+        FileStatus status = fileOk;
+        readFile(FileKind::data, data, KORVAST_FIXTURES "/sample.vrk", status);
+        ASSERT_EQ(status, fileOk);
+        c.change(data);
+        EXPECT_TRUE(findingsBeforeSave(data).empty());
+        show(formName::mainMenu);
+        terminal.pushKey(f2);
+        run();
+        ASSERT_EQ(app.activeFormName(), formName::findings);
+        EXPECT_EQ(list().items(), std::vector<std::string>{c.item});
+        EXPECT_NE(screenText().find("Nothing keeps the data from being saved; to look at:"), std::string::npos);
+        terminal.pushKey(enter);  // Open Form
+        run();
+        ASSERT_EQ(app.activeFormName(), c.form);
+        const ui::Control* focused = app.form(c.form)->focused();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->name(), c.control);
+        EXPECT_EQ(focused->index(), c.index);
+    }
+}
+
 }  // namespace
 }  // namespace korvast
