@@ -129,12 +129,13 @@ void EntryForm::showFieldHelp() {
 std::optional<std::string> EntryForm::fieldHelp(const ui::Control& control) const {
     for (const BoxBinding& binding : boxes_)
         if (binding.box == &control)
-            return fieldHelpText(binding.help, acceptedWords(binding), {binding.field, fieldIndex(), binding.row});
+            return fieldHelpText(binding.help, acceptedWords(binding), {binding.field, fieldIndex(), binding.row},
+                                 data);
     for (const OptionBinding& binding : options_)
         for (const ui::OptionButton* button : binding.buttons)
-            if (button == &control) return fieldHelpText(binding.help, {binding.field, fieldIndex()});
+            if (button == &control) return fieldHelpText(binding.help, {binding.field, fieldIndex()}, data);
     for (const ShownField& shown : otherFields_)
-        if (shown.control == &control) return fieldHelpText(shown.help, {shown.field, fieldIndex()});
+        if (shown.control == &control) return fieldHelpText(shown.help, {shown.field, fieldIndex()}, data);
     return std::nullopt;
 }
 

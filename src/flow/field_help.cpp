@@ -1,16 +1,23 @@
 #include "flow/field_help.h"
 
+#include <algorithm>
+
+#include "data/plausibility.h"
+#include "data/units.h"
+#include "text/number_text.h"
+
 namespace korvast {
 
 namespace {
 
 // The program keeps no units: the numbers reach VOREN as typed, so the fields
-// that meet in one equation must be given in one system of units. Each unit
-// line names its kind of unit and what it is in the two usual systems: feet,
+// that meet in one equation must be given in one system of units. While the
+// file's system is not known, each unit line names its kind of unit and what
+// it is in the two usual systems: feet,
 // days, pounds per square foot (water 62.4 pounds per cubic foot), or metres,
 // days, kilonewtons per square metre (water 9.81 kilonewtons per cubic metre).
-const char* unitLine(FieldId id) {
-    switch (fieldEntry(id).unit) {
+const char* unitLineOfBothSystems(UnitKind unit) {
+    switch (unit) {
         case UnitKind::none: return "Unit: none, a pure number, the same in feet and in metres.";
         case UnitKind::length:
             return "Unit: a length, in feet or in metres; the one length unit of every thickness, elevation, "
@@ -34,6 +41,30 @@ const char* unitLine(FieldId id) {
             return "Unit: a depth of water per month, in feet or in metres per month.";
     }
     return "";
+}
+
+const char* unitKindWords(UnitKind unit) {
+    switch (unit) {
+        case UnitKind::none: return "none";
+        case UnitKind::length: return "a length";
+        case UnitKind::stress: return "a stress";
+        case UnitKind::unitWeight: return "a unit weight";
+        case UnitKind::time: return "a time";
+        case UnitKind::velocity: return "a velocity";
+        case UnitKind::depthPerMonth: return "a depth of water per month";
+    }
+    return "";
+}
+
+// Once the unit weight of water tells the file's system, the line names the
+// unit itself, and how it is known.
+std::string unitLine(FieldId id, const ProjectData& data) {
+    const UnitKind unit = fieldEntry(id).unit;
+    const UnitSystem system = unitSystemOf(data);
+    if (unit == UnitKind::none || system == UnitSystem::unknown) return unitLineOfBothSystems(unit);
+    return std::string("Unit: ") + unitKindWords(unit) + ", in " + unitInWords(unit, system) +
+           " in this file (unit weight of water " +
+           formatGeneral(data.incompressibleFoundation.waterUnitWeight) + ").";
 }
 
 // Which card holds a value, in words.
@@ -115,10 +146,14 @@ std::string whereWritten(FieldAt at) {
 
 }  // namespace
 
-std::string fieldHelpText(const HelpWords& words, std::string_view accepted, FieldAt at) {
-    std::string unit = unitLine(at.id);
+std::string fieldHelpText(const HelpWords& words, std::string_view accepted, FieldAt at, const ProjectData& data) {
+    std::string unit = unitLine(at.id, data);
     if (words.unitNote != nullptr) unit += std::string(" ") + words.unitNote;
-    return std::string(words.about) + "\r" + unit + "\rAccepted: " + std::string(accepted) + "\r" +
+    // What the plausibility review takes as usual, a line each.
+    std::string usual = usualWords(at.id);
+    std::replace(usual.begin(), usual.end(), '\n', '\r');
+    if (!usual.empty()) usual += "\r";
+    return std::string(words.about) + "\r" + unit + "\rAccepted: " + std::string(accepted) + "\r" + usual +
            whereWritten(at);
 }
 

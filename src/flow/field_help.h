@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/field_catalogue.h"
+#include "data/project_data.h"
 
 namespace korvast {
 
@@ -20,10 +21,11 @@ struct HelpWords {
 };
 
 // The help of the value `at`: lines joined by '\r'; `accepted` follows "Accepted: ".
-std::string fieldHelpText(const HelpWords& words, std::string_view accepted, FieldAt at);
+// The unit is named in the system of units of `data` where they tell one.
+std::string fieldHelpText(const HelpWords& words, std::string_view accepted, FieldAt at, const ProjectData& data);
 // Of a control without checks: the form's own accepted words.
-inline std::string fieldHelpText(const HelpWords& words, FieldAt at) {
-    return fieldHelpText(words, words.accepted, at);
+inline std::string fieldHelpText(const HelpWords& words, FieldAt at, const ProjectData& data) {
+    return fieldHelpText(words, words.accepted, at, data);
 }
 
 }  // namespace korvast

@@ -13,15 +13,20 @@ namespace korvast {
 namespace {
 
 // What the field is, its unit, the range the form accepts, and its place in the file.
-void expectUnitRangeAndCard(const std::string& text, const std::string& key) {
+void expectUnitRangeAndCard(const std::string& text, const std::string& key, bool systemKnown) {
     ASSERT_NE(text.find("\rUnit: "), std::string::npos) << key;
-    // The unit's kind, and what it is in both usual systems.
+    // The unit's kind, and what it is in the file's system, or in both usual systems.
     const std::size_t unitAt = text.find("\rUnit: ");
     const std::string unit = text.substr(unitAt + 1, text.find('\r', unitAt + 1) - unitAt - 1);
     const bool none = unit.starts_with("Unit: none,");
     const bool english = unit.find("feet") != std::string::npos || unit.find("foot") != std::string::npos;
     const bool metric = unit.find("metre") != std::string::npos;
-    EXPECT_TRUE(english && metric) << key << ": " << unit;
+    if (systemKnown && !none) {
+        EXPECT_NE(unit.find(" in this file (unit weight of water "), std::string::npos) << key << ": " << unit;
+        EXPECT_FALSE(metric) << key << ": " << unit;
+    } else {
+        EXPECT_TRUE(english && metric) << key << ": " << unit;
+    }
     EXPECT_TRUE(none || unit.starts_with("Unit: a ")) << key << ": " << unit;
     EXPECT_NE(text.find("\rAccepted: "), std::string::npos) << key;
     EXPECT_NE(text.find("ata file: "), std::string::npos) << key;
@@ -83,6 +88,65 @@ TEST_F(FieldHelpTest, TheCardLinesOfTheFillMaterialFollowTheFile) {
     }
 }
 
+// The unit weight of water tells the file's system, and the unit line then
+// names the unit itself; while it tells none, the line gives both systems.
+TEST_F(FieldHelpTest, TheUnitIsNamedInTheFilesSystem) {
+    const struct {
+        float waterUnitWeight;
+        const char* stress;
+        const char* depthPerMonth;
+    } cases[] = {
+        {62.4f, "Unit: a stress, in pounds per square foot in this file (unit weight of water 62.4).",
+         "Unit: a depth of water per month, in feet per month in this file (unit weight of water 62.4)."},
+        {9.8f, "Unit: a stress, in kilonewtons per square metre in this file (unit weight of water 9.8).",
+         "Unit: a depth of water per month, in metres per month in this file (unit weight of water 9.8)."},
+        {6.24f, "Unit: a stress, in pounds per square foot (with feet) or kilonewtons per square metre",
+         "Unit: a depth of water per month, in feet or in metres per month."},
+        {0, "Unit: a stress, in pounds per square foot (with feet) or kilonewtons per square metre",
+         "Unit: a depth of water per month, in feet or in metres per month."},
+    };
+    for (const auto& c : cases) {
+        for (const char* form : {formName::propertyTablePage1, formName::climate}) app.unload(form);
+        data = testing::sampleProject();
+        data.currentIndex = 1;
+        data.incompressibleFoundation.waterUnitWeight = c.waterUnitWeight;
+        show(formName::propertyTablePage1);
+        const std::optional<std::string> stress = helpOf(formName::propertyTablePage1, "Text2", 0);
+        ASSERT_TRUE(stress);
+        EXPECT_NE(stress->find("\r" + std::string(c.stress)), std::string::npos) << c.waterUnitWeight << *stress;
+        show(formName::climate);
+        const std::optional<std::string> rainfall = helpOf(formName::climate, "Text2", 0);
+        ASSERT_TRUE(rainfall);
+        EXPECT_NE(rainfall->find("\r" + std::string(c.depthPerMonth) + " The same unit as the evaporation.\r"),
+                  std::string::npos)
+            << c.waterUnitWeight << *rainfall;
+    }
+}
+
+// A field that a plausibility rule judges says what is usual, after what the form accepts.
+TEST_F(FieldHelpTest, AJudgedFieldSaysWhatIsUsual) {
+    const struct {
+        const char* form;
+        const char* control;
+        int index;
+        const char* usual;
+    } cases[] = {
+        {formName::materialProperties, "Text2", -1, "\rUsual: 2.5 to 2.9 for mineral soils.\r"},
+        {formName::propertyTablePage1, "Text1", 3, "\rUsual: below 20, even for dredged fill at the lowest stress.\r"},
+        {formName::placementArea, "Text4", -1, "\rUsual: 0 to 1 (efficient = 1).\r"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> help = helpOf(c.form, c.control, c.index);
+        ASSERT_TRUE(help) << c.form;
+        const std::size_t usual = help->find(c.usual);
+        EXPECT_NE(usual, std::string::npos) << c.form << ": " << *help;
+        EXPECT_LT(help->find("\rAccepted: "), usual) << c.form;
+    }
+    const std::optional<std::string> thickness = helpOf(formName::foundationLayer, "Text1");
+    ASSERT_TRUE(thickness);
+    EXPECT_EQ(thickness->find("Usual: "), std::string::npos) << *thickness;
+}
+
 TEST_F(FieldHelpTest, ElementsOfAnArrayShareTheirEntry) {
     EXPECT_TRUE(helpOf(formName::climate, "Text1", 11));
     EXPECT_EQ(helpOf(formName::propertyTablePage1, "Text2", 0),
@@ -121,7 +185,7 @@ TEST_P(EveryDataControl, HasItsHelpText) {
         ASSERT_NE(form, nullptr);
         const std::optional<std::string> help = form->fieldHelp(*control);
         ASSERT_TRUE(help) << key;
-        expectUnitRangeAndCard(*help, key);
+        expectUnitRangeAndCard(*help, key, !GetParam().restart);
     }
     EXPECT_GT(dataControls, 0);
 }
