@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "data/plausibility.h"
+#include "flow/findings_list.h"
 #include "flow/navigation.h"
 #include "text/number_text.h"
 
@@ -26,6 +28,23 @@ std::string nameFromCaption(std::string_view caption) {
 // Stores a value as its field keeps it: a count rounded to a whole number.
 void storeField(ProjectData& data, FieldAt at, double value) {
     setFieldValue(data, at, fieldEntry(at.id).kind == FieldKind::count ? storeCount(value) : value);
+}
+
+// The bottom line's words of a doubtful value, within the line's 79 columns:
+// the shorter pointer to F2 where the full one would not fit, and the
+// message cut at a word where even that would not (F2 has it whole).
+std::string doubtNotice(const std::string& message) {
+    constexpr std::size_t width = ui::Screen::columns - 1;
+    const std::string notice = "Warning: " + message + "; F2 lists warnings";
+    if (notice.size() <= width) return notice;
+    const std::string pointer = "; see F2";
+    std::string words = "Warning: " + message;
+    if (words.size() + pointer.size() > width) {
+        words.resize(width - pointer.size() - 3);
+        words.resize(words.rfind(' '));
+        words += "...";
+    }
+    return words + pointer;
 }
 
 }  // namespace
@@ -409,17 +428,35 @@ void EntryForm::continuePressed() {
     }
     if (!beforeStoring()) return;
     storeAndCount();
+    const std::string doubt = doubtOfStored();
     proceed();
+    if (!doubt.empty()) app().setStatusLine(doubt);
+}
+
+std::string EntryForm::doubtOfStored() const {
+    for (const PlausibilityWarning& warning : plausibilityWarnings(data)) {
+        // Where F2 would lead for it: this form, showing the same element, with the value's box.
+        const FindingTarget target = targetOf(warning.place, data.inRestartWork());
+        if (target.form == nullptr || name() != target.form) continue;
+        if (target.index > 0 && target.index != data.currentIndex) continue;
+        for (const BoxBinding& binding : boxes_)
+            if (binding.field == warning.place.field && binding.row == target.row)
+                return doubtNotice(warning.message);
+    }
+    return {};
 }
 
 void EntryForm::mainMenuPressed() {
     const FieldChecks checks = runChecks(true);
     switch (decideLeaving(app(), checks)) {
-        case LeaveDecision::store:
+        case LeaveDecision::store: {
             if (!beforeStoring()) return;
             storeAndCount();
+            const std::string doubt = doubtOfStored();
             toMenu(true);
+            if (!doubt.empty()) app().setStatusLine(doubt);
             break;
+        }
         case LeaveDecision::leaveWithoutStoring: toMenu(false); break;
         case LeaveDecision::stay: correct(checks.about()); break;
     }

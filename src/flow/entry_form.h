@@ -275,6 +275,8 @@ private:
     void continuePressed();
     void mainMenuPressed();
     void showFieldHelp();
+    // The bottom line after storing, when a value this form stored is doubtful: the first such; else empty.
+    std::string doubtOfStored() const;
     // One check of a form, in the order the form runs them.
     struct FormCheck {
         // The box the message is about (of several, the first), which gets the
