@@ -3,6 +3,7 @@
 // file's text reaching the page unescaped.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <regex>
 #include <string>
@@ -81,6 +82,65 @@ TEST(Report, ListsWhatTheCheckFoundAndTheWarnings) {
     EXPECT_NE(page.find("1 warning, which a save lets pass"), std::string::npos);
     EXPECT_NE(page.find("<li>print time 2: print time is 365, must be later than print time 1 at 365"),
               std::string::npos);
+}
+
+// A doubtful value is listed among the warnings and marked where it stands,
+// the mark leading to its warning and the warning's words in its title.
+TEST(Report, MarksEachDoubtfulValueWhereItStands) {
+    const struct {
+        std::function<void(ProjectData&)> change;
+        const char* warning;
+        const char* cell;
+    } cases[] = {
+        {[](ProjectData& d) { d.materials[2].specificGravity = 265; },
+         "material 2: specific gravity of solids 265 is outside 2.0 to 3.5", "<td class=\"number doubted\""},
+        {[](ProjectData& d) { d.propertyTables[2][2].voidRatio = 31; },
+         "material 2 table row 2: void ratio 31 is above 30", "<tr><td class=\"number\">2</td><td class=\"number doubted\""},
+        {[](ProjectData& d) { d.monthlyClimate.rainfall[7] = 46; },
+         "month 7: rainfall 46 is above 33 feet (10 metres) a month",
+         "<td>July</td><td class=\"number\">7.2</td><td class=\"number doubted\""},
+        {[](ProjectData& d) { d.drainageEfficiency = 10; }, "desiccation: surface drainage efficiency 10 is above 1",
+         "<tr><th>surface drainage efficiency</th><td class=\"number doubted\""},
+        {[](ProjectData& d) { d.incompressibleFoundation.waterUnitWeight = 6.24f; },
+         "incompressible foundation: unit weight of water 6.24 is neither 62.4 (feet, pounds) nor 9.81 (metres, "
+         "kilonewtons)",
+         "<tr><th>unit weight of water</th><td class=\"number doubted\""},
+    };
+    for (const auto& c : cases) {
+        ProjectData data = korvast::testing::sampleProject();
+        c.change(data);
+        const std::string page = renderReport(loaded(data), "sample.vrk");
+        const std::string value = std::regex_replace(c.warning, std::regex(".* ([-0-9.]+) is .*"), "$1");
+        EXPECT_NE(page.find("1 warning of a value outside what is usual"), std::string::npos) << c.warning;
+        EXPECT_EQ(page.find("No warning."), std::string::npos) << c.warning;
+        EXPECT_NE(page.find(std::string("<li id=\"doubt-1\"><span class=\"doubt-mark\">\u26a01</span> ") + c.warning +
+                            "</li>"),
+                  std::string::npos)
+            << c.warning;
+        EXPECT_NE(page.find(std::string(c.cell) + " title=\"" + std::regex_replace(c.warning, std::regex("'"), "&#39;") +
+                            "\">" + value + " <a class=\"doubt-mark\" href=\"#doubt-1\">\u26a01</a></td>"),
+                  std::string::npos)
+            << c.warning << "\n" << page.substr(page.find("doubted") - 200, 400);
+        EXPECT_EQ(count(page, "class=\"[a-z ]*doubted\""), 1) << c.warning;
+    }
+    const std::string sample = renderReport(loaded(korvast::testing::sampleProject()), "sample.vrk");
+    EXPECT_EQ(count(sample, "class=\"[a-z ]*doubted|href=\"#doubt-"), 0);
+    EXPECT_NE(sample.find("No warning."), std::string::npos);
+}
+
+// A value two rules doubt carries both marks and both warnings' words.
+TEST(Report, AValueTwoRulesDoubtCarriesBothMarks) {
+    ProjectData data = korvast::testing::sampleProject();
+    // Above 30, and more than ten times point 2's 3, which in a table of two points is doubted too.
+    data.propertyTables[2][1].voidRatio = 80;
+    const std::string page = renderReport(loaded(data), "sample.vrk");
+    EXPECT_NE(page.find("3 warnings of values outside what is usual"), std::string::npos);
+    EXPECT_NE(page.find("<td class=\"number doubted\" title=\"material 2 table row 1: void ratio 80 is above 30; "
+                        "material 2 table row 1: void ratio 80 is more than ten times off point 2&#39;s 3\">80 "
+                        "<a class=\"doubt-mark\" href=\"#doubt-1\">\u26a01</a> "
+                        "<a class=\"doubt-mark\" href=\"#doubt-2\">\u26a02</a></td>"),
+              std::string::npos)
+        << page.substr(page.find("doubted") - 100, 500);
 }
 
 TEST(Report, EscapesTheTitleAndTheFileName) {

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
+#include <map>
 #include <memory>
 
+#include "data/plausibility.h"
 #include "data/save_findings.h"
 #include "dump.h"
 #include "svg.h"
@@ -35,6 +37,8 @@ td.unit { color: #444; }
 p.note { color: #444; }
 .findings li { color: #a00; }
 .warnings li { color: #8a5a00; }
+td.doubted { background: #fff3cd; }
+.doubt-mark { color: #8a5a00; font-size: .8em; vertical-align: super; text-decoration: none; margin-left: .2em; }
 .figures { display: flex; flex-wrap: wrap; gap: 1em; }
 figure { margin: .4em 0; break-inside: avoid; page-break-inside: avoid; flex: 1 1 24em; max-width: 44em; }
 figure.wide { max-width: 40em; }
@@ -89,6 +93,21 @@ std::string columnHeading(FieldId id) {
 
 class Page {
 public:
+    // The values a plausibility rule doubts, marked where they stand: the
+    // mark leads to the warning in the check's section, its words in the title.
+    void doubt(FieldAt at, int number, const std::string& words) {
+        Doubt& doubt = doubts_[fieldKey(at)];
+        doubt.marks += " <a class=\"doubt-mark\" href=\"#doubt-" + std::to_string(number) + "\">\u26a0" +
+                       std::to_string(number) + "</a>";
+        doubt.words += (doubt.words.empty() ? "" : "; ") + words;
+    }
+    // A cell of the value at `at`, shown as html.
+    std::string cell(FieldAt at, std::string_view cls, const std::string& html) const {
+        const auto doubt = doubts_.find(fieldKey(at));
+        if (doubt == doubts_.end()) return "<td class=\"" + std::string(cls) + "\">" + html + "</td>";
+        return "<td class=\"" + std::string(cls) + " doubted\" title=\"" + htmlText(doubt->second.words) + "\">" +
+               html + doubt->second.marks + "</td>";
+    }
     void add(std::string_view html) { html_ += html; }
     void heading(int level, std::string_view words, std::string_view id = "") {
         // Appended piece by piece: GCC 12 warns, wrongly, about "h" + string in Release builds.
@@ -120,10 +139,10 @@ public:
     void valueRow(const ProjectData& data, FieldAt field, std::string_view meaning) {
         const FieldEntry& entry = fieldEntry(field.id);
         const std::string shownText = field.id == title ? htmlText(data.title) : htmlText(shownValue(data, field));
-        html_ += "<tr><th>" + htmlText(entry.words) + "</th><td class=\"" +
-                 (field.id == title || !meaning.empty() ? "text" : "number") + "\">" + shownText +
-                 (meaning.empty() ? "" : " " + htmlText(meaning)) + "</td><td class=\"unit\">" +
-                 unitWords(entry.unit) + "</td></tr>\n";
+        html_ += "<tr><th>" + htmlText(entry.words) + "</th>" +
+                 cell(field, field.id == title || !meaning.empty() ? "text" : "number",
+                      shownText + (meaning.empty() ? "" : " " + htmlText(meaning))) +
+                 "<td class=\"unit\">" + unitWords(entry.unit) + "</td></tr>\n";
     }
     // A table of numbered elements (of a material's table when material is
     // given): one row each, one column a field.
@@ -138,10 +157,8 @@ public:
             const bool fillPlaced = placesFill == nullptr || placesFill(data, index);
             for (const FieldId id : columns) {
                 const bool fillColumn = id == initialVoidRatio || id == fillMaterialId || id == fillSubLayers;
-                html_ += "<td class=\"number\">" +
-                         (fillColumn && !fillPlaced ? std::string() : htmlText(shownValue(data, material > 0 ? FieldAt{id, material, index}
-                                                                                   : FieldAt{id, index}))) +
-                         "</td>";
+                const FieldAt at = material > 0 ? FieldAt{id, material, index} : FieldAt{id, index};
+                html_ += cell(at, "number", fillColumn && !fillPlaced ? std::string() : htmlText(shownValue(data, at)));
             }
             html_ += "</tr>\n";
         }
@@ -155,7 +172,12 @@ public:
     std::string take() { return std::move(html_); }
 
 private:
+    struct Doubt {
+        std::string marks;
+        std::string words;
+    };
     std::string html_;
+    std::map<std::uint64_t, Doubt> doubts_;
 };
 
 bool placesFill(const ProjectData& data, int row) { return data.fillSchedule[row].thickness > 0; }
@@ -182,12 +204,30 @@ void checkSection(Page& page, const LoadedFile& file) {
                        "fails");
         page.list(findings, "findings");
     }
+    const std::vector<PlausibilityWarning> doubts = plausibilityWarnings(*copy);
     const std::vector<std::string>& readWarnings = file.data->readWarnings;
-    if (warnings.empty() && readWarnings.empty()) page.paragraph("No warning.");
+    if (warnings.empty() && doubts.empty() && readWarnings.empty()) page.paragraph("No warning.");
     if (!warnings.empty()) {
         page.paragraph(std::to_string(warnings.size()) + (warnings.size() == 1 ? " warning" : " warnings") +
                        ", which a save lets pass:");
         page.list(warnings, "warnings");
+    }
+    if (!doubts.empty()) {
+        const bool one = doubts.size() == 1;
+        page.paragraph(std::to_string(doubts.size()) +
+                       (one ? " warning of a value outside what is usual, a likely typo; a save lets it pass, and "
+                              "the value is marked where it stands:"
+                            : " warnings of values outside what is usual, likely typos; a save lets them pass, and "
+                              "each value is marked where it stands:"));
+        page.add("<ul class=\"warnings doubts\">\n");
+        for (std::size_t k = 0; k < doubts.size(); ++k) {
+            const PlausibilityWarning& doubt = doubts[k];
+            const int number = static_cast<int>(k + 1);
+            page.add("<li id=\"doubt-" + std::to_string(number) + "\"><span class=\"doubt-mark\">\u26a0" +
+                     std::to_string(number) + "</span> " + htmlText(describeWarning(doubt)) + "</li>\n");
+            page.doubt({*doubt.place.field, doubt.place.number, doubt.place.tableRow}, number, describeWarning(doubt));
+        }
+        page.add("</ul>\n");
     }
     if (!readWarnings.empty()) {
         page.paragraph(std::to_string(readWarnings.size()) + (readWarnings.size() == 1 ? " warning" : " warnings") +
@@ -333,9 +373,9 @@ void dataFileSections(Page& page, const ProjectData& data) {
     page.add("<table class=\"elements\"><thead><tr><th>month</th>" + columnHeading(evaporation) +
              columnHeading(rainfall) + "</tr></thead><tbody>\n");
     for (int month = 1; month <= monthCount; ++month)
-        page.add("<tr><td>" + std::string(monthName(month)) + "</td><td class=\"number\">" +
-                 htmlText(shownValue(data, {evaporation, month})) + "</td><td class=\"number\">" +
-                 htmlText(shownValue(data, {rainfall, month})) + "</td></tr>\n");
+        page.add("<tr><td>" + std::string(monthName(month)) + "</td>" +
+                 page.cell({evaporation, month}, "number", htmlText(shownValue(data, {evaporation, month}))) +
+                 page.cell({rainfall, month}, "number", htmlText(shownValue(data, {rainfall, month}))) + "</tr>\n");
     page.add("</tbody></table>\n");
 }
 
