@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "data/file_formats.h"
+#include "data/older_file.h"
+#include "data/reference_databases.h"
 #include "data/units.h"
 #include "test_support.h"
 
@@ -43,6 +45,41 @@ TEST(Plausibility, TheExamplesAndFixturesRaiseNone) {
         {FileKind::data, KORVAST_E2E_FIXTURES "/sample_second_print_time.vrk"},
     };
     for (const auto& file : files) EXPECT_EQ(described(readExample(file.kind, file.path)), std::vector<std::string>{}) << file.path;
+    // The older-format files, as converted.
+    for (const std::string& path :
+         {fixturePath("older.dat"), std::string(KORVAST_EXAMPLES "/older.dat"), std::string(KORVAST_E2E_FIXTURES "/older.dat")}) {
+        ProjectData data;
+        FileStatus status = fileOk;
+        convertOlderFile(data, path, status);
+        EXPECT_EQ(status, fileOk) << path;
+        EXPECT_EQ(described(data), std::vector<std::string>{}) << path;
+    }
+}
+
+// Nor does any record of the reference databases, put into the sample as the
+// forms' Database buttons put it.
+TEST(Plausibility, TheReferenceDatabasesRaiseNone) {
+    const auto materials = readMaterialDatabase(testing::readBytes(KORVAST_DATABASES "/Maproper.dat"));
+    const auto climates = readClimateDatabase(testing::readBytes(KORVAST_DATABASES "/EVAPRECI.DAT"));
+    const auto desiccations = readDesiccationDatabase(testing::readBytes(KORVAST_DATABASES "/FDESICAT.DAT"));
+    ASSERT_TRUE(materials.ok() && climates.ok() && desiccations.ok());
+    EXPECT_FALSE(materials.records.empty() || climates.records.empty() || desiccations.records.empty());
+    for (const MaterialRecord& record : materials.records) {
+        ProjectData data = sampleProject();
+        data.materials[2].tableRows = static_cast<float>(record.points.size());
+        for (std::size_t r = 0; r < record.points.size(); ++r) data.propertyTables[2][r + 1] = record.points[r];
+        EXPECT_EQ(described(data), std::vector<std::string>{}) << record.site;
+    }
+    for (const ClimateRecord& record : climates.records) {
+        ProjectData data = sampleProject();
+        data.monthlyClimate = record.climate;
+        EXPECT_EQ(described(data), std::vector<std::string>{}) << record.site;
+    }
+    for (const DesiccationRecord& record : desiccations.records) {
+        ProjectData data = sampleProject();
+        applySettings(record.parameters, data);
+        EXPECT_EQ(described(data), std::vector<std::string>{}) << record.site;
+    }
 }
 
 // The data of a file with one line changed.
