@@ -147,5 +147,26 @@ TEST_F(VrkCheck, JsonOfReadingWarningsAndOfNamesOfAnyBytes) {
                                "message": "Warning: line 5, card 104: the line begins with '140', not with its card number"}])j"));
 }
 
+// The README's example is what check prints for its file.
+TEST_F(VrkCheck, TheReadmesJsonExampleIsWhatCheckPrints) {
+    const std::string readme = readBytes(KORVAST_README);
+    const std::string command = "    $ vrk check --json WARNED.VRK\n";
+    const std::size_t from = readme.find(command);
+    ASSERT_NE(from, std::string::npos);
+    std::string example;
+    for (std::size_t at = from + command.size(); readme.compare(at, 4, "    ") == 0;) {
+        const std::size_t end = readme.find('\n', at);
+        example += readme.substr(at + 4, end - at - 4) + "\n";
+        at = end + 1;
+    }
+    const std::string warned = sampleWith("WARNED.VRK", " 108  2  2.65 ", " 108  2  265 ");
+    const VrkOutcome run = vrk("check --json " + quoted(warned));
+    EXPECT_EQ(run.exitCode, 0);
+    json printed = json::parse(run.out);
+    EXPECT_EQ(printed["files"][0]["file"], warned);
+    printed["files"][0]["file"] = "WARNED.VRK";
+    EXPECT_EQ(json::parse(example), printed) << example;
+}
+
 }  // namespace
 }  // namespace korvast
