@@ -65,13 +65,21 @@ constexpr PlausibilityRule rules[] = {
      "a degree of saturation is at most 1"},
 };
 
+// The file's text of the value, a leading point given its zero ("0.25", "-0.25").
+// Built by appending: GCC 12 warns, wrongly, of an insert at the front in Release builds.
 std::string shownNumber(float value) {
-    std::string text = formatFileNumber(value);
-    text = text.substr(text[0] == ' ' ? 1 : 0);
-    text.pop_back();
-    if (text.front() == '.') text.insert(0, "0");
-    if (text.rfind("-.", 0) == 0) text.insert(1, "0");
-    return text;
+    const std::string written = formatFileNumber(value);
+    std::string_view text(written);
+    if (text.front() == ' ') text.remove_prefix(1);
+    text.remove_suffix(1);
+    std::string shown;
+    if (text.front() == '-') {
+        shown += '-';
+        text.remove_prefix(1);
+    }
+    if (text.front() == '.') shown += '0';
+    shown += text;
+    return shown;
 }
 
 // Whether the check lets the value pass, as far as the value alone decides.
