@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "data/card_lines.h"
 #include "data/consistency_check.h"
@@ -124,6 +125,29 @@ public:
 private:
     int lines_ = 0;
     int numbers_ = 0;
+};
+
+// Notes each value in the order the file holds it.
+class FieldCollector {
+public:
+    explicit FieldCollector(std::vector<FieldAt>& fields) : fields_(fields) {}
+
+    bool title(const ProjectData&, int) {
+        for (const FieldEntry& entry : dataCardFields(DataCard::title)) fields_.push_back({entry.id});
+        return true;
+    }
+    bool card() { return true; }
+    template <typename Number>
+    bool value(FieldAt at, Number) {
+        fields_.push_back(at);
+        return true;
+    }
+    bool count(FieldAt at, std::int16_t, int, const char*) { return value(at, 0); }
+    bool rowCount(const ProjectData&, int m) { return value(FieldAt{FieldId::tableRows, m}, 0); }
+    bool ratio(FieldAt at, float, float) { return value(at, 0); }
+
+private:
+    std::vector<FieldAt>& fields_;
 };
 
 // Pieces of the layout, which the older format shares in part.

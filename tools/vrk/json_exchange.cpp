@@ -41,65 +41,64 @@ struct Part {
     bool isGroup = false;
     Group group = Group::months;
 };
-constexpr Part value(FieldId id) { return {id}; }
-constexpr Part group(Group g) { return {title, true, g}; }
 
-constexpr Part dataParts[] = {
-    value(title),
-    value(fileKind),
-    value(continuationOption),
-    value(executionOption),
-    value(foundationVoidRatio),
-    value(foundationPermeability),
-    value(drainagePathLength),
-    value(topElevation),
-    value(waterTableElevation),
-    value(waterUnitWeight),
-    value(secondaryStartPressure),
-    value(foundationLayerCount),
-    value(foundationMaterialCount),
-    value(fillMaterialCount),
-    group(Group::foundationLayers),
-    group(Group::materials),
-    value(printRowCount),
-    group(Group::firstFillLayer),
-    group(Group::printTimes),
-    value(desiccationLimit),
-    value(shrinkageLimit),
-    value(periodsPerMonth),
-    value(drainageEfficiency),
-    group(Group::months),
-    value(evaporationEfficiency),
-    value(saturationAtDesiccationLimit),
-    value(secondStageDepth),
-};
+// The group a value of a repeated card stands in; false for a card the file holds once.
+bool groupOf(FieldAt at, FileKind kind, Group& group) {
+    switch (fieldEntry(at.id).dataCard) {
+        case DataCard::foundationLayer: group = Group::foundationLayers; return true;
+        case DataCard::material:
+        case DataCard::tablePoint: group = Group::materials; return true;
+        case DataCard::printTime:
+            group = at.index == 1                  ? Group::firstFillLayer
+                    : kind == FileKind::restart ? Group::newFillLayers
+                                                : Group::printTimes;
+            return true;
+        case DataCard::month: group = Group::months; return true;
+        default: return false;
+    }
+}
 
-constexpr Part restartParts[] = {
-    value(title),
-    value(fileKind),
-    value(continuationOption),
-    value(newFillLayerCount),
-    value(newFillMaterialCount),
-    group(Group::materials),
-    group(Group::newFillLayers),
-};
+// The members in the file's order: each value of a card held once, and a
+// group where the file holds the first of its cards.
+std::vector<Part> partsInFileOrder(FileKind kind) {
+    std::vector<Part> parts;
+    for (const FieldAt at : fileFields(kind, everyCardOnce(kind))) {
+        Group group{};
+        if (!groupOf(at, kind, group)) {
+            parts.push_back({at.id});
+        } else if (parts.empty() || !parts.back().isGroup || parts.back().group != group) {
+            parts.push_back({title, true, group});
+        }
+    }
+    return parts;
+}
 
-constexpr FieldId layerFields[] = {layerThickness, layerMaterialId, layerSubLayers};
-constexpr FieldId materialFields[] = {materialId, specificGravity, alphaRatio, recompressionRatio, tableRows};
-constexpr FieldId pointFields[] = {pointVoidRatio, pointEffectiveStress, pointPermeability};
-constexpr FieldId monthFields[] = {evaporation, rainfall};
-// A schedule row's columns 1 to 5, and 6 to 8, which only a row placing fill holds.
-constexpr FieldId printTimeFields[] = {printTime, fillThickness, desiccationStartPeriods,
-                                       desiccationStartMonth, printOption};
-constexpr FieldId placedFillFields[] = {initialVoidRatio, fillMaterialId, fillSubLayers};
-constexpr FieldId firstFillFields[] = {fillThickness, desiccationStartPeriods, desiccationStartMonth,
-                                       printOption,   initialVoidRatio,        fillMaterialId,
-                                       fillSubLayers};
+std::vector<FieldId> dataFields(DataCard card, int index = 1) {
+    return elementFields(FileKind::data, card, index);
+}
+
+std::vector<FieldId> withRule(const std::vector<FieldId>& fields, bool placedFill) {
+    std::vector<FieldId> chosen;
+    for (FieldId id : fields)
+        if ((fieldEntry(id).rule.scope == RuleScope::placedFill) == placedFill) chosen.push_back(id);
+    return chosen;
+}
+
+const std::vector<FieldId> layerFields = dataFields(DataCard::foundationLayer);
+const std::vector<FieldId> materialFields = dataFields(DataCard::material);
+const std::vector<FieldId> pointFields = dataFields(DataCard::tablePoint);
+const std::vector<FieldId> monthFields = dataFields(DataCard::month);
+// A schedule row's values, and those only a row placing fill holds.
+const std::vector<FieldId> printTimeFields = withRule(dataFields(DataCard::printTime, 2), false);
+const std::vector<FieldId> placedFillFields = withRule(dataFields(DataCard::printTime, 2), true);
+const std::vector<FieldId> firstFillFields = dataFields(DataCard::printTime, 1);
 constexpr const char* pointsName = "points";
 constexpr const char* kindMember = "kind";
 constexpr int maxNewFillLayers = maxScheduleRows - 1;
 
 std::span<const Part> partsOf(FileKind kind) {
+    static const std::vector<Part> dataParts = partsInFileOrder(FileKind::data);
+    static const std::vector<Part> restartParts = partsInFileOrder(FileKind::restart);
     if (kind == FileKind::data) return dataParts;
     return restartParts;
 }
