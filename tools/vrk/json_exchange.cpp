@@ -73,25 +73,16 @@ std::vector<Part> partsInFileOrder(FileKind kind) {
     return parts;
 }
 
-std::vector<FieldId> dataFields(DataCard card, int index = 1) {
-    return elementFields(FileKind::data, card, index);
-}
-
-std::vector<FieldId> withRule(const std::vector<FieldId>& fields, bool placedFill) {
-    std::vector<FieldId> chosen;
-    for (FieldId id : fields)
-        if ((fieldEntry(id).rule.scope == RuleScope::placedFill) == placedFill) chosen.push_back(id);
-    return chosen;
-}
-
-const std::vector<FieldId> layerFields = dataFields(DataCard::foundationLayer);
-const std::vector<FieldId> materialFields = dataFields(DataCard::material);
-const std::vector<FieldId> pointFields = dataFields(DataCard::tablePoint);
-const std::vector<FieldId> monthFields = dataFields(DataCard::month);
+const std::vector<FieldId> layerFields = fieldsOf(FileKind::data, DataCard::foundationLayer, {}, 1);
+const std::vector<FieldId> materialFields = fieldsOf(FileKind::data, DataCard::material, {}, 1);
+const std::vector<FieldId> pointFields = fieldsOf(FileKind::data, DataCard::tablePoint, {}, 1);
+const std::vector<FieldId> monthFields = fieldsOf(FileKind::data, DataCard::month, {}, 1);
 // A schedule row's values, and those only a row placing fill holds.
-const std::vector<FieldId> printTimeFields = withRule(dataFields(DataCard::printTime, 2), false);
-const std::vector<FieldId> placedFillFields = withRule(dataFields(DataCard::printTime, 2), true);
-const std::vector<FieldId> firstFillFields = dataFields(DataCard::printTime, 1);
+const std::vector<FieldId> printTimeFields =
+    placedFillOnly(fieldsOf(FileKind::data, DataCard::printTime, {}, 2), false);
+const std::vector<FieldId> placedFillFields =
+    placedFillOnly(fieldsOf(FileKind::data, DataCard::printTime, {}, 2), true);
+const std::vector<FieldId> firstFillFields = fieldsOf(FileKind::data, DataCard::printTime, {}, 1);
 constexpr const char* pointsName = "points";
 constexpr const char* kindMember = "kind";
 constexpr int maxNewFillLayers = maxScheduleRows - 1;
