@@ -150,7 +150,7 @@ private:
     std::vector<FieldAt>& fields_;
 };
 
-// Pieces of the layout, which the older format shares in part.
+// Pieces of the layout.
 
 // The values at places of a data card, of element index (and table row), in
 // the order the catalogue gives their places.
@@ -225,7 +225,7 @@ bool walkPrintTime(Io& io, Data& data, int i) {
     return !(data.fillSchedule[i].thickness > 0) || walkFillMaterial(io, data, i);
 }
 
-// The last cards of the data and older files: evaporation and rainfall of the
+// The last cards of the data file: evaporation and rainfall of the
 // twelve months, then the two efficiencies and the second-stage depth.
 template <class Io, class Data>
 bool walkClimateAndEfficiencies(Io& io, Data& data) {

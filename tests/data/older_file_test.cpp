@@ -65,6 +65,21 @@ TEST(OlderFileConverter, RearrangesTheOlderFileIntoTheModel) {
     EXPECT_EQ(firstDifference(data, convertedOlderFile()), "");
 }
 
+// The older format's cards are its own; the values they share with VOREN's
+// cards stand there in the same order, so each is taken for what it is.
+TEST(OlderFileConverter, ItsCardsHoldValuesOfOneVorenCardInTheirOrder) {
+    for (const OlderCard& card : olderCards()) {
+        ASSERT_FALSE(card.fields.empty());
+        int place = 0;
+        for (FieldId id : card.fields) {
+            const FieldEntry& entry = fieldEntry(id);
+            EXPECT_EQ(entry.dataCard, card.vorenCard) << entry.name;
+            EXPECT_GT(entry.position, place) << entry.name;
+            place = entry.position;
+        }
+    }
+}
+
 TEST(OlderFileConverter, OptionValueOneHasNoSkippedValues) {
     ProjectData data;
     FileStatus status = fileOk;
