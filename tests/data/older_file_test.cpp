@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/file_formats.h"
@@ -46,6 +47,14 @@ ProjectData convertedOlderFile() {
     data.fillSchedule[3] = {200, 2, 230, 6, 1, 7.5f, 12, 0};
     data.fillSchedule[4] = {300, 1.5f, 330, 7, 3, 8, 21, 0};
     data.fillSchedule[5] = {400, 1, 430, 8, 1, 8.5f, 11, 0};
+    // Of the sample's desiccation cards, the older file holds only its own cards' values.
+    for (const OlderCard& card : olderCards()) {
+        if (card.vorenCard != DataCard::desiccation && card.vorenCard != DataCard::last) continue;
+        for (const FieldEntry& entry : dataCardFields(card.vorenCard)) {
+            if (std::find(card.fields.begin(), card.fields.end(), entry.id) == card.fields.end())
+                setFieldValue(data, {entry.id}, 0);
+        }
+    }
     return data;
 }
 
