@@ -111,7 +111,6 @@ const char* meaningOf(const ProjectData& data, FieldId id) {
 }
 
 void dumpDataFile(std::FILE* out, const ProjectData& data) {
-    using enum FieldId;
     constexpr FileKind kind = FileKind::data;
     problem(out, data, kind);
     values(out, data, fieldsOf(kind, DataCard::executionOption));

@@ -1,7 +1,7 @@
 #include "report.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <vector>
 #include <memory>
 
 #include "data/save_findings.h"
