@@ -1,8 +1,8 @@
 #include "report.h"
 
 #include <algorithm>
-#include <vector>
 #include <memory>
+#include <vector>
 
 #include "data/save_findings.h"
 #include "dump.h"
