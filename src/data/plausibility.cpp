@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "data/field_catalogue.h"
 #include "data/file_number.h"
@@ -65,13 +66,20 @@ constexpr PlausibilityRule rules[] = {
      "a degree of saturation is at most 1"},
 };
 
+// The value as the file writes it, with a 0 before a leading point: ".04" reads as "0.04".
 std::string shownNumber(float value) {
-    std::string text = formatFileNumber(value);
-    text = text.substr(text[0] == ' ' ? 1 : 0);
-    text.pop_back();
-    if (text.front() == '.') text.insert(0, "0");
-    if (text.rfind("-.", 0) == 0) text.insert(1, "0");
-    return text;
+    const std::string written = formatFileNumber(value);
+    std::string_view number(written);
+    if (number.front() == ' ') number.remove_prefix(1);
+    number.remove_suffix(1);  // the blank that parts it from the next value
+    std::string shown;
+    if (number.front() == '-') {
+        shown += '-';
+        number.remove_prefix(1);
+    }
+    if (number.front() == '.') shown += '0';
+    shown.append(number);
+    return shown;
 }
 
 class Reviewer {

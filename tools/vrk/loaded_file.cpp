@@ -67,4 +67,18 @@ const char* monthName(int month) {
     return month >= 1 && month <= monthCount ? names[month] : "";
 }
 
+std::vector<FieldId> fieldsOf(FileKind kind, DataCard card, InputGroup form, int index) {
+    std::vector<FieldId> fields;
+    for (FieldId id : elementFields(kind, card, index))
+        if (form == InputGroup::none || fieldEntry(id).form == form) fields.push_back(id);
+    return fields;
+}
+
+std::vector<FieldId> placedFillOnly(const std::vector<FieldId>& fields, bool placedFill) {
+    std::vector<FieldId> chosen;
+    for (FieldId id : fields)
+        if ((fieldEntry(id).rule.scope == RuleScope::placedFill) == placedFill) chosen.push_back(id);
+    return chosen;
+}
+
 }  // namespace vrk
