@@ -129,10 +129,11 @@ TEST_F(TablePaste, ASingleCellIsPastedAsBefore) {
     terminal.push(ui::Event::paste(U"5\r\n"));
     run();
     EXPECT_EQ(cell.text(), "50.01");
-    // Blanks and commas alone do not part cells: the box takes what its key rule lets through.
-    pasteInto(page(page1).cell(3, 1), U"1, 2");
-    EXPECT_EQ(cells(page1, 3, 4), "12||/||");
-    EXPECT_EQ(boxTitled(errorTitle), "");
+    EXPECT_EQ(boxTitled(pasteTitle), "");
+    // Blanks and commas alone do not part cells, and the box would join them: nothing goes in.
+    pasteInto(page(page1).cell(3, 1), U"1, 2", true);
+    EXPECT_EQ(cells(page1, 3, 4), "||/||");
+    EXPECT_NE(boxTitled(pasteTitle).find("\"1, 2\" as it is"), std::string::npos) << boxTitled(pasteTitle);
 }
 
 TEST_F(TablePaste, SaysWhatDidNotFit) {
@@ -159,7 +160,8 @@ TEST_F(TablePaste, ARefusedCellRefusesThePasteWhole) {
         {U"1.5\t20\t3E-08\n1.4\t4O\t2E-08\n", "row 2, column 2"},     // a letter O: the key rule
         {U"Void\tStress\n1.5\t20\n1..4\t40\n", "row 3, column 1"},    // not one number
         {U"1.5\t20\t3E-08\n1.4\t1E+39\t2E-08\n", "row 2, column 2"},  // beyond a single
-        {U"1,5;20\n1,4;40\n", "row 2, column 1"},                     // decimal commas
+        {U"1,5;20\n1,4;40\n", "row 1, column 1"},                     // decimal commas
+        {U"1.5\t20\t3E-08\n1.4\t40\t1E-50\n", "row 2, column 3"},   // 0 as a single
     };
     show(page1);
     for (const Refusal& refusal : refusals) {
