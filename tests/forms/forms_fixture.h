@@ -11,12 +11,14 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/file_formats.h"
 #include "data/test_support.h"
+#include "flow/key_filter.h"
 #include "databases/database_forms.h"
 #include "flow/form_names.h"
 #include "flow/messages.h"
@@ -46,6 +48,15 @@ inline const char* const entryForms[] = {
     formName::placementArea,
     formName::newFillMaterialCount,
     formName::newFillLayerCount,
+};
+
+// The boxes take a comma as the point for the length of a test.
+class DecimalCommaInBoxes {
+public:
+    DecimalCommaInBoxes() { setDecimalCommaInBoxes(true); }
+    ~DecimalCommaInBoxes() { setDecimalCommaInBoxes(false); }
+    DecimalCommaInBoxes(const DecimalCommaInBoxes&) = delete;
+    DecimalCommaInBoxes& operator=(const DecimalCommaInBoxes&) = delete;
 };
 
 class FormTest : public ProgramTest {
