@@ -319,5 +319,19 @@ TEST_F(TablePaste, WithDecimalCommasGermanRowsAndColumnsPasteAsMeant) {
     EXPECT_FLOAT_EQ(row(3).voidRatio, 3.55f);
 }
 
+TEST_F(TablePaste, ATypedCellASingleWouldHoldAs0IsRefused) {
+    show(page1);
+    typeInto(page(page1).cell(2, 3), "1E-46");
+    pressContinue();
+    acknowledge();
+    run();
+    EXPECT_EQ(app.activeFormName(), page1);
+    const std::string message = boxTitled(errorTitle);
+    EXPECT_NE(message.find("Permeability of Point 2: \"1E-46\""), std::string::npos) << message;
+    EXPECT_NE(message.find("is too small for a single: the smallest is 1.401298E-45."), std::string::npos)
+        << message;
+    EXPECT_FLOAT_EQ(row(2).permeability, 1.2E-09f);
+}
+
 }  // namespace
 }  // namespace korvast
