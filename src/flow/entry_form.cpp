@@ -250,8 +250,8 @@ double EntryForm::value(const ui::TextBox& box) const {
     return boxValue(box);
 }
 
-bool EntryForm::refuseChangedPaste(const ui::TextBox& box, std::u32string_view pasted) {
-    const std::string reason = changedPasteReason(box, pasted);
+bool EntryForm::refuseChangedPaste(const ui::TextBox& box, std::u32string_view pasted, bool holdsNumber) {
+    const std::string reason = changedPasteReason(box, pasted, holdsNumber);
     if (reason.empty()) return false;
     app().messageBox(pasteChangedMessage(escapeUnprintable(toUtf8(pasted)), reason), ui::MessageButtons::ok,
                      pasteTitle);

@@ -106,20 +106,21 @@ void makeNumericBox(ui::TextBox& box, ProjectData& data, std::function<void(cons
     box.setCharacterMap([](char32_t ch) { return ch == U',' && decimalComma ? U'.' : ch; });
 }
 
-std::string changedPasteReason(const ui::TextBox& box, std::u32string_view pasted) {
+std::string changedPasteReason(const ui::TextBox& box, std::u32string_view pasted, bool holdsNumber) {
     if (box.wouldTakeWhole(pasted)) return {};
     while (!pasted.empty() && (pasted.back() == U'\n' || pasted.back() == U'\r')) pasted.remove_suffix(1);
     for (const char32_t ch : pasted)
         if (ch < U' ' || (ch >= 0x7F && ch < 0xA0))
-            return ch == U'\t' || ch == U'\n' || ch == U'\r' ? "a box takes one number, not cells or lines."
-                                                             : "it holds a control character.";
+            return ch != U'\t' && ch != U'\n' && ch != U'\r' ? "it holds a control character."
+                   : holdsNumber                                ? "a box takes one number, not cells or lines."
+                                                                : "a box takes one line, not cells or lines.";
     const int length = static_cast<int>(fromUtf8(box.text()).size()) - box.selLength() + static_cast<int>(pasted.size());
     if (length > box.maxLength())
         return "the box holds at most " + std::to_string(box.maxLength()) + " characters.";
     for (const char32_t ch : pasted)
-        if (!box.wouldKeepAll(std::u32string(1, decimalComma && ch == U',' ? U'.' : ch)))
-            return ch == U',' ? "the decimal point is \".\"."
-                              : "\"" + escapeUnprintable(toUtf8(ch)) + "\" is no part of a number.";
+        if (!box.wouldKeepAll(std::u32string(1, holdsNumber && decimalComma && ch == U',' ? U'.' : ch)))
+            return holdsNumber && ch == U',' ? "the decimal point is \".\"."
+                   : "\"" + escapeUnprintable(toUtf8(ch)) + (holdsNumber ? "\" is no part of a number." : "\" is refused in this box.");
     return "the box would change it.";
 }
 

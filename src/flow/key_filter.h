@@ -54,8 +54,8 @@ std::string refusedKeyNotice(char32_t ch);
 // line), and a decimal comma is the point where the locale writes one.
 void makeNumericBox(ui::TextBox& box, ProjectData& data, std::function<void(const std::string&)> tell);
 
-// Why a paste into one box would not go in as it is, for the message that
-// refuses it; "" when the box takes it whole.
-std::string changedPasteReason(const ui::TextBox& box, std::u32string_view pasted);
+// Why a paste into one box (of a number, or of a line of text) would not go
+// in as it is, for the message that refuses it; "" when the box takes it whole.
+std::string changedPasteReason(const ui::TextBox& box, std::u32string_view pasted, bool holdsNumber = true);
 
 }  // namespace korvast
