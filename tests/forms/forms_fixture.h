@@ -18,9 +18,9 @@
 
 #include "data/file_formats.h"
 #include "data/test_support.h"
-#include "flow/key_filter.h"
 #include "databases/database_forms.h"
 #include "flow/form_names.h"
+#include "flow/key_filter.h"
 #include "flow/messages.h"
 #include "flow/program_fixture.h"
 #include "ui/controls.h"
