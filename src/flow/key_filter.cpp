@@ -1,6 +1,5 @@
 #include "flow/key_filter.h"
 
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
@@ -84,7 +83,6 @@ bool userLocaleWritesDecimalComma() {
 }
 
 void setDecimalCommaInBoxes(bool comma) { decimalComma = comma; }
-bool decimalCommaInBoxes() { return decimalComma; }
 
 DecimalSeparator pastedDecimalSeparator() {
     return decimalComma ? DecimalSeparator::comma : DecimalSeparator::point;

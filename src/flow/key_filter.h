@@ -42,7 +42,6 @@ bool userLocaleWritesDecimalComma();
 // Whether a "," typed or pasted into a numeric box is taken as the decimal
 // point; set once at start from the user's locale.
 void setDecimalCommaInBoxes(bool comma);
-bool decimalCommaInBoxes();
 // How pasted tables write their decimals, as the boxes take them.
 DecimalSeparator pastedDecimalSeparator();
 
