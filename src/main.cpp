@@ -19,9 +19,9 @@
 #include "flow/navigation.h"
 #include "flow/open_file.h"
 #include "program.h"
+#include "text/text.h"
 #include "ui/app.h"
 #include "ui/terminal_backend.h"
-#include "text/text.h"
 
 namespace {
 

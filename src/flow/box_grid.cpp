@@ -37,7 +37,8 @@ BoxGrid::BoxGrid(EntryForm& form, ProjectData& data, GridLayout layout)
                     : form.addElement<ui::TextBox>(column.name, r, layout_.top + r, column.left);
             const int block = c / perBlock;
             box.setTabIndex((block * layout_.rows + r) * perBlock + c % perBlock);
-            makeNumericBox(box, data, [&form](const std::string& notice) { form.app().setStatusLine(notice); });
+            makeNumericBox(box, data,
+                           [&form](const std::string& notice) { form.app().setStatusLine(notice); });
             // Key-down comes before the validator: an arrow moves, and the filter still hears it.
             if (layout_.arrowKeys)
                 box.onKeyDown([this, c, r](const ui::Event& key) { moveFocus(c, r, key); });
@@ -110,10 +111,10 @@ bool BoxGrid::paste(int column, int row, std::u32string_view text) {
     if (holdsOneCell(text)) return form_.refuseChangedPaste(cell(column, row), text);
     const PastedTable table = splitPastedTable(text, pastedDecimalSeparator());
     if (const auto& refusal = table.refusal) {
-        const std::string message =
-            refusal->column == 0
-                ? pasteEmptyRowMessage(refusal->row)
-                : pasteRefusedMessage(refusal->row, refusal->column, escapeUnprintable(toUtf8(refusal->cell)));
+        const std::string message = refusal->column == 0
+                                        ? pasteEmptyRowMessage(refusal->row)
+                                        : pasteRefusedMessage(refusal->row, refusal->column,
+                                                              escapeUnprintable(toUtf8(refusal->cell)));
         form_.app().messageBox(message, ui::MessageButtons::ok, errorTitle);
         return true;
     }
@@ -124,11 +125,13 @@ bool BoxGrid::paste(int column, int row, std::u32string_view text) {
     const int rows = std::min(pastedRows, tableRowCount() - firstRow + rowsAfter_);
     const int columns = std::min(pastedColumns, layout_.columnsPerBlock - firstColumn);
     if (const auto refused = refusedCell(table, firstRow, firstColumn, rows, columns)) {
-        form_.app().messageBox(pasteRefusedMessage(refused->row, refused->column, refused->text, refused->why),
-                               ui::MessageButtons::ok, errorTitle);
+        form_.app().messageBox(
+            pasteRefusedMessage(refused->row, refused->column, refused->text, refused->why),
+            ui::MessageButtons::ok, errorTitle);
         return true;
     }
-    if (table.heading) form_.app().setStatusLine(headingsLeftOutNotice(escapeUnprintable(toUtf8(*table.heading))));
+    if (table.heading)
+        form_.app().setStatusLine(headingsLeftOutNotice(escapeUnprintable(toUtf8(*table.heading))));
     const int rowsHere = std::min(rows, tableRowCount() - firstRow);
     fill(firstRow, firstColumn, table.rows, 0, static_cast<std::size_t>(rowsHere), columns);
     if (rows > rowsHere) {

@@ -131,7 +131,8 @@ void EntryForm::declareRows(const RowsLayout& layout, std::vector<FieldRow> rows
         auto& made = add<ui::TextBox>(controlName(row.control), row.top, layout.boxLeft, 3, layout.boxWidth);
         if (row.keyRule == numericKeyFilter) {
             makeNumericBox(made, data, [this](const std::string& notice) { app().setStatusLine(notice); });
-            made.onPaste([this, &made](std::u32string_view pasted) { return refuseChangedPaste(made, pasted); });
+            made.onPaste(
+                [this, &made](std::u32string_view pasted) { return refuseChangedPaste(made, pasted); });
         } else {
             made.setValidator(keyRuleValidator(data, row.keyRule));
         }

@@ -110,15 +110,18 @@ std::string changedPasteReason(const ui::TextBox& box, std::u32string_view paste
     for (const char32_t ch : pasted)
         if (ch < U' ' || (ch >= 0x7F && ch < 0xA0))
             return ch != U'\t' && ch != U'\n' && ch != U'\r' ? "it holds a control character."
-                   : holdsNumber                                ? "a box takes one number, not cells or lines."
-                                                                : "a box takes one line, not cells or lines.";
-    const int length = static_cast<int>(fromUtf8(box.text()).size()) - box.selLength() + static_cast<int>(pasted.size());
+                   : holdsNumber                             ? "a box takes one number, not cells or lines."
+                                                             : "a box takes one line, not cells or lines.";
+    const int length =
+        static_cast<int>(fromUtf8(box.text()).size()) - box.selLength() + static_cast<int>(pasted.size());
     if (length > box.maxLength())
         return "the box holds at most " + std::to_string(box.maxLength()) + " characters.";
     for (const char32_t ch : pasted)
         if (!box.wouldKeepAll(std::u32string(1, holdsNumber && decimalComma && ch == U',' ? U'.' : ch)))
-            return holdsNumber && ch == U',' ? "the decimal point is \".\"."
-                   : "\"" + escapeUnprintable(toUtf8(ch)) + (holdsNumber ? "\" is no part of a number." : "\" is refused in this box.");
+            return holdsNumber && ch == U','
+                       ? "the decimal point is \".\"."
+                       : "\"" + escapeUnprintable(toUtf8(ch)) +
+                             (holdsNumber ? "\" is no part of a number." : "\" is refused in this box.");
     return "the box would change it.";
 }
 

@@ -35,7 +35,8 @@ std::string pasteChangedMessage(std::string_view quoted, std::string_view reason
 }
 
 std::string pasteEmptyRowMessage(int row) {
-    return "Nothing was pasted: row " + std::to_string(row) + " of the pasted text is empty,\rand an empty row is no point.";
+    return "Nothing was pasted: row " + std::to_string(row) +
+           " of the pasted text is empty,\rand an empty row is no point.";
 }
 
 std::string headingsLeftOutNotice(std::string_view quoted) {

@@ -327,7 +327,8 @@ bool TextBox::wouldKeepAll(std::u32string_view text) const {
 
 bool TextBox::wouldTakeWhole(std::u32string_view pasted) const {
     const std::u32string_view line = withoutFinalBreaks(pasted);
-    if (static_cast<int>(text_.size()) - selLength() + static_cast<int>(line.size()) > maxLength_) return false;
+    if (static_cast<int>(text_.size()) - selLength() + static_cast<int>(line.size()) > maxLength_)
+        return false;
     std::u32string next = text_;
     int at = selStart();
     int replaced = selLength();
@@ -335,7 +336,8 @@ bool TextBox::wouldTakeWhole(std::u32string_view pasted) const {
         if (!isPrintable(given)) return false;
         const char32_t ch = mapped(given);
         const std::u32string_view one(&ch, 1);
-        if (validator_ && !validator_(TextEdit{Event::character(ch), true, next, at, replaced, one})) return false;
+        if (validator_ && !validator_(TextEdit{Event::character(ch), true, next, at, replaced, one}))
+            return false;
         next.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(replaced), one);
         ++at;
         replaced = 0;

@@ -175,9 +175,10 @@ TEST_F(VrkTable, EveryPointIsKeptAndWhatIsLeftOutIsSaid) {
         else
             EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
         const std::string written = readBytes(scratch.file("OUT.VRK"));
-        EXPECT_NE(written.find(" 105  1  2.7  .04  .15  3 \r\n 106  1.5  2  3E-08 \r\n 107  1.2  20  2E-08 \r\n"
-                               " 108  1  200  1E-08 \r\n 109  2  2.65 "),
-                  std::string::npos)
+        EXPECT_NE(
+            written.find(" 105  1  2.7  .04  .15  3 \r\n 106  1.5  2  3E-08 \r\n 107  1.2  20  2E-08 \r\n"
+                         " 108  1  200  1E-08 \r\n 109  2  2.65 "),
+            std::string::npos)
             << written;
     }
 }
@@ -194,8 +195,9 @@ TEST_F(VrkTable, DecimalCommasGoOutAndComeBackWithTheOption) {
     EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), readBytes(fixturePath("sample.vrk")));
 
     // A German sheet's rows, with semicolons or tabs, and a sheet of one column's worth per row.
-    for (const char* csv : {"Porenzahl;Spannung;Durchl\xC3\xA4ssigkeit\r\n1,5;2;3E-08\r\n1,2;20;2E-08\r\n1;200;1E-08\r\n",
-                            "1,5\t2\t3E-08\n1,2\t20\t2E-08\n1\t200\t1E-08\n"}) {
+    for (const char* csv :
+         {"Porenzahl;Spannung;Durchl\xC3\xA4ssigkeit\r\n1,5;2;3E-08\r\n1,2;20;2E-08\r\n1;200;1E-08\r\n",
+          "1,5\t2\t3E-08\n1,2\t20\t2E-08\n1\t200\t1E-08\n"}) {
         writeBytes(scratch.file("table.csv"), csv);
         set = vrk("table " + sample + " --material 1 --set " + quoted(scratch.file("table.csv")) +
                   " --decimal-comma -o " + quoted(scratch.file("OUT.VRK")));
@@ -224,11 +226,12 @@ TEST_F(VrkTable, AHugeCsvIsRefusedInLittleMemory) {
     }
     const std::string sample = fixturePath("sample.vrk");
     const std::string out = scratch.file("OUT.VRK");
-    const char* const argv[] = {VRK_PATH, "table", sample.c_str(), "--material", "1", "--set", csv.c_str(),
-                                "-o", out.c_str(), nullptr};
+    const char* const argv[] = {VRK_PATH, "table",     sample.c_str(), "--material", "1",
+                                "--set",  csv.c_str(), "-o",           out.c_str(),  nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, scratch.file("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, scratch.file("stderr").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, VRK_PATH, &actions, nullptr, const_cast<char* const*>(argv), environ), 0);
     posix_spawn_file_actions_destroy(&actions);

@@ -12,11 +12,11 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include "decimal_comma_locale.h"
+#include "text/text.h"
 #include "ui/app.h"
 #include "ui/backend.h"
 #include "ui/form.h"
-#include "decimal_comma_locale.h"
-#include "text/text.h"
 
 namespace korvast {
 namespace {
@@ -174,7 +174,8 @@ public:
             if (const char* value = std::getenv(names[i])) former_[i] = value;
     }
     ~LocaleVariables() {
-        for (std::size_t i = 0; i < names.size(); ++i) set(names[i], former_[i] ? former_[i]->c_str() : nullptr);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            set(names[i], former_[i] ? former_[i]->c_str() : nullptr);
     }
     LocaleVariables(const LocaleVariables&) = delete;
     LocaleVariables& operator=(const LocaleVariables&) = delete;
@@ -215,9 +216,11 @@ TEST(UserLocale, TheDecimalCommaComesFromLcAllElseLcNumericElseLang) {
         bool decimalComma;
     };
     const Case cases[] = {
-        {c, nullptr, nullptr, true},    {nullptr, c, nullptr, true},    {nullptr, nullptr, c, true},
-        {"C", c, c, false},             {"", c, "C", true},             {nullptr, "C.UTF-8", c, false},
-        {nullptr, "", c, true},         {nullptr, nullptr, nullptr, false}, {"xx_NO.WHERE", c, c, false},
+        {c, nullptr, nullptr, true},  {nullptr, c, nullptr, true},
+        {nullptr, nullptr, c, true},  {"C", c, c, false},
+        {"", c, "C", true},           {nullptr, "C.UTF-8", c, false},
+        {nullptr, "", c, true},       {nullptr, nullptr, nullptr, false},
+        {"xx_NO.WHERE", c, c, false},
     };
     const LocaleVariables variables;
     for (const Case& each : cases) {

@@ -161,7 +161,7 @@ TEST_F(TablePaste, ARefusedCellRefusesThePasteWhole) {
         {U"Void\tStress\n1.5\t20\n1..4\t40\n", "row 3, column 1"},    // not one number
         {U"1.5\t20\t3E-08\n1.4\t1E+39\t2E-08\n", "row 2, column 2"},  // beyond a single
         {U"1,5;20\n1,4;40\n", "row 1, column 1"},                     // decimal commas
-        {U"1.5\t20\t3E-08\n1.4\t40\t1E-50\n", "row 2, column 3"},   // 0 as a single
+        {U"1.5\t20\t3E-08\n1.4\t40\t1E-50\n", "row 2, column 3"},     // 0 as a single
     };
     show(page1);
     for (const Refusal& refusal : refusals) {
@@ -273,7 +273,8 @@ TEST_F(TablePaste, LeftOutHeadingsAreNamedOnTheBottomLine) {
     show(page1);
     pasteInto(page(page1).cell(1, 1), U"\uFEFFVoid ratio\tStress\n1.5\t20\n1.4\t40\n");
     EXPECT_EQ(cells(page1, 1, 2), "1.5|20|3.500E-08/1.4|40|1.200E-09");
-    EXPECT_EQ(app.statusLine(), "The first row was taken as headings and left out: \"Void ratio\\x09Stress\"");
+    EXPECT_EQ(app.statusLine(),
+              "The first row was taken as headings and left out: \"Void ratio\\x09Stress\"");
     EXPECT_EQ(boxTitled(errorTitle), "");
     // Rows of numbers alone: nothing is left out, and nothing is said.
     pasteInto(page(page1).cell(1, 1), U"1.3\t30\n");
@@ -299,14 +300,16 @@ TEST_F(TablePaste, AFirstRowWithANumberBesideTextIsRefused) {
     show(page1);
     pasteInto(page(page1).cell(1, 1), U"4.2O\t1\t1E-05\n3.9\t2\t8E-06\n", true);
     EXPECT_EQ(cells(page1, 1, 2), "1.20|0.01|3.500E-08/0.90|10|1.200E-09");
-    EXPECT_NE(boxTitled(errorTitle).find("the cell in row 1, column 1"), std::string::npos) << boxTitled(errorTitle);
+    EXPECT_NE(boxTitled(errorTitle).find("the cell in row 1, column 1"), std::string::npos)
+        << boxTitled(errorTitle);
     EXPECT_NE(boxTitled(errorTitle).find("\"4.2O\""), std::string::npos) << boxTitled(errorTitle);
 }
 
 TEST_F(TablePaste, WithDecimalCommasGermanRowsAndColumnsPasteAsMeant) {
     std::optional<DecimalCommaInBoxes> comma(std::in_place);
     show(page1);
-    pasteInto(page(page1).cell(1, 1), U"Porenzahl;Spannung;Durchl\u00E4ssigkeit\r\n4,20;0,05;8,6E-05\r\n3,90;1;1,2E-05\r\n");
+    pasteInto(page(page1).cell(1, 1),
+              U"Porenzahl;Spannung;Durchl\u00E4ssigkeit\r\n4,20;0,05;8,6E-05\r\n3,90;1;1,2E-05\r\n");
     EXPECT_EQ(cells(page1, 1, 3), "4.20|0.05|8.6E-05/3.90|1|1.2E-05/||");
     // One column goes down the column, not across.
     pasteInto(page(page1).cell(1, 1), U"4,25\n3,95\n3,55\n");

@@ -36,7 +36,8 @@ void check(const std::u32string& text, korvast::DecimalSeparator decimal) {
             anyText = anyText || !cell.empty();
             if (cell.find_first_of(U"\r\n") != std::u32string::npos) std::abort();
             if (tabs && cell.find(U'\t') != std::u32string::npos) std::abort();
-            if (decimal == korvast::DecimalSeparator::comma && cell.find(U',') != std::u32string::npos) std::abort();
+            if (decimal == korvast::DecimalSeparator::comma && cell.find(U',') != std::u32string::npos)
+                std::abort();
             if (!cell.empty() && (cell.front() == U' ' || cell.back() == U' ')) std::abort();
             const std::string utf8 = korvast::toUtf8(cell);
             if (korvast::readsAsOneNumber(utf8) && utf8.find_first_not_of(' ') != std::string::npos)

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CarriageReturnsAlone", "1\t2\r3\t4\r", "1|2/3|4"},
         SplitCase{"MixedBreaks", "1\r\n2\n3\r4", "1/2/3/4"},
         SplitCase{"TwoCarriageReturnsAreOneBreak", "1\t2\r\r3\t4\r\r", "1|2/3|4"},
-        SplitCase{"AByteOrderMarkIsNoPartOfTheFirstCell", "\xEF\xBB\xBF" "4.2\t1\t1E-05\n3.9\t2\t8E-06",
+        SplitCase{"AByteOrderMarkIsNoPartOfTheFirstCell",
+                  "\xEF\xBB\xBF"
+                  "4.2\t1\t1E-05\n3.9\t2\t8E-06",
                   "4.2|1|1E-05/3.9|2|8E-06"},
         SplitCase{"EmptyCellsKeepTheirPlace", "1\t\t3\n\t2\t", "1||3/|2|"},
         SplitCase{"EmptyRowsAtTheEndAreDropped", "1\t2\n3\t4\n\n\t\n  \n", "1|2/3|4"},
@@ -76,12 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"NothingButBreaks", "\r\n\n", ""}, SplitCase{"Nothing", "", ""},
         SplitCase{"OneCell", "42", "42"},
         // Where the comma is the decimal separator it never parts cells.
-        SplitCase{"GermanRows", "Porenzahl;Spannung;Durchl\xC3\xA4ssigkeit\r\n4,20;0,05;8,6E-05\r\n3,90;1;1,2E-05\r\n",
-                  "4.20|0.05|8.6E-05/3.90|1|1.2E-05", "Porenzahl;Spannung;Durchl\xC3\xA4ssigkeit", nullptr, comma},
+        SplitCase{"GermanRows",
+                  "Porenzahl;Spannung;Durchl\xC3\xA4ssigkeit\r\n4,20;0,05;8,6E-05\r\n3,90;1;1,2E-05\r\n",
+                  "4.20|0.05|8.6E-05/3.90|1|1.2E-05", "Porenzahl;Spannung;Durchl\xC3\xA4ssigkeit", nullptr,
+                  comma},
         SplitCase{"AGermanColumn", "4,20\n3,90\n3,55\n", "4.20/3.90/3.55", nullptr, nullptr, comma},
         SplitCase{"GermanTabs", "4,2\t0,5\n3,9\t5", "4.2|0.5/3.9|5", nullptr, nullptr, comma},
         SplitCase{"GermanBlanks", "4,2 0,5\n3,9   5", "4.2|0.5/3.9|5", nullptr, nullptr, comma},
-        SplitCase{"PointsStayPointsWithDecimalCommas", "4.2;1\n3,9;2", "4.2|1/3.9|2", nullptr, nullptr, comma}),
+        SplitCase{"PointsStayPointsWithDecimalCommas", "4.2;1\n3,9;2", "4.2|1/3.9|2", nullptr, nullptr,
+                  comma}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
 TEST(PastedTableWidth, IsTheWidestRow) {

@@ -384,7 +384,7 @@ TEST_F(TextBoxes, WouldTakeWholeJudgesThePasteOverTheSelection) {
     box->setValidator([](const TextEdit& edit) { return edit.key.ch != U'x'; });
     box->setSelection(2, 0);
     EXPECT_TRUE(box->wouldTakeWhole(U"345\r\n"));  // a line break at the end is no change
-    EXPECT_FALSE(box->wouldTakeWhole(U"3456"));     // beyond the length
+    EXPECT_FALSE(box->wouldTakeWhole(U"3456"));    // beyond the length
     EXPECT_FALSE(box->wouldTakeWhole(U"3x"));
     EXPECT_FALSE(box->wouldTakeWhole(U"3\t4"));
     EXPECT_FALSE(box->wouldTakeWhole(U"3\n4"));

@@ -28,7 +28,7 @@ struct TableCall {
     std::string file;
     int material = 0;
     bool tabs = false;
-    bool decimalComma = false;  // rows of semicolons (or tabs) with decimal commas
+    bool decimalComma = false;          // rows of semicolons (or tabs) with decimal commas
     std::optional<std::string> set;     // --set
     std::optional<std::string> output;  // -o
 };
@@ -145,8 +145,8 @@ std::optional<std::string> tableText(const std::string& fileName, std::string& p
     }
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > largestTableText) {
-        problem = "is larger than any table could be (more than " + std::to_string(largestTableText) +
-                  " bytes)";
+        problem =
+            "is larger than any table could be (more than " + std::to_string(largestTableText) + " bytes)";
         return std::nullopt;
     }
     return text;
@@ -192,7 +192,8 @@ std::optional<std::vector<TableRow>> readTable(const TableCall& call, std::strin
         for (int c = 0; c < 3; ++c) {
             const std::string cell = toUtf8(cells[static_cast<std::size_t>(c)]);
             const double value = readNumber(cell);
-            const std::string prefix = where + ": the " + columnWords(static_cast<std::size_t>(c)) + " '" + cell + "'";
+            const std::string prefix =
+                where + ": the " + columnWords(static_cast<std::size_t>(c)) + " '" + cell + "'";
             if (cell.empty() || !readsAsOneNumber(cell) || !fieldCanHold(FieldKind::single, value)) {
                 problem = prefix + " is not a number a table can hold";
                 return std::nullopt;
