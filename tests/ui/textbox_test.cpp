@@ -378,6 +378,37 @@ TEST_F(TextBoxes, WouldKeepAllAsksTheValidatorAndTheLengthLimit) {
     EXPECT_EQ(box->text(), "99");
 }
 
+TEST_F(TextBoxes, WouldTakeWholeJudgesThePasteOverTheSelection) {
+    box->setMaxLength(5);
+    box->setText("12");
+    box->setValidator([](const TextEdit& edit) { return edit.key.ch != U'x'; });
+    box->setSelection(2, 0);
+    EXPECT_TRUE(box->wouldTakeWhole(U"345\r\n"));  // a line break at the end is no change
+    EXPECT_FALSE(box->wouldTakeWhole(U"3456"));    // beyond the length
+    EXPECT_FALSE(box->wouldTakeWhole(U"3x"));
+    EXPECT_FALSE(box->wouldTakeWhole(U"3\t4"));
+    EXPECT_FALSE(box->wouldTakeWhole(U"3\n4"));
+    EXPECT_FALSE(box->wouldTakeWhole(U"\x1b"));
+    box->setSelection(0, 2);  // over the selection
+    EXPECT_TRUE(box->wouldTakeWhole(U"34567"));
+    EXPECT_EQ(box->text(), "12");
+}
+
+TEST_F(TextBoxes, TheCharacterMapGivesTheCharacterTypedAndPasted) {
+    std::u32string judged;
+    box->setValidator([&judged](const TextEdit& edit) {
+        judged += edit.key.ch;
+        return edit.key.ch != U',';
+    });
+    box->setCharacterMap([](char32_t ch) { return ch == U',' ? U'.' : ch; });
+    box->setFocus();
+    type({Event::character(U'2'), Event::character(U','), Event::character(U'5')});
+    app.dispatch(Event::paste(U",7"));
+    EXPECT_EQ(box->text(), "2.5.7");
+    EXPECT_EQ(judged, U"2.5.7");
+    EXPECT_TRUE(box->wouldTakeWhole(U"1,5"));
+}
+
 TEST_F(TextBoxes, APasteIsCutAtTheLengthLimit) {
     box->setMaxLength(5);
     box->setText("ab");
