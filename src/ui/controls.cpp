@@ -338,7 +338,9 @@ bool TextBox::wouldTakeWhole(std::u32string_view pasted) const {
         const std::u32string_view one(&ch, 1);
         if (validator_ && !validator_(TextEdit{Event::character(ch), true, next, at, replaced, one}))
             return false;
-        next.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(replaced), one);
+        // Erased and inserted apart: GCC 12 warns, wrongly, of replace in Release builds.
+        next.erase(static_cast<std::size_t>(at), static_cast<std::size_t>(replaced));
+        next.insert(static_cast<std::size_t>(at), 1, ch);
         ++at;
         replaced = 0;
     }
