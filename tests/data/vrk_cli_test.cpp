@@ -263,6 +263,9 @@ TEST_F(Vrk, CheckListsTheFormsRefusalsAndTheReadingsWarnings) {
     };
     const std::string voidRatio0 = sampleWith("VOID0.VRK", " 102  .8 ", " 102  0 ");
     const std::string renumbered = sampleWith("RENUMBERED.VRK", " 104  20", " 140  20");
+    // The file reads a title the title box could never hold: export and import would refuse it.
+    const std::string tabbed = sampleWith("TABBED.VRK", "'SAMPLE PROBLEM'", "'SAMPLE\tPROBLEM'");
+    const std::string longTitle = sampleWith("LONG.VRK", "'SAMPLE PROBLEM'", "'" + std::string(68, 'T') + "'");
     const struct {
         std::string file;
         std::string out;
@@ -273,6 +276,12 @@ TEST_F(Vrk, CheckListsTheFormsRefusalsAndTheReadingsWarnings) {
                                   "Layer must be a Number Greater than Zero.\n"},
         {renumbered, renumbered + ": data file, passes the check\n"
                                   "  Warning: line 5, card 104: the line begins with '140', not with its card number\n"},
+        {tabbed, tabbed + ": data file, passes the check, but their forms refuse 1 value:\n"
+                          "  problem description: The Title holds the control character U+0009, which the title "
+                          "box refuses.\n"},
+        {longTitle, longTitle + ": data file, passes the check, but their forms refuse 1 value:\n"
+                                "  problem description: The Title has 68 characters, more than the 67 the title "
+                                "box holds.\n"},
     };
     for (const auto& c : cases) {
         const bool objected = c.file != fixturePath("sample.vrk");
