@@ -48,7 +48,8 @@ std::string otherKindHint(const std::string& fullName, ApparentKind kind, std::i
     if (mode == dialogMode::convertOlder &&
         (kind == ApparentKind::dataFile || kind == ApparentKind::restartFile)) {
         const bool dataFile = kind == ApparentKind::dataFile;
-        return std::string("; it is ") + (dataFile ? "a data file" : "a restart data file") + " of VOREN already: " +
+        return std::string("; it is ") + (dataFile ? "a data file" : "a restart data file") +
+               " of VOREN already: " +
                (fromCommandLine ? "open it with korvast " + fullName
                 : dataFile      ? "use \"Edit Existing Data File\""
                                 : "use \"Edit Existing Restart Data File\"");
@@ -152,7 +153,8 @@ std::string openFailureReason(const std::string& fullName, std::int16_t mode, co
         const ApparentKind kind = apparentKindOfFile(fullName);
         // The older reader takes any restart data for its own; of VOREN's only the hint is true.
         const bool vorenRestart = mode == dialogMode::convertOlder && kind == ApparentKind::restartFile;
-        reason = (vorenRestart ? std::string() : report.problem) + otherKindHint(fullName, kind, mode, fromCommandLine);
+        reason = (vorenRestart ? std::string() : report.problem) +
+                 otherKindHint(fullName, kind, mode, fromCommandLine);
         if (vorenRestart) reason.erase(0, 2);  // the hint's "; " starts the reason
     }
     return escapeUnprintable(reason);

@@ -65,18 +65,18 @@ std::string printable(const std::string& text) { return escapeUnprintable(text);
 
 // For a file the command's reader could not read: which command fits it, when
 // another reader reads it through; else empty.
-std::string otherKindHint(const std::string& fileName, bool converting,
-                          ApparentKind kind) {
+std::string otherKindHint(const std::string& fileName, bool converting, ApparentKind kind) {
     if (!converting && kind == ApparentKind::olderFile) {
         return "; it looks like an older-format (TEMBRIX) data file: convert it with 'vrk convert " +
                fileName + " --sublayers N'";
     }
     if (converting && kind == ApparentKind::dataFile) {
-        return "; it is a VOREN data file, not an older-format file: check it with 'vrk check " + fileName + "'";
+        return "; it is a VOREN data file, not an older-format file: check it with 'vrk check " + fileName +
+               "'";
     }
     if (converting && kind == ApparentKind::restartFile) {
-        return "; it is a VOREN restart data file, not an older-format file: check it with 'vrk check " + fileName +
-               "', or edit it in korvast through \"Edit Existing Restart Data File\"";
+        return "; it is a VOREN restart data file, not an older-format file: check it with 'vrk check " +
+               fileName + "', or edit it in korvast through \"Edit Existing Restart Data File\"";
     }
     return {};
 }
@@ -150,7 +150,8 @@ int check(const Arguments& arguments) {
         const LoadedFile file = loadEitherKind(fileName);
         switch (file.outcome) {
             case Outcome::unreadable:
-                fileError(fileName, file.report.problem + otherKindHint(fileName, false, apparentKindOfFile(fileName)));
+                fileError(fileName,
+                          file.report.problem + otherKindHint(fileName, false, apparentKindOfFile(fileName)));
                 result = exitError;
                 break;
             case Outcome::failsCheck:
@@ -299,7 +300,8 @@ int report(const Arguments& arguments) {
     const std::string& fileName = arguments.files.front();
     const LoadedFile file = loadEitherKind(fileName);
     if (file.outcome == Outcome::unreadable)
-        return fileError(fileName, file.report.problem + otherKindHint(fileName, false, apparentKindOfFile(fileName)));
+        return fileError(fileName,
+                         file.report.problem + otherKindHint(fileName, false, apparentKindOfFile(fileName)));
     const std::string page = renderReport(file, fileName);
     if (!arguments.output)
         return writeStandardOutput(page) ? exitPass : fileError("standard output", "cannot be written");
@@ -314,7 +316,8 @@ int exportJson(const Arguments& arguments) {
     const std::string& fileName = arguments.files.front();
     const LoadedFile file = loadEitherKind(fileName);
     if (file.outcome == Outcome::unreadable)
-        return fileError(fileName, file.report.problem + otherKindHint(fileName, false, apparentKindOfFile(fileName)));
+        return fileError(fileName,
+                         file.report.problem + otherKindHint(fileName, false, apparentKindOfFile(fileName)));
     std::string json;
     std::string problem;
     if (!vrk::exportJson(*file.data, file.kind, json, problem)) return fileError(fileName, problem);
