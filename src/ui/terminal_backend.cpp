@@ -371,9 +371,14 @@ struct TerminalBackend::Terminal {
     std::string modesOn;
     std::string modesOff;
     std::string alternateOff;
-    std::string keypadOn;
-    std::string pasteOn;
     bool spareLastCell = false;  // writing the bottom-right cell would scroll
+
+    // The steps of reading the description; each throws std::runtime_error
+    // for a terminal the backend cannot work on.
+    void loadDescription(const char* type);
+    void readDrawing();  // cursor, clearing, attributes off, line drawing
+    bool readStyles();   // each role's attributes and colours; whether in colour
+    void readModes(const char* type);
 
     // The modes off, then the last row cleared for the shell, off the alternate screen.
     std::string leaving(int rows) const {
@@ -386,10 +391,23 @@ TerminalBackend::TerminalBackend() : TerminalBackend(Options{}) {}
 TerminalBackend::TerminalBackend(const Options& options) : terminal_(std::make_unique<Terminal>()) {
     if (gBackendExists) throw std::logic_error("a terminal backend exists already");
     std::setlocale(LC_CTYPE, "");  // the terminal's character set; numbers keep the C locale
+    const char* codeset = nl_langinfo(CODESET);
+    utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
     terminal_->output = options.output != nullptr ? options.output : stdout;
     terminal_->input = options.input != nullptr ? options.input : stdin;
-    const int outputFd = fileno(terminal_->output);
     const char* type = options.terminalType != nullptr ? options.terminalType : std::getenv("TERM");
+    terminal_->loadDescription(type);
+    claimTerminal();
+    terminal_->readDrawing();
+    colours_ = terminal_->readStyles();
+    terminal_->readModes(type);
+    takeSize();
+    takeTerminal();
+    watchSignals(options.handleSignals);
+}
+
+void TerminalBackend::Terminal::loadDescription(const char* type) {
+    const int outputFd = fileno(output);
     int error = 0;
     if (gCheckedDescription != nullptr && outputFd == STDOUT_FILENO && type != nullptr && type == gCheckedType) {
         set_curterm(gCheckedDescription);
@@ -397,28 +415,23 @@ TerminalBackend::TerminalBackend(const Options& options) : terminal_(std::make_u
     } else if (type == nullptr || setupterm(type, outputFd, &error) != 0) {
         throw std::runtime_error("cannot start the terminal (is TERM set?)");
     }
-    terminal_->moveFormat = capability("cup");
-    if (terminal_->moveFormat.empty()) {
+    moveFormat = capability("cup");
+    if (moveFormat.empty()) {
         del_curterm(cur_term);
         throw std::runtime_error("the terminal cannot place its cursor");
     }
-    terminal_->ansiMove = terminal_->moveFormat == "\033[%i%p1%d;%p2%dH";
+    ansiMove = moveFormat == "\033[%i%p1%d;%p2%dH";
+}
+
+void TerminalBackend::claimTerminal() {
     gBackendExists = true;
-    gOutputFd = outputFd;
+    gOutputFd = fileno(terminal_->output);
     gInputFd = fileno(terminal_->input);
     gHaveTermios = tcgetattr(gInputFd, &gShellModes) == 0;
     if (!gAtExitRegistered) {
         std::atexit(restoreAtExit);
         gAtExitRegistered = true;
     }
-    // The description's size is the terminal's own, or LINES and COLUMNS where set.
-    rows_ = tigetnum(const_cast<char*>("lines"));
-    columns_ = tigetnum(const_cast<char*>("cols"));
-    if (rows_ <= 0) rows_ = 24;
-    if (columns_ <= 0) columns_ = 80;
-
-    const char* codeset = nl_langinfo(CODESET);
-    utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
     gProgramModes = gShellModes;
     // Keys one by one, unechoed, Enter as typed; Ctrl+Z keeps its signal.
     gProgramModes.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
@@ -432,63 +445,65 @@ TerminalBackend::TerminalBackend(const Options& options) : terminal_(std::make_u
     // Ctrl+C and Ctrl+\ come as keys, so that the program can ask before it ends.
     gProgramModes.c_cc[VINTR] = _POSIX_VDISABLE;
     gProgramModes.c_cc[VQUIT] = _POSIX_VDISABLE;
+}
 
-    terminal_->clear = capability("clear");
-    if (terminal_->clear.empty())
-        terminal_->clear = withNumbers(terminal_->moveFormat, 0, 0) + capability("ed");
-    terminal_->clearToEnd = capability("el");
-    terminal_->showCursor = capability("cnorm");
-    terminal_->hideCursor = capability("civis");
-    terminal_->normal = capability("sgr0");
-    terminal_->startLines = capability("smacs");
-    terminal_->endLines = capability("rmacs");
-    terminal_->lineSet = lineDrawingSet(capability("acsc"));
-    terminal_->keypadOn = capability("smkx");
-    terminal_->pasteOn = capability("BE");
-    std::string pasteOff = capability("BD");
-    if (terminal_->pasteOn.empty() || pasteOff.empty()) {
-        terminal_->pasteOn = "\033[?2004h";  // terminals that do not know it ignore it
-        pasteOff = "\033[?2004l";
-    }
-    terminal_->spareLastCell =
-        tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0;
+void TerminalBackend::Terminal::readDrawing() {
+    clear = capability("clear");
+    if (clear.empty()) clear = withNumbers(moveFormat, 0, 0) + capability("ed");
+    clearToEnd = capability("el");
+    showCursor = capability("cnorm");
+    hideCursor = capability("civis");
+    normal = capability("sgr0");
+    startLines = capability("smacs");
+    endLines = capability("rmacs");
+    lineSet = lineDrawingSet(capability("acsc"));
+    spareLastCell = tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0;
+}
 
+bool TerminalBackend::Terminal::readStyles() {
     const std::string foreground = capability("setaf");
     const std::string background = capability("setab");
-    colours_ = tigetnum(const_cast<char*>("colors")) >= 8 && tigetnum(const_cast<char*>("pairs")) >= 0 &&
-               !foreground.empty() && !background.empty();
+    const bool colours = tigetnum(const_cast<char*>("colors")) >= 8 &&
+                         tigetnum(const_cast<char*>("pairs")) >= 0 && !foreground.empty() &&
+                         !background.empty();
     for (int i = 0; i < kRoleCount; ++i) {
         const Role role = static_cast<Role>(i);
-        terminal_->styles[static_cast<std::size_t>(i)] = colours_ ? colourStyle(role) : monochromeStyle(role);
+        styles[static_cast<std::size_t>(i)] = colours ? colourStyle(role) : monochromeStyle(role);
     }
-    terminal_->bold = capability("bold");
-    terminal_->dim = capability("dim");
-    terminal_->underline = capability("smul");
-    terminal_->reverse = capability("rev");
-    for (int colour = 0; colour < 8 && colours_; ++colour) {
-        terminal_->foregrounds[static_cast<std::size_t>(colour)] = withNumbers(foreground, colour);
-        terminal_->backgrounds[static_cast<std::size_t>(colour)] = withNumbers(background, colour);
+    bold = capability("bold");
+    dim = capability("dim");
+    underline = capability("smul");
+    reverse = capability("rev");
+    for (int colour = 0; colour < 8 && colours; ++colour) {
+        foregrounds[static_cast<std::size_t>(colour)] = withNumbers(foreground, colour);
+        backgrounds[static_cast<std::size_t>(colour)] = withNumbers(background, colour);
     }
+    return colours;
+}
 
+void TerminalBackend::Terminal::readModes(const char* type) {
+    std::string pasteOn = capability("BE");
+    std::string pasteOff = capability("BD");
+    if (pasteOn.empty() || pasteOff.empty()) {
+        pasteOn = "\033[?2004h";  // terminals that do not know it ignore it
+        pasteOff = "\033[?2004l";
+    }
     const MouseModes mouse = mouseModes(type);
-    const std::string alternateOn = capability("smcup");
-    terminal_->alternateOff = capability("rmcup");
+    alternateOff = capability("rmcup");
     const std::string keypadOff = capability("rmkx");
-    terminal_->modesOn =
-        alternateOn + capability("enacs") + mouse.on + terminal_->keypadOn + terminal_->pasteOn;
-    terminal_->modesOff = mouse.off + terminal_->endLines + terminal_->normal + capability("op") +
-                          terminal_->showCursor + pasteOff + keypadOff;
+    modesOn = capability("smcup") + capability("enacs") + mouse.on + capability("smkx") + pasteOn;
+    modesOff = mouse.off + endLines + normal + capability("op") + showCursor + pasteOff + keypadOff;
     // Whatever mode was on, off, even those this backend never asks for.
-    buildResetSequence("\033[?1000l\033[?1002l\033[?1003l\033[?1006l\033[?1015l" + pasteOff +
-                       terminal_->normal + terminal_->showCursor + keypadOff + terminal_->alternateOff);
-    gLeaveSequence = terminal_->leaving(rows_);
+    buildResetSequence("\033[?1000l\033[?1002l\033[?1003l\033[?1006l\033[?1015l" + pasteOff + normal +
+                       showCursor + keypadOff + alternateOff);
+}
 
-    takeTerminal();
+void TerminalBackend::watchSignals(bool handleSignals) {
     struct sigaction resize {};
     sigemptyset(&resize.sa_mask);
     resize.sa_handler = onResize;
     sigaction(SIGWINCH, &resize, &gOldResize);
-    if (options.handleSignals) installSignalHandlers();
+    if (handleSignals) installSignalHandlers();
 }
 
 TerminalBackend::~TerminalBackend() {
@@ -531,13 +546,19 @@ std::vector<Event> TerminalBackend::mouseEvents(const Event& report, long now) {
     }
 }
 
-void TerminalBackend::takeNewSize() {
+void TerminalBackend::takeSize() {
     struct winsize size {};
     if (::ioctl(gOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
         rows_ = size.ws_row;
         columns_ = size.ws_col;
-        gLeaveSequence = terminal_->leaving(rows_);  // the shell goes on at the new last row
+    } else if (rows_ <= 0 || columns_ <= 0) {
+        // Not a terminal that tells its size: the description's, or LINES and COLUMNS where set.
+        rows_ = tigetnum(const_cast<char*>("lines"));
+        columns_ = tigetnum(const_cast<char*>("cols"));
+        if (rows_ <= 0) rows_ = 24;
+        if (columns_ <= 0) columns_ = 80;
     }
+    gLeaveSequence = terminal_->leaving(rows_);  // the shell goes on at the last row
 }
 
 std::optional<Event> TerminalBackend::waitEvent() {
@@ -557,14 +578,14 @@ std::optional<Event> TerminalBackend::waitEvent() {
         }
         if (gContinued != 0) {
             gContinued = 0;
-            if (!suspended_) retakeTerminal();
+            if (!suspended_) takeTerminalAgain();
             continue;
         }
         if (!queued_.empty()) {
             Event next = queued_.front();
             queued_.pop_front();
             if (next.kind == EventKind::resize) {
-                takeNewSize();
+                takeSize();
                 next = Event::resize(rows_, columns_);
             }
             if (next.kind == EventKind::key && next.ctrl && next.ch == U'l') {
@@ -864,12 +885,8 @@ void TerminalBackend::suspend() {
 
 void TerminalBackend::resume() {
     if (!suspended_) return;
-    takeTerminal();
     suspended_ = false;
-    repaintAll_ = true;  // the shell has drawn over everything
-    cursorShown_ = true;
-    writeAll(gOutputFd, terminal_->showCursor);
-    if (havePresented_) paint();
+    takeTerminalAgain();
 }
 
 void TerminalBackend::stopForJobControl() {
@@ -882,16 +899,18 @@ void TerminalBackend::stopForJobControl() {
     sigaction(SIGTSTP, &stop, &ours);
     raise(SIGTSTP);
     sigaction(SIGTSTP, &ours, nullptr);
-    takeNewSize();  // the terminal may have changed size meanwhile
     resume();
     gContinued = 0;  // resume() did what continuing asks for
 }
 
-void TerminalBackend::retakeTerminal() {
-    if (gHaveTermios) tcsetattr(gInputFd, TCSADRAIN, &gProgramModes);
-    writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
-    // A change of size meanwhile comes as its own event, after the keys typed before it.
+void TerminalBackend::takeTerminalAgain() {
+    // Meanwhile the window may have changed size unannounced, and whatever
+    // had the terminal may have switched any mode off or drawn over the frame.
+    takeSize();
+    takeTerminal();
     repaintAll_ = true;
+    cursorShown_ = true;
+    writeAll(gOutputFd, terminal_->showCursor);
     if (havePresented_) paint();
 }
 

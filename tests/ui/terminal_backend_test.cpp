@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -607,6 +608,86 @@ TEST_F(TerminalModes, TheProgramsModesWhileRunningAndTheShellsExactlyAfterwards)
     expectProgramModes();
     backend.reset();
     EXPECT_TRUE(same(now(), shell));
+}
+
+// Everything the backend wrote to the pseudo-terminal so far.
+std::string drained(int master) {
+    std::string all;
+    char buffer[4096];
+    pollfd ready{master, POLLIN, 0};
+    while (::poll(&ready, 1, 50) > 0) {
+        const ssize_t got = read(master, buffer, sizeof buffer);
+        if (got <= 0) break;
+        all.append(buffer, static_cast<std::size_t>(got));
+    }
+    return all;
+}
+
+// The terminal's own size wins over LINES and COLUMNS, which a shell may have
+// left behind from another window: the screen is placed for 80x25.
+TEST_F(TerminalModes, TheTerminalsOwnSizeWinsOverLinesAndColumns) {
+    setenv("LINES", "30", 1);
+    setenv("COLUMNS", "100", 1);
+    const bool started = start();
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    if (!started) GTEST_SKIP() << "no xterm-256color terminfo";
+    Screen screen;
+    screen.put(0, 0, "TOP ROW", Role::label);
+    backend->present(screen);
+    const std::string painted = drained(master);
+    EXPECT_NE(painted.find("TOP ROW"), std::string::npos);
+    EXPECT_EQ(painted.find("\033[3;11H"), std::string::npos) << "placed for 100x30";
+    EXPECT_EQ(painted.find("needs a terminal"), std::string::npos);
+}
+
+// Continued after a stop it did not ask for, with the window resized and the
+// modes switched off meanwhile: the size is read again, every mode set again,
+// and the whole frame drawn for the new size (or the notice, when too small).
+TEST_F(TerminalModes, AContinueSetsEveryModeAgainAndDrawsForTheSizeNow) {
+    backend = startBackend(terminal, terminal, "xterm-256color", true);
+    if (!backend) GTEST_SKIP() << "no xterm-256color terminfo";
+    Screen screen;
+    screen.put(0, 0, "TOP ROW", Role::label);
+    screen.put(24, 0, "LAST ROW", Role::label);
+    backend->present(screen);
+    const std::string atStart = drained(master);
+    const std::string everyMode = "\033[?1049h";
+    ASSERT_NE(atStart.find(everyMode), std::string::npos);
+    const std::string keypad = "\033[?1h\033=";
+    const std::string paste = "\033[?2004h";
+    const std::string mouse = "\033[?1006;1000h";
+    struct Case {
+        const char* what;
+        unsigned short rows, columns;
+        const char* shows;  // what the frame for this size has
+        const char* never;  // and what it has not
+    };
+    const Case cases[] = {
+        {"larger", 30, 100, "\033[3;11H", "needs a terminal"},
+        {"too small", 20, 70, "needs a terminal of 80 x 25; this one is 70 x 20", "TOP ROW"},
+        {"as at first", 25, 80, "TOP ROW", "needs a terminal"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct winsize size {};
+        size.ws_row = c.rows;
+        size.ws_col = c.columns;
+        ioctl(slave, TIOCSWINSZ, &size);
+        drained(master);  // the change of size is not announced: the program was stopped
+        raise(SIGCONT);
+        // A key to end the wait: under the notice q leaves, elsewhere it is typed.
+        ASSERT_EQ(write(master, "q", 1), 1);
+        const auto typed = backend->waitEvent();
+        ASSERT_TRUE(typed);
+        EXPECT_TRUE(typed->ch == U'q' || typed->kind == EventKind::terminate)
+            << static_cast<int>(typed->kind);
+        const std::string again = drained(master);
+        for (const std::string& mode : {everyMode, keypad, paste, mouse})
+            EXPECT_NE(again.find(mode), std::string::npos) << testing::PrintToString(mode);
+        EXPECT_NE(again.find(c.shows), std::string::npos) << testing::PrintToString(again);
+        EXPECT_EQ(again.find(c.never), std::string::npos) << testing::PrintToString(again);
+        EXPECT_NE(again.find("\033[2J"), std::string::npos) << "a whole frame";
+    }
 }
 
 TEST_F(OnATerminal, TerminationSignalBecomesATerminateEvent) {
