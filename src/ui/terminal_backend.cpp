@@ -335,6 +335,21 @@ void restoreAtExit() {
     leaveProgramModes();
 }
 
+// A cell's character and what joins it as every common terminal (xterm,
+// VTE, tmux, GNU screen) shows them at the cells the screen gives them:
+// combining marks with their character, a flag's second regional indicator
+// after the first (one cell each, or two as one). A skin tone, the rest of a
+// zero-width-joiner sequence and format characters are left out: some of
+// these terminals give them cells of their own and others none, and the rest
+// of the row would stand where the screen does not think it is.
+std::string shownInUtf8(char32_t ch, std::u32string_view marks) {
+    std::u32string shown(1, ch);
+    for (const char32_t mark : marks)
+        if (isRegionalIndicator(mark) || (displayWidth(mark) == 0 && !isFormatCharacter(mark)))
+            shown.push_back(mark);
+    return toUtf8(shown);
+}
+
 constexpr int kMinimumRows = Screen::rows - 1;  // one row short still runs, through a view
 
 bool blankRow(const Screen& screen, int row) {
@@ -747,17 +762,18 @@ void TerminalBackend::paintCell(std::string& out, int row, int col, const Cell& 
     if (terminal_->spareLastCell && toRow == rows_ - 1 && toCol == columns_ - 1) return;
     moveTo(out, toRow, toCol);
     switchRole(out, static_cast<int>(cell.role));
-    const int width = cell.ch != wideTail && displayWidth(cell.ch) == 2 ? 2 : 1;
+    const int width = last_.wideAt(row, col) ? 2 : 1;
     if (utf8_ || cell.ch < 0x80) {
         if (linesOn_) out += terminal_->endLines;
         linesOn_ = false;
         if (cell.ch == wideTail)
             out += ' ';
+        else if (cell.mark != 0 && utf8_)
+            out += shownInUtf8(cell.ch, last_.marks(row, col));
         else if (cell.ch < 0x80)
             out += static_cast<char>(cell.ch);
         else
             out += toUtf8(cell.ch);
-        if (cell.mark != 0 && utf8_) out += toUtf8(last_.marks(row, col));
     } else {
         // Without UTF-8 a box line comes from the line-drawing set; the rest in
         // the terminal's character set where it has the character, else as ASCII.
@@ -845,16 +861,12 @@ void TerminalBackend::paintRow(std::string& out, int r) {
         dirty[static_cast<std::size_t>(c)] = true;
         if (c > 0 && (now.ch == wideTail || before.ch == wideTail))
             dirty[static_cast<std::size_t>(c - 1)] = true;
-        const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||
-                          (before.ch != wideTail && displayWidth(before.ch) == 2);
-        if (wide) dirty[static_cast<std::size_t>(c + 1)] = true;
+        if (last_.wideAt(r, c) || painted_.wideAt(r, c)) dirty[static_cast<std::size_t>(c + 1)] = true;
     }
     for (int c = 0; c < Screen::columns; ++c) {
         if (!dirty[static_cast<std::size_t>(c)]) continue;
         const Cell& cell = last_.at(r, c);
-        const bool tailOfLead = cell.ch == wideTail && c > 0 && last_.at(r, c - 1).ch != wideTail &&
-                                displayWidth(last_.at(r, c - 1).ch) == 2;
-        if (tailOfLead) continue;  // drawn with its character
+        if (c > 0 && last_.wideAt(r, c - 1)) continue;  // drawn with its character
         paintCell(out, r, c, cell);
     }
 }

@@ -333,15 +333,38 @@ TEST_F(OnATerminal, ATypedCharacterSendsOnlyWhatChanged) {
     EXPECT_EQ(written().size(), before);
 }
 
-// Every mark of a character reaches the terminal, and a change of one is painted.
-TEST_F(OnATerminal, EveryMarkOfACharacterIsPainted) {
+// A cluster is sent as every common terminal shows it at the cells the screen
+// gives it: combining marks with their character, a flag's two indicators;
+// not a skin tone, the rest of a joiner sequence or a variation selector, which
+// some terminals give cells of their own and others none. A change of one
+// mark is painted.
+TEST_F(OnATerminal, AClusterIsSentAtTheWidthEveryTerminalGivesIt) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    struct Case {
+        const char* what;
+        std::u32string cluster;
+        std::string sent;
+        int cells;
+    };
+    const Case cases[] = {
+        {"a letter with two marks", U"e\u0301\u0323", "e\u0301\u0323", 1},
+        {"a family", U"\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F468", 2},
+        {"a skin tone", U"\U0001F44D\U0001F3FD", "\U0001F44D", 2},
+        {"a flag", U"\U0001F1E9\U0001F1EA", "\U0001F1E9\U0001F1EA", 2},
+        {"a lone regional indicator", U"\U0001F1EB", "\U0001F1EB", 1},
+        {"a heart as emoji", U"\u2764\uFE0F", "\u2764", 1},
+        {"a joiner between letters", U"a\u200Db", "ab", 2},
+    };
     Screen screen;
-    screen.put(2, 2, U"e\u0301\u0323 \U0001F468\u200D\U0001F469\u200D\U0001F467|", Role::label);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(screen.put(i, 0, U"<" + c.cluster + U">", Role::label), c.cells + 2) << c.what;
+    }
     backend->present(screen);
-    EXPECT_NE(written().find("e\u0301\u0323 \U0001F468\u200D\U0001F469\u200D\U0001F467|"), std::string::npos);
+    const std::string painted = written();
+    for (const Case& c : cases) EXPECT_NE(painted.find("<" + c.sent + ">"), std::string::npos) << c.what;
     const std::size_t before = written().size();
-    screen.put(2, 2, U"e\u0301\u0324", Role::label);
+    screen.put(0, 1, U"e\u0301\u0324", Role::label);
     backend->present(screen);
     EXPECT_NE(written().find("e\u0301\u0324", before), std::string::npos);
 }
