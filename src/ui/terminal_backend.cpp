@@ -593,7 +593,7 @@ std::optional<Event> TerminalBackend::waitEvent() {
         }
         if (gContinued != 0) {
             gContinued = 0;
-            if (!suspended_) takeTerminalAgain();
+            if (!suspended_ && !continueAfterStop()) return Event::terminate(SIGHUP);
             continue;
         }
         if (!queued_.empty()) {
@@ -620,10 +620,7 @@ std::optional<Event> TerminalBackend::waitEvent() {
         if (gResized != 0) {
             gResized = 0;
             // Keys typed before the change of size were typed for the old one: they go first.
-            Input got = Input::bytes;
-            while (got == Input::bytes) got = readInput(0);
-            if (got == Input::gone) return Event::terminate(SIGHUP);
-            queued_.push_back(Event::resize(0, 0));  // the size is asked for when its turn comes
+            if (!queueSizeAfterWaitingInput()) return Event::terminate(SIGHUP);
             continue;
         }
         const long before = nowMs();
@@ -913,6 +910,24 @@ void TerminalBackend::stopForJobControl() {
     sigaction(SIGTSTP, &ours, nullptr);
     resume();
     gContinued = 0;  // resume() did what continuing asks for
+}
+
+bool TerminalBackend::queueSizeAfterWaitingInput() {
+    Input got = Input::bytes;
+    while (got == Input::bytes) got = readInput(0);
+    if (got == Input::gone) return false;
+    queued_.push_back(Event::resize(0, 0));  // the size is asked for when its turn comes
+    return true;
+}
+
+bool TerminalBackend::continueAfterStop() {
+    takeTerminal();
+    repaintAll_ = true;
+    cursorShown_ = true;
+    writeAll(gOutputFd, terminal_->showCursor);
+    // Keys typed while it was stopped were typed for the frame shown then: the
+    // size, whatever it is now, is taken after them, and the frame for it drawn whole.
+    return queueSizeAfterWaitingInput();
 }
 
 void TerminalBackend::takeTerminalAgain() {

@@ -72,9 +72,15 @@ private:
     void takeSize();  // the terminal's own where it tells it, else LINES and COLUMNS
     void takeTerminal();
     void watchSignals(bool handleSignals);
-    // After the terminal was out of the program's hands (a stop, a shell):
+    // After the terminal was out of the program's hands (Ctrl+Z, a shell):
     // the size again, every mode again, the whole frame.
     void takeTerminalAgain();
+    // Continued after a stop from outside (kill -STOP): every mode again, the
+    // keys typed meanwhile queued, then a change of size, after which the
+    // frame is drawn whole; false when the input has ended.
+    bool continueAfterStop();
+    // Queues the input waiting, then a change of size; false when the input has ended.
+    bool queueSizeAfterWaitingInput();
     void paint();
     enum class Input { nothing, bytes, gone };
     // Waits up to timeoutMs for the terminal's input and queues its events

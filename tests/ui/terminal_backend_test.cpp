@@ -685,11 +685,12 @@ TEST_F(TerminalModes, AContinueSetsEveryModeAgainAndDrawsForTheSizeNow) {
         unsigned short rows, columns;
         const char* shows;  // what the frame for this size has
         const char* never;  // and what it has not
+        bool typedUnderTheNotice;
     };
     const Case cases[] = {
-        {"larger", 30, 100, "\033[3;11H", "needs a terminal"},
-        {"too small", 20, 70, "needs a terminal of 80 x 25; this one is 70 x 20", "TOP ROW"},
-        {"as at first", 25, 80, "TOP ROW", "needs a terminal"}};
+        {"larger", 30, 100, "\033[3;11H", "needs a terminal", false},
+        {"too small", 20, 70, "needs a terminal of 80 x 25; this one is 70 x 20", "TOP ROW", false},
+        {"as at first", 25, 80, "TOP ROW", "needs a terminal", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         struct winsize size {};
@@ -697,13 +698,24 @@ TEST_F(TerminalModes, AContinueSetsEveryModeAgainAndDrawsForTheSizeNow) {
         size.ws_col = c.columns;
         ioctl(slave, TIOCSWINSZ, &size);
         drained(master);  // the change of size is not announced: the program was stopped
-        raise(SIGCONT);
-        // A key to end the wait: under the notice q leaves, elsewhere it is typed.
+        // A key typed while stopped comes first, typed for the frame shown then;
+        // the new size after it, when the frame is drawn again.
         ASSERT_EQ(write(master, "q", 1), 1);
+        pollfd typedAhead{slave, POLLIN, 0};
+        ASSERT_EQ(::poll(&typedAhead, 1, 5000), 1);
+        raise(SIGCONT);
         const auto typed = backend->waitEvent();
         ASSERT_TRUE(typed);
-        EXPECT_TRUE(typed->ch == U'q' || typed->kind == EventKind::terminate)
-            << static_cast<int>(typed->kind);
+        if (c.typedUnderTheNotice)
+            EXPECT_EQ(typed->kind, EventKind::terminate) << "q on the notice leaves";
+        else
+            EXPECT_EQ(typed->ch, U'q');
+        const auto resized = backend->waitEvent();
+        ASSERT_TRUE(resized);
+        EXPECT_EQ(resized->kind, EventKind::resize);
+        EXPECT_EQ(resized->terminalRows, c.rows);
+        EXPECT_EQ(resized->terminalColumns, c.columns);
+        backend->present(screen);
         const std::string again = drained(master);
         for (const std::string& mode : {everyMode, keypad, paste, mouse})
             EXPECT_NE(again.find(mode), std::string::npos) << testing::PrintToString(mode);
