@@ -28,8 +28,11 @@ namespace korvast::ui {
 // loop through a terminate event) and fatal signals (restored with
 // async-signal-safe writes, then re-raised). Ctrl+C and Ctrl+\ arrive as
 // keys; a SIGINT from elsewhere comes as the key Ctrl+C too. Ctrl+Z (SIGTSTP)
-// gives the terminal back as the shell had it until the program is continued.
-// Only one may exist at a time.
+// gives the terminal back as the shell had it until the program is continued;
+// on every continue, whatever stopped it, the size is read again, every mode
+// set again and the whole frame drawn. The size is the terminal's own
+// (TIOCGWINSZ), LINES and COLUMNS only where it tells none. Only one may exist
+// at a time.
 class TerminalBackend : public Backend {
 public:
     struct Options {
