@@ -170,7 +170,7 @@ void TextBox::keepCaretVisible() {
     const int width = std::max(1, fieldRect().width);
     const int size = static_cast<int>(text_.size());
     scroll_ = std::clamp(scroll_, 0, size);
-    if (scroll_ > 0 && displayWidth(text_[static_cast<std::size_t>(scroll_)]) == 0)
+    if (joinsPrevious(text_, static_cast<std::size_t>(scroll_)))
         scroll_ = previousStop(scroll_);  // never start inside a character
     // Scroll back while the rest of the text and the caret's cell after it fit.
     int restWidth = displayWidth(std::u32string_view(text_).substr(static_cast<std::size_t>(scroll_)));

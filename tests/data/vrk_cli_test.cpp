@@ -121,6 +121,26 @@ TEST_F(Vrk, APipeIsRefusedAtOnceAsInputAndAsOutput) {
     }
 }
 
+// Converting a restart data file: VOREN's is sent to the program's restart
+// form, the older program's is refused as such; neither message says both.
+TEST_F(Vrk, ConvertTellsARestartFileOfVorenFromOneOfTheOlderProgram) {
+    const struct {
+        const char* fixture;
+        const char* says;
+        const char* never;
+    } cases[] = {
+        {"sample_restart.vrk", "\"Edit Existing Restart Data File\"", "older program"},
+        {"older_restart.dat", "restart data of the older program, which cannot be converted", "VOREN"},
+    };
+    for (const auto& c : cases) {
+        const Outcome converted = vrk("convert " + quoted(fixturePath(c.fixture)) + " --sublayers 4");
+        EXPECT_EQ(converted.exitCode, 2) << c.fixture;
+        EXPECT_NE(converted.err.find(c.says), std::string::npos) << converted.err;
+        EXPECT_EQ(converted.err.find(c.never), std::string::npos) << converted.err;
+        EXPECT_EQ(converted.out, "");
+    }
+}
+
 TEST_F(Vrk, AFileOfTheWrongKindForTheCommandIsNamedWithTheCommandThatFits) {
     const Outcome older = vrk("check " + quoted(fixturePath("older.dat")));
     EXPECT_EQ(older.exitCode, 2);
