@@ -339,6 +339,26 @@ TEST_F(Vrk, ReportListsTheReadingsWarnings) {
         << report.out.substr(report.out.find("of the reading"), 400);
 }
 
+// Every command that reads a file says the reading's warnings on standard error,
+// with the exit status it has without them: a value read one place later is
+// never rewritten, listed or compared without a word.
+TEST_F(Vrk, EveryCommandThatReadsAFileSaysItsWarnings) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    text.replace(text.find(" 30  1 \r\n"), 9, " 30  1  0 \r\n");
+    const std::string shifted = scratch.file("SHIFTED.VRK");
+    writeBytes(shifted, text);
+    const std::string warning = "vrk: " + shifted + ": warning: line 15, card 114: the line holds 5 values, the card has 4\n";
+    for (const std::string& command :
+         {"format " + quoted(shifted), "dump " + quoted(shifted), "export " + quoted(shifted),
+          "diff " + quoted(shifted) + " " + quoted(shifted), "table " + quoted(shifted) + " --material 1"}) {
+        const Outcome run = vrk(command);
+        EXPECT_EQ(run.exitCode, 0) << command << run.err;
+        EXPECT_EQ(run.err.find(warning), 0u) << command << ": " << run.err;
+        EXPECT_NE(run.err.find("text after the last value"), std::string::npos) << command;
+    }
+    EXPECT_EQ(vrk("format " + quoted(fixturePath("sample.vrk"))).err, "");
+}
+
 TEST_F(Vrk, ReportOfAFileItCannotReadOrAWrongCallExitsTwo) {
     writeBytes(scratch.file("GOOD.html"), "kept");
     const struct {

@@ -262,6 +262,7 @@ int format(const Arguments& arguments) {
     const std::string& fileName = arguments.files.front();
     LoadedFile file = loadEitherKind(fileName);
     if (file.outcome == Outcome::unreadable) return fileError(fileName, file.report.problem);
+    tellReadWarnings(fileName, file);
     if (file.outcome == Outcome::failsCheck) return refusal(fileName, fileUnusable, file.report);
     return writeAsSaved(*file.data, file.kind, arguments, fileName);
 }
@@ -351,6 +352,7 @@ int dump(const Arguments& arguments) {
     const std::string& fileName = arguments.files.front();
     const LoadedFile file = loadEitherKind(fileName);
     if (file.outcome == Outcome::unreadable) return fileError(fileName, file.report.problem);
+    tellReadWarnings(fileName, file);
     std::printf("%s: %s\n", printable(fileName).c_str(), kindName(file.kind));
     if (file.kind == FileKind::restart) {
         dumpRestartFile(stdout, *file.data);
@@ -404,6 +406,7 @@ int exportJson(const Arguments& arguments) {
     if (file.outcome == Outcome::unreadable)
         return fileError(fileName,
                          file.report.problem + otherKindHint(fileName, false, apparentKindOfFile(fileName)));
+    tellReadWarnings(fileName, file);
     std::string json;
     std::string problem;
     if (!vrk::exportJson(*file.data, file.kind, json, problem)) return fileError(fileName, problem);
