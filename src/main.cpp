@@ -15,12 +15,13 @@
 #include "data/project_data.h"
 #include "flow/file_dialog.h"
 #include "flow/form_names.h"
+#include "flow/key_filter.h"
 #include "flow/navigation.h"
 #include "flow/open_file.h"
 #include "program.h"
+#include "text/text.h"
 #include "ui/app.h"
 #include "ui/terminal_backend.h"
-#include "text/text.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     using korvast::CommandLine;
     // The terminal's character set only: numbers and messages stay the same in every locale.
     std::setlocale(LC_CTYPE, "");
+    // Where the user's numbers have a decimal comma, a comma typed into a number box is its point.
+    korvast::setDecimalCommaInBoxes(korvast::userLocaleWritesDecimalComma());
     const CommandLine line = korvast::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
         case CommandLine::Action::help: std::fputs(korvast::usageText, stdout); return 0;

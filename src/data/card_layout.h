@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "data/card_lines.h"
 #include "data/consistency_check.h"
@@ -138,7 +139,30 @@ private:
     int numbers_ = 0;
 };
 
-// Pieces of the layout, which the older format shares in part.
+// Notes each value in the order the file holds it.
+class FieldCollector {
+public:
+    explicit FieldCollector(std::vector<FieldAt>& fields) : fields_(fields) {}
+
+    bool title(const ProjectData&, int) {
+        for (const FieldEntry& entry : dataCardFields(DataCard::title)) fields_.push_back({entry.id});
+        return true;
+    }
+    bool card() { return true; }
+    template <typename Number>
+    bool value(FieldAt at, Number) {
+        fields_.push_back(at);
+        return true;
+    }
+    bool count(FieldAt at, std::int16_t, int, const char*) { return value(at, 0); }
+    bool rowCount(const ProjectData&, int m) { return value(FieldAt{FieldId::tableRows, m}, 0); }
+    bool ratio(FieldAt at, float, float) { return value(at, 0); }
+
+private:
+    std::vector<FieldAt>& fields_;
+};
+
+// Pieces of the layout.
 
 // The values at places of a data card, of element index (and table row), in
 // the order the catalogue gives their places.
@@ -213,7 +237,7 @@ bool walkPrintTime(Io& io, Data& data, int i) {
     return !(data.fillSchedule[i].thickness > 0) || walkFillMaterial(io, data, i);
 }
 
-// The last cards of the data and older files: evaporation and rainfall of the
+// The last cards of the data file: evaporation and rainfall of the
 // twelve months, then the two efficiencies and the second-stage depth.
 template <class Io, class Data>
 bool walkClimateAndEfficiencies(Io& io, Data& data) {

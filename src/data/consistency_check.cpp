@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "data/field_catalogue.h"
 #include "data/file_number.h"
@@ -129,6 +130,19 @@ void judgeCard(Checker& check, const Judging& judging, DataCard card, int index 
     }
 }
 
+// A card that several forms share (the desiccation form and the placement
+// area's): each run of its fields is judged as an item of the form it is entered on.
+void judgeByForm(Checker& check, const Judging& judging, DataCard card, const char* item) {
+    const std::span<const FieldEntry> fields = dataCardFields(card);
+    for (std::size_t first = 0; first < fields.size();) {
+        std::size_t end = first + 1;
+        while (end < fields.size() && fields[end].form == fields[first].form) ++end;
+        check.item(item, fields[first].form);
+        judgeCard(check, judging, card, 0, 0, {fields[first].position, fields[end - 1].position});
+        first = end;
+    }
+}
+
 // The first dredged fill layer (row 1) must place fill, and its card holds no
 // print time; a later row is judged on its fill only when it places some.
 void checkScheduleRow(Checker& check, const Judging& judging, int i) {
@@ -240,21 +254,14 @@ void checkData(const ProjectData& data, FileStatus& status, bool relaxed, Ratios
         checkScheduleRow(check, judging, i);
     }
 
-    // The desiccation form and the placement area's share the cards.
-    check.item("desiccation", InputGroup::desiccation);
-    judgeCard(check, judging, DataCard::desiccation, 0, 0, {1, 2});
-    check.item("desiccation", InputGroup::placementArea);
-    judgeCard(check, judging, DataCard::desiccation, 0, 0, {3, 4});
+    judgeByForm(check, judging, DataCard::desiccation, "desiccation");
 
     for (int month = 1; month <= monthCount; ++month) {
         check.item("month " + std::to_string(month), InputGroup::climate, month);
         judgeCard(check, judging, DataCard::month, month);
     }
 
-    check.item("desiccation", InputGroup::placementArea);
-    judgeCard(check, judging, DataCard::last, 0, 0, {1, 2});
-    check.item("desiccation", InputGroup::desiccation);
-    judgeCard(check, judging, DataCard::last, 0, 0, {3, 3});
+    judgeByForm(check, judging, DataCard::last, "desiccation");
 }
 
 }  // namespace

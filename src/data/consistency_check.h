@@ -10,26 +10,6 @@
 
 namespace korvast {
 
-// The group of input a value belongs to, so that a finding can lead to the
-// place where it is entered.
-enum class InputGroup {
-    none,  // no single place (a value that is not a number somewhere in the data)
-    problemDescription,
-    executionData,
-    materialCounts,
-    material,  // number: the material
-    foundationLayerCount,
-    foundationLayer,  // number: the layer
-    incompressibleFoundation,
-    firstFillLayer,
-    printTimeCount,
-    printTime,  // number: the fillSchedule row
-    desiccation,
-    climate,  // number: the month
-    placementArea,
-    newFillCounts,  // restart work
-};
-
 // One value that stops the data from being saved or loaded.
 struct CheckFinding {
     std::string item;              // numbered as the forms number it: "material 2", "print time 4", "month 6"

@@ -44,6 +44,26 @@ enum class DataCard {
 // The cards of a restart data file.
 enum class RestartCard { none, title, counts, material, tablePoint, newFillLayer };
 
+// The group of input a value belongs to: the form it is entered on, so that a
+// finding can lead there.
+enum class InputGroup {
+    none,  // no single place (a value that is not a number somewhere in the data)
+    problemDescription,
+    executionData,
+    materialCounts,
+    material,  // number: the material
+    foundationLayerCount,
+    foundationLayer,  // number: the layer
+    incompressibleFoundation,
+    firstFillLayer,
+    printTimeCount,
+    printTime,  // number: the fillSchedule row
+    desiccation,
+    climate,  // number: the month
+    placementArea,
+    newFillCounts,  // restart work
+};
+
 // The rule of a value's own that the whole-data check holds it to; rules that
 // relate several values stay with the check.
 enum class ValueRule {
@@ -74,6 +94,9 @@ struct FieldEntry {
     FieldKind kind;
     DataCard dataCard;
     RestartCard restartCard;
+    // The form that takes the value; a fillSchedule value's row 1 is the first
+    // dredged fill layer's.
+    InputGroup form;
     // The value's place on its card, from 1 (after the card number). For a
     // fillSchedule value it is the place on a print-time card; the first fill
     // card holds no print time, so there it stands one place earlier.

@@ -25,6 +25,41 @@ OtherKind otherKindMark(FileKind kind) {
     return {1, fileOtherKind, "the file is a data file"};
 }
 
+}  // namespace
+
+std::vector<FieldAt> fileFields(FileKind kind, const ProjectData& data) {
+    std::vector<FieldAt> fields;
+    FieldCollector collector(fields);
+    withLayout(kind, [&](auto walk) { return walk(collector, data); });
+    return fields;
+}
+
+ProjectData everyCardOnce(FileKind kind) {
+    ProjectData data;
+    data.materials[1].tableRows = 1;
+    data.fillSchedule[2].thickness = 1;
+    if (kind == FileKind::restart) {
+        data.newFillMaterialCount = 1;
+        data.newFillLayerCount = 1;
+    } else {
+        data.foundationLayerCount = 1;
+        data.fillMaterialCount = 1;
+        data.printRowCount = 2;
+        data.fillSchedule[1].thickness = 1;
+    }
+    return data;
+}
+
+std::vector<FieldId> elementFields(FileKind kind, DataCard card, int index) {
+    std::vector<FieldId> fields;
+    for (const FieldAt at : fileFields(kind, everyCardOnce(kind))) {
+        if (fieldEntry(at.id).dataCard == card && at.index == index && at.row <= 1) fields.push_back(at.id);
+    }
+    return fields;
+}
+
+namespace {
+
 bool readCardsOf(FileKind kind, std::string_view text, ProjectData& data, ContinuationOption continuation,
                  FileStatus& status, FileReport* report) {
     return withLayout(kind, [&](auto walk) {

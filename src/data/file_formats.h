@@ -17,6 +17,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/consistency_check.h"
 #include "data/project_data.h"
@@ -29,6 +30,18 @@ enum class FileKind { data, restart };
 inline FileKind kindOfWork(const ProjectData& data) {
     return data.inRestartWork() ? FileKind::restart : FileKind::data;
 }
+
+// The values a file of kind written from data holds, in the file's order;
+// whoever lists the values of a file takes them from here.
+std::vector<FieldAt> fileFields(FileKind kind, const ProjectData& data);
+// Data whose file of kind holds each card of the kind at least once: a layer,
+// a material with a table point, the first dredged fill layer and a row after
+// it placing fill. Every other value is 0.
+ProjectData everyCardOnce(FileKind kind);
+// The fields a file of kind holds for element index of card, in their order:
+// the first dredged fill layer's (fillSchedule row 1) holds no print time, a
+// later row's are all of its card, the fill's included.
+std::vector<FieldId> elementFields(FileKind kind, DataCard card, int index);
 
 // The bytes writeFile writes. Returns an empty text and sets status to 2 when
 // the file must not be written; report, when given, then receives the reason

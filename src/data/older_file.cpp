@@ -1,5 +1,7 @@
 #include "data/older_file.h"
 
+#include <algorithm>
+
 #include "data/card_layout.h"
 #include "data/consistency_check.h"
 #include "data/material_places.h"
@@ -7,7 +9,35 @@
 
 namespace korvast {
 
+std::span<const OlderCard> olderCards() {
+    using enum FieldId;
+    static constexpr FieldId foundation[] = {foundationVoidRatio, foundationPermeability, drainagePathLength,
+                                             topElevation, waterTableElevation};
+    static constexpr FieldId point[] = {pointVoidRatio, pointEffectiveStress, pointPermeability};
+    static constexpr FieldId printTimeCard[] = {printTime, fillThickness, desiccationStartPeriods,
+                                                desiccationStartMonth, printOption};
+    static constexpr FieldId desiccationCard[] = {desiccationLimit, shrinkageLimit, periodsPerMonth,
+                                                  drainageEfficiency};
+    static constexpr FieldId month[] = {evaporation, rainfall};
+    static constexpr FieldId lastCard[] = {evaporationEfficiency, saturationAtDesiccationLimit, secondStageDepth};
+    static constexpr OlderCard cards[] = {
+        {DataCard::incompressibleFoundation, foundation},
+        {DataCard::tablePoint, point},
+        {DataCard::printTime, printTimeCard},
+        {DataCard::desiccation, desiccationCard},
+        {DataCard::month, month},
+        {DataCard::last, lastCard},
+    };
+    return cards;
+}
+
 namespace {
+
+std::span<const FieldId> olderCard(DataCard card) {
+    for (const OlderCard& older : olderCards())
+        if (older.vorenCard == card) return older.fields;
+    return {};
+}
 
 // Materials taken from the file so far, numbered 1 to count.
 class MaterialList {
@@ -33,6 +63,34 @@ private:
     int count_ = 0;
 };
 
+// Values of one element, in the order given: the older format's cards hold
+// the values a VOREN card holds, or some of them.
+bool readListed(CardReader& io, ProjectData& data, std::span<const FieldId> fields, int index = 0,
+                int row = 0) {
+    for (FieldId id : fields) {
+        const FieldAt at{id, index, row};
+        if (float* single = fieldSingle(data, at)) {
+            if (!io.value(at, *single)) return false;
+        } else if (!io.value(at, *fieldInteger(data, id))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool readListedCard(CardReader& io, ProjectData& data, std::span<const FieldId> fields, int index = 0,
+                    int row = 0) {
+    return io.card() && readListed(io, data, fields, index, row);
+}
+
+bool readOlderTable(CardReader& io, ProjectData& data, int m) {
+    const int rows = std::min(data.materials[m].rowsInUse(), maxTableRows);
+    for (int r = 1; r <= rows; ++r) {
+        if (!readListedCard(io, data, olderCard(DataCard::tablePoint), m, r)) return false;
+    }
+    return true;
+}
+
 bool readOlderValues(CardReader& io, ProjectData& data) {
     using enum FieldId;
     ValueReader& in = io.values();
@@ -56,7 +114,7 @@ bool readOlderValues(CardReader& io, ProjectData& data) {
         const int m = materials.count();
         if (!io.value({specificGravity, m}, data.materials[m].specificGravity) ||
             !io.value({layerThickness, i}, layer.thickness) || !io.rowCount(data, m) ||
-            !walkTableRows(io, data, m)) {
+            !readOlderTable(io, data, m)) {
             return false;
         }
     }
@@ -75,10 +133,10 @@ bool readOlderValues(CardReader& io, ProjectData& data) {
         return false;
     }
     data.materials[firstFill].materialId = firstLayer.materialId;
-    if (!walkTableRows(io, data, firstFill)) return false;
+    if (!readOlderTable(io, data, firstFill)) return false;
 
     // The foundation's card without the unit weight of water and what follows it.
-    if (!walkCard(io, data, DataCard::incompressibleFoundation, 0, 0, {1, 5})) return false;
+    if (!readListedCard(io, data, olderCard(DataCard::incompressibleFoundation))) return false;
     float layoutOption = 0;  // anything but 1 puts three more values before the count
     if (!in.readCard() || !in.readSingle(layoutOption) || !in.readCard()) return false;
     if (layoutOption != 1) {
@@ -93,7 +151,7 @@ bool readOlderValues(CardReader& io, ProjectData& data) {
 
     for (int r = 2; r <= data.printRowCount; ++r) {
         ScheduleRow& row = data.fillSchedule[r];
-        if (!in.readCard() || !walkFillPlacement(io, data, r)) return false;
+        if (!readListedCard(io, data, olderCard(DataCard::printTime), r)) return false;
         if (!(row.thickness > 0)) continue;
         if (!in.readCard() || !io.value({fillMaterialId, r}, row.materialId) || !in.readCard()) return false;
         if (materials.holds(row.materialId)) {
@@ -103,7 +161,7 @@ bool readOlderValues(CardReader& io, ProjectData& data) {
         if (!materials.add(row.materialId)) return false;
         const int m = materials.count();
         if (!io.value({specificGravity, m}, data.materials[m].specificGravity) || !io.rowCount(data, m) ||
-            !io.value({initialVoidRatio, r}, row.initialVoidRatio) || !walkTableRows(io, data, m)) {
+            !io.value({initialVoidRatio, r}, row.initialVoidRatio) || !readOlderTable(io, data, m)) {
             return false;
         }
     }
@@ -111,21 +169,25 @@ bool readOlderValues(CardReader& io, ProjectData& data) {
     // The older format has no ratios: VOREN's defaults.
     useDefaultRatios(data, materials.count());
 
-    if (!walkCard(io, data, DataCard::desiccation) ||
+    if (!readListedCard(io, data, olderCard(DataCard::desiccation)) ||
         !io.value({desiccationStartPeriods, 1}, firstLayer.desiccationStartPeriods) ||
         !io.value({desiccationStartMonth, 1}, firstLayer.desiccationStartMonth) ||
         !io.value({printOption, 1}, firstLayer.printOption)) {
         return false;
     }
-    return walkClimateAndEfficiencies(io, data);
+    for (int month = 1; month <= monthCount; ++month) {
+        if (!readListedCard(io, data, olderCard(DataCard::month), month)) return false;
+    }
+    return readListedCard(io, data, olderCard(DataCard::last));
 }
 
 }  // namespace
 
 void convertOlderText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
     // Its cards are read item by item, not card by card: no line is judged.
-    const TitleRule olderTitle{{2, fileUnusable, "the file holds restart data of the older program"},
-                               ContinuationOption::required, false};
+    const TitleRule olderTitle{
+        {2, fileUnusable, "the file holds restart data of the older program, which cannot be converted"},
+        ContinuationOption::required, false};
     const auto olderFile = [](CardReader& io, ProjectData& read) {
         return io.title(read, 1) && readOlderValues(io, read);
     };

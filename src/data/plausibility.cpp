@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "data/field_catalogue.h"
 #include "data/file_number.h"
@@ -65,20 +66,19 @@ constexpr PlausibilityRule rules[] = {
      "a degree of saturation is at most 1"},
 };
 
-// The file's text of the value, a leading point given its zero ("0.25", "-0.25").
-// Built by appending: GCC 12 warns, wrongly, of an insert at the front in Release builds.
+// The value as the file writes it, with a 0 before a leading point: ".04" reads as "0.04".
 std::string shownNumber(float value) {
     const std::string written = formatFileNumber(value);
-    std::string_view text(written);
-    if (text.front() == ' ') text.remove_prefix(1);
-    text.remove_suffix(1);
+    std::string_view number(written);
+    if (number.front() == ' ') number.remove_prefix(1);
+    number.remove_suffix(1);  // the blank that parts it from the next value
     std::string shown;
-    if (text.front() == '-') {
+    if (number.front() == '-') {
         shown += '-';
-        text.remove_prefix(1);
+        number.remove_prefix(1);
     }
-    if (text.front() == '.') shown += '0';
-    shown += text;
+    if (number.front() == '.') shown += '0';
+    shown.append(number);
     return shown;
 }
 

@@ -37,7 +37,8 @@ BoxGrid::BoxGrid(EntryForm& form, ProjectData& data, GridLayout layout)
                     : form.addElement<ui::TextBox>(column.name, r, layout_.top + r, column.left);
             const int block = c / perBlock;
             box.setTabIndex((block * layout_.rows + r) * perBlock + c % perBlock);
-            box.setValidator(keyRuleValidator(data, numericKeyFilter));
+            makeNumericBox(box, data,
+                           [&form](const std::string& notice) { form.app().setStatusLine(notice); });
             // Key-down comes before the validator: an arrow moves, and the filter still hears it.
             if (layout_.arrowKeys)
                 box.onKeyDown([this, c, r](const ui::Event& key) { moveFocus(c, r, key); });
@@ -83,9 +84,12 @@ std::optional<BoxGrid::RefusedCell> BoxGrid::refusedCell(const PastedTable& tabl
             // A row bound for the next page is judged by this page's cell of its column, which is alike.
             const ui::TextBox& box = tableCell(std::min(firstRow + i, lastRowHere), firstColumn + j);
             const std::u32string& text = cells[static_cast<std::size_t>(j)];
-            std::string utf8 = toUtf8(text);
+            const std::string utf8 = toUtf8(text);
+            const int row = table.textRow(static_cast<std::size_t>(i));
             if (!box.wouldKeepAll(text) || !readsAsOneNumber(utf8) || !form_.canHold(box, readNumber(utf8)))
-                return RefusedCell{i + 1 + (table.headingSkipped ? 1 : 0), j + 1, std::move(utf8)};
+                return RefusedCell{row, j + 1, escapeUnprintable(utf8), {}};
+            if (std::string why = singleRangeRefusal(utf8); !why.empty())
+                return RefusedCell{row, j + 1, escapeUnprintable(utf8), std::move(why)};
         }
     }
     return std::nullopt;
@@ -104,8 +108,16 @@ void BoxGrid::fill(int firstRow, int firstColumn, const std::vector<std::vector<
 }
 
 bool BoxGrid::paste(int column, int row, std::u32string_view text) {
-    if (holdsOneCell(text)) return false;
-    const PastedTable table = splitPastedTable(text);
+    if (holdsOneCell(text)) return form_.refuseChangedPaste(cell(column, row), text);
+    const PastedTable table = splitPastedTable(text, pastedDecimalSeparator());
+    if (const auto& refusal = table.refusal) {
+        const std::string message = refusal->column == 0
+                                        ? pasteEmptyRowMessage(refusal->row)
+                                        : pasteRefusedMessage(refusal->row, refusal->column,
+                                                              escapeUnprintable(toUtf8(refusal->cell)));
+        form_.app().messageBox(message, ui::MessageButtons::ok, errorTitle);
+        return true;
+    }
     const int firstRow = column / layout_.columnsPerBlock * layout_.rows + row;
     const int firstColumn = column % layout_.columnsPerBlock;
     const int pastedRows = static_cast<int>(table.rows.size());
@@ -113,10 +125,13 @@ bool BoxGrid::paste(int column, int row, std::u32string_view text) {
     const int rows = std::min(pastedRows, tableRowCount() - firstRow + rowsAfter_);
     const int columns = std::min(pastedColumns, layout_.columnsPerBlock - firstColumn);
     if (const auto refused = refusedCell(table, firstRow, firstColumn, rows, columns)) {
-        form_.app().messageBox(pasteRefusedMessage(refused->row, refused->column, refused->text),
-                               ui::MessageButtons::ok, errorTitle);
+        form_.app().messageBox(
+            pasteRefusedMessage(refused->row, refused->column, refused->text, refused->why),
+            ui::MessageButtons::ok, errorTitle);
         return true;
     }
+    if (table.heading)
+        form_.app().setStatusLine(headingsLeftOutNotice(escapeUnprintable(toUtf8(*table.heading))));
     const int rowsHere = std::min(rows, tableRowCount() - firstRow);
     fill(firstRow, firstColumn, table.rows, 0, static_cast<std::size_t>(rowsHere), columns);
     if (rows > rowsHere) {

@@ -65,6 +65,7 @@ private:
         int row = 0;
         int column = 0;
         std::string text;
+        std::string why;  // empty for "not a number this table can keep"
     };
     std::optional<RefusedCell> refusedCell(const PastedTable& table, int firstRow, int firstColumn, int rows,
                                            int columns) const;

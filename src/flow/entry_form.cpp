@@ -9,6 +9,7 @@
 #include "flow/findings_list.h"
 #include "flow/navigation.h"
 #include "text/number_text.h"
+#include "text/text.h"
 
 namespace korvast {
 
@@ -168,7 +169,13 @@ ui::Label& EntryForm::label(std::string name, int top, int left, int height, int
 void EntryForm::declareRows(const RowsLayout& layout, std::vector<FieldRow> rows) {
     for (FieldRow& row : rows) {
         auto& made = add<ui::TextBox>(controlName(row.control), row.top, layout.boxLeft, 3, layout.boxWidth);
-        made.setValidator(keyRuleValidator(data, row.keyRule));
+        if (row.keyRule == numericKeyFilter) {
+            makeNumericBox(made, data, [this](const std::string& notice) { app().setStatusLine(notice); });
+            made.onPaste(
+                [this, &made](std::u32string_view pasted) { return refuseChangedPaste(made, pasted); });
+        } else {
+            made.setValidator(keyRuleValidator(data, row.keyRule));
+        }
         const int rowNumber = static_cast<int>(rowBoxes_.size());
         if (row.letter != nullptr && !row.captions.empty())
             addElement<ui::Label>("Letter", rowNumber, row.captions.front().top, layout.letterLeft, 1, 3)
@@ -288,6 +295,14 @@ double EntryForm::value(const ui::TextBox& box) const {
     return boxValue(box);
 }
 
+bool EntryForm::refuseChangedPaste(const ui::TextBox& box, std::u32string_view pasted, bool holdsNumber) {
+    const std::string reason = changedPasteReason(box, pasted, holdsNumber);
+    if (reason.empty()) return false;
+    app().messageBox(pasteChangedMessage(escapeUnprintable(toUtf8(pasted)), reason), ui::MessageButtons::ok,
+                     pasteTitle);
+    return true;
+}
+
 bool EntryForm::canHold(const ui::TextBox& box, double value) const {
     for (const BoxBinding& binding : boxes_)
         if (binding.box == &box) return fieldCanHold(binding.kind, value);
@@ -360,6 +375,15 @@ FieldChecks EntryForm::runChecks(bool forMainMenu) {
     for (const BoxBinding& binding : boxes_) {
         if (!fieldCanHold(binding.kind, value(*binding.box))) {
             result.require(false, tooLargeMessage, binding.box);
+            break;
+        }
+        // A text not zero that a single would hold as 0 must not be stored as 0.
+        const std::string text = binding.box->text();
+        const std::string refusal = binding.kind == FieldKind::single && !holdsFilledValue(binding)
+                                        ? singleRangeRefusal(text)
+                                        : std::string();
+        if (!refusal.empty()) {
+            result.require(false, outOfSingleRangeMessage(fieldName(binding), text, refusal), binding.box);
             break;
         }
     }

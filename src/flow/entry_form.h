@@ -203,6 +203,10 @@ public:
     std::vector<StoredRefusal> refusalsOfStored();
     // Whether the field of the box can hold the value (a box bound to no field can).
     bool canHold(const ui::TextBox& box, double value) const;
+    // A paste into one numeric box that the box would change (a tab dropped,
+    // cells joined, a character refused, the text cut) is refused with a
+    // message quoting it, and the box keeps what it had: true then.
+    bool refuseChangedPaste(const ui::TextBox& box, std::u32string_view pasted, bool holdsNumber = true);
 
 protected:
     // --- declaring the form ---

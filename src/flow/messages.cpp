@@ -1,5 +1,7 @@
 #include "flow/messages.h"
 
+#include <algorithm>
+
 namespace korvast {
 
 namespace {
@@ -8,9 +10,14 @@ namespace {
 constexpr std::size_t quotedLength = 24;
 
 std::string quotedPart(std::string_view text) {
-    std::string quoted(text.substr(0, quotedLength));
-    if (text.size() > quotedLength) quoted += "...";
-    return "\"" + quoted + "\"";
+    std::size_t cut = std::min(text.size(), quotedLength);
+    // Never inside a character: a cut sequence would show as other characters.
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    std::string quoted = "\"";
+    quoted.append(text.substr(0, cut));
+    if (cut < text.size()) quoted += "...";
+    quoted += '"';
+    return quoted;
 }
 
 std::string counted(int count, const char* thing) {
@@ -23,10 +30,28 @@ std::string notANumberMessage(std::string_view field, std::string_view text) {
     return std::string(field) + ": " + quotedPart(text) + "\ris not a Number, Please correct it.";
 }
 
-std::string pasteRefusedMessage(int row, int column, std::string_view text) {
+std::string pasteRefusedMessage(int row, int column, std::string_view text, std::string_view why) {
     return "Nothing was pasted: the cell in row " + std::to_string(row) + ", column " +
-           std::to_string(column) + "\rof the pasted text, " + quotedPart(text) +
-           ", is not a Number this table can keep.";
+           std::to_string(column) + "\rof the pasted text, " + quotedPart(text) + ", is " +
+           (why.empty() ? std::string("not a Number this table can keep") : std::string(why)) + ".";
+}
+
+std::string pasteChangedMessage(std::string_view quoted, std::string_view reason) {
+    return "Nothing was pasted: this box would not take\r" + quotedPart(quoted) + " as it is:\r" +
+           std::string(reason);
+}
+
+std::string pasteEmptyRowMessage(int row) {
+    return "Nothing was pasted: row " + std::to_string(row) +
+           " of the pasted text is empty,\rand an empty row is no point.";
+}
+
+std::string headingsLeftOutNotice(std::string_view quoted) {
+    return "The first row was taken as headings and left out: " + quotedPart(quoted);
+}
+
+std::string outOfSingleRangeMessage(std::string_view field, std::string_view text, std::string_view refusal) {
+    return std::string(field) + ": " + quotedPart(text) + "\ris " + std::string(refusal) + ".";
 }
 
 std::string pasteLeftOutMessage(int rows, int columns) {

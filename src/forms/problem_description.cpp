@@ -24,6 +24,7 @@ ProblemDescriptionForm::ProblemDescriptionForm(ProjectData& data)
     label("Label2", 5, 10, 1, 21, "for Restart", &continuationFrame_);
     title_.setValidator(keyRuleValidator(data, titleKeyFilter));
     title_.setMaxLength(longestTitle);
+    title_.onPaste([this](std::u32string_view pasted) { return refuseChangedPaste(title_, pasted, false); });
     doNotSimulate_.setValue(true);
     doNotSave_.setValue(true);
     showsField(title_, FieldId::title,

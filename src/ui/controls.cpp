@@ -170,7 +170,7 @@ void TextBox::keepCaretVisible() {
     const int width = std::max(1, fieldRect().width);
     const int size = static_cast<int>(text_.size());
     scroll_ = std::clamp(scroll_, 0, size);
-    if (scroll_ > 0 && displayWidth(text_[static_cast<std::size_t>(scroll_)]) == 0)
+    if (joinsPrevious(text_, static_cast<std::size_t>(scroll_)))
         scroll_ = previousStop(scroll_);  // never start inside a character
     // Scroll back while the rest of the text and the caret's cell after it fit.
     int restWidth = displayWidth(std::u32string_view(text_).substr(static_cast<std::size_t>(scroll_)));
@@ -273,8 +273,11 @@ void TextBox::apply(const KeyEffect& effect) {
     }
 }
 
-bool TextBox::handleKey(const Event& event) {
-    if (event.kind != EventKind::key || event.alt || event.ctrl) return false;
+bool TextBox::handleKey(const Event& given) {
+    if (given.kind != EventKind::key || given.alt || given.ctrl) return false;
+    Event event = given;
+    if (event.isCharacter()) event.ch = mapped(event.ch);
+    if (event.ch != given.ch) event.code = static_cast<int>(event.ch);
     raise(keyDown_, event);
     const KeyEffect effect = effectOf(event);
     // A key without an edit is offered as one that replaces nothing at the caret.
@@ -287,9 +290,14 @@ bool TextBox::handleKey(const Event& event) {
 
 namespace {
 
+std::u32string_view withoutFinalBreaks(std::u32string_view pasted) {
+    while (!pasted.empty() && (pasted.back() == U'\n' || pasted.back() == U'\r')) pasted.remove_suffix(1);
+    return pasted;
+}
+
 // A paste as a single line: breaks and tabs as blanks, no control characters.
 std::u32string pastedLine(std::u32string_view pasted) {
-    while (!pasted.empty() && (pasted.back() == U'\n' || pasted.back() == U'\r')) pasted.remove_suffix(1);
+    pasted = withoutFinalBreaks(pasted);
     std::u32string line;
     line.reserve(pasted.size());
     for (std::size_t i = 0; i < pasted.size(); ++i) {
@@ -317,6 +325,28 @@ bool TextBox::wouldKeepAll(std::u32string_view text) const {
     return true;
 }
 
+bool TextBox::wouldTakeWhole(std::u32string_view pasted) const {
+    const std::u32string_view line = withoutFinalBreaks(pasted);
+    if (static_cast<int>(text_.size()) - selLength() + static_cast<int>(line.size()) > maxLength_)
+        return false;
+    std::u32string next = text_;
+    int at = selStart();
+    int replaced = selLength();
+    for (const char32_t given : line) {
+        if (!isPrintable(given)) return false;
+        const char32_t ch = mapped(given);
+        const std::u32string_view one(&ch, 1);
+        if (validator_ && !validator_(TextEdit{Event::character(ch), true, next, at, replaced, one}))
+            return false;
+        // Erased and inserted apart: GCC 12 warns, wrongly, of replace in Release builds.
+        next.erase(static_cast<std::size_t>(at), static_cast<std::size_t>(replaced));
+        next.insert(static_cast<std::size_t>(at), 1, ch);
+        ++at;
+        replaced = 0;
+    }
+    return true;
+}
+
 void TextBox::paste(std::u32string_view pasted) {
     if (pasteHandler_ && pasteHandler_(pasted)) return;
     const std::u32string line = pastedLine(pasted);
@@ -326,7 +356,8 @@ void TextBox::paste(std::u32string_view pasted) {
     int at = selStart();
     int replaced = selLength();
     bool accepted = false;
-    for (const char32_t ch : line) {
+    for (const char32_t given : line) {
+        const char32_t ch = mapped(given);
         if (static_cast<int>(next.size()) - replaced >= maxLength_) break;
         const std::u32string_view one(&ch, 1);
         if (validator_ && !validator_(TextEdit{Event::character(ch), true, next, at, replaced, one}))

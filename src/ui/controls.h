@@ -193,6 +193,9 @@ public:
     void onChange(std::function<void()> handler) { change_ = std::move(handler); }
     // A refused key leaves text, caret, selection and the edited flag as they were.
     void setValidator(Validator validator) { validator_ = std::move(validator); }
+    // A character typed or pasted is taken as the one this gives, before the
+    // validator and the key handlers see it (a decimal comma as the point).
+    void setCharacterMap(std::function<char32_t(char32_t)> map) { characterMap_ = std::move(map); }
 
     // Takes pasted text as the user pastes it: line breaks and tabs become
     // blanks (trailing line breaks are dropped), other control characters
@@ -210,6 +213,10 @@ public:
     // Whether typing `text` into the box emptied first would keep every
     // character: the validator accepts each and the length limit holds them.
     bool wouldKeepAll(std::u32string_view text) const;
+    // Whether paste() would put `pasted` in as it is, over the selection:
+    // no tab, line break or other control character within it (line breaks
+    // at its end aside), every character accepted, none cut at the length limit.
+    bool wouldTakeWhole(std::u32string_view pasted) const;
 
     // First character shown (horizontal scroll).
     int scrollOffset() const { return scroll_; }
@@ -254,6 +261,8 @@ private:
     std::function<void()> change_;
     std::function<bool(std::u32string_view)> pasteHandler_;
     Validator validator_;
+    std::function<char32_t(char32_t)> characterMap_;
+    char32_t mapped(char32_t ch) const { return characterMap_ ? characterMap_(ch) : ch; }
 };
 
 // A push button; its caption marks the accelerator with '&'.

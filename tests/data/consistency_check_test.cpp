@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "data/file_formats.h"
 #include "test_support.h"
 
 namespace korvast {
@@ -161,6 +162,30 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"NotANumber", [](ProjectData& d) { d.materials[1].specificGravity = NAN; }, "material 1",
                  FieldId::specificGravity}),
     [](const auto& info) { return info.param.name; });
+
+// A value that fails its own rule leads to the form its catalogue entry names,
+// the schedule's row 1 being the first dredged fill layer's; so two forms can
+// share a card whatever places their values take.
+TEST(ConsistencyCheck, AFindingLeadsToTheFormTheCatalogueNames) {
+    const ProjectData valid = minimalValid();
+    int judged = 0;
+    for (const FieldAt at : fileFields(FileKind::data, valid)) {
+        const FieldEntry& entry = fieldEntry(at.id);
+        if (entry.rule.rule == ValueRule::none) continue;
+        SCOPED_TRACE(entry.name);
+        ProjectData data = valid;
+        setFieldValue(data, at, NAN);
+        FileStatus status = fileOk;
+        const std::vector<CheckFinding> findings = findingsOf(data, false, status);
+        ASSERT_EQ(findings.size(), 1u);
+        EXPECT_EQ(findings[0].field, at.id);
+        const bool firstFill = entry.dataCard == DataCard::printTime && at.index == 1;
+        EXPECT_EQ(findings[0].group, firstFill ? InputGroup::firstFillLayer : entry.form);
+        EXPECT_EQ(findings[0].number, at.index);
+        ++judged;
+    }
+    EXPECT_GT(judged, 25);
+}
 
 TEST(ConsistencyCheck, UntestedValuesMayHoldAnything) {
     ProjectData data = minimalValid();

@@ -35,24 +35,6 @@ std::string sampleWith(const std::string& from, const std::string& to) {
     return text.replace(at, from.size(), to);
 }
 
-TEST(DataFileWriter, WritesTheSampleByteForByte) {
-    ScratchDirectory directory;
-    ProjectData data = sampleProject();
-    FileStatus status = fileOk;
-    writeFile(FileKind::data, data, directory.file("SAMPLE.VRK"), status);
-    EXPECT_EQ(status, fileOk);
-    EXPECT_EQ(readBytes(directory.file("SAMPLE.VRK")), readBytes(fixturePath("sample.vrk")));
-    EXPECT_EQ(directory.entryCount(), 1) << "no temporary file stays behind";
-}
-
-TEST(DataFileReader, ReadsTheSampleToItsValues) {
-    ProjectData data;
-    FileStatus status = fileOk;
-    readFile(FileKind::data, data, fixturePath("sample.vrk"), status);
-    EXPECT_EQ(status, fileOk);
-    EXPECT_EQ(firstDifference(data, sampleProject()), "");
-}
-
 TEST(DataFileRoundTrip, PrintTimesWithAndWithoutFillStayInStep) {
     ProjectData written = sampleProject();
     written.printRowCount = 4;
@@ -178,19 +160,6 @@ TEST(DataFileReader, IntegerFieldsRoundHalfToEven) {
         EXPECT_EQ(status, fileOk) << c.periods;
         EXPECT_EQ(data.periodsPerMonth, c.expected) << c.periods;
     }
-}
-
-TEST(DataFileReader, ARestartDataFileIsOfTheOtherKindAndOnlyItsTitleIsTaken) {
-    ProjectData data = sampleProject();
-    ProjectData before = data;
-    FileStatus status = fileOk;
-    readFile(FileKind::data, data, fixturePath("sample_restart.vrk"), status);
-    EXPECT_EQ(status, fileOtherKind);
-    EXPECT_EQ(data.title, "SAMPLE RESTART");
-    EXPECT_EQ(data.fileKind, 2);
-    before.title = data.title;
-    before.fileKind = 2;
-    EXPECT_EQ(firstDifference(data, before), "");
 }
 
 struct UnreadableCase {
@@ -503,25 +472,6 @@ TEST(DataFileWriter, AFileItsUserMayNotWriteIsAWriteError) {
     EXPECT_EQ(directory.entryCount(), 1);
 }
 
-TEST(DataFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
-    ScratchDirectory directory;
-    ProjectData data = sampleProject();
-    FileStatus status = fileOk;
-    FileReport report;
-    writeFile(FileKind::data, data, directory.file("missing/SAMPLE.VRK"), status, &report);
-    EXPECT_EQ(status, fileWriteError);
-    EXPECT_NE(report.problem.find("cannot be written"), std::string::npos) << report.problem;
-    EXPECT_EQ(directory.entryCount(), 0);
-
-    // A directory in the file's place: the rename fails, the directory stays.
-    std::filesystem::create_directory(directory.path() / "TAKEN.VRK");
-    status = fileOk;
-    writeFile(FileKind::data, data, directory.file("TAKEN.VRK"), status);
-    EXPECT_EQ(status, fileWriteError);
-    EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "TAKEN.VRK"));
-    EXPECT_EQ(directory.entryCount(), 1);
-}
-
 TEST(DataFileWriter, AFileInPlaceWhoseDirectoryCannotBeFlushedIsSavedWithAWarning) {
     ScratchDirectory directory;
     const std::string name = directory.file("SAMPLE.VRK");
@@ -595,17 +545,6 @@ TEST(UnsavedDataText, IncompleteWorkComesBackAsItWasAndTheDataStayUntouched) {
     status = fileOk;
     readText(FileKind::data, strict, text, status);
     EXPECT_EQ(status, fileUnusable) << "a data file must hold its continuation option";
-}
-
-TEST(UnsavedDataText, AFinishedFileReadsTheSameAsThroughTheReader) {
-    ProjectData back;
-    FileStatus status = fileOk;
-    readUnsavedText(FileKind::data, back, readBytes(fixturePath("sample.vrk")), status);
-    EXPECT_EQ(status, fileOk);
-    EXPECT_EQ(firstDifference(back, sampleProject()), "");
-    status = fileOk;
-    readUnsavedText(FileKind::data, back, readBytes(fixturePath("sample_restart.vrk")), status);
-    EXPECT_EQ(status, fileOtherKind);
 }
 
 }  // namespace

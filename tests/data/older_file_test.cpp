@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "data/file_formats.h"
@@ -46,6 +47,14 @@ ProjectData convertedOlderFile() {
     data.fillSchedule[3] = {200, 2, 230, 6, 1, 7.5f, 12, 0};
     data.fillSchedule[4] = {300, 1.5f, 330, 7, 3, 8, 21, 0};
     data.fillSchedule[5] = {400, 1, 430, 8, 1, 8.5f, 11, 0};
+    // Of the sample's desiccation cards, the older file holds only its own cards' values.
+    for (const OlderCard& card : olderCards()) {
+        if (card.vorenCard != DataCard::desiccation && card.vorenCard != DataCard::last) continue;
+        for (const FieldEntry& entry : dataCardFields(card.vorenCard)) {
+            if (std::find(card.fields.begin(), card.fields.end(), entry.id) == card.fields.end())
+                setFieldValue(data, {entry.id}, 0);
+        }
+    }
     return data;
 }
 
@@ -63,6 +72,21 @@ TEST(OlderFileConverter, RearrangesTheOlderFileIntoTheModel) {
     convertOlderFile(data, fixturePath("older.dat"), status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(firstDifference(data, convertedOlderFile()), "");
+}
+
+// The older format's cards are its own; the values they share with VOREN's
+// cards stand there in the same order, so each is taken for what it is.
+TEST(OlderFileConverter, ItsCardsHoldValuesOfOneVorenCardInTheirOrder) {
+    for (const OlderCard& card : olderCards()) {
+        ASSERT_FALSE(card.fields.empty());
+        int place = 0;
+        for (FieldId id : card.fields) {
+            const FieldEntry& entry = fieldEntry(id);
+            EXPECT_EQ(entry.dataCard, card.vorenCard) << entry.name;
+            EXPECT_GT(entry.position, place) << entry.name;
+            place = entry.position;
+        }
+    }
 }
 
 TEST(OlderFileConverter, OptionValueOneHasNoSkippedValues) {

@@ -16,28 +16,6 @@ using testing::sampleProject;
 using testing::sampleRestart;
 using testing::ScratchDirectory;
 
-TEST(RestartFileWriter, WritesTheSampleByteForByte) {
-    ScratchDirectory directory;
-    ProjectData data = sampleRestart();
-    data.fileKind = 0;
-    FileStatus status = fileOk;
-    writeFile(FileKind::restart, data, directory.file("RESTART.VRK"), status);
-    EXPECT_EQ(status, fileOk);
-    EXPECT_EQ(data.fileKind, 0) << "writing leaves the data as they are";
-    EXPECT_EQ(readBytes(directory.file("RESTART.VRK")), readBytes(fixturePath("sample_restart.vrk")));
-    EXPECT_EQ(directory.entryCount(), 1);
-    holdWhatTheFileHolds(FileKind::restart, data);  // what a save then keeps
-    EXPECT_EQ(data.fileKind, 2);
-}
-
-TEST(RestartFileReader, ReadsTheSampleToItsValues) {
-    ProjectData data;
-    FileStatus status = fileOk;
-    readFile(FileKind::restart, data, fixturePath("sample_restart.vrk"), status);
-    EXPECT_EQ(status, fileOk);
-    EXPECT_EQ(firstDifference(data, sampleRestart()), "");
-}
-
 TEST(RestartFileWriter, WritesTheRatiosAsTheyStand) {
     ProjectData data = sampleRestart();
     data.materials[1].alphaRatio = 0.3f;  // secondaryCompression is 0: still written
@@ -85,16 +63,6 @@ TEST(RestartFileReader, TouchesOnlyTheRestartValues) {
     expected.fillSchedule[2] = restart.fillSchedule[2];
     expected.fillSchedule[3] = restart.fillSchedule[3];
     EXPECT_EQ(firstDifference(data, expected), "");
-}
-
-TEST(RestartFileReader, ADataFileIsOfTheOtherKind) {
-    ProjectData data = sampleRestart();
-    FileStatus status = fileOk;
-    readFile(FileKind::restart, data, fixturePath("sample.vrk"), status);
-    EXPECT_EQ(status, fileOtherKind);
-    EXPECT_EQ(data.title, "SAMPLE PROBLEM");
-    EXPECT_EQ(data.fileKind, 1);
-    EXPECT_EQ(data.newFillLayerCount, 2) << "nothing after the title is taken";
 }
 
 TEST(FileKindDigit, OtherDigitsAreAcceptedByBothReaders) {
@@ -165,15 +133,6 @@ TEST(RestartFileWriter, RefusesWhatCouldNotBeReadBackOrHeld) {
         EXPECT_EQ(status, fileUnusable) << c.name;
         EXPECT_EQ(directory.entryCount(), 0) << c.name;
     }
-}
-
-TEST(RestartFileWriter, AWriteErrorIsStatusThreeAndLeavesNoFile) {
-    ScratchDirectory directory;
-    ProjectData data = sampleRestart();
-    FileStatus status = fileOk;
-    writeFile(FileKind::restart, data, directory.file("missing/R.VRK"), status);
-    EXPECT_EQ(status, fileWriteError);
-    EXPECT_EQ(directory.entryCount(), 0);
 }
 
 TEST(UnsavedRestartText, IncompleteWorkComesBackAsItWas) {

@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
 
+#include <langinfo.h>
+#include <locale.h>
+
+#include "decimal_comma_locale.h"
+#include "text/text.h"
 #include "ui/app.h"
 #include "ui/backend.h"
 #include "ui/form.h"
-#include "text/text.h"
 
 namespace korvast {
 namespace {
@@ -144,6 +153,84 @@ TEST(KeyRuleValidator, APasteLeavesWhatTypingTheSameCharactersLeaves) {
                     << rule.name << ", over \"" << selected << "\"";
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace korvast
+
+// glibc's newlocale keeps the list it makes of LOCPATH, which the tests set to
+// find the locale they make; the leak detector is told it is the C library's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
+namespace korvast {
+namespace {
+
+// Sets or clears the locale variables for a test, and gives them back after it.
+class LocaleVariables {
+public:
+    LocaleVariables() {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (const char* value = std::getenv(names[i])) former_[i] = value;
+    }
+    ~LocaleVariables() {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            set(names[i], former_[i] ? former_[i]->c_str() : nullptr);
+    }
+    LocaleVariables(const LocaleVariables&) = delete;
+    LocaleVariables& operator=(const LocaleVariables&) = delete;
+    static void set(const char* name, const char* value) {
+        if (value == nullptr)
+            unsetenv(name);
+        else
+            setenv(name, value, 1);
+    }
+    void setAll(const char* all, const char* numeric, const char* lang) const {
+        set("LC_ALL", all);
+        set("LC_NUMERIC", numeric);
+        set("LANG", lang);
+    }
+
+private:
+    static constexpr std::array<const char*, 3> names{"LC_ALL", "LC_NUMERIC", "LANG"};
+    std::array<std::optional<std::string>, 3> former_;
+};
+
+TEST(UserLocale, TheDecimalCommaComesFromLcAllElseLcNumericElseLang) {
+    testing::DecimalCommaLocale available;
+    ASSERT_TRUE(available.active()) << "no locale with a decimal comma could be set or made";
+    std::string comma;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+        const locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
+        if (locale == static_cast<locale_t>(0)) continue;
+        if (comma.empty() && std::strcmp(nl_langinfo_l(RADIXCHAR, locale), ",") == 0) comma = name;
+        freelocale(locale);
+    }
+    ASSERT_FALSE(comma.empty());
+    std::setlocale(LC_ALL, "C");
+    const char* c = comma.c_str();
+    struct Case {
+        const char* all;
+        const char* numeric;
+        const char* lang;
+        bool decimalComma;
+    };
+    const Case cases[] = {
+        {c, nullptr, nullptr, true},  {nullptr, c, nullptr, true},
+        {nullptr, nullptr, c, true},  {"C", c, c, false},
+        {"", c, "C", true},           {nullptr, "C.UTF-8", c, false},
+        {nullptr, "", c, true},       {nullptr, nullptr, nullptr, false},
+        {"xx_NO.WHERE", c, c, false},
+    };
+    const LocaleVariables variables;
+    for (const Case& each : cases) {
+        variables.setAll(each.all, each.numeric, each.lang);
+        EXPECT_EQ(userLocaleWritesDecimalComma(), each.decimalComma)
+            << (each.all ? each.all : "-") << " " << (each.numeric ? each.numeric : "-") << " "
+            << (each.lang ? each.lang : "-");
+        // The program's own locale is left as it was.
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+        EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     }
 }
 

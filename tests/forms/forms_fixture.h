@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "data/test_support.h"
 #include "databases/database_forms.h"
 #include "flow/form_names.h"
+#include "flow/key_filter.h"
 #include "flow/messages.h"
 #include "flow/program_fixture.h"
 #include "ui/controls.h"
@@ -46,6 +48,15 @@ inline const char* const entryForms[] = {
     formName::placementArea,
     formName::newFillMaterialCount,
     formName::newFillLayerCount,
+};
+
+// The boxes take a comma as the point for the length of a test.
+class DecimalCommaInBoxes {
+public:
+    DecimalCommaInBoxes() { setDecimalCommaInBoxes(true); }
+    ~DecimalCommaInBoxes() { setDecimalCommaInBoxes(false); }
+    DecimalCommaInBoxes(const DecimalCommaInBoxes&) = delete;
+    DecimalCommaInBoxes& operator=(const DecimalCommaInBoxes&) = delete;
 };
 
 class FormTest : public ProgramTest {

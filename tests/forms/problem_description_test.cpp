@@ -97,6 +97,34 @@ TEST_F(ProblemDescription, TheTitleRefusesTheApostropheOnly) {
     EXPECT_EQ(data.continuationOption, 1);
 }
 
+TEST_F(ProblemDescription, APastedTitleGoesInWholeOrNotAtAll) {
+    show(probinfo);
+    ui::TextBox& title = box(probinfo, "Text1");
+    struct Paste {
+        std::u32string text;
+        const char* why;
+    };
+    const Paste refused[] = {
+        {U"IT'S DRY", "\"'\" is refused in this box."},
+        {U"DIKE\tNORTH", "a box takes one line, not cells or lines."},
+        {U"DIKE\x07", "it holds a control character."},
+        {std::u32string(68, U'A'), "the box holds at most 67 characters."},
+    };
+    for (const Paste& paste : refused) {
+        title.selectAll();
+        terminal.push(ui::Event::paste(paste.text));
+        acknowledge();
+        run();
+        EXPECT_EQ(title.text(), "");
+        EXPECT_NE(boxTitled(pasteTitle).find(paste.why), std::string::npos) << boxTitled(pasteTitle);
+    }
+    terminal.screens.clear();
+    terminal.push(ui::Event::paste(U"DIKE NORTH, 2027\n"));
+    run();
+    EXPECT_EQ(title.text(), "DIKE NORTH, 2027");
+    EXPECT_EQ(boxTitled(pasteTitle), "");
+}
+
 TEST_F(ProblemDescription, RestartWorkHidesTheSecondaryCompressionFrame) {
     data.restartMode = restartWork;
     data.continuationOption = 2;

@@ -129,10 +129,11 @@ TEST_F(TablePaste, ASingleCellIsPastedAsBefore) {
     terminal.push(ui::Event::paste(U"5\r\n"));
     run();
     EXPECT_EQ(cell.text(), "50.01");
-    // Blanks and commas alone do not part cells: the box takes what its key rule lets through.
-    pasteInto(page(page1).cell(3, 1), U"1, 2");
-    EXPECT_EQ(cells(page1, 3, 4), "12||/||");
-    EXPECT_EQ(boxTitled(errorTitle), "");
+    EXPECT_EQ(boxTitled(pasteTitle), "");
+    // Blanks and commas alone do not part cells, and the box would join them: nothing goes in.
+    pasteInto(page(page1).cell(3, 1), U"1, 2", true);
+    EXPECT_EQ(cells(page1, 3, 4), "||/||");
+    EXPECT_NE(boxTitled(pasteTitle).find("\"1, 2\" as it is"), std::string::npos) << boxTitled(pasteTitle);
 }
 
 TEST_F(TablePaste, SaysWhatDidNotFit) {
@@ -159,7 +160,8 @@ TEST_F(TablePaste, ARefusedCellRefusesThePasteWhole) {
         {U"1.5\t20\t3E-08\n1.4\t4O\t2E-08\n", "row 2, column 2"},     // a letter O: the key rule
         {U"Void\tStress\n1.5\t20\n1..4\t40\n", "row 3, column 1"},    // not one number
         {U"1.5\t20\t3E-08\n1.4\t1E+39\t2E-08\n", "row 2, column 2"},  // beyond a single
-        {U"1,5;20\n1,4;40\n", "row 2, column 1"},                     // decimal commas
+        {U"1,5;20\n1,4;40\n", "row 1, column 1"},                     // decimal commas
+        {U"1.5\t20\t3E-08\n1.4\t40\t1E-50\n", "row 2, column 3"},     // 0 as a single
     };
     show(page1);
     for (const Refusal& refusal : refusals) {
@@ -265,6 +267,73 @@ TEST_F(TablePaste, FillsTheMonthlyClimate) {
     pressUndo();
     run();
     EXPECT_EQ(climate(11, "Text1") + "|" + climate(12, "Text2"), "2.2|3.8");
+}
+
+TEST_F(TablePaste, LeftOutHeadingsAreNamedOnTheBottomLine) {
+    show(page1);
+    pasteInto(page(page1).cell(1, 1), U"\uFEFFVoid ratio\tStress\n1.5\t20\n1.4\t40\n");
+    EXPECT_EQ(cells(page1, 1, 2), "1.5|20|3.500E-08/1.4|40|1.200E-09");
+    EXPECT_EQ(app.statusLine(),
+              "The first row was taken as headings and left out: \"Void ratio\\x09Stress\"");
+    EXPECT_EQ(boxTitled(errorTitle), "");
+    // Rows of numbers alone: nothing is left out, and nothing is said.
+    pasteInto(page(page1).cell(1, 1), U"1.3\t30\n");
+    EXPECT_EQ(app.statusLine(), "");
+}
+
+TEST_F(TablePaste, EmptyRowsAreNeverPoints) {
+    show(page1);
+    // Two carriage returns end a row, as some terminals pass a spreadsheet's line ends.
+    pasteInto(page(page1).cell(1, 1), U"1.5\t20\r\r1.4\t40\r\r");
+    EXPECT_EQ(cells(page1, 1, 3), "1.5|20|3.500E-08/1.4|40|1.200E-09/||");
+    // Empty rows at the end are no points; one between rows refuses the paste, naming its row.
+    pasteInto(page(page1).cell(1, 1), U"2.5\t10\n\t\n\n");
+    EXPECT_EQ(cells(page1, 1, 3), "2.5|10|3.500E-08/1.4|40|1.200E-09/||");
+    pasteInto(page(page1).cell(1, 1), U"3.5\t10\n\t\n3.4\t20\n", true);
+    EXPECT_EQ(cells(page1, 1, 3), "2.5|10|3.500E-08/1.4|40|1.200E-09/||");
+    EXPECT_NE(boxTitled(errorTitle).find("Nothing was pasted: row 2 of the pasted text is empty"),
+              std::string::npos)
+        << boxTitled(errorTitle);
+}
+
+TEST_F(TablePaste, AFirstRowWithANumberBesideTextIsRefused) {
+    show(page1);
+    pasteInto(page(page1).cell(1, 1), U"4.2O\t1\t1E-05\n3.9\t2\t8E-06\n", true);
+    EXPECT_EQ(cells(page1, 1, 2), "1.20|0.01|3.500E-08/0.90|10|1.200E-09");
+    EXPECT_NE(boxTitled(errorTitle).find("the cell in row 1, column 1"), std::string::npos)
+        << boxTitled(errorTitle);
+    EXPECT_NE(boxTitled(errorTitle).find("\"4.2O\""), std::string::npos) << boxTitled(errorTitle);
+}
+
+TEST_F(TablePaste, WithDecimalCommasGermanRowsAndColumnsPasteAsMeant) {
+    std::optional<DecimalCommaInBoxes> comma(std::in_place);
+    show(page1);
+    pasteInto(page(page1).cell(1, 1),
+              U"Porenzahl;Spannung;Durchl\u00E4ssigkeit\r\n4,20;0,05;8,6E-05\r\n3,90;1;1,2E-05\r\n");
+    EXPECT_EQ(cells(page1, 1, 3), "4.20|0.05|8.6E-05/3.90|1|1.2E-05/||");
+    // One column goes down the column, not across.
+    pasteInto(page(page1).cell(1, 1), U"4,25\n3,95\n3,55\n");
+    EXPECT_EQ(cells(page1, 1, 3), "4.25|0.05|8.6E-05/3.95|1|1.2E-05/3.55||");
+    comma.reset();
+    EXPECT_EQ(boxTitled(errorTitle), "");
+    pressContinue();
+    run();
+    EXPECT_FLOAT_EQ(row(1).permeability, 8.6E-05f);
+    EXPECT_FLOAT_EQ(row(3).voidRatio, 3.55f);
+}
+
+TEST_F(TablePaste, ATypedCellASingleWouldHoldAs0IsRefused) {
+    show(page1);
+    typeInto(page(page1).cell(2, 3), "1E-46");
+    pressContinue();
+    acknowledge();
+    run();
+    EXPECT_EQ(app.activeFormName(), page1);
+    const std::string message = boxTitled(errorTitle);
+    EXPECT_NE(message.find("Permeability of Point 2: \"1E-46\""), std::string::npos) << message;
+    EXPECT_NE(message.find("is too small for a single: the smallest is 1.401298E-45."), std::string::npos)
+        << message;
+    EXPECT_FLOAT_EQ(row(2).permeability, 1.2E-09f);
 }
 
 }  // namespace

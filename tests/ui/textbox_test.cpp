@@ -103,7 +103,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {k(key::home), k(key::right), c('\''), k(key::right)},
                  "a'b",
                  3},
-        EditCase{"nonAscii", "", {c(U'\u03B1')}, "\u03B1", 1}),
+        EditCase{"nonAscii", "", {c(U'\u03B1')}, "\u03B1", 1},
+        // Emoji clusters go and come whole: a skin tone, a flag, a family.
+        EditCase{"backspacesOverASkinTone",
+                 "ab\U0001F44D\U0001F3FDcd",
+                 {k(key::end), k(key::backspace), k(key::backspace), k(key::backspace)},
+                 "ab",
+                 2},
+        EditCase{"backspaceTakesAWholeFlag",
+                 "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7",
+                 {k(key::end), k(key::backspace)},
+                 "\U0001F1E9\U0001F1EA",
+                 2},
+        EditCase{"deleteTakesAWholeFamily",
+                 "\U0001F468\u200D\U0001F469\u200D\U0001F467x",
+                 {k(key::home), k(key::del)},
+                 "x",
+                 0},
+        EditCase{"arrowsStepOverAFlag",
+                 "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7",
+                 {k(key::home), k(key::right), c('|')},
+                 "\U0001F1E9\U0001F1EA|\U0001F1EB\U0001F1F7",
+                 3},
+        EditCase{
+            "aJoinerBetweenLettersJoinsNeither", "a\u200Db", {k(key::end), k(key::backspace)}, "a\u200D", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextBoxes, EveryKeyGoesThroughKeyDownEffectKeyUpInThatOrder) {
@@ -376,6 +399,37 @@ TEST_F(TextBoxes, WouldKeepAllAsksTheValidatorAndTheLengthLimit) {
     EXPECT_FALSE(box->wouldKeepAll(U"12345"));
     EXPECT_TRUE(box->wouldKeepAll(U""));
     EXPECT_EQ(box->text(), "99");
+}
+
+TEST_F(TextBoxes, WouldTakeWholeJudgesThePasteOverTheSelection) {
+    box->setMaxLength(5);
+    box->setText("12");
+    box->setValidator([](const TextEdit& edit) { return edit.key.ch != U'x'; });
+    box->setSelection(2, 0);
+    EXPECT_TRUE(box->wouldTakeWhole(U"345\r\n"));  // a line break at the end is no change
+    EXPECT_FALSE(box->wouldTakeWhole(U"3456"));    // beyond the length
+    EXPECT_FALSE(box->wouldTakeWhole(U"3x"));
+    EXPECT_FALSE(box->wouldTakeWhole(U"3\t4"));
+    EXPECT_FALSE(box->wouldTakeWhole(U"3\n4"));
+    EXPECT_FALSE(box->wouldTakeWhole(U"\x1b"));
+    box->setSelection(0, 2);  // over the selection
+    EXPECT_TRUE(box->wouldTakeWhole(U"34567"));
+    EXPECT_EQ(box->text(), "12");
+}
+
+TEST_F(TextBoxes, TheCharacterMapGivesTheCharacterTypedAndPasted) {
+    std::u32string judged;
+    box->setValidator([&judged](const TextEdit& edit) {
+        judged += edit.key.ch;
+        return edit.key.ch != U',';
+    });
+    box->setCharacterMap([](char32_t ch) { return ch == U',' ? U'.' : ch; });
+    box->setFocus();
+    type({Event::character(U'2'), Event::character(U','), Event::character(U'5')});
+    app.dispatch(Event::paste(U",7"));
+    EXPECT_EQ(box->text(), "2.5.7");
+    EXPECT_EQ(judged, U"2.5.7");
+    EXPECT_TRUE(box->wouldTakeWhole(U"1,5"));
 }
 
 TEST_F(TextBoxes, APasteIsCutAtTheLengthLimit) {

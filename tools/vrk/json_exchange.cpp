@@ -45,65 +45,55 @@ struct Part {
     bool isGroup = false;
     Group group = Group::months;
 };
-constexpr Part value(FieldId id) { return {id}; }
-constexpr Part group(Group g) { return {title, true, g}; }
 
-constexpr Part dataParts[] = {
-    value(title),
-    value(fileKind),
-    value(continuationOption),
-    value(executionOption),
-    value(foundationVoidRatio),
-    value(foundationPermeability),
-    value(drainagePathLength),
-    value(topElevation),
-    value(waterTableElevation),
-    value(waterUnitWeight),
-    value(secondaryStartPressure),
-    value(foundationLayerCount),
-    value(foundationMaterialCount),
-    value(fillMaterialCount),
-    group(Group::foundationLayers),
-    group(Group::materials),
-    value(printRowCount),
-    group(Group::firstFillLayer),
-    group(Group::printTimes),
-    value(desiccationLimit),
-    value(shrinkageLimit),
-    value(periodsPerMonth),
-    value(drainageEfficiency),
-    group(Group::months),
-    value(evaporationEfficiency),
-    value(saturationAtDesiccationLimit),
-    value(secondStageDepth),
-};
+// The group a value of a repeated card stands in; false for a card the file holds once.
+bool groupOf(FieldAt at, FileKind kind, Group& group) {
+    switch (fieldEntry(at.id).dataCard) {
+        case DataCard::foundationLayer: group = Group::foundationLayers; return true;
+        case DataCard::material:
+        case DataCard::tablePoint: group = Group::materials; return true;
+        case DataCard::printTime:
+            group = at.index == 1                  ? Group::firstFillLayer
+                    : kind == FileKind::restart ? Group::newFillLayers
+                                                : Group::printTimes;
+            return true;
+        case DataCard::month: group = Group::months; return true;
+        default: return false;
+    }
+}
 
-constexpr Part restartParts[] = {
-    value(title),
-    value(fileKind),
-    value(continuationOption),
-    value(newFillLayerCount),
-    value(newFillMaterialCount),
-    group(Group::materials),
-    group(Group::newFillLayers),
-};
+// The members in the file's order: each value of a card held once, and a
+// group where the file holds the first of its cards.
+std::vector<Part> partsInFileOrder(FileKind kind) {
+    std::vector<Part> parts;
+    for (const FieldAt at : fileFields(kind, everyCardOnce(kind))) {
+        Group group{};
+        if (!groupOf(at, kind, group)) {
+            parts.push_back({at.id});
+        } else if (parts.empty() || !parts.back().isGroup || parts.back().group != group) {
+            parts.push_back({title, true, group});
+        }
+    }
+    return parts;
+}
 
-constexpr FieldId layerFields[] = {layerThickness, layerMaterialId, layerSubLayers};
-constexpr FieldId materialFields[] = {materialId, specificGravity, alphaRatio, recompressionRatio, tableRows};
-constexpr FieldId pointFields[] = {pointVoidRatio, pointEffectiveStress, pointPermeability};
-constexpr FieldId monthFields[] = {evaporation, rainfall};
-// A schedule row's columns 1 to 5, and 6 to 8, which only a row placing fill holds.
-constexpr FieldId printTimeFields[] = {printTime, fillThickness, desiccationStartPeriods,
-                                       desiccationStartMonth, printOption};
-constexpr FieldId placedFillFields[] = {initialVoidRatio, fillMaterialId, fillSubLayers};
-constexpr FieldId firstFillFields[] = {fillThickness, desiccationStartPeriods, desiccationStartMonth,
-                                       printOption,   initialVoidRatio,        fillMaterialId,
-                                       fillSubLayers};
+const std::vector<FieldId> layerFields = fieldsOf(FileKind::data, DataCard::foundationLayer, {}, 1);
+const std::vector<FieldId> materialFields = fieldsOf(FileKind::data, DataCard::material, {}, 1);
+const std::vector<FieldId> pointFields = fieldsOf(FileKind::data, DataCard::tablePoint, {}, 1);
+const std::vector<FieldId> monthFields = fieldsOf(FileKind::data, DataCard::month, {}, 1);
+// A schedule row's values, and those only a row placing fill holds.
+const std::vector<FieldId> printTimeFields =
+    placedFillOnly(fieldsOf(FileKind::data, DataCard::printTime, {}, 2), false);
+const std::vector<FieldId> placedFillFields =
+    placedFillOnly(fieldsOf(FileKind::data, DataCard::printTime, {}, 2), true);
+const std::vector<FieldId> firstFillFields = fieldsOf(FileKind::data, DataCard::printTime, {}, 1);
 constexpr const char* pointsName = "points";
 constexpr const char* kindMember = "kind";
 constexpr int maxNewFillLayers = maxScheduleRows - 1;
 
 std::span<const Part> partsOf(FileKind kind) {
+    static const std::vector<Part> dataParts = partsInFileOrder(FileKind::data);
+    static const std::vector<Part> restartParts = partsInFileOrder(FileKind::restart);
     if (kind == FileKind::data) return dataParts;
     return restartParts;
 }
@@ -115,12 +105,12 @@ int materialCount(const ProjectData& data, FileKind kind) {
 
 // The values of the largest data a file can hold: a data file's (a restart
 // data file holds fewer).
-constexpr std::uintmax_t mostValues =
-    std::size(dataParts) + maxFoundationLayers * std::size(layerFields) +
-    maxMaterials * (std::size(materialFields) + maxTableRows * std::size(pointFields)) +
-    std::size(firstFillFields) +
-    (maxScheduleRows - 1) * (std::size(printTimeFields) + std::size(placedFillFields)) +
-    monthCount * std::size(monthFields);
+std::uintmax_t mostValues() {
+    return partsOf(FileKind::data).size() + maxFoundationLayers * layerFields.size() +
+           maxMaterials * (materialFields.size() + maxTableRows * pointFields.size()) + firstFillFields.size() +
+           (maxScheduleRows - 1) * (printTimeFields.size() + placedFillFields.size()) +
+           monthCount * monthFields.size();
+}
 // A value on a line of its own: a name of up to 32 characters, the longest
 // number text, punctuation and 10 levels of 8 blanks' indentation, with room
 // to spare; and a title of the longest kind, each character written as a
@@ -601,12 +591,12 @@ std::string readerReason(const json::exception& error) {
 
 }  // namespace
 
-std::uintmax_t largestJsonBytes() { return mostValues * bytesPerValue + titleBytes; }
+std::uintmax_t largestJsonBytes() { return mostValues() * bytesPerValue + titleBytes; }
 
 std::string jsonSizeRefusal(std::uintmax_t bytes) {
     if (bytes <= largestJsonBytes()) return {};
     return std::to_string(bytes) + " bytes, more than the " + std::to_string(largestJsonBytes()) +
-           " that the JSON of the largest data a file can hold (" + std::to_string(mostValues) +
+           " that the JSON of the largest data a file can hold (" + std::to_string(mostValues()) +
            " values) could take";
 }
 

@@ -26,6 +26,12 @@ void listFindings(std::FILE* out, const FileReport& report) {
         std::fprintf(out, "  %s\n", escapeUnprintable(describeFinding(finding)).c_str());
 }
 
+void tellReadWarnings(const std::string& fileName, const LoadedFile& file) {
+    for (const std::string& warning : file.data->readWarnings)
+        std::fprintf(stderr, "vrk: %s: warning: %s\n", escapeUnprintable(fileName).c_str(),
+                     escapeUnprintable(warning).c_str());
+}
+
 LoadedFile loadEitherKind(const std::string& fileName) {
     LoadedFile file;
     FileStatus status = fileOk;
@@ -65,6 +71,20 @@ const char* monthName(int month) {
                                                       "May",     "June",     "July",     "August", "September",
                                                       "October", "November", "December"};
     return month >= 1 && month <= monthCount ? names[month] : "";
+}
+
+std::vector<FieldId> fieldsOf(FileKind kind, DataCard card, InputGroup form, int index) {
+    std::vector<FieldId> fields;
+    for (FieldId id : elementFields(kind, card, index))
+        if (form == InputGroup::none || fieldEntry(id).form == form) fields.push_back(id);
+    return fields;
+}
+
+std::vector<FieldId> placedFillOnly(const std::vector<FieldId>& fields, bool placedFill) {
+    std::vector<FieldId> chosen;
+    for (FieldId id : fields)
+        if ((fieldEntry(id).rule.scope == RuleScope::placedFill) == placedFill) chosen.push_back(id);
+    return chosen;
 }
 
 }  // namespace vrk

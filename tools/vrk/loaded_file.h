@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/consistency_check.h"
 #include "data/field_catalogue.h"
@@ -38,6 +39,12 @@ struct LoadedFile {
 // restart data file.
 LoadedFile loadEitherKind(const std::string& fileName);
 
+// The warnings of the reading (a line that is not the card expected there, a
+// card line of more or fewer values, text after the last value), a line each
+// on standard error: the commands that rewrite, list or compare the values
+// say them, so that a value read one place later never passes without a word.
+void tellReadWarnings(const std::string& fileName, const LoadedFile& file);
+
 const char* kindName(FileKind kind);
 
 // The file text of a value without its sign blank and trailing blank.
@@ -46,6 +53,13 @@ std::string shown(float value);
 // A value as the file holds it: counts as integers, other numbers as written.
 std::string shownValue(korvast::FieldId id, double value);
 std::string shownValue(const korvast::ProjectData& data, korvast::FieldAt field);
+
+// The fields a file of kind holds for element index of card, in the file's
+// order; of form only, when one is given.
+std::vector<korvast::FieldId> fieldsOf(korvast::FileKind kind, korvast::DataCard card,
+                                       korvast::InputGroup form = korvast::InputGroup::none, int index = 0);
+// The fields of a fillSchedule row that only a row placing fill holds, or the others.
+std::vector<korvast::FieldId> placedFillOnly(const std::vector<korvast::FieldId>& fields, bool placedFill);
 
 // "January" for month 1, empty for a number that is no month.
 const char* monthName(int month);

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <initializer_list>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "data/plausibility.h"
 #include "data/save_findings.h"
@@ -131,9 +131,9 @@ public:
                  htmlText(words) + "</p>\n";
     }
     // One row a field: its words, its value and its kind of unit.
-    void values(const ProjectData& data, std::initializer_list<FieldAt> fields) {
+    void values(const ProjectData& data, const std::vector<FieldId>& fields, int index = 0) {
         html_ += "<table class=\"values\"><thead><tr><th>value</th><th>as given</th><th>unit</th></tr></thead><tbody>\n";
-        for (const FieldAt field : fields) valueRow(data, field, "");
+        for (const FieldId id : fields) valueRow(data, {id, index}, "");
         html_ += "</tbody></table>\n";
     }
     void valueRow(const ProjectData& data, FieldAt field, std::string_view meaning) {
@@ -146,7 +146,7 @@ public:
     }
     // A table of numbered elements (of a material's table when material is
     // given): one row each, one column a field.
-    void elements(const ProjectData& data, std::string_view numberHeading, std::initializer_list<FieldId> columns,
+    void elements(const ProjectData& data, std::string_view numberHeading, const std::vector<FieldId>& columns,
                   int first, int last, int numberOffset, bool (*placesFill)(const ProjectData&, int) = nullptr,
                   int material = 0) {
         html_ += "<table class=\"elements\"><thead><tr><th>" + std::string(numberHeading) + "</th>";
@@ -156,7 +156,7 @@ public:
             html_ += "<tr><td class=\"number\">" + std::to_string(index - numberOffset) + "</td>";
             const bool fillPlaced = placesFill == nullptr || placesFill(data, index);
             for (const FieldId id : columns) {
-                const bool fillColumn = id == initialVoidRatio || id == fillMaterialId || id == fillSubLayers;
+                const bool fillColumn = fieldEntry(id).rule.scope == RuleScope::placedFill;
                 const FieldAt at = material > 0 ? FieldAt{id, material, index} : FieldAt{id, index};
                 html_ += cell(at, "number", fillColumn && !fillPlaced ? std::string() : htmlText(shownValue(data, at)));
             }
@@ -238,16 +238,16 @@ void checkSection(Page& page, const LoadedFile& file) {
     }
 }
 
-void material(Page& page, const ProjectData& data, int m, std::string_view group) {
+void material(Page& page, const ProjectData& data, FileKind kind, int m, std::string_view group) {
     page.heading(3, "Material " + std::to_string(m) + " (" + std::string(group) + ")", "material-" + std::to_string(m));
-    page.values(data, {{materialId, m}, {specificGravity, m}, {alphaRatio, m}, {recompressionRatio, m}, {tableRows, m}});
+    page.values(data, fieldsOf(kind, DataCard::material, {}, 1), m);
     const int rows = std::clamp(data.materials[m].rowsInUse(), 0, maxTableRows);
     if (rows == 0) {
         page.paragraph("The property table has no point.", "note");
         return;
     }
     page.add("<section class=\"material\">\n");
-    page.elements(data, "point", {pointVoidRatio, pointEffectiveStress, pointPermeability}, 1, rows, 0, nullptr, m);
+    page.elements(data, "point", fieldsOf(kind, DataCard::tablePoint, {}, 1), 1, rows, 0, nullptr, m);
     const auto& table = data.propertyTables[static_cast<std::size_t>(m)];
     std::vector<CurvePoint> points;
     for (int r = 1; r <= rows; ++r) {
@@ -278,9 +278,9 @@ void material(Page& page, const ProjectData& data, int m, std::string_view group
     page.add("</section>\n");
 }
 
-void materials(Page& page, const ProjectData& data, int count, int foundationCount) {
+void materials(Page& page, const ProjectData& data, FileKind kind, int count, int foundationCount) {
     for (int m = 1; m <= std::clamp(count, 0, maxMaterials); ++m)
-        material(page, data, m, m <= foundationCount ? "foundation" : "dredged fill");
+        material(page, data, kind, m, m <= foundationCount ? "foundation" : "dredged fill");
 }
 
 void profileSection(Page& page, const ProjectData& data) {
@@ -323,77 +323,73 @@ void header(Page& page, const std::string& fileName, const ReportOptions& option
     page.add("</tbody></table>\n");
 }
 
-void problem(Page& page, const ProjectData& data, bool withExecution) {
+void problem(Page& page, const ProjectData& data, FileKind kind) {
     page.heading(2, "Problem", "problem");
     page.add("<table class=\"values\"><thead><tr><th>value</th><th>as given</th><th>unit</th></tr></thead><tbody>\n");
-    page.valueRow(data, {title}, "");
-    page.valueRow(data, {fileKind}, "");
-    page.valueRow(data, {continuationOption}, continuationMeaning(data.continuationOption));
-    if (withExecution) page.valueRow(data, {executionOption}, executionMeaning(data.executionOption));
+    std::vector<FieldId> fields = fieldsOf(kind, DataCard::title);
+    for (const FieldId id : fieldsOf(kind, DataCard::executionOption)) fields.push_back(id);
+    for (const FieldId id : fields) page.valueRow(data, {id}, meaningOf(data, id));
     page.add("</tbody></table>\n");
 }
 
 void dataFileSections(Page& page, const ProjectData& data) {
-    problem(page, data, true);
+    constexpr FileKind kind = FileKind::data;
+    problem(page, data, kind);
 
     page.heading(2, "Incompressible foundation", "incompressible-foundation");
-    page.values(data, {{foundationVoidRatio}, {foundationPermeability}, {drainagePathLength}, {topElevation},
-                       {waterTableElevation}, {waterUnitWeight}, {secondaryStartPressure}});
+    page.values(data, fieldsOf(kind, DataCard::incompressibleFoundation));
 
     page.heading(2, "Compressible foundation", "compressible-foundation");
-    page.values(data, {{foundationLayerCount}});
+    page.values(data, fieldsOf(kind, DataCard::counts, InputGroup::foundationLayerCount));
     const int layers = std::clamp<int>(data.foundationLayerCount, 0, maxFoundationLayers);
-    if (layers > 0)
-        page.elements(data, "layer", {layerThickness, layerMaterialId, layerSubLayers}, 1, layers, 0);
+    if (layers > 0) page.elements(data, "layer", fieldsOf(kind, DataCard::foundationLayer, {}, 1), 1, layers, 0);
 
     page.heading(2, "Materials", "materials");
-    page.values(data, {{foundationMaterialCount}, {fillMaterialCount}});
-    materials(page, data, data.foundationMaterialCount + data.fillMaterialCount, data.foundationMaterialCount);
+    page.values(data, fieldsOf(kind, DataCard::counts, InputGroup::materialCounts));
+    materials(page, data, kind, data.foundationMaterialCount + data.fillMaterialCount, data.foundationMaterialCount);
 
     page.heading(2, "First dredged fill layer", "first-fill");
-    page.values(data, {{fillThickness, 1}, {desiccationStartPeriods, 1}, {desiccationStartMonth, 1}, {printOption, 1},
-                       {initialVoidRatio, 1}, {fillMaterialId, 1}, {fillSubLayers, 1}});
+    page.values(data, fieldsOf(kind, DataCard::printTime, {}, 1), 1);
 
     page.heading(2, "Print times", "print-times");
-    page.values(data, {{printRowCount}});
+    page.values(data, fieldsOf(kind, DataCard::printTimeCount));
     const int printRows = std::clamp<int>(data.printRowCount, 0, maxScheduleRows);
     if (printRows >= 2)
-        page.elements(data, "print time",
-                      {printTime, fillThickness, desiccationStartPeriods, desiccationStartMonth, printOption,
-                       initialVoidRatio, fillMaterialId, fillSubLayers},
-                      2, printRows, 1, placesFill);
+        page.elements(data, "print time", fieldsOf(kind, DataCard::printTime, {}, 2), 2, printRows, 1, placesFill);
 
     profileSection(page, data);
 
     page.heading(2, "Desiccation", "desiccation");
-    page.values(data, {{desiccationLimit}, {shrinkageLimit}, {periodsPerMonth}, {drainageEfficiency},
-                       {evaporationEfficiency}, {saturationAtDesiccationLimit}, {secondStageDepth}});
+    std::vector<FieldId> desiccation = fieldsOf(kind, DataCard::desiccation);
+    for (const FieldId id : fieldsOf(kind, DataCard::last)) desiccation.push_back(id);
+    page.values(data, desiccation);
 
     page.heading(2, "Climate", "climate");
-    page.add("<table class=\"elements\"><thead><tr><th>month</th>" + columnHeading(evaporation) +
-             columnHeading(rainfall) + "</tr></thead><tbody>\n");
-    for (int month = 1; month <= monthCount; ++month)
-        page.add("<tr><td>" + std::string(monthName(month)) + "</td>" +
-                 page.cell({evaporation, month}, "number", htmlText(shownValue(data, {evaporation, month}))) +
-                 page.cell({rainfall, month}, "number", htmlText(shownValue(data, {rainfall, month}))) + "</tr>\n");
+    const std::vector<FieldId> monthFields = fieldsOf(kind, DataCard::month, {}, 1);
+    std::string headings;
+    for (const FieldId id : monthFields) headings += columnHeading(id);
+    page.add("<table class=\"elements\"><thead><tr><th>month</th>" + headings + "</tr></thead><tbody>\n");
+    for (int month = 1; month <= monthCount; ++month) {
+        std::string row = "<tr><td>" + std::string(monthName(month)) + "</td>";
+        for (const FieldId id : monthFields) row += page.cell({id, month}, "number", htmlText(shownValue(data, {id, month})));
+        page.add(row + "</tr>\n");
+    }
     page.add("</tbody></table>\n");
 }
 
 void restartFileSections(Page& page, const ProjectData& data) {
-    problem(page, data, false);
+    constexpr FileKind kind = FileKind::restart;
+    problem(page, data, kind);
 
     page.heading(2, "New dredged fill materials", "materials");
-    page.values(data, {{newFillMaterialCount}});
-    materials(page, data, data.newFillMaterialCount, 0);
+    page.values(data, fieldsOf(kind, DataCard::none, InputGroup::newFillCounts));
+    materials(page, data, kind, data.newFillMaterialCount, 0);
 
     page.heading(2, "New dredged fill layers", "new-fill-layers");
-    page.values(data, {{newFillLayerCount}});
+    page.values(data, fieldsOf(kind, DataCard::none, InputGroup::printTimeCount));
     const int layers = std::clamp<int>(data.newFillLayerCount, 0, maxScheduleRows - 1);
     if (layers > 0)
-        page.elements(data, "layer",
-                      {printTime, fillThickness, desiccationStartPeriods, desiccationStartMonth, printOption,
-                       initialVoidRatio, fillMaterialId, fillSubLayers},
-                      2, layers + 1, 1, placesFill);
+        page.elements(data, "layer", fieldsOf(kind, DataCard::printTime, {}, 2), 2, layers + 1, 1, placesFill);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -27,6 +28,7 @@ struct TableCall {
     std::string file;
     int material = 0;
     bool tabs = false;
+    bool decimalComma = false;          // rows of semicolons (or tabs) with decimal commas
     std::optional<std::string> set;     // --set
     std::optional<std::string> output;  // -o
 };
@@ -47,6 +49,10 @@ std::optional<TableCall> parseCall(int argc, char** argv, std::string& error) {
         std::optional<std::string>* option = nullptr;
         if (argument == "--tsv") {
             call.tabs = true;
+            continue;
+        }
+        if (argument == "--decimal-comma") {
+            call.decimalComma = true;
             continue;
         }
         if (argument.rfind("--output=", 0) == 0) {
@@ -97,8 +103,16 @@ int materialCount(const LoadedFile& file) {
                                        : data.newFillMaterialCount;
 }
 
+std::string withDecimalComma(std::string number) {
+    std::replace(number.begin(), number.end(), '.', ',');
+    return number;
+}
+
 int print(const LoadedFile& file, const TableCall& call) {
-    const char separator = call.tabs ? '\t' : ',';
+    const char separator = call.tabs ? '\t' : call.decimalComma ? ';' : ',';
+    const auto shown = [&call](float value) {
+        return call.decimalComma ? withDecimalComma(vrk::shown(value)) : vrk::shown(value);
+    };
     std::string out;
     for (const FieldId field : columnFields) {
         if (field != columnFields[0]) out += separator;
@@ -116,24 +130,59 @@ int print(const LoadedFile& file, const TableCall& call) {
     return exitPass;
 }
 
-// The table of a CSV file, or the reason it is not one.
-std::optional<std::vector<TableRow>> readTable(const std::string& fileName, std::string& problem) {
+// The whole text of a file no longer than any table could be, or the reason it is not read.
+std::optional<std::string> tableText(const std::string& fileName, std::string& problem) {
     std::ifstream in(fileName, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf())) {
+    if (!in) {
         problem = "cannot be read";
         return std::nullopt;
     }
-    const PastedTable table = splitPastedTable(fromUtf8(text.str()));
+    std::string text(largestTableText + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        problem = "cannot be read";
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > largestTableText) {
+        problem =
+            "is larger than any table could be (more than " + std::to_string(largestTableText) + " bytes)";
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::string columnWords(std::size_t column) {
+    return column < 3 ? std::string(fieldEntry(columnFields[column]).words)
+                      : "value in column " + std::to_string(column + 1);
+}
+
+// The table of a CSV file, or the reason it is not one.
+std::optional<std::vector<TableRow>> readTable(const TableCall& call, std::string& problem) {
+    const auto text = tableText(*call.set, problem);
+    if (!text) return std::nullopt;
+    const PastedTable table = splitPastedTable(
+        fromUtf8(*text), call.decimalComma ? DecimalSeparator::comma : DecimalSeparator::point);
+    if (const auto& refusal = table.refusal) {
+        const std::string where = "line " + std::to_string(refusal->row);
+        problem = refusal->column == 0
+                      ? where + " is empty; an empty row is no point"
+                      : where + ": the " + columnWords(static_cast<std::size_t>(refusal->column - 1)) + " '" +
+                            toUtf8(refusal->cell) + "' is not a number, beside a number in the same row";
+        return std::nullopt;
+    }
     if (table.rows.size() > static_cast<std::size_t>(maxTableRows)) {
         problem = "holds " + std::to_string(table.rows.size()) + " points; a table holds at most " +
                   std::to_string(maxTableRows);
         return std::nullopt;
     }
+    if (table.heading)
+        std::fprintf(stderr, "vrk: %s: line 1 was taken as headings and left out: '%s'\n",
+                     escapeUnprintable(*call.set).c_str(), escapeUnprintable(toUtf8(*table.heading)).c_str());
     std::vector<TableRow> rows;
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const auto& cells = table.rows[r];
-        const std::string where = "line " + std::to_string(r + 1 + (table.headingSkipped ? 1 : 0));
+        const std::string where = "line " + std::to_string(table.textRow(r));
         if (cells.size() != 3) {
             problem = where + " holds " + std::to_string(cells.size()) +
                       " values, not void ratio, effective stress and permeability";
@@ -143,9 +192,14 @@ std::optional<std::vector<TableRow>> readTable(const std::string& fileName, std:
         for (int c = 0; c < 3; ++c) {
             const std::string cell = toUtf8(cells[static_cast<std::size_t>(c)]);
             const double value = readNumber(cell);
+            const std::string prefix =
+                where + ": the " + columnWords(static_cast<std::size_t>(c)) + " '" + cell + "'";
             if (cell.empty() || !readsAsOneNumber(cell) || !fieldCanHold(FieldKind::single, value)) {
-                problem = where + ": the " + fieldEntry(columnFields[c]).words + " '" + cell +
-                          "' is not a number a table can hold";
+                problem = prefix + " is not a number a table can hold";
+                return std::nullopt;
+            }
+            if (const std::string why = singleRangeRefusal(cell); !why.empty()) {
+                problem = prefix + " is " + why;
                 return std::nullopt;
             }
             row.column(c + 1) = static_cast<float>(value);
@@ -157,7 +211,7 @@ std::optional<std::vector<TableRow>> readTable(const std::string& fileName, std:
 
 int setTable(LoadedFile& file, const TableCall& call) {
     std::string problem;
-    const auto rows = readTable(*call.set, problem);
+    const auto rows = readTable(call, problem);
     if (!rows) return fileError(*call.set, problem);
     ProjectData& data = *file.data;
     data.keepSecondaryCompressionInStep();
@@ -194,6 +248,7 @@ int table(int argc, char** argv) {
     if (!call) return wrongCall(error);
     LoadedFile file = loadEitherKind(call->file);
     if (file.outcome == Outcome::unreadable) return fileError(call->file, file.report.problem);
+    tellReadWarnings(call->file, file);
     const int materials = materialCount(file);
     if (call->material > materials)
         return wrongCall(call->file + " has " + std::to_string(materials) + " material" +

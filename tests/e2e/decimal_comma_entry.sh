@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Under a German locale, whose decimal point is a comma: decimals typed with a
+# comma into boxes show and save with ".", and rows a German spreadsheet copies
+# (semicolons, decimal commas, a row of headings) paste into a table as meant,
+# the headings left out with a word on the bottom line.
+. "$(dirname "$0")/lib.sh"
+
+cp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/sample.vrk"
+use_decimal_comma_locale
+start_terminal 80 25
+type_line "printf 'LOCALE-%.2f\n' 1,5"
+wait_for 'LOCALE-1,50'                       # the shell itself writes a decimal comma
+start_korvast
+wait_for 'INTERACTIVE DATA PROGRAM'
+open_data_file 'sample.vrk'
+wait_for 'MAIN KORVAST MENU: sample\.vrk'
+
+choose_menu_option 4                         # Incompressible Foundation Material Properties
+wait_for 'PROPERTIES OF INCOMPRESIBLE FOUNDATION LAYER'
+type_fields '0,35' '3,5E-08'                 # void ratio, permeability
+wait_for '│3\.5E-08 *│'
+expect_screen '│0\.35 *│'
+keys Escape                                  # Main Menu stores the form
+wait_for 'MAIN KORVAST MENU'
+
+open_first_material_table
+expect_screen '1\.20 +0\.01 +3\.500E-08'
+# tmux pastes line breaks as carriage returns, as a terminal does.
+printf 'Porenzahl;Spannung;Durchl\303\244ssigkeit\n1,5;2;3E-08\n1,2;20;2E-08\n1;200;1E-08\n' >"$e2e_dir/sheet.txt"
+tm load-buffer "$e2e_dir/sheet.txt"
+tm paste-buffer -p -t e2e
+wait_for '1 +1\.5 +2 +3E-08'
+expect_screen '2 +1\.2 +20 +2E-08'
+expect_screen '3 +1 +200 +1E-08'
+expect_screen 'The first row was taken as headings and left out: "Porenzahl;Spannung'
+keys Enter                                   # Continue stores the page
+wait_for 'PROPERTIES OF DREDGED FILL MATERIAL No\.1'
+keys Escape
+wait_for 'MAIN KORVAST MENU'
+
+choose_menu_option 10                        # Save Data File and Remain in KORVAST
+wait_for 'SAVE'
+text 'comma.vrk'
+keys Enter
+wait_for 'MAIN KORVAST MENU'
+awk 'BEGIN { ORS = "" }
+     { sub(/\r$/, "") }
+     NR == 3 { sub(/^ 102  \.8  2\.5E-09 /, " 102  .35  3.5E-08 ") }
+     NR == 6 { $0 = " 105  1  2.7  .04  .15  3 " }
+     NR == 7 { print " 106  1.5  2  3E-08 \r\n 107  1.2  20  2E-08 \r\n 108  1  200  1E-08 \r\n"; next }
+     NR == 8 { next }
+     NR > 8 { card = 100 + NR; sub(/^ [0-9]+ /, " " card " ") }
+     { print $0 "\r\n" }' \
+  "$DATA_FIXTURES/sample.vrk" > "$e2e_dir/comma.expected"
+expect_true "the saved file holds the decimals as meant" cmp "$e2e_dir/comma.expected" "$e2e_dir/comma.vrk"
+quit_from_menu
+expect_sane_terminal
+finish
