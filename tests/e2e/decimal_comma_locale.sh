@@ -4,15 +4,7 @@
 # exponent, are saved as typed.
 . "$(dirname "$0")/lib.sh"
 
-cp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/sample.vrk"
-use_decimal_comma_locale
-start_terminal 80 25
-type_line "printf 'LOCALE-%.2f\n' 1,5"
-wait_for 'LOCALE-1,50'                       # the shell itself writes a decimal comma
-start_korvast
-wait_for 'INTERACTIVE DATA PROGRAM'
-open_data_file 'sample.vrk'
-wait_for 'MAIN KORVAST MENU: sample\.vrk'
+open_sample_at_the_menu_in_decimal_comma_locale
 
 choose_menu_option 4                         # Incompressible Foundation Material Properties
 wait_for 'PROPERTIES OF INCOMPRESIBLE FOUNDATION LAYER'

@@ -89,6 +89,19 @@ open_sample_at_the_menu() {
   wait_for 'MAIN KORVAST MENU: sample\.vrk'
 }
 
+# The same in the German locale, whose shell is first seen to write a decimal comma.
+open_sample_at_the_menu_in_decimal_comma_locale() {
+  cp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/sample.vrk"
+  use_decimal_comma_locale
+  start_terminal 80 25
+  type_line "printf 'LOCALE-%.2f\n' 1,5"
+  wait_for 'LOCALE-1,50'
+  start_korvast
+  wait_for 'INTERACTIVE DATA PROGRAM'
+  open_data_file 'sample.vrk'
+  wait_for 'MAIN KORVAST MENU: sample\.vrk'
+}
+
 # On a menu: choose the option n places below the first and Continue.
 choose_menu_option() {
   local i

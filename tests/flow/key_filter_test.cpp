@@ -156,15 +156,6 @@ TEST(KeyRuleValidator, APasteLeavesWhatTypingTheSameCharactersLeaves) {
     }
 }
 
-}  // namespace
-}  // namespace korvast
-
-// glibc's newlocale keeps the list it makes of LOCPATH, which the tests set to
-// find the locale they make; the leak detector is told it is the C library's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
-
-namespace korvast {
-namespace {
 
 // Sets or clears the locale variables for a test, and gives them back after it.
 class LocaleVariables {

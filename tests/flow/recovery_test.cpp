@@ -55,6 +55,7 @@ protected:
             found.push_back(entry.path());
         return found;
     }
+    fs::path lockLeftBy(const fs::path& file);
     std::string onlyCopyText() const {
         const auto copies = recovery.copies();
         return copies.size() == 1 ? bytesOf(copies[0].text)
@@ -546,17 +547,24 @@ TEST_F(RecoveryTest, AStateDirectoryOthersMayWriteIsToldOnceAndNotUsed) {
     }
 }
 
-TEST_F(RecoveryTest, ALockOfAnotherMachineNamesItAndMayBeTakenOver) {
+// A file followed and left again: the lock the program made for it, which stays
+// for the test to change, or empty when none was made.
+fs::path RecoveryTest::lockLeftBy(const fs::path& file) {
     fs::create_directories(directory_);
-    const fs::path file = directory_ / "SHARED.VRK";
     std::ofstream(file) << "the file";
     data.currentFilePath = file.string();
     recovery.followCurrentFile();
     fs::path lock;
     for (const auto& entry : fs::directory_iterator(directory_ / "korvast"))
         if (entry.path().extension() == ".lock") lock = entry.path();
-    ASSERT_FALSE(lock.empty());
     recovery.programEnded(true);
+    return lock;
+}
+
+TEST_F(RecoveryTest, ALockOfAnotherMachineNamesItAndMayBeTakenOver) {
+    const fs::path file = directory_ / "SHARED.VRK";
+    const fs::path lock = lockLeftBy(file);
+    ASSERT_FALSE(lock.empty());
     data.reset();
     const ProgramOwner self = ProgramOwner::self();
     const std::string elsewhere =
@@ -581,16 +589,9 @@ TEST_F(RecoveryTest, ALockOfAnotherMachineNamesItAndMayBeTakenOver) {
 }
 
 TEST_F(RecoveryTest, ALockThatCannotBeMadeIsToldOnce) {
-    fs::create_directories(directory_);
     const fs::path file = directory_ / "LOCKED.VRK";
-    std::ofstream(file) << "the file";
-    data.currentFilePath = file.string();
-    recovery.followCurrentFile();
-    fs::path lock;
-    for (const auto& entry : fs::directory_iterator(directory_ / "korvast"))
-        if (entry.path().extension() == ".lock") lock = entry.path();
+    const fs::path lock = lockLeftBy(file);
     ASSERT_FALSE(lock.empty());
-    recovery.programEnded(true);
     fs::create_directory(lock);  // a directory in the lock's place
 
     RecordingBackend backend;
