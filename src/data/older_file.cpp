@@ -185,8 +185,9 @@ bool readOlderValues(CardReader& io, ProjectData& data) {
 
 void convertOlderText(ProjectData& data, std::string_view text, FileStatus& status, FileReport* report) {
     // Its cards are read item by item, not card by card: no line is judged.
-    const TitleRule olderTitle{{2, fileUnusable, "the file holds restart data of the older program"},
-                               ContinuationOption::required, false};
+    const TitleRule olderTitle{
+        {2, fileUnusable, "the file holds restart data of the older program, which cannot be converted"},
+        ContinuationOption::required, false};
     const auto olderFile = [](CardReader& io, ProjectData& read) {
         return io.title(read, 1) && readOlderValues(io, read);
     };

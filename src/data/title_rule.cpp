@@ -21,7 +21,7 @@ std::string titleRefusal(std::u32string_view title) {
         }
     }
     if (title.size() > static_cast<std::size_t>(longestTitle))
-        return std::to_string(title.size()) + " characters, more than the " + std::to_string(longestTitle) +
+        return "has " + std::to_string(title.size()) + " characters, more than the " + std::to_string(longestTitle) +
                " the title box holds";
     return {};
 }

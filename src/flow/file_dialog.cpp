@@ -15,6 +15,7 @@
 #include "flow/findings_list.h"
 #include "flow/form_names.h"
 #include "flow/key_filter.h"
+#include "flow/menus.h"
 #include "flow/shell_screen.h"
 #include "ui/app.h"
 
@@ -350,6 +351,7 @@ void FileDialog::save(const std::string& fullName, const std::string& typed) {
     }
     if (!thenExit) {
         returnToMenu(menu);
+        nameTheFileInMenuCaption(app(), menu, data_);
         app().setStatusLine(savedNotice(fullName, typed));
         return;
     }

@@ -89,10 +89,19 @@ DecimalSeparator pastedDecimalSeparator() {
     return decimalComma ? DecimalSeparator::comma : DecimalSeparator::point;
 }
 
+// Quoted and appended piece by piece: GCC 12 warns, wrongly, of joined strings in Release builds.
+std::string quotedCharacter(char32_t ch) {
+    std::string quoted = "\"";
+    quoted += escapeUnprintable(toUtf8(ch));
+    quoted += '"';
+    return quoted;
+}
+
 std::string refusedKeyNotice(char32_t ch) {
-    const std::string quoted = "\"" + escapeUnprintable(toUtf8(ch)) + "\"";
-    if (ch == U',') return quoted + " refused: the decimal point is \".\"";
-    return quoted + " refused: a number box takes digits, \".\", \"-\", \"e\" and \"E\"";
+    std::string notice = quotedCharacter(ch);
+    notice += ch == U',' ? " refused: the decimal point is \".\""
+                         : " refused: a number box takes digits, \".\", \"-\", \"e\" and \"E\"";
+    return notice;
 }
 
 void makeNumericBox(ui::TextBox& box, ProjectData& data, std::function<void(const std::string&)> tell) {
@@ -121,8 +130,7 @@ std::string changedPasteReason(const ui::TextBox& box, std::u32string_view paste
         if (!box.wouldKeepAll(std::u32string(1, holdsNumber && decimalComma && ch == U',' ? U'.' : ch)))
             return holdsNumber && ch == U','
                        ? "the decimal point is \".\"."
-                       : "\"" + escapeUnprintable(toUtf8(ch)) +
-                             (holdsNumber ? "\" is no part of a number." : "\" is refused in this box.");
+                       : quotedCharacter(ch).append(holdsNumber ? " is no part of a number." : " is refused in this box.");
     return "the box would change it.";
 }
 

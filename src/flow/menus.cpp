@@ -51,6 +51,9 @@ bool fillMaterialsDefined(ui::App& app, const ProjectData& data) {
                             "Layers have not been Properly Defined.");
 }
 
+constexpr const char* mainMenuCaption = "MAIN KORVAST MENU: ";
+constexpr const char* restartMenuCaption = "MAIN KORVAST RESTART MENU: ";
+
 std::string menuCaption(const char* prefix, const ProjectData& data) {
     // The name may come from the command line, holding anything.
     return prefix + (data.currentFileName.empty() ? std::string("UNTITLED.VRK")
@@ -151,6 +154,13 @@ void buildMenu(ui::Form& form, ProjectData& data, const MenuLayout& layout) {
 
 }  // namespace
 
+void nameTheFileInMenuCaption(ui::App& app, const char* menu, const ProjectData& data) {
+    ui::Form* shown = app.form(menu);
+    if (shown == nullptr) return;
+    const bool restart = std::string_view(menu) == formName::restartMenu;
+    shown->setCaption(menuCaption(restart ? restartMenuCaption : mainMenuCaption, data));
+}
+
 std::string fullCaption(const MenuOption& option) {
     if (option.secondLine == nullptr) return option.caption;
     return std::string(option.caption) + " " + option.secondLine;
@@ -194,14 +204,14 @@ constexpr MenuOption saveRestartAndExit{mainMenuOption::saveDataAndExit.caption,
 
 MainMenu::MainMenu(ProjectData& data) : Form("", 1, 5, 23, 70), data_(data) {
     buildMenu(*this, data_,
-              {formName::mainMenu, "MAIN KORVAST MENU: ", mainMenuOptions, 2, 5, 60, 18, 13, 42, "CmdExit"});
+              {formName::mainMenu, mainMenuCaption, mainMenuOptions, 2, 5, 60, 18, 13, 42, "CmdExit"});
     addKeys({{ui::key::f1 + 3, [this](const ui::Event&) { showLayerProfile(app(), data_); }, "F4 Profile"}});
 }
 
 RestartMenu::RestartMenu(ProjectData& data) : Form("", 3, 13, 14, 53) {
-    buildMenu(*this, data,
-              {formName::restartMenu, "MAIN KORVAST RESTART MENU: ", restartMenuOptions, 1, 3, 46, 9, 9, 30,
-               "Command2"});
+    buildMenu(
+        *this, data,
+        {formName::restartMenu, restartMenuCaption, restartMenuOptions, 1, 3, 46, 9, 9, 30, "Command2"});
 }
 
 }  // namespace korvast

@@ -33,6 +33,9 @@ struct MenuOption {
     const char* secondLine = nullptr;  // the end of a caption too long for one row
 };
 
+// The loaded menu's caption names the data's file anew (after a save under another name).
+void nameTheFileInMenuCaption(ui::App& app, const char* menu, const ProjectData& data);
+
 // The caption as one line, as the findings list names the option.
 std::string fullCaption(const MenuOption& option);
 

@@ -1,5 +1,7 @@
 #include "flow/messages.h"
 
+#include <algorithm>
+
 namespace korvast {
 
 namespace {
@@ -8,9 +10,14 @@ namespace {
 constexpr std::size_t quotedLength = 24;
 
 std::string quotedPart(std::string_view text) {
-    std::string quoted(text.substr(0, quotedLength));
-    if (text.size() > quotedLength) quoted += "...";
-    return "\"" + quoted + "\"";
+    std::size_t cut = std::min(text.size(), quotedLength);
+    // Never inside a character: a cut sequence would show as other characters.
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    std::string quoted = "\"";
+    quoted.append(text.substr(0, cut));
+    if (cut < text.size()) quoted += "...";
+    quoted += '"';
+    return quoted;
 }
 
 std::string counted(int count, const char* thing) {

@@ -43,13 +43,16 @@ namespace {
 
 // For a file the reader of `mode` could not read: the way of opening that
 // fits it, when another reader reads it through; else empty.
-std::string otherKindHint(const std::string& fullName, std::int16_t mode, bool fromCommandLine) {
-    const ApparentKind kind = apparentKindOfFile(fullName);
+std::string otherKindHint(const std::string& fullName, ApparentKind kind, std::int16_t mode,
+                          bool fromCommandLine) {
     if (mode == dialogMode::convertOlder &&
         (kind == ApparentKind::dataFile || kind == ApparentKind::restartFile)) {
-        const char* what = kind == ApparentKind::dataFile ? "a data file" : "a restart data file";
-        return std::string("; it is ") + what + " of VOREN already: " +
-               (fromCommandLine ? "open it with korvast " + fullName : "use \"Edit Existing Data File\"");
+        const bool dataFile = kind == ApparentKind::dataFile;
+        return std::string("; it is ") + (dataFile ? "a data file" : "a restart data file") +
+               " of VOREN already: " +
+               (fromCommandLine ? "open it with korvast " + fullName
+                : dataFile      ? "use \"Edit Existing Data File\""
+                                : "use \"Edit Existing Restart Data File\"");
     }
     if (mode != dialogMode::convertOlder && kind == ApparentKind::olderFile) {
         return std::string("; it looks like a TEMBRIX data file: ") +
@@ -147,7 +150,12 @@ std::string openFailureReason(const std::string& fullName, std::int16_t mode, co
     } else if (report.problem.empty()) {
         reason = "not a data file of either kind";
     } else {
-        reason = report.problem + otherKindHint(fullName, mode, fromCommandLine);
+        const ApparentKind kind = apparentKindOfFile(fullName);
+        // The older reader takes any restart data for its own; of VOREN's only the hint is true.
+        const bool vorenRestart = mode == dialogMode::convertOlder && kind == ApparentKind::restartFile;
+        reason = (vorenRestart ? std::string() : report.problem) +
+                 otherKindHint(fullName, kind, mode, fromCommandLine);
+        if (vorenRestart) reason.erase(0, 2);  // the hint's "; " starts the reason
     }
     return escapeUnprintable(reason);
 }

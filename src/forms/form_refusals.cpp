@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "data/title_rule.h"
 #include "flow/entry_form.h"
 #include "flow/form_names.h"
 #include "forms/entry_forms.h"
 #include "forms/material_loop.h"
 #include "forms/print_times.h"
 #include "forms/property_table.h"
+#include "text/text.h"
 #include "ui/backend.h"
 
 namespace korvast {
@@ -86,6 +88,14 @@ std::vector<CheckFinding> formRefusals(const ProjectData& data) {
     ui::App app(unseen);
     registerEntryForms(app, *copy);
     std::vector<CheckFinding> refusals;
+    // A file can hold a title the title box could never hold (a tab, too many
+    // characters); the box would lose it, and the JSON import refuses it.
+    if (const std::string refusal = titleRefusal(fromUtf8(data.title)); !refusal.empty()) {
+        CheckFinding finding{"problem description", FieldId::title, "", "", InputGroup::problemDescription};
+        finding.refusingForm = formName::problemDescription;
+        finding.formMessage = "The Title " + refusal + ".";
+        refusals.push_back(std::move(finding));
+    }
     for (const FormShowing& showing : formsOfTheWork(data)) {
         // A Load may change the data (secondary compression kept in step): each form sees them as stored.
         *copy = data;

@@ -246,19 +246,52 @@ int lookedUpWidth(char32_t ch) {
     return width == 0 || width == 2 ? width : 1;
 }
 
+bool isRegionalIndicator(char32_t ch) { return ch >= 0x1F1E6 && ch <= 0x1F1FF; }
+
+bool isPictograph(char32_t ch) {
+    return (ch >= 0x1F000 && ch <= 0x1FAFF) || (ch >= 0x2600 && ch <= 0x27BF) ||
+           (ch >= 0x2300 && ch <= 0x23FF) || (ch >= 0x2B00 && ch <= 0x2BFF) ||
+           (ch >= 0x2190 && ch <= 0x21FF) || ch == 0xA9 || ch == 0xAE || ch == 0x203C || ch == 0x2049 ||
+           ch == 0x2122 || ch == 0x2139 || ch == 0x3030 || ch == 0x303D || ch == 0x3297 || ch == 0x3299;
+}
+
+bool isFormatCharacter(char32_t ch) {
+    const bool variationSelector = (ch >= 0xFE00 && ch <= 0xFE0F) || (ch >= 0xE0100 && ch <= 0xE01EF);
+    const bool tag = ch >= 0xE0000 && ch <= 0xE007F;
+    return (ch >= 0x200B && ch <= 0x200F) || (ch >= 0x2060 && ch <= 0x206F) || ch == 0xFEFF ||
+           variationSelector || tag;
+}
+
 bool joinsPrevious(std::u32string_view text, std::size_t at) {
     if (at == 0 || at >= text.size()) return false;
     constexpr char32_t zeroWidthJoiner = U'\u200D';
     const char32_t ch = text[at];
     if (ch < 0xA0) return false;  // ASCII and control characters stand alone
+    if (isRegionalIndicator(ch)) {
+        // Indicators pair off from the first of a run: the second of each pair joins.
+        std::size_t before = 0;
+        while (before < at && isRegionalIndicator(text[at - 1 - before])) ++before;
+        return before % 2 == 1;
+    }
     const bool skinTone = ch >= 0x1F3FB && ch <= 0x1F3FF;
-    return text[at - 1] == zeroWidthJoiner || skinTone || displayWidth(ch) == 0;
+    if (skinTone) return text[at - 1] >= 0xA0;
+    if (text[at - 1] == zeroWidthJoiner) return isPictograph(ch);
+    return displayWidth(ch) == 0;
+}
+
+int clusterWidth(std::u32string_view cluster) {
+    if (cluster.empty()) return 0;
+    if (cluster.size() > 1 && isRegionalIndicator(cluster[0]) && isRegionalIndicator(cluster[1])) return 2;
+    return displayWidth(cluster[0]);
 }
 
 int displayWidth(std::u32string_view text) {
     int width = 0;
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if (!joinsPrevious(text, at)) width += displayWidth(text[at]);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = nextCluster(text, at);
+        width += clusterWidth(text.substr(at, next - at));
+        at = next;
+    }
     return width;
 }
 
@@ -267,7 +300,7 @@ std::size_t fitting(std::u32string_view text, int cells) {
     int used = 0;
     while (at < text.size()) {
         const std::size_t next = nextCluster(text, at);
-        const int width = displayWidth(text.substr(at, next - at));
+        const int width = clusterWidth(text.substr(at, next - at));
         if (used + width > cells) break;
         used += width;
         at = next;

@@ -77,19 +77,30 @@ inline int displayWidth(char32_t ch) {
     if (ch < 0x7F || (ch >= 0xA0 && ch < 0x300) || (ch >= 0x2500 && ch < 0x2600)) return 1;
     return lookedUpWidth(ch);
 }
-// The cells text takes: each cluster (see joinsPrevious) its first character's.
+// The cells text takes: each cluster (see joinsPrevious) its clusterWidth.
 int displayWidth(std::u32string_view text);
 // How many characters of text fit in `cells` cells, marks with their character.
 std::size_t fitting(std::u32string_view text, int cells);
-// Whether the character at `at` joins the one before it into one cluster,
-// shown as one character of the first one's width: a combining mark (every
-// one of them), a joiner or variation selector, the character after a
-// zero-width joiner (a family emoji is one), an emoji skin-tone modifier.
+// Whether the character at `at` joins the one before it into one cluster (a
+// character as a person sees it, which editing moves over and deletes whole):
+// a combining mark or a format character (joiner, variation selector, tag),
+// an emoji skin-tone modifier after a character beyond ASCII, a pictograph
+// after a zero-width joiner (a family emoji is one), the second regional
+// indicator of a flag.
 bool joinsPrevious(std::u32string_view text, std::size_t at);
 // Where the character cluster that starts at `at` ends, and where the one
 // ending at `at` starts.
 std::size_t nextCluster(std::u32string_view text, std::size_t at);
 std::size_t previousCluster(std::u32string_view text, std::size_t at);
+// The cells a cluster takes: its first character's width, and two for a flag
+// (two regional indicators, one cell each where a terminal shows them apart).
+int clusterWidth(std::u32string_view cluster);
+bool isRegionalIndicator(char32_t ch);
+// Emoji and the symbols that zero-width joiner sequences are made of.
+bool isPictograph(char32_t ch);
+// Characters of no width that only change how others show: zero-width
+// spaces, joiners and marks of direction, variation selectors, tags.
+bool isFormatCharacter(char32_t ch);
 
 // Breaks text into lines of at most `width` cells, word by word; a word longer
 // than the width is cut. Leading blanks of the text are kept, blanks at a

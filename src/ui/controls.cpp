@@ -170,7 +170,7 @@ void TextBox::keepCaretVisible() {
     const int width = std::max(1, fieldRect().width);
     const int size = static_cast<int>(text_.size());
     scroll_ = std::clamp(scroll_, 0, size);
-    if (scroll_ > 0 && displayWidth(text_[static_cast<std::size_t>(scroll_)]) == 0)
+    if (joinsPrevious(text_, static_cast<std::size_t>(scroll_)))
         scroll_ = previousStop(scroll_);  // never start inside a character
     // Scroll back while the rest of the text and the caret's cell after it fit.
     int restWidth = displayWidth(std::u32string_view(text_).substr(static_cast<std::size_t>(scroll_)));
@@ -338,7 +338,9 @@ bool TextBox::wouldTakeWhole(std::u32string_view pasted) const {
         const std::u32string_view one(&ch, 1);
         if (validator_ && !validator_(TextEdit{Event::character(ch), true, next, at, replaced, one}))
             return false;
-        next.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(replaced), one);
+        // Erased and inserted apart: GCC 12 warns, wrongly, of replace in Release builds.
+        next.erase(static_cast<std::size_t>(at), static_cast<std::size_t>(replaced));
+        next.insert(static_cast<std::size_t>(at), 1, ch);
         ++at;
         replaced = 0;
     }

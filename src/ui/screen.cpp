@@ -76,12 +76,27 @@ void Screen::place(int row, int col, const Cell& value) {
         Cell& lead = cell(row, col - 1);
         lead = Cell{U' ', lead.role};
     }
-    if (target.ch != wideTail && displayWidth(target.ch) == 2 && col + 1 < columns &&
-        !(value.ch != wideTail && displayWidth(value.ch) == 2)) {
+    if (target.ch != wideTail && wideAt(row, col)) {
         Cell& tail = cell(row, col + 1);
-        if (tail.ch == wideTail) tail = Cell{U' ', tail.role};
+        tail = Cell{U' ', tail.role};
     }
     target = value;
+}
+
+void Screen::setWide(int row, int col, char32_t ch, Role role) {
+    const bool leadShown = clip_.contains(row, col);
+    const bool tailShown = clip_.contains(row, col + 1);
+    narrowOnly_ = false;
+    if (leadShown && tailShown) {
+        // A wide character already in the tail's place loses its own tail first.
+        place(row, col + 1, Cell{U' ', role});
+        place(row, col, Cell{ch, role});
+        cell(row, col + 1) = Cell{wideTail, role};
+    } else if (leadShown) {
+        place(row, col, Cell{U' ', role});
+    } else if (tailShown) {
+        place(row, col + 1, Cell{U' ', role});
+    }
 }
 
 void Screen::set(int row, int col, char32_t ch, Role role) {
@@ -92,18 +107,7 @@ void Screen::set(int row, int col, char32_t ch, Role role) {
         return;
     }
     if (width == 2) {
-        const bool leadShown = clip_.contains(row, col);
-        const bool tailShown = clip_.contains(row, col + 1);
-        if (leadShown && tailShown) {
-            // A wide character already in the tail's place loses its own tail first.
-            place(row, col + 1, Cell{U' ', role});
-            place(row, col, Cell{ch, role});
-            cell(row, col + 1) = Cell{wideTail, role};
-        } else if (leadShown) {
-            place(row, col, Cell{U' ', role});
-        } else if (tailShown) {
-            place(row, col + 1, Cell{U' ', role});
-        }
+        setWide(row, col, ch, role);
         return;
     }
     if (clip_.contains(row, col)) place(row, col, Cell{ch, role});
@@ -111,17 +115,19 @@ void Screen::set(int row, int col, char32_t ch, Role role) {
 
 int Screen::put(int row, int col, std::u32string_view text, Role role) {
     int at = col;
-    int lastCol = -1;  // where the last character went, for the marks that follow it
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t ch = text[i];
-        const int width = displayWidth(ch);
-        if (lastCol >= 0 && joinsPrevious(text, i)) {
-            if (clip_.contains(row, lastCol)) addMark(row, lastCol, visibleCharacter(ch));
-            continue;
-        }
-        set(row, at, ch, role);
-        lastCol = at;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t next = nextCluster(text, i);
+        const std::u32string_view cluster = text.substr(i, next - i);
+        const int width = clusterWidth(cluster);
+        // A flag is two narrow characters that take two cells as one.
+        if (width == 2 && displayWidth(cluster[0]) != 2)
+            setWide(row, at, cluster[0], role);
+        else
+            set(row, at, cluster[0], role);
+        if (clip_.contains(row, at))
+            for (const char32_t joined : cluster.substr(1)) addMark(row, at, visibleCharacter(joined));
         at += std::max(width, 1);
+        i = next;
     }
     return at - col;
 }

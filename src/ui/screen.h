@@ -141,6 +141,10 @@ public:
                (here.mark != severalMarks || marks(row, col) == other.marks(row, col));
     }
     char32_t charAt(int row, int col) const { return at(row, col).ch; }
+    // The cell holds the first half of a character two cells wide.
+    bool wideAt(int row, int col) const {
+        return col + 1 < columns && at(row, col).ch != wideTail && at(row, col + 1).ch == wideTail;
+    }
     Role roleAt(int row, int col) const { return at(row, col).role; }
 
     // One character (two cells when it is wide; a mark alone sits on a blank).
@@ -190,6 +194,8 @@ private:
     Cell& cell(int row, int col) { return cells_[static_cast<std::size_t>(row * columns + col)]; }
     // Writes one cell, blanking the other half of any wide character it splits.
     void place(int row, int col, const Cell& value);
+    // A character of two cells, or a blank in the half the clip leaves.
+    void setWide(int row, int col, char32_t ch, Role role);
     // Joins a character to what the cell shows.
     void addMark(int row, int col, char32_t mark);
     // Forgets the marks of a cell about to be written over.

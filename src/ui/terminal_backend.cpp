@@ -335,6 +335,21 @@ void restoreAtExit() {
     leaveProgramModes();
 }
 
+// A cell's character and what joins it as every common terminal (xterm,
+// VTE, tmux, GNU screen) shows them at the cells the screen gives them:
+// combining marks with their character, a flag's second regional indicator
+// after the first (one cell each, or two as one). A skin tone, the rest of a
+// zero-width-joiner sequence and format characters are left out: some of
+// these terminals give them cells of their own and others none, and the rest
+// of the row would stand where the screen does not think it is.
+std::string shownInUtf8(char32_t ch, std::u32string_view marks) {
+    std::u32string shown(1, ch);
+    for (const char32_t mark : marks)
+        if (isRegionalIndicator(mark) || (displayWidth(mark) == 0 && !isFormatCharacter(mark)))
+            shown.push_back(mark);
+    return toUtf8(shown);
+}
+
 constexpr int kMinimumRows = Screen::rows - 1;  // one row short still runs, through a view
 
 bool blankRow(const Screen& screen, int row) {
@@ -371,9 +386,14 @@ struct TerminalBackend::Terminal {
     std::string modesOn;
     std::string modesOff;
     std::string alternateOff;
-    std::string keypadOn;
-    std::string pasteOn;
     bool spareLastCell = false;  // writing the bottom-right cell would scroll
+
+    // The steps of reading the description; each throws std::runtime_error
+    // for a terminal the backend cannot work on.
+    void loadDescription(const char* type);
+    void readDrawing();  // cursor, clearing, attributes off, line drawing
+    bool readStyles();   // each role's attributes and colours; whether in colour
+    void readModes(const char* type);
 
     // The modes off, then the last row cleared for the shell, off the alternate screen.
     std::string leaving(int rows) const {
@@ -386,10 +406,23 @@ TerminalBackend::TerminalBackend() : TerminalBackend(Options{}) {}
 TerminalBackend::TerminalBackend(const Options& options) : terminal_(std::make_unique<Terminal>()) {
     if (gBackendExists) throw std::logic_error("a terminal backend exists already");
     std::setlocale(LC_CTYPE, "");  // the terminal's character set; numbers keep the C locale
+    const char* codeset = nl_langinfo(CODESET);
+    utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
     terminal_->output = options.output != nullptr ? options.output : stdout;
     terminal_->input = options.input != nullptr ? options.input : stdin;
-    const int outputFd = fileno(terminal_->output);
     const char* type = options.terminalType != nullptr ? options.terminalType : std::getenv("TERM");
+    terminal_->loadDescription(type);
+    claimTerminal();
+    terminal_->readDrawing();
+    colours_ = terminal_->readStyles();
+    terminal_->readModes(type);
+    takeSize();
+    takeTerminal();
+    watchSignals(options.handleSignals);
+}
+
+void TerminalBackend::Terminal::loadDescription(const char* type) {
+    const int outputFd = fileno(output);
     int error = 0;
     if (gCheckedDescription != nullptr && outputFd == STDOUT_FILENO && type != nullptr && type == gCheckedType) {
         set_curterm(gCheckedDescription);
@@ -397,28 +430,23 @@ TerminalBackend::TerminalBackend(const Options& options) : terminal_(std::make_u
     } else if (type == nullptr || setupterm(type, outputFd, &error) != 0) {
         throw std::runtime_error("cannot start the terminal (is TERM set?)");
     }
-    terminal_->moveFormat = capability("cup");
-    if (terminal_->moveFormat.empty()) {
+    moveFormat = capability("cup");
+    if (moveFormat.empty()) {
         del_curterm(cur_term);
         throw std::runtime_error("the terminal cannot place its cursor");
     }
-    terminal_->ansiMove = terminal_->moveFormat == "\033[%i%p1%d;%p2%dH";
+    ansiMove = moveFormat == "\033[%i%p1%d;%p2%dH";
+}
+
+void TerminalBackend::claimTerminal() {
     gBackendExists = true;
-    gOutputFd = outputFd;
+    gOutputFd = fileno(terminal_->output);
     gInputFd = fileno(terminal_->input);
     gHaveTermios = tcgetattr(gInputFd, &gShellModes) == 0;
     if (!gAtExitRegistered) {
         std::atexit(restoreAtExit);
         gAtExitRegistered = true;
     }
-    // The description's size is the terminal's own, or LINES and COLUMNS where set.
-    rows_ = tigetnum(const_cast<char*>("lines"));
-    columns_ = tigetnum(const_cast<char*>("cols"));
-    if (rows_ <= 0) rows_ = 24;
-    if (columns_ <= 0) columns_ = 80;
-
-    const char* codeset = nl_langinfo(CODESET);
-    utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
     gProgramModes = gShellModes;
     // Keys one by one, unechoed, Enter as typed; Ctrl+Z keeps its signal.
     gProgramModes.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
@@ -432,63 +460,65 @@ TerminalBackend::TerminalBackend(const Options& options) : terminal_(std::make_u
     // Ctrl+C and Ctrl+\ come as keys, so that the program can ask before it ends.
     gProgramModes.c_cc[VINTR] = _POSIX_VDISABLE;
     gProgramModes.c_cc[VQUIT] = _POSIX_VDISABLE;
+}
 
-    terminal_->clear = capability("clear");
-    if (terminal_->clear.empty())
-        terminal_->clear = withNumbers(terminal_->moveFormat, 0, 0) + capability("ed");
-    terminal_->clearToEnd = capability("el");
-    terminal_->showCursor = capability("cnorm");
-    terminal_->hideCursor = capability("civis");
-    terminal_->normal = capability("sgr0");
-    terminal_->startLines = capability("smacs");
-    terminal_->endLines = capability("rmacs");
-    terminal_->lineSet = lineDrawingSet(capability("acsc"));
-    terminal_->keypadOn = capability("smkx");
-    terminal_->pasteOn = capability("BE");
-    std::string pasteOff = capability("BD");
-    if (terminal_->pasteOn.empty() || pasteOff.empty()) {
-        terminal_->pasteOn = "\033[?2004h";  // terminals that do not know it ignore it
-        pasteOff = "\033[?2004l";
-    }
-    terminal_->spareLastCell =
-        tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0;
+void TerminalBackend::Terminal::readDrawing() {
+    clear = capability("clear");
+    if (clear.empty()) clear = withNumbers(moveFormat, 0, 0) + capability("ed");
+    clearToEnd = capability("el");
+    showCursor = capability("cnorm");
+    hideCursor = capability("civis");
+    normal = capability("sgr0");
+    startLines = capability("smacs");
+    endLines = capability("rmacs");
+    lineSet = lineDrawingSet(capability("acsc"));
+    spareLastCell = tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0;
+}
 
+bool TerminalBackend::Terminal::readStyles() {
     const std::string foreground = capability("setaf");
     const std::string background = capability("setab");
-    colours_ = tigetnum(const_cast<char*>("colors")) >= 8 && tigetnum(const_cast<char*>("pairs")) >= 0 &&
-               !foreground.empty() && !background.empty();
+    const bool colours = tigetnum(const_cast<char*>("colors")) >= 8 &&
+                         tigetnum(const_cast<char*>("pairs")) >= 0 && !foreground.empty() &&
+                         !background.empty();
     for (int i = 0; i < kRoleCount; ++i) {
         const Role role = static_cast<Role>(i);
-        terminal_->styles[static_cast<std::size_t>(i)] = colours_ ? colourStyle(role) : monochromeStyle(role);
+        styles[static_cast<std::size_t>(i)] = colours ? colourStyle(role) : monochromeStyle(role);
     }
-    terminal_->bold = capability("bold");
-    terminal_->dim = capability("dim");
-    terminal_->underline = capability("smul");
-    terminal_->reverse = capability("rev");
-    for (int colour = 0; colour < 8 && colours_; ++colour) {
-        terminal_->foregrounds[static_cast<std::size_t>(colour)] = withNumbers(foreground, colour);
-        terminal_->backgrounds[static_cast<std::size_t>(colour)] = withNumbers(background, colour);
+    bold = capability("bold");
+    dim = capability("dim");
+    underline = capability("smul");
+    reverse = capability("rev");
+    for (int colour = 0; colour < 8 && colours; ++colour) {
+        foregrounds[static_cast<std::size_t>(colour)] = withNumbers(foreground, colour);
+        backgrounds[static_cast<std::size_t>(colour)] = withNumbers(background, colour);
     }
+    return colours;
+}
 
+void TerminalBackend::Terminal::readModes(const char* type) {
+    std::string pasteOn = capability("BE");
+    std::string pasteOff = capability("BD");
+    if (pasteOn.empty() || pasteOff.empty()) {
+        pasteOn = "\033[?2004h";  // terminals that do not know it ignore it
+        pasteOff = "\033[?2004l";
+    }
     const MouseModes mouse = mouseModes(type);
-    const std::string alternateOn = capability("smcup");
-    terminal_->alternateOff = capability("rmcup");
+    alternateOff = capability("rmcup");
     const std::string keypadOff = capability("rmkx");
-    terminal_->modesOn =
-        alternateOn + capability("enacs") + mouse.on + terminal_->keypadOn + terminal_->pasteOn;
-    terminal_->modesOff = mouse.off + terminal_->endLines + terminal_->normal + capability("op") +
-                          terminal_->showCursor + pasteOff + keypadOff;
+    modesOn = capability("smcup") + capability("enacs") + mouse.on + capability("smkx") + pasteOn;
+    modesOff = mouse.off + endLines + normal + capability("op") + showCursor + pasteOff + keypadOff;
     // Whatever mode was on, off, even those this backend never asks for.
-    buildResetSequence("\033[?1000l\033[?1002l\033[?1003l\033[?1006l\033[?1015l" + pasteOff +
-                       terminal_->normal + terminal_->showCursor + keypadOff + terminal_->alternateOff);
-    gLeaveSequence = terminal_->leaving(rows_);
+    buildResetSequence("\033[?1000l\033[?1002l\033[?1003l\033[?1006l\033[?1015l" + pasteOff + normal +
+                       showCursor + keypadOff + alternateOff);
+}
 
-    takeTerminal();
+void TerminalBackend::watchSignals(bool handleSignals) {
     struct sigaction resize {};
     sigemptyset(&resize.sa_mask);
     resize.sa_handler = onResize;
     sigaction(SIGWINCH, &resize, &gOldResize);
-    if (options.handleSignals) installSignalHandlers();
+    if (handleSignals) installSignalHandlers();
 }
 
 TerminalBackend::~TerminalBackend() {
@@ -531,13 +561,19 @@ std::vector<Event> TerminalBackend::mouseEvents(const Event& report, long now) {
     }
 }
 
-void TerminalBackend::takeNewSize() {
+void TerminalBackend::takeSize() {
     struct winsize size {};
     if (::ioctl(gOutputFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
         rows_ = size.ws_row;
         columns_ = size.ws_col;
-        gLeaveSequence = terminal_->leaving(rows_);  // the shell goes on at the new last row
+    } else if (rows_ <= 0 || columns_ <= 0) {
+        // Not a terminal that tells its size: the description's, or LINES and COLUMNS where set.
+        rows_ = tigetnum(const_cast<char*>("lines"));
+        columns_ = tigetnum(const_cast<char*>("cols"));
+        if (rows_ <= 0) rows_ = 24;
+        if (columns_ <= 0) columns_ = 80;
     }
+    gLeaveSequence = terminal_->leaving(rows_);  // the shell goes on at the last row
 }
 
 std::optional<Event> TerminalBackend::waitEvent() {
@@ -557,14 +593,14 @@ std::optional<Event> TerminalBackend::waitEvent() {
         }
         if (gContinued != 0) {
             gContinued = 0;
-            if (!suspended_) retakeTerminal();
+            if (!suspended_ && !continueAfterStop()) return Event::terminate(SIGHUP);
             continue;
         }
         if (!queued_.empty()) {
             Event next = queued_.front();
             queued_.pop_front();
             if (next.kind == EventKind::resize) {
-                takeNewSize();
+                takeSize();
                 next = Event::resize(rows_, columns_);
             }
             if (next.kind == EventKind::key && next.ctrl && next.ch == U'l') {
@@ -584,10 +620,7 @@ std::optional<Event> TerminalBackend::waitEvent() {
         if (gResized != 0) {
             gResized = 0;
             // Keys typed before the change of size were typed for the old one: they go first.
-            Input got = Input::bytes;
-            while (got == Input::bytes) got = readInput(0);
-            if (got == Input::gone) return Event::terminate(SIGHUP);
-            queued_.push_back(Event::resize(0, 0));  // the size is asked for when its turn comes
+            if (!queueSizeAfterWaitingInput()) return Event::terminate(SIGHUP);
             continue;
         }
         const long before = nowMs();
@@ -724,17 +757,18 @@ void TerminalBackend::paintCell(std::string& out, int row, int col, const Cell& 
     if (terminal_->spareLastCell && toRow == rows_ - 1 && toCol == columns_ - 1) return;
     moveTo(out, toRow, toCol);
     switchRole(out, static_cast<int>(cell.role));
-    const int width = cell.ch != wideTail && displayWidth(cell.ch) == 2 ? 2 : 1;
+    const int width = last_.wideAt(row, col) ? 2 : 1;
     if (utf8_ || cell.ch < 0x80) {
         if (linesOn_) out += terminal_->endLines;
         linesOn_ = false;
         if (cell.ch == wideTail)
             out += ' ';
+        else if (cell.mark != 0 && utf8_)
+            out += shownInUtf8(cell.ch, last_.marks(row, col));
         else if (cell.ch < 0x80)
             out += static_cast<char>(cell.ch);
         else
             out += toUtf8(cell.ch);
-        if (cell.mark != 0 && utf8_) out += toUtf8(last_.marks(row, col));
     } else {
         // Without UTF-8 a box line comes from the line-drawing set; the rest in
         // the terminal's character set where it has the character, else as ASCII.
@@ -822,16 +856,12 @@ void TerminalBackend::paintRow(std::string& out, int r) {
         dirty[static_cast<std::size_t>(c)] = true;
         if (c > 0 && (now.ch == wideTail || before.ch == wideTail))
             dirty[static_cast<std::size_t>(c - 1)] = true;
-        const bool wide = (now.ch != wideTail && displayWidth(now.ch) == 2) ||
-                          (before.ch != wideTail && displayWidth(before.ch) == 2);
-        if (wide) dirty[static_cast<std::size_t>(c + 1)] = true;
+        if (last_.wideAt(r, c) || painted_.wideAt(r, c)) dirty[static_cast<std::size_t>(c + 1)] = true;
     }
     for (int c = 0; c < Screen::columns; ++c) {
         if (!dirty[static_cast<std::size_t>(c)]) continue;
         const Cell& cell = last_.at(r, c);
-        const bool tailOfLead = cell.ch == wideTail && c > 0 && last_.at(r, c - 1).ch != wideTail &&
-                                displayWidth(last_.at(r, c - 1).ch) == 2;
-        if (tailOfLead) continue;  // drawn with its character
+        if (c > 0 && last_.wideAt(r, c - 1)) continue;  // drawn with its character
         paintCell(out, r, c, cell);
     }
 }
@@ -862,12 +892,8 @@ void TerminalBackend::suspend() {
 
 void TerminalBackend::resume() {
     if (!suspended_) return;
-    takeTerminal();
     suspended_ = false;
-    repaintAll_ = true;  // the shell has drawn over everything
-    cursorShown_ = true;
-    writeAll(gOutputFd, terminal_->showCursor);
-    if (havePresented_) paint();
+    takeTerminalAgain();
 }
 
 void TerminalBackend::stopForJobControl() {
@@ -880,16 +906,36 @@ void TerminalBackend::stopForJobControl() {
     sigaction(SIGTSTP, &stop, &ours);
     raise(SIGTSTP);
     sigaction(SIGTSTP, &ours, nullptr);
-    takeNewSize();  // the terminal may have changed size meanwhile
     resume();
     gContinued = 0;  // resume() did what continuing asks for
 }
 
-void TerminalBackend::retakeTerminal() {
-    if (gHaveTermios) tcsetattr(gInputFd, TCSADRAIN, &gProgramModes);
-    writeAll(gOutputFd, terminal_->keypadOn + terminal_->pasteOn);
-    // A change of size meanwhile comes as its own event, after the keys typed before it.
+bool TerminalBackend::queueSizeAfterWaitingInput() {
+    Input got = Input::bytes;
+    while (got == Input::bytes) got = readInput(0);
+    if (got == Input::gone) return false;
+    queued_.push_back(Event::resize(0, 0));  // the size is asked for when its turn comes
+    return true;
+}
+
+bool TerminalBackend::continueAfterStop() {
+    takeTerminal();
     repaintAll_ = true;
+    cursorShown_ = true;
+    writeAll(gOutputFd, terminal_->showCursor);
+    // Keys typed while it was stopped were typed for the frame shown then: the
+    // size, whatever it is now, is taken after them, and the frame for it drawn whole.
+    return queueSizeAfterWaitingInput();
+}
+
+void TerminalBackend::takeTerminalAgain() {
+    // Meanwhile the window may have changed size unannounced, and whatever
+    // had the terminal may have switched any mode off or drawn over the frame.
+    takeSize();
+    takeTerminal();
+    repaintAll_ = true;
+    cursorShown_ = true;
+    writeAll(gOutputFd, terminal_->showCursor);
     if (havePresented_) paint();
 }
 

@@ -29,8 +29,11 @@ namespace korvast::ui {
 // loop through a terminate event) and fatal signals (restored with
 // async-signal-safe writes, then re-raised). Ctrl+C and Ctrl+\ arrive as
 // keys; a SIGINT from elsewhere comes as the key Ctrl+C too. Ctrl+Z (SIGTSTP)
-// gives the terminal back as the shell had it until the program is continued.
-// Only one may exist at a time.
+// gives the terminal back as the shell had it until the program is continued;
+// on every continue, whatever stopped it, the size is read again, every mode
+// set again and the whole frame drawn. The size is the terminal's own
+// (TIOCGWINSZ), LINES and COLUMNS only where it tells none. Only one may exist
+// at a time.
 class TerminalBackend : public Backend {
 public:
     struct Options {
@@ -71,21 +74,31 @@ public:
 
 private:
     struct Terminal;
-    // The program's modes and sequences on, or the shell's back.
+    // The steps of taking the terminal: the shell's modes kept and the
+    // program's prepared, the terminal's size, every mode the program runs
+    // in set (at the start and on every continue), the signals watched.
+    void claimTerminal();
+    void takeSize();  // the terminal's own where it tells it, else LINES and COLUMNS
     void takeTerminal();
+    void watchSignals(bool handleSignals);
+    // After the terminal was out of the program's hands (Ctrl+Z, a shell):
+    // the size again, every mode again, the whole frame.
+    void takeTerminalAgain();
+    // Continued after a stop from outside (kill -STOP): every mode again, the
+    // keys typed meanwhile queued, then a change of size, after which the
+    // frame is drawn whole; false when the input has ended.
+    bool continueAfterStop();
+    // Queues the input waiting, then a change of size; false when the input has ended.
+    bool queueSizeAfterWaitingInput();
     void paint();
-    void takeNewSize();
     enum class Input { nothing, bytes, gone };
     // Waits up to timeoutMs for the terminal's input and queues its events
     // (or those the decoder completes when none came); gone: the input ended.
     Input readInput(int timeoutMs);
     void paintNotice();
     // Ctrl+Z: the terminal as the shell had it, stopped until continued, then
-    // set up again and the whole frame repainted.
+    // taken again.
     void stopForJobControl();
-    // Continued after a stop from outside: the program's terminal modes and
-    // the whole frame again, over whatever the shell wrote.
-    void retakeTerminal();
     void moveTo(std::string& out, int row, int col);
     // Sends what turns the attributes shown into those of the role.
     void switchRole(std::string& out, int role);

@@ -121,6 +121,26 @@ TEST_F(Vrk, APipeIsRefusedAtOnceAsInputAndAsOutput) {
     }
 }
 
+// Converting a restart data file: VOREN's is sent to the program's restart
+// form, the older program's is refused as such; neither message says both.
+TEST_F(Vrk, ConvertTellsARestartFileOfVorenFromOneOfTheOlderProgram) {
+    const struct {
+        const char* fixture;
+        const char* says;
+        const char* never;
+    } cases[] = {
+        {"sample_restart.vrk", "\"Edit Existing Restart Data File\"", "older program"},
+        {"older_restart.dat", "restart data of the older program, which cannot be converted", "VOREN"},
+    };
+    for (const auto& c : cases) {
+        const Outcome converted = vrk("convert " + quoted(fixturePath(c.fixture)) + " --sublayers 4");
+        EXPECT_EQ(converted.exitCode, 2) << c.fixture;
+        EXPECT_NE(converted.err.find(c.says), std::string::npos) << converted.err;
+        EXPECT_EQ(converted.err.find(c.never), std::string::npos) << converted.err;
+        EXPECT_EQ(converted.out, "");
+    }
+}
+
 TEST_F(Vrk, AFileOfTheWrongKindForTheCommandIsNamedWithTheCommandThatFits) {
     const Outcome older = vrk("check " + quoted(fixturePath("older.dat")));
     EXPECT_EQ(older.exitCode, 2);
@@ -310,6 +330,9 @@ TEST_F(Vrk, CheckListsTheFormsRefusalsAndTheReadingsWarnings) {
     };
     const std::string voidRatio0 = sampleWith("VOID0.VRK", " 102  .8 ", " 102  0 ");
     const std::string renumbered = sampleWith("RENUMBERED.VRK", " 104  20", " 140  20");
+    // The file reads a title the title box could never hold: export and import would refuse it.
+    const std::string tabbed = sampleWith("TABBED.VRK", "'SAMPLE PROBLEM'", "'SAMPLE\tPROBLEM'");
+    const std::string longTitle = sampleWith("LONG.VRK", "'SAMPLE PROBLEM'", "'" + std::string(68, 'T') + "'");
     const struct {
         std::string file;
         std::string out;
@@ -320,6 +343,12 @@ TEST_F(Vrk, CheckListsTheFormsRefusalsAndTheReadingsWarnings) {
                                   "Layer must be a Number Greater than Zero.\n"},
         {renumbered, renumbered + ": data file, passes the check\n"
                                   "  Warning: line 5, card 104: the line begins with '140', not with its card number\n"},
+        {tabbed, tabbed + ": data file, passes the check, but their forms refuse 1 value:\n"
+                          "  problem description: The Title holds the control character U+0009, which the title "
+                          "box refuses.\n"},
+        {longTitle, longTitle + ": data file, passes the check, but their forms refuse 1 value:\n"
+                                "  problem description: The Title has 68 characters, more than the 67 the title "
+                                "box holds.\n"},
     };
     for (const auto& c : cases) {
         const bool objected = c.file != fixturePath("sample.vrk");
@@ -355,6 +384,26 @@ TEST_F(Vrk, ReportListsTheReadingsWarnings) {
     EXPECT_NE(report.out.find("<li>line 28, after card 127: text after the last value: &#39;1.5&#39;</li>"),
               std::string::npos)
         << report.out.substr(report.out.find("of the reading"), 400);
+}
+
+// Every command that reads a file says the reading's warnings on standard error,
+// with the exit status it has without them: a value read one place later is
+// never rewritten, listed or compared without a word.
+TEST_F(Vrk, EveryCommandThatReadsAFileSaysItsWarnings) {
+    std::string text = readBytes(fixturePath("sample.vrk"));
+    text.replace(text.find(" 30  1 \r\n"), 9, " 30  1  0 \r\n");
+    const std::string shifted = scratch.file("SHIFTED.VRK");
+    writeBytes(shifted, text);
+    const std::string warning = "vrk: " + shifted + ": warning: line 15, card 114: the line holds 5 values, the card has 4\n";
+    for (const std::string& command :
+         {"format " + quoted(shifted), "dump " + quoted(shifted), "export " + quoted(shifted),
+          "diff " + quoted(shifted) + " " + quoted(shifted), "table " + quoted(shifted) + " --material 1"}) {
+        const Outcome run = vrk(command);
+        EXPECT_EQ(run.exitCode, 0) << command << run.err;
+        EXPECT_EQ(run.err.find(warning), 0u) << command << ": " << run.err;
+        EXPECT_NE(run.err.find("text after the last value"), std::string::npos) << command;
+    }
+    EXPECT_EQ(vrk("format " + quoted(fixturePath("sample.vrk"))).err, "");
 }
 
 TEST_F(Vrk, ReportOfAFileItCannotReadOrAWrongCallExitsTwo) {

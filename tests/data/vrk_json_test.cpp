@@ -391,8 +391,8 @@ TEST_F(VrkJson, ImportHoldsTheTitleToTheTitleBox) {
         {"TAB\\tEND", "title: holds the control character U+0009"},
         {"DEL\\u007f", "title: holds the control character U+007F"},
         {"C1\\u0085", "title: holds the control character U+0085"},
-        {longest + "x", "title: 68 characters, more than the 67 the title box holds"},
-        {std::string(214, 'y'), "title: 214 characters, more than the 67"},
+        {longest + "x", "title: has 68 characters, more than the 67 the title box holds"},
+        {std::string(214, 'y'), "title: has 214 characters, more than the 67"},
         {longest, nullptr},
         {std::string(30, ' ') + "\\u00e9\\u6771" + std::string(35, 'z'), nullptr},
     };

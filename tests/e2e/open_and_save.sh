@@ -16,7 +16,7 @@ choose_menu_option 10   # Save Data File and Remain in KORVAST
 wait_for 'SAVE'
 text 'copy.vrk'
 keys Enter
-wait_for 'MAIN KORVAST MENU: sample\.vrk'
+wait_for 'MAIN KORVAST MENU: copy\.vrk'        # the caption names the file just written
 wait_for 'Saved copy\.vrk, 578 bytes'     # on the bottom line until the next key
 keys Down
 wait_for '\(•\) Save Data File and Exit'

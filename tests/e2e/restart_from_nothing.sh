@@ -39,7 +39,7 @@ choose_menu_option 3                         # Save Data File and Remain in KORV
 wait_for 'SAVE'
 text 'typed.vrk'
 keys Enter
-wait_for 'MAIN KORVAST RESTART MENU: UNTITLED\.VRK'   # the caption is renewed only when the menu is next shown
+wait_for 'MAIN KORVAST RESTART MENU: typed\.vrk'      # the caption names the file just written
 expect_true "the typed file equals the restart example" \
   cmp "$DATA_FIXTURES/sample_restart.vrk" "$e2e_dir/typed.vrk"
 quit_from_menu

@@ -66,7 +66,7 @@ choose_menu_option 10                        # Save Data File and Remain in KORV
 wait_for 'SAVE'
 text 'typed.vrk'
 keys Enter
-wait_for 'MAIN KORVAST MENU: UNTITLED\.VRK'           # the caption is renewed only when the menu is next shown
+wait_for 'MAIN KORVAST MENU: typed\.vrk'              # the caption names the file just written
 expect_true "the typed file equals the sample" cmp "$DATA_FIXTURES/sample.vrk" "$e2e_dir/typed.vrk"
 quit_from_menu
 expect_sane_terminal

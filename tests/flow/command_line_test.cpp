@@ -90,5 +90,34 @@ TEST(NamedFile, ARefusalSaysWhy) {
     }
 }
 
+// A restart data file offered for conversion: one of VOREN points to where it
+// opens; one of the older program says it cannot be converted. Neither says both.
+TEST(NamedFile, ARestartFileOfferedForConversionIsToldApartByItsKind) {
+    const std::string fixtures = KORVAST_FIXTURES;
+    const struct {
+        std::string name;
+        bool fromCommandLine;
+        const char* says;
+        const char* never;
+    } cases[] = {
+        {fixtures + "/sample_restart.vrk", false, "use \"Edit Existing Restart Data File\"", "older program"},
+        {fixtures + "/sample_restart.vrk", true, "restart data file of VOREN already: open it with korvast ",
+         "older program"},
+        {fixtures + "/older_restart.dat", false,
+         "restart data of the older program, which cannot be converted", "VOREN"},
+        {fixtures + "/older_restart.dat", true,
+         "restart data of the older program, which cannot be converted", "VOREN"},
+    };
+    for (const auto& c : cases) {
+        ProjectData data;
+        const OpenResult result = openFile(data, c.name, dialogMode::convertOlder, FileRoutines::standard());
+        ASSERT_EQ(result.menu, nullptr) << c.name;
+        const std::string reason =
+            openFailureReason(c.name, dialogMode::convertOlder, result, c.fromCommandLine);
+        EXPECT_NE(reason.find(c.says), std::string::npos) << reason;
+        EXPECT_EQ(reason.find(c.never), std::string::npos) << reason;
+    }
+}
+
 }  // namespace
 }  // namespace korvast

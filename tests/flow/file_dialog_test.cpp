@@ -539,6 +539,30 @@ TEST_F(FileDialogTest, AfterASaveTheBottomLineSaysWhatWasWrittenUntilTheNextKey)
     }
 }
 
+// After a save the menu's caption names the file just written, as its bottom line does.
+TEST_F(FileDialogTest, AfterASaveTheMenuCaptionNamesTheFileWritten) {
+    struct {
+        int mode;
+        const char* routine;
+        const char* caption;
+    } const cases[] = {{2, "writeData", "MAIN KORVAST MENU: altenwerder.vrk"},
+                       {4, "writeRestart", "MAIN KORVAST RESTART MENU: altenwerder.vrk"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        data.currentFileName.clear();
+        files.written[c.routine] = "x";
+        open(c.mode);
+        enterName("altenwerder.vrk");
+        run();
+        EXPECT_NE(app.screen().find(c.caption), std::nullopt) << screenText();
+        EXPECT_EQ(app.screen().find("UNTITLED.VRK"), std::nullopt) << screenText();
+        fs::remove(directory_ / "altenwerder.vrk");
+        for (const char* name : {formName::fileDialog, formName::mainMenu, formName::restartMenu})
+            app.unload(name);
+        files.written.clear();
+    }
+}
+
 // Saving over a file that is not the one the data came from asks first.
 struct ReplaceCase {
     const char* name;

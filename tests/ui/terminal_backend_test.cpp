@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -332,15 +333,38 @@ TEST_F(OnATerminal, ATypedCharacterSendsOnlyWhatChanged) {
     EXPECT_EQ(written().size(), before);
 }
 
-// Every mark of a character reaches the terminal, and a change of one is painted.
-TEST_F(OnATerminal, EveryMarkOfACharacterIsPainted) {
+// A cluster is sent as every common terminal shows it at the cells the screen
+// gives it: combining marks with their character, a flag's two indicators;
+// not a skin tone, the rest of a joiner sequence or a variation selector, which
+// some terminals give cells of their own and others none. A change of one
+// mark is painted.
+TEST_F(OnATerminal, AClusterIsSentAtTheWidthEveryTerminalGivesIt) {
     if (!start()) GTEST_SKIP() << "no xterm-256color terminfo";
+    struct Case {
+        const char* what;
+        std::u32string cluster;
+        std::string sent;
+        int cells;
+    };
+    const Case cases[] = {
+        {"a letter with two marks", U"e\u0301\u0323", "e\u0301\u0323", 1},
+        {"a family", U"\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F468", 2},
+        {"a skin tone", U"\U0001F44D\U0001F3FD", "\U0001F44D", 2},
+        {"a flag", U"\U0001F1E9\U0001F1EA", "\U0001F1E9\U0001F1EA", 2},
+        {"a lone regional indicator", U"\U0001F1EB", "\U0001F1EB", 1},
+        {"a heart as emoji", U"\u2764\uFE0F", "\u2764", 1},
+        {"a joiner between letters", U"a\u200Db", "ab", 2},
+    };
     Screen screen;
-    screen.put(2, 2, U"e\u0301\u0323 \U0001F468\u200D\U0001F469\u200D\U0001F467|", Role::label);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(screen.put(i, 0, U"<" + c.cluster + U">", Role::label), c.cells + 2) << c.what;
+    }
     backend->present(screen);
-    EXPECT_NE(written().find("e\u0301\u0323 \U0001F468\u200D\U0001F469\u200D\U0001F467|"), std::string::npos);
+    const std::string painted = written();
+    for (const Case& c : cases) EXPECT_NE(painted.find("<" + c.sent + ">"), std::string::npos) << c.what;
     const std::size_t before = written().size();
-    screen.put(2, 2, U"e\u0301\u0324", Role::label);
+    screen.put(0, 1, U"e\u0301\u0324", Role::label);
     backend->present(screen);
     EXPECT_NE(written().find("e\u0301\u0324", before), std::string::npos);
 }
@@ -615,6 +639,98 @@ TEST_F(TerminalModes, TheProgramsModesWhileRunningAndTheShellsExactlyAfterwards)
     expectProgramModes();
     backend.reset();
     EXPECT_TRUE(same(now(), shell));
+}
+
+// Everything the backend wrote to the pseudo-terminal so far.
+std::string drained(int master) {
+    std::string all;
+    char buffer[4096];
+    pollfd ready{master, POLLIN, 0};
+    while (::poll(&ready, 1, 50) > 0) {
+        const ssize_t got = read(master, buffer, sizeof buffer);
+        if (got <= 0) break;
+        all.append(buffer, static_cast<std::size_t>(got));
+    }
+    return all;
+}
+
+// The terminal's own size wins over LINES and COLUMNS, which a shell may have
+// left behind from another window: the screen is placed for 80x25.
+TEST_F(TerminalModes, TheTerminalsOwnSizeWinsOverLinesAndColumns) {
+    setenv("LINES", "30", 1);
+    setenv("COLUMNS", "100", 1);
+    const bool started = start();
+    unsetenv("LINES");
+    unsetenv("COLUMNS");
+    if (!started) GTEST_SKIP() << "no xterm-256color terminfo";
+    Screen screen;
+    screen.put(0, 0, "TOP ROW", Role::label);
+    backend->present(screen);
+    const std::string painted = drained(master);
+    EXPECT_NE(painted.find("TOP ROW"), std::string::npos);
+    EXPECT_EQ(painted.find("\033[3;11H"), std::string::npos) << "placed for 100x30";
+}
+
+// Continued after a stop it did not ask for, with the window resized and the
+// modes switched off meanwhile: the size is read again, every mode set again,
+// and the whole frame drawn for the new size (or the notice, when too small).
+TEST_F(TerminalModes, AContinueSetsEveryModeAgainAndDrawsForTheSizeNow) {
+    backend = startBackend(terminal, terminal, "xterm-256color", true);
+    if (!backend) GTEST_SKIP() << "no xterm-256color terminfo";
+    backend->setSmallTerminalNotice(sizeNotice);
+    Screen screen;
+    screen.put(0, 0, "TOP ROW", Role::label);
+    screen.put(24, 0, "LAST ROW", Role::label);
+    backend->present(screen);
+    const std::string atStart = drained(master);
+    const std::string everyMode = "\033[?1049h";
+    ASSERT_NE(atStart.find(everyMode), std::string::npos);
+    const std::string keypad = "\033[?1h\033=";
+    const std::string paste = "\033[?2004h";
+    const std::string mouse = "\033[?1006;1000h";
+    struct Case {
+        const char* what;
+        unsigned short rows, columns;
+        const char* shows;  // what the frame for this size has
+        const char* never;  // and what it has not
+        bool typedUnderTheNotice;
+    };
+    const Case cases[] = {
+        {"larger", 30, 100, "\033[3;11H", "WANTS 80", false},
+        {"too small", 20, 70, "WANTS 80 x 25, HAS 70 x 20", "TOP ROW", false},
+        {"as at first", 25, 80, "TOP ROW", "WANTS 80", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct winsize size {};
+        size.ws_row = c.rows;
+        size.ws_col = c.columns;
+        ioctl(slave, TIOCSWINSZ, &size);
+        drained(master);  // the change of size is not announced: the program was stopped
+        // A key typed while stopped comes first, typed for the frame shown then;
+        // the new size after it, when the frame is drawn again.
+        ASSERT_EQ(write(master, "q", 1), 1);
+        pollfd typedAhead{slave, POLLIN, 0};
+        ASSERT_EQ(::poll(&typedAhead, 1, 5000), 1);
+        raise(SIGCONT);
+        const auto typed = backend->waitEvent();
+        ASSERT_TRUE(typed);
+        if (c.typedUnderTheNotice)
+            EXPECT_EQ(typed->kind, EventKind::terminate) << "q on the notice leaves";
+        else
+            EXPECT_EQ(typed->ch, U'q');
+        const auto resized = backend->waitEvent();
+        ASSERT_TRUE(resized);
+        EXPECT_EQ(resized->kind, EventKind::resize);
+        EXPECT_EQ(resized->terminalRows, c.rows);
+        EXPECT_EQ(resized->terminalColumns, c.columns);
+        backend->present(screen);
+        const std::string again = drained(master);
+        for (const std::string& mode : {everyMode, keypad, paste, mouse})
+            EXPECT_NE(again.find(mode), std::string::npos) << testing::PrintToString(mode);
+        EXPECT_NE(again.find(c.shows), std::string::npos) << testing::PrintToString(again);
+        EXPECT_EQ(again.find(c.never), std::string::npos) << testing::PrintToString(again);
+        EXPECT_NE(again.find("\033[2J"), std::string::npos) << "a whole frame";
+    }
 }
 
 TEST_F(OnATerminal, TerminationSignalBecomesATerminateEvent) {

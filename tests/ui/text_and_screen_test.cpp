@@ -163,6 +163,12 @@ TEST(DisplayWidth, AClusterTakesTheWidthOfItsFirstCharacter) {
         {"a letter with two marks", twoMarks, 1, twoMarks.size()},
         {"family, then a letter", family + U"x", 3, family.size()},
         {"two wide characters", U"\u4E00\u4E01", 4, 1},
+        {"a flag, two cells as one", U"\U0001F1E9\U0001F1EA", 2, 2},
+        {"two flags", U"\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7", 4, 2},
+        {"a flag and a lone indicator", U"\U0001F1E9\U0001F1EA\U0001F1EB", 3, 2},
+        {"a heart with its emoji selector", U"\u2764\uFE0F", 1, 2},
+        {"a skin tone alone after a letter", U"a\U0001F3FD", 3, 1},
+        {"a joiner joins a letter, not the letter after it", U"a\u200Db", 2, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(displayWidth(c.text), c.width) << c.what;
@@ -288,6 +294,23 @@ TEST(Screen, EveryMarkOfACharacterIsKept) {
     EXPECT_EQ(screen.marks(1, 0), U"\u200D");
     EXPECT_EQ(screen.charAt(1, 1), U'\u241B');
     EXPECT_EQ(screen.charAt(1, 2), U'b');
+}
+
+// A flag is two narrow indicators taking two cells as one wide character:
+// written over, either half takes the other along.
+TEST(Screen, AFlagIsOneCharacterOfTwoCells) {
+    const std::u32string flag = U"\U0001F1E9\U0001F1EA";
+    for (const int over : {0, 1}) {
+        Screen screen;
+        EXPECT_EQ(screen.put(0, 0, flag + U"x", Role::label), 3);
+        EXPECT_EQ(screen.charAt(0, 0), flag[0]);
+        EXPECT_EQ(screen.marks(0, 0), flag.substr(1));
+        EXPECT_TRUE(screen.wideAt(0, 0));
+        EXPECT_EQ(screen.charAt(0, 2), U'x');
+        screen.put(0, over, U"y", Role::label);
+        EXPECT_EQ(screen.row(0).substr(0, 3), over == 0 ? "y x" : " yx") << over;
+        EXPECT_FALSE(screen.wideAt(0, 0));
+    }
 }
 
 TEST(Screen, NoHalfOfAWideCharacterIsLeftBehind) {

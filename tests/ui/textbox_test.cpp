@@ -103,7 +103,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {k(key::home), k(key::right), c('\''), k(key::right)},
                  "a'b",
                  3},
-        EditCase{"nonAscii", "", {c(U'\u03B1')}, "\u03B1", 1}),
+        EditCase{"nonAscii", "", {c(U'\u03B1')}, "\u03B1", 1},
+        // Emoji clusters go and come whole: a skin tone, a flag, a family.
+        EditCase{"backspacesOverASkinTone",
+                 "ab\U0001F44D\U0001F3FDcd",
+                 {k(key::end), k(key::backspace), k(key::backspace), k(key::backspace)},
+                 "ab",
+                 2},
+        EditCase{"backspaceTakesAWholeFlag",
+                 "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7",
+                 {k(key::end), k(key::backspace)},
+                 "\U0001F1E9\U0001F1EA",
+                 2},
+        EditCase{"deleteTakesAWholeFamily",
+                 "\U0001F468\u200D\U0001F469\u200D\U0001F467x",
+                 {k(key::home), k(key::del)},
+                 "x",
+                 0},
+        EditCase{"arrowsStepOverAFlag",
+                 "\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7",
+                 {k(key::home), k(key::right), c('|')},
+                 "\U0001F1E9\U0001F1EA|\U0001F1EB\U0001F1F7",
+                 3},
+        EditCase{
+            "aJoinerBetweenLettersJoinsNeither", "a\u200Db", {k(key::end), k(key::backspace)}, "a\u200D", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextBoxes, EveryKeyGoesThroughKeyDownEffectKeyUpInThatOrder) {

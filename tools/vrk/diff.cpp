@@ -136,6 +136,7 @@ int diffFiles(const std::vector<std::string>& files) {
         loaded[i] = loadEitherKind(files[i]);
         // Data that fail the check are compared all the same: they were read whole.
         if (loaded[i].outcome == Outcome::unreadable) return fileError(files[i], loaded[i].report.problem);
+        tellReadWarnings(files[i], loaded[i]);
     }
     const FileKind kind = loaded[0].kind;
     if (loaded[1].kind != kind) {

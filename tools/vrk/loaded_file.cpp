@@ -26,6 +26,12 @@ void listFindings(std::FILE* out, const FileReport& report) {
         std::fprintf(out, "  %s\n", escapeUnprintable(describeFinding(finding)).c_str());
 }
 
+void tellReadWarnings(const std::string& fileName, const LoadedFile& file) {
+    for (const std::string& warning : file.data->readWarnings)
+        std::fprintf(stderr, "vrk: %s: warning: %s\n", escapeUnprintable(fileName).c_str(),
+                     escapeUnprintable(warning).c_str());
+}
+
 LoadedFile loadEitherKind(const std::string& fileName) {
     LoadedFile file;
     FileStatus status = fileOk;

@@ -39,6 +39,12 @@ struct LoadedFile {
 // restart data file.
 LoadedFile loadEitherKind(const std::string& fileName);
 
+// The warnings of the reading (a line that is not the card expected there, a
+// card line of more or fewer values, text after the last value), a line each
+// on standard error: the commands that rewrite, list or compare the values
+// say them, so that a value read one place later never passes without a word.
+void tellReadWarnings(const std::string& fileName, const LoadedFile& file);
+
 const char* kindName(FileKind kind);
 
 // The file text of a value without its sign blank and trailing blank.

@@ -73,16 +73,18 @@ std::string printable(const std::string& text) { return escapeUnprintable(text);
 
 // For a file the command's reader could not read: which command fits it, when
 // another reader reads it through; else empty.
-std::string otherKindHint(const std::string& fileName, bool converting) {
-    const ApparentKind kind = apparentKindOfFile(fileName);
+std::string otherKindHint(const std::string& fileName, bool converting, ApparentKind kind) {
     if (!converting && kind == ApparentKind::olderFile) {
         return "; it looks like an older-format (TEMBRIX) data file: convert it with 'vrk convert " +
                fileName + " --sublayers N'";
     }
-    if (converting && (kind == ApparentKind::dataFile || kind == ApparentKind::restartFile)) {
-        return std::string("; it is a VOREN ") +
-               (kind == ApparentKind::dataFile ? "data file" : "restart data file") +
-               ", not an older-format file: check it with 'vrk check " + fileName + "'";
+    if (converting && kind == ApparentKind::dataFile) {
+        return "; it is a VOREN data file, not an older-format file: check it with 'vrk check " + fileName +
+               "'";
+    }
+    if (converting && kind == ApparentKind::restartFile) {
+        return "; it is a VOREN restart data file, not an older-format file: check it with 'vrk check " +
+               fileName + "', or edit it in korvast through \"Edit Existing Restart Data File\"";
     }
     return {};
 }
@@ -205,7 +207,7 @@ int checkFile(const std::string& fileName, bool strict) {
     const std::string name = printable(fileName);
     if (file.outcome == Outcome::unreadable) {
         // One line: the warnings of a reading that stopped may come of the wrong kind of file.
-        return fileError(fileName, file.report.problem + otherKindHint(fileName, false));
+        return fileError(fileName, file.report.problem + otherKindHint(fileName, false, apparentKindOfFile(fileName)));
     }
     const std::vector<CheckFinding> refusals = formsRefuse(file);
     const std::string refused = "their forms refuse " + valuesCount(refusals.size()) + ":";
@@ -260,6 +262,7 @@ int format(const Arguments& arguments) {
     const std::string& fileName = arguments.files.front();
     LoadedFile file = loadEitherKind(fileName);
     if (file.outcome == Outcome::unreadable) return fileError(fileName, file.report.problem);
+    tellReadWarnings(fileName, file);
     if (file.outcome == Outcome::failsCheck) return refusal(fileName, fileUnusable, file.report);
     return writeAsSaved(*file.data, file.kind, arguments, fileName);
 }
@@ -321,9 +324,12 @@ int convert(const Arguments& arguments) {
     FileStatus status = fileOk;
     convertOlderFile(data, fileName, status, &report);
     if (status != fileOk) {
-        if (report.findings.empty())
-            return fileError(fileName, report.problem + otherKindHint(fileName, true));
-        return refusal(fileName, status, report);
+        if (!report.findings.empty()) return refusal(fileName, status, report);
+        const ApparentKind kind = apparentKindOfFile(fileName);
+        const std::string hint = otherKindHint(fileName, true, kind);
+        // The older reader takes any restart data for its own; of VOREN's only the hint is true.
+        if (kind == ApparentKind::restartFile) return fileError(fileName, hint.substr(2));
+        return fileError(fileName, report.problem + hint);
     }
     if (!subLayers) {
         reportConversion(fileName, data);
@@ -346,6 +352,7 @@ int dump(const Arguments& arguments) {
     const std::string& fileName = arguments.files.front();
     const LoadedFile file = loadEitherKind(fileName);
     if (file.outcome == Outcome::unreadable) return fileError(fileName, file.report.problem);
+    tellReadWarnings(fileName, file);
     std::printf("%s: %s\n", printable(fileName).c_str(), kindName(file.kind));
     if (file.kind == FileKind::restart) {
         dumpRestartFile(stdout, *file.data);
@@ -366,7 +373,8 @@ int report(const Arguments& arguments) {
     const std::string& fileName = arguments.files.front();
     const LoadedFile file = loadEitherKind(fileName);
     if (file.outcome == Outcome::unreadable)
-        return fileError(fileName, file.report.problem + otherKindHint(fileName, false));
+        return fileError(fileName,
+                         file.report.problem + otherKindHint(fileName, false, apparentKindOfFile(fileName)));
     ReportOptions options{.job = arguments.job.value_or(""),
                           .author = arguments.author.value_or(""),
                           .paper = localePaper(),
@@ -396,7 +404,9 @@ int exportJson(const Arguments& arguments) {
     const std::string& fileName = arguments.files.front();
     const LoadedFile file = loadEitherKind(fileName);
     if (file.outcome == Outcome::unreadable)
-        return fileError(fileName, file.report.problem + otherKindHint(fileName, false));
+        return fileError(fileName,
+                         file.report.problem + otherKindHint(fileName, false, apparentKindOfFile(fileName)));
+    tellReadWarnings(fileName, file);
     std::string json;
     std::string problem;
     if (!vrk::exportJson(*file.data, file.kind, json, problem)) return fileError(fileName, problem);

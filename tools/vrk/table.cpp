@@ -248,6 +248,7 @@ int table(int argc, char** argv) {
     if (!call) return wrongCall(error);
     LoadedFile file = loadEitherKind(call->file);
     if (file.outcome == Outcome::unreadable) return fileError(call->file, file.report.problem);
+    tellReadWarnings(call->file, file);
     const int materials = materialCount(file);
     if (call->material > materials)
         return wrongCall(call->file + " has " + std::to_string(materials) + " material" +
