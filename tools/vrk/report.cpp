@@ -12,9 +12,9 @@
 #include "data/save_findings.h"
 #include "data/units.h"
 #include "dump.h"
+#include "svg.h"
 #include "figures/curves.h"
 #include "figures/profile.h"
-#include "svg.h"
 
 namespace vrk {
 
@@ -83,8 +83,8 @@ const char* unitWords(UnitKind unit) {
 // The unit in the file's system ("psf"); where the system is not known, its
 // kind with both systems' units ("stress: psf or kN/m²").
 std::string unitText(UnitKind unit, UnitSystem system) {
-    const std::string symbols = shownUnitSymbol(unit, system);
     if (unit == UnitKind::none) return unitWords(unit);
+    const std::string symbols = shownUnitSymbol(unit, system);
     if (system != UnitSystem::unknown || symbols == unitSymbol(unit, UnitSystem::feet)) return symbols;
     return std::string(unitWords(unit)) + ": " + symbols;
 }
