@@ -169,16 +169,15 @@ UnitSystem fileUnitSystem(const ProjectData& data, FileKind kind) {
 
 std::string unitSystemSentence(const ProjectData& data, FileKind kind) {
     if (kind == FileKind::restart)
-        return "A restart data file holds no unit weight of water, which tells the system of units: its "
-               "values "
-               "are in the system of the data file it continues, so each unit is given in both systems.";
+        return "A restart data file holds no unit weight of water, which tells the system of units: "
+               "its values are in the system of the data file it continues, so each unit is given in "
+               "both systems.";
     const std::string water = shownValue(data, {FieldId::waterUnitWeight});
     const UnitSystem system = fileUnitSystem(data, kind);
     if (system == UnitSystem::unknown)
         return "The unit weight of water, " + water +
-               ", is neither 62.4 (feet) nor 9.81 (metres), so the system of units is not known: each unit "
-               "is "
-               "given in both systems.";
+               ", is neither 62.4 (feet) nor 9.81 (metres), so the system of units is not known: "
+               "each unit is given in both systems.";
     return "Every value is in the " + std::string(system == UnitSystem::feet ? "feet" : "metre") +
            " system of units, as the unit weight of water, " + water + ", tells.";
 }

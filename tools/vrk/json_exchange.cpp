@@ -117,9 +117,7 @@ int materialCount(const ProjectData& data, FileKind kind) {
 // The values of the largest data a file can hold: a data file's (a restart
 // data file holds fewer).
 std::uintmax_t mostValues() {
-    // The units member: its system, and a field's unit on each line.
-    const std::uintmax_t unitLines = 2 + fieldsWithUnit(FileKind::data).size();
-    return unitLines + partsOf(FileKind::data).size() + maxFoundationLayers * layerFields.size() +
+    return partsOf(FileKind::data).size() + maxFoundationLayers * layerFields.size() +
            maxMaterials * (materialFields.size() + maxTableRows * pointFields.size()) +
            firstFillFields.size() +
            (maxScheduleRows - 1) * (printTimeFields.size() + placedFillFields.size()) +
@@ -621,7 +619,11 @@ std::string readerReason(const json::exception& error) {
 
 }  // namespace
 
-std::uintmax_t largestJsonBytes() { return mostValues() * bytesPerValue + titleBytes; }
+std::uintmax_t largestJsonBytes() {
+    // The units member: its system, and a field's unit on each line.
+    const std::uintmax_t unitLines = 2 + fieldsWithUnit(FileKind::data).size();
+    return (mostValues() + unitLines) * bytesPerValue + titleBytes;
+}
 
 std::string jsonSizeRefusal(std::uintmax_t bytes) {
     if (bytes <= largestJsonBytes()) return {};
