@@ -251,8 +251,9 @@ TEST_F(Vrk, DumpGivesTheUnitsOfTheFilesSystem) {
           "    point void ratio     effective stress   permeability\n"
           "                         psf                ft/day\n"
           "        1 1.2            .01                3.5E-08\n",
-          "  month      evaporation  rainfall\n             ft/month     ft/month\n  January    1.5          "
-          "3.2\n",
+          "  month      evaporation  rainfall\n"
+          "             ft/month     ft/month\n"
+          "  January    1.5          3.2\n",
           "  month desiccation starts                             6  (June)\n",
           "month desiccation starts 7 (July), print option 2 (only the current void ratio profile "
           "printed)\n"}},
