@@ -66,6 +66,24 @@ std::string unitSymbol(UnitKind unit, UnitSystem system) {
     return units != nullptr ? units->symbol : "";
 }
 
+namespace {
+
+std::string eitherSystem(UnitKind unit, UnitSystem system, std::string (*inSystem)(UnitKind, UnitSystem)) {
+    if (system != UnitSystem::unknown) return inSystem(unit, system);
+    const std::string feet = inSystem(unit, UnitSystem::feet);
+    const std::string metres = inSystem(unit, UnitSystem::metres);
+    return feet == metres ? feet : feet + " or " + metres;
+}
+
+}  // namespace
+
+std::string shownUnitSymbol(UnitKind unit, UnitSystem system) {
+    return eitherSystem(unit, system, unitSymbol);
+}
+std::string shownUnitWords(UnitKind unit, UnitSystem system) {
+    return eitherSystem(unit, system, unitInWords);
+}
+
 std::string systemWords(UnitSystem system) {
     switch (system) {
         case UnitSystem::feet: return "feet";

@@ -22,6 +22,12 @@ UnitSystem unitSystemOf(const ProjectData& data);
 std::string unitInWords(UnitKind unit, UnitSystem system);
 std::string unitSymbol(UnitKind unit, UnitSystem system);
 
+// The unit as a page or a list names it: in the system when it is known, and
+// else both systems' ("psf or kN/m²"; once where the two agree, as "days");
+// empty for a pure number.
+std::string shownUnitSymbol(UnitKind unit, UnitSystem system);
+std::string shownUnitWords(UnitKind unit, UnitSystem system);
+
 // "feet" or "metres"; empty for unknown.
 std::string systemWords(UnitSystem system);
 

@@ -212,6 +212,11 @@ TEST(UnitSystem, TheUnitWeightOfWaterTellsTheSystem) {
     EXPECT_EQ(unitSymbol(UnitKind::unitWeight, UnitSystem::metres), "kN/m³");
     EXPECT_EQ(unitInWords(UnitKind::length, UnitSystem::unknown), "");
     EXPECT_EQ(unitInWords(UnitKind::none, UnitSystem::metres), "");
+    EXPECT_EQ(shownUnitSymbol(UnitKind::stress, UnitSystem::metres), "kN/m²");
+    EXPECT_EQ(shownUnitSymbol(UnitKind::stress, UnitSystem::unknown), "psf or kN/m²");
+    EXPECT_EQ(shownUnitWords(UnitKind::length, UnitSystem::unknown), "feet or metres");
+    EXPECT_EQ(shownUnitSymbol(UnitKind::time, UnitSystem::unknown), "days");
+    EXPECT_EQ(shownUnitSymbol(UnitKind::none, UnitSystem::unknown), "");
 }
 
 }  // namespace

@@ -224,15 +224,63 @@ TEST_F(Vrk, DumpLabelsEveryGroup) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     for (const char* expected :
          {"data file", "Problem", "SAMPLE PROBLEM", "Incompressible foundation", "unit weight of water",
-          "layer 1: thickness 20, material identification number 1, number of sub-layers 5",
+          "layer 1: thickness 20 ft, material identification number 1, number of sub-layers 5",
           "material 2 (dredged fill): material identification number 2, specific gravity of solids 2.65",
-          "4.5E-08", "First dredged fill layer", "print time 1: print time 365", "Desiccation", "Climate",
-          "June", "Check: passes"}) {
+          "4.5E-08", "First dredged fill layer", "print time 1: print time 365 days", "Desiccation",
+          "Climate", "June", "Check: passes"}) {
         EXPECT_NE(run.out.find(expected), std::string::npos) << expected;
     }
     const Outcome restart = vrk("dump " + quoted(fixturePath("sample_restart.vrk")));
     EXPECT_EQ(restart.exitCode, 0) << restart.err;
-    EXPECT_NE(restart.out.find("layer 1: print time 730, thickness 3"), std::string::npos) << restart.out;
+    EXPECT_NE(restart.out.find("layer 1: print time 730 days, thickness 3 ft or m"), std::string::npos)
+        << restart.out;
+}
+
+// Each value with its unit in the system the unit weight of water tells, or
+// both systems' where it tells none; options and months with their meaning.
+TEST_F(Vrk, DumpGivesTheUnitsOfTheFilesSystem) {
+    struct Case {
+        const char* water;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"62.4",
+         {"Every value is in the feet system of units, as the unit weight of water, 62.4, tells.",
+          "  unit weight of water                                 62.4 pcf\n",
+          "  pore pressure at which secondary compression starts  0 psf\n",
+          "    point void ratio     effective stress   permeability\n"
+          "                         psf                ft/day\n"
+          "        1 1.2            .01                3.5E-08\n",
+          "  month      evaporation  rainfall\n"
+          "             ft/month     ft/month\n"
+          "  January    1.5          3.2\n",
+          "  month desiccation starts                             6  (June)\n",
+          "month desiccation starts 7 (July), print option 2 (only the current void ratio profile "
+          "printed)\n"}},
+        {"9.81",
+         {"Every value is in the metre system of units, as the unit weight of water, 9.81, tells.",
+          "  unit weight of water                                 9.81 kN/m³\n",
+          "    point void ratio     effective stress   permeability\n"
+          "                         kN/m²              m/day\n"
+          "        1 1.2            .01                3.5E-08\n",
+          "layer 1: thickness 20 m,"}},
+        {"50",
+         {"The unit weight of water, 50, is neither 62.4 (feet) nor 9.81 (metres)",
+          "  drainage path length                                 10 ft or m\n",
+          "  time periods per month                               30 days\n",
+          "  month      evaporation         rainfall\n"
+          "             ft/month or m/month ft/month or m/month\n"
+          "  January    1.5                 3.2\n"}},
+    };
+    for (const Case& c : cases) {
+        std::string text = readBytes(fixturePath("sample.vrk"));
+        text.replace(text.find("  62.4 "), 7, std::string("  ") + c.water + " ");
+        writeBytes(scratch.file("UNITS.VRK"), text);
+        const Outcome run = vrk("dump " + quoted(scratch.file("UNITS.VRK")));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        for (const std::string& line : c.lines)
+            EXPECT_NE(run.out.find(line), std::string::npos) << c.water << ": " << line << "\n" << run.out;
+    }
 }
 
 TEST_F(Vrk, HelpVersionAndWrongCalls) {

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,87 @@ TEST_F(VrkJson, ExportNamesEveryValueByItsCatalogueNameAndEscapesTheTitle) {
     EXPECT_EQ(sample["months"].size(), 12u);
     EXPECT_FALSE(sample["printTimes"][0].contains("initialVoidRatio"));
     EXPECT_EQ(exported(fixturePath("sample_restart.vrk"))["newFillLayers"][0]["fillSubLayers"], 4);
+}
+
+// The names of the members of value, at every depth.
+void collectNames(const json& value, std::set<std::string>& names) {
+    if (value.is_object()) {
+        for (const auto& [name, member] : value.items()) {
+            names.insert(name);
+            collectNames(member, names);
+        }
+    } else if (value.is_array()) {
+        for (const json& element : value) collectNames(element, names);
+    }
+}
+
+// Beside the values, each one's unit in the system the unit weight of water
+// tells, or both systems' where it tells none.
+TEST_F(VrkJson, ExportGivesTheUnitOfEachValueInTheFilesSystem) {
+    std::string metres = readBytes(fixturePath("sample.vrk"));
+    metres.replace(metres.find("  62.4 "), 7, "  9.81 ");
+    writeBytes(scratch.file("METRES.VRK"), metres);
+    struct Case {
+        std::string file;
+        const char* system;
+        std::map<std::string, std::string> units;
+    };
+    const Case cases[] = {
+        {fixturePath("sample.vrk"),
+         "feet",
+         {{"pointEffectiveStress", "pounds per square foot"},
+          {"foundationPermeability", "feet per day"},
+          {"waterUnitWeight", "pounds per cubic foot"},
+          {"evaporation", "feet per month"},
+          {"printTime", "time periods (days)"}}},
+        {scratch.file("METRES.VRK"),
+         "metres",
+         {{"pointEffectiveStress", "kilonewtons per square metre"}, {"fillThickness", "metres"}}},
+        {fixturePath("sample_restart.vrk"),
+         "unknown",
+         {{"pointEffectiveStress", "pounds per square foot or kilonewtons per square metre"},
+          {"desiccationStartPeriods", "time periods (days)"}}},
+    };
+    for (const Case& c : cases) {
+        const json all = exported(c.file);
+        ASSERT_TRUE(all.contains("units")) << c.file;
+        const json& units = all["units"];
+        EXPECT_EQ(units["system"], c.system) << c.file;
+        for (const auto& [name, unit] : c.units)
+            EXPECT_EQ(units["fieldUnits"][name], unit) << c.file << " " << name;
+        // Each value that has a unit is named, once, and nothing else.
+        json values = all;
+        values.erase("units");
+        std::set<std::string> names;
+        collectNames(values, names);
+        std::set<std::string> withUnit;
+        for (int id = 0; id < fieldCount; ++id) {
+            const FieldEntry& entry = fieldEntry(static_cast<FieldId>(id));
+            if (entry.unit != UnitKind::none && names.contains(entry.name)) withUnit.insert(entry.name);
+        }
+        std::set<std::string> named;
+        for (const auto& [name, unit] : units["fieldUnits"].items()) named.insert(name);
+        EXPECT_EQ(named, withUnit) << c.file;
+        EXPECT_EQ(units.size(), 2u) << c.file;
+    }
+}
+
+// The units follow from the values, so an import takes no notice of them:
+// without them, or with others, the file is the same.
+TEST_F(VrkJson, ImportIgnoresTheUnits) {
+    const json sample = exported(fixturePath("sample.vrk"));
+    const std::string expected = readBytes(fixturePath("sample.vrk"));
+    for (const json& units : {json(), json("metres"), json{{"system", "metres"}, {"colour", 1}}}) {
+        json changed = sample;
+        if (units.is_null()) {
+            changed.erase("units");
+        } else {
+            changed["units"] = units;
+        }
+        const VrkOutcome run = import(changed.dump(2));
+        EXPECT_EQ(run.exitCode, 0) << units << run.err;
+        EXPECT_EQ(readBytes(scratch.file("OUT.VRK")), expected) << units;
+    }
 }
 
 TEST_F(VrkJson, ExportOfAFileThatFailsTheCheckGivesTheJsonAndTheFindings) {

@@ -123,9 +123,9 @@ printed() {
     >/dev/null 2>&1 || true
   check "$name: printed on $paper" bash -c "pdfinfo '$name-$paper.pdf' | grep -q '^Page size: *$size'"
   check "$name on $paper: no curve cut across pages" same_page_counts "$name-$paper.pdf" \
-    'void ratio against effective stress' 'effective stress (log)'
+    'void ratio against effective stress' 'effective stress, .*(log)'
   check "$name on $paper: no permeability curve cut across pages" same_page_counts "$name-$paper.pdf" \
-    'void ratio against permeability' 'permeability (log)'
+    'void ratio against permeability' 'permeability, .*(log)'
   check "$name on $paper: the profile on one page" same_page_counts "$name-$paper.pdf" 'Water table' \
     'Incompressible foundation, top'
   check "$name on $paper: the fill schedule on one page" same_page_counts "$name-$paper.pdf" 'thickness placed' \

@@ -29,7 +29,8 @@ if [ ! -e "$locales/en_US.UTF-8/LC_PAPER" ]; then
 fi
 
 # The page size the report asks for, run with only the given environment.
-paper_of() { env -i PATH=/usr/bin:/bin LOCPATH="$locales" "$@" "$vrk" report sample.vrk | grep -o '@page { size: [A-Za-z0-9]*'; }
+only_env() { env -i PATH=/usr/bin:/bin LOCPATH="$locales" "$@"; }
+paper_of() { only_env "$@" "$vrk" report sample.vrk | grep -o '@page { size: [A-Za-z0-9]*'; }
 expect_paper() {
   local expected=$1; shift
   local got
@@ -43,6 +44,6 @@ expect_paper A4 LANG=en_US.UTF-8 LC_PAPER=de_DE.UTF-8
 expect_paper letter LANG=de_DE.UTF-8 LC_ALL=en_US.UTF-8
 expect_paper A4
 expect_paper A4 LANG=xx_NOWHERE.UTF-8
-got=$(env -i PATH=/usr/bin:/bin LOCPATH="$locales" LC_PAPER=en_US.UTF-8 "$vrk" report sample.vrk --paper a4 | grep -o '@page { size: [A-Za-z0-9]*')
+got=$(only_env LC_PAPER=en_US.UTF-8 "$vrk" report sample.vrk --paper a4 | grep -o '@page { size: [A-Za-z0-9]*')
 check "--paper a4 wins over the locale's Letter" test "$got" = "@page { size: A4"
 [ "$failures" -eq 0 ] && echo ok

@@ -42,13 +42,13 @@ TEST(Report, OfTheSampleHoldsEveryValueInTheFormsWordsWithItsUnit) {
     EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(page.find("<h1 id=\"title\">SAMPLE PROBLEM</h1>"), std::string::npos);
     for (const std::string& row :
-         {valueRow("permeability", "2.5E-09", "velocity"), valueRow("unit weight of water", "62.4", "unit weight"),
-          valueRow("elevation of the water table", "25", "length"),
+         {valueRow("permeability", "2.5E-09", "ft/day"), valueRow("unit weight of water", "62.4", "pcf"),
+          valueRow("elevation of the water table", "25", "ft"),
           valueRow("specific gravity of solids", "2.65", "none"),
-          valueRow("time periods per month", "30", "time (periods)"),
+          valueRow("time periods per month", "30", "days"),
           valueRow("number of dredged fill materials", "1", "none")})
         EXPECT_NE(page.find(row), std::string::npos) << row;
-    EXPECT_NE(page.find("<th>effective stress <span class=\"unit\">(stress)</span></th>"), std::string::npos);
+    EXPECT_NE(page.find("<th>effective stress <span class=\"unit\">(psf)</span></th>"), std::string::npos);
     // Material 2's second point: 3, 5, 4.5E-08.
     EXPECT_NE(page.find("<tr><td class=\"number\">2</td><td class=\"number\">3</td><td class=\"number\">5</td>"
                         "<td class=\"number\">4.5E-08</td></tr>"),
@@ -59,6 +59,120 @@ TEST(Report, OfTheSampleHoldsEveryValueInTheFormsWordsWithItsUnit) {
     // No script, nothing fetched: the page reads on its own.
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_EQ(count(page, "(src|href)="), 0);
+}
+
+// The unit weight of water tells the system; where it tells none, each unit is
+// given in both, beside its kind.
+TEST(Report, GivesEachUnitInTheFilesSystemOfUnits) {
+    struct Case {
+        const char* name;
+        float waterUnitWeight;
+        FileKind kind;
+        std::vector<std::string> texts;
+    };
+    const std::string stressHeading = "<th>effective stress <span class=\"unit\">";
+    const Case cases[] = {
+        {"feet",
+         62.4f,
+         FileKind::data,
+         {valueRow("drainage path length", "10", "ft"), stressHeading + "(psf)</span>",
+          "<th>evaporation <span class=\"unit\">(ft/month)</span>",
+          "in the feet system of units, as the unit weight of water, 62.4, tells",
+          "psf: pounds per square foot", "<figcaption>Elevations in feet"}},
+        {"metres",
+         9.81f,
+         FileKind::data,
+         {valueRow("permeability", "2.5E-09", "m/day"), valueRow("unit weight of water", "9.81", "kN/m³"),
+          stressHeading + "(kN/m²)</span>", "<th>rainfall <span class=\"unit\">(m/month)</span>",
+          "in the metre system of units, as the unit weight of water, 9.81, tells",
+          "kN/m²: kilonewtons per square metre", "<figcaption>Elevations in metres"}},
+        {"neither",
+         50,
+         FileKind::data,
+         {valueRow("permeability", "2.5E-09", "velocity: ft/day or m/day"),
+          // Doubted, as a weight of neither system: its cell carries the mark.
+          "<td class=\"number doubted\"", "</a></td><td class=\"unit\">unit weight: pcf or kN/m³</td>",
+          valueRow("time periods per month", "30", "days"), stressHeading + "(stress: psf or kN/m²)</span>",
+          "The unit weight of water, 50, is neither 62.4 (feet) nor 9.81 (metres)",
+          "<figcaption>Elevations in the length unit of the file"}},
+        {"restart",
+         0,
+         FileKind::restart,
+         {stressHeading + "(stress: psf or kN/m²)</span>",
+          "A restart data file holds no unit weight of water"}},
+    };
+    for (const Case& c : cases) {
+        ProjectData data =
+            c.kind == FileKind::data ? korvast::testing::sampleProject() : korvast::testing::sampleRestart();
+        if (c.kind == FileKind::data) data.incompressibleFoundation.waterUnitWeight = c.waterUnitWeight;
+        const std::string page = renderReport(loaded(data, c.kind), "units.vrk");
+        for (const std::string& text : c.texts)
+            EXPECT_NE(page.find(text), std::string::npos) << c.name << ": " << text;
+        EXPECT_EQ(page.find("(stress)"), std::string::npos) << c.name;
+    }
+}
+
+// Headed as the engineer numbers them; by place as well where the number alone
+// would not find the material the check's findings name by place.
+TEST(Report, HeadsEachMaterialByItsNumberAndGroup) {
+    struct Case {
+        const char* name;
+        float firstId;
+        float secondId;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"numbered by place",
+         1,
+         2,
+         {"<h3 id=\"material-1\">Material 1, foundation</h3>",
+          "<h3 id=\"material-2\">Material 2, dredged fill</h3>",
+          "Material 2, dredged fill: void ratio against effective stress"}},
+        {"numbered otherwise",
+         1,
+         21,
+         {"<h3 id=\"material-2\">Material 21, dredged fill (place 2)</h3>",
+          "Material 21, dredged fill (place 2): void ratio against permeability"}},
+        {"one number twice",
+         1,
+         1,
+         {"<h3 id=\"material-1\">Material 1, foundation (place 1)</h3>",
+          "<h3 id=\"material-2\">Material 1, dredged fill (place 2)</h3>"}},
+    };
+    for (const Case& c : cases) {
+        ProjectData data = korvast::testing::sampleProject();
+        data.materials[1].materialId = c.firstId;
+        data.materials[2].materialId = c.secondId;
+        const std::string page = renderReport(loaded(data), "sample.vrk");
+        for (const std::string& text : c.texts)
+            EXPECT_NE(page.find(text), std::string::npos) << c.name << ": " << text;
+    }
+    const std::string restart =
+        renderReport(loaded(korvast::testing::sampleRestart(), FileKind::restart), "r.vrk");
+    EXPECT_NE(restart.find(">Material 3, new dredged fill (place 1)</h3>"), std::string::npos);
+}
+
+// Options and months with what they mean; a print time without fill says so.
+TEST(Report, GivesTheMeaningOfOptionsAndMonths) {
+    ProjectData data = korvast::testing::sampleProject();
+    data.printRowCount = 3;
+    data.fillSchedule[3] = data.fillSchedule[1];
+    data.fillSchedule[3].printTime = 900;
+    data.fillSchedule[3].printOption = 3;
+    const std::string page = renderReport(loaded(data), "sample.vrk");
+    const auto text = [](const std::string& words, const std::string& value) {
+        return "<tr><th>" + words + "</th><td class=\"text\">" + value + "</td>";
+    };
+    for (const std::string& expected :
+         {text("continuation option", "2 (save VOREN&#39;s output for a restart)"),
+          text("execution option", "1 (complete run; soil data, initial and current conditions printed)"),
+          text("month desiccation starts", "6 (June)"),
+          text("print option", "1 (current void ratio, stress and pore pressure profiles printed)"),
+          std::string(
+              "<td class=\"text\">7 (July)</td><td class=\"text\">2 (only the current void ratio profile "
+              "printed)</td><td class=\"text\" colspan=\"3\">places no fill</td></tr>"),
+          std::string("<td class=\"text\">3 (no current profile printed)</td><td class=\"number\">8</td>")})
+        EXPECT_NE(page.find(expected), std::string::npos) << expected;
 }
 
 TEST(Report, DrawsTwoCurvesForEachMaterialAndTheProfile) {

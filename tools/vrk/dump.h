@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
+#include "data/units.h"
 #include "loaded_file.h"
 
 namespace vrk {
@@ -10,8 +12,15 @@ namespace vrk {
 // What an option chosen means, in brackets.
 const char* continuationMeaning(int option);
 const char* executionMeaning(int option);
-// What the value of a field means, in brackets, for an option; empty otherwise.
-const char* meaningOf(const korvast::ProjectData& data, korvast::FieldId id);
+const char* printOptionMeaning(double option);
+// What the value of a field means, in brackets, for an option and a month
+// ("(June)"); empty otherwise.
+std::string meaningOf(const korvast::ProjectData& data, korvast::FieldAt field);
+
+// The system of units of data read as `kind`: a restart data file holds no unit weight of water.
+korvast::UnitSystem fileUnitSystem(const korvast::ProjectData& data, FileKind kind);
+// Which system the values are in and what tells it, as a sentence.
+std::string unitSystemSentence(const korvast::ProjectData& data, FileKind kind);
 
 void dumpDataFile(std::FILE* out, const korvast::ProjectData& data);
 void dumpRestartFile(std::FILE* out, const korvast::ProjectData& data);

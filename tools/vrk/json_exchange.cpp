@@ -12,6 +12,7 @@
 #include "data/field_catalogue.h"
 #include "data/file_formats.h"
 #include "data/title_rule.h"
+#include "data/units.h"
 #include "text/number_text.h"
 #include "text/text.h"
 
@@ -89,6 +90,7 @@ const std::vector<FieldId> placedFillFields =
 const std::vector<FieldId> firstFillFields = fieldsOf(FileKind::data, DataCard::printTime, {}, 1);
 constexpr const char* pointsName = "points";
 constexpr const char* kindMember = "kind";
+constexpr const char* unitsMember = "units";
 constexpr int maxNewFillLayers = maxScheduleRows - 1;
 
 std::span<const Part> partsOf(FileKind kind) {
@@ -96,6 +98,15 @@ std::span<const Part> partsOf(FileKind kind) {
     static const std::vector<Part> restartParts = partsInFileOrder(FileKind::restart);
     if (kind == FileKind::data) return dataParts;
     return restartParts;
+}
+
+// The fields of a kind's file that have a unit, each once, in the file's order.
+std::vector<FieldId> fieldsWithUnit(FileKind kind) {
+    std::vector<FieldId> fields;
+    for (const FieldAt at : fileFields(kind, everyCardOnce(kind)))
+        if (fieldEntry(at.id).unit != UnitKind::none && std::ranges::find(fields, at.id) == fields.end())
+            fields.push_back(at.id);
+    return fields;
 }
 
 int materialCount(const ProjectData& data, FileKind kind) {
@@ -107,7 +118,8 @@ int materialCount(const ProjectData& data, FileKind kind) {
 // data file holds fewer).
 std::uintmax_t mostValues() {
     return partsOf(FileKind::data).size() + maxFoundationLayers * layerFields.size() +
-           maxMaterials * (materialFields.size() + maxTableRows * pointFields.size()) + firstFillFields.size() +
+           maxMaterials * (materialFields.size() + maxTableRows * pointFields.size()) +
+           firstFillFields.size() +
            (maxScheduleRows - 1) * (printTimeFields.size() + placedFillFields.size()) +
            monthCount * monthFields.size();
 }
@@ -224,6 +236,20 @@ std::string groupText(const ProjectData& data, FileKind kind, Group group) {
             break;
     }
     return block(items, 1, '[', ']');
+}
+
+// The system of units and each field's unit in it, in words: derived from the
+// values (the unit weight of water), for a reader of the JSON only.
+std::string unitsText(const ProjectData& data, FileKind kind) {
+    const UnitSystem system = kind == FileKind::restart ? UnitSystem::unknown : unitSystemOf(data);
+    Items fieldUnits;
+    for (const FieldId id : fieldsWithUnit(kind))
+        fieldUnits.push_back(
+            member(fieldName(id), quoted(shownUnitWords(fieldEntry(id).unit, system).c_str())));
+    const std::string systemName = system == UnitSystem::unknown ? "unknown" : systemWords(system);
+    return block(
+        {member("system", quoted(systemName.c_str())), member("fieldUnits", block(fieldUnits, 2, '{', '}'))},
+        1, '{', '}');
 }
 
 // ---- Reading ----
@@ -408,6 +434,8 @@ public:
         std::vector<std::string> names{kindMember};
         for (const Part& part : partsOf(kind_))
             names.push_back(part.isGroup ? groupName(part.group) : fieldName(part.field));
+        // Derived from the values, the units tell the importer nothing; whatever they say, the values decide.
+        if (root.contains(unitsMember)) names.push_back(unitsMember);
         expectMembers(root, "", names);
         for (const Part& part : partsOf(kind_)) {
             if (part.isGroup) {
@@ -591,7 +619,11 @@ std::string readerReason(const json::exception& error) {
 
 }  // namespace
 
-std::uintmax_t largestJsonBytes() { return mostValues() * bytesPerValue + titleBytes; }
+std::uintmax_t largestJsonBytes() {
+    // The units member: its system, and a field's unit on each line.
+    const std::uintmax_t unitLines = 2 + fieldsWithUnit(FileKind::data).size();
+    return (mostValues() + unitLines) * bytesPerValue + titleBytes;
+}
 
 std::string jsonSizeRefusal(std::uintmax_t bytes) {
     if (bytes <= largestJsonBytes()) return {};
@@ -616,6 +648,7 @@ bool exportJson(const ProjectData& data, FileKind kind, std::string& text, std::
             items.push_back(member(fieldName(part.field), valueText(data, {part.field})));
         }
     }
+    items.push_back(member(unitsMember, unitsText(data, kind)));
     text = block(items, 0, '{', '}') + "\n";
     return true;
 }

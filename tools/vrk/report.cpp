@@ -12,6 +12,7 @@
 
 #include "data/plausibility.h"
 #include "data/save_findings.h"
+#include "data/units.h"
 #include "dump.h"
 #include "svg.h"
 #include "figures/curves.h"
@@ -83,16 +84,40 @@ const char* unitWords(UnitKind unit) {
     return "";
 }
 
-// A column heading: the field's words, and its kind of unit when it has one.
-std::string columnHeading(FieldId id) {
+// The unit in the file's system ("psf"); where the system is not known, its
+// kind with both systems' units ("stress: psf or kN/m²").
+std::string unitText(UnitKind unit, UnitSystem system) {
+    if (unit == UnitKind::none) return unitWords(unit);
+    const std::string symbols = shownUnitSymbol(unit, system);
+    if (system != UnitSystem::unknown || symbols == unitSymbol(unit, UnitSystem::feet)) return symbols;
+    return std::string(unitWords(unit)) + ": " + symbols;
+}
+
+// A column heading: the field's words, and its unit when it has one.
+std::string columnHeading(FieldId id, UnitSystem system) {
     const UnitKind unit = fieldEntry(id).unit;
     std::string words = htmlText(fieldWords(id));
-    if (unit != UnitKind::none) words += " <span class=\"unit\">(" + std::string(unitWords(unit)) + ")</span>";
+    if (unit != UnitKind::none)
+        words += " <span class=\"unit\">(" + htmlText(unitText(unit, system)) + ")</span>";
     return "<th>" + words + "</th>";
+}
+
+// "Material 21, dredged fill", as the engineer numbers it; "(place 2)" after
+// it where "material 2" of the check's findings would not otherwise find it:
+// its number is not its place, or another material has the same number.
+std::string materialName(const ProjectData& data, int m, int count, std::string_view group) {
+    const float id = data.materials[m].materialId;
+    bool byPlace = id != static_cast<float>(m);
+    for (int other = 1; other <= count && !byPlace; ++other)
+        byPlace = other != m && data.materials[other].materialId == id;
+    return "Material " + shownValue(data, {FieldId::materialId, m}) + ", " + std::string(group) +
+           (byPlace ? " (place " + std::to_string(m) + ")" : "");
 }
 
 class Page {
 public:
+    explicit Page(UnitSystem system) : system_(system) {}
+    UnitSystem system() const { return system_; }
     // The values a plausibility rule doubts, marked where they stand: the
     // mark leads to the warning in the check's section, its words in the title.
     void doubt(FieldAt at, int number, const std::string& words) {
@@ -107,6 +132,12 @@ public:
         if (doubt == doubts_.end()) return "<td class=\"" + std::string(cls) + "\">" + html + "</td>";
         return "<td class=\"" + std::string(cls) + " doubted\" title=\"" + htmlText(doubt->second.words) + "\">" +
                html + doubt->second.marks + "</td>";
+    }
+    // A value as a cell shows it, with what it means for an option or a month.
+    std::string valueCell(const ProjectData& data, FieldAt field) const {
+        const std::string meaning = meaningOf(data, field);
+        return cell(field, meaning.empty() ? "number" : "text",
+                    htmlText(shownValue(data, field)) + (meaning.empty() ? "" : " " + htmlText(meaning)));
     }
     void add(std::string_view html) { html_ += html; }
     void heading(int level, std::string_view words, std::string_view id = "") {
@@ -130,19 +161,18 @@ public:
         html_ += std::string("<p") + (cls.empty() ? "" : " class=\"" + std::string(cls) + "\"") + ">" +
                  htmlText(words) + "</p>\n";
     }
-    // One row a field: its words, its value and its kind of unit.
+    // One row a field: its words, its value and its unit.
     void values(const ProjectData& data, const std::vector<FieldId>& fields, int index = 0) {
         html_ += "<table class=\"values\"><thead><tr><th>value</th><th>as given</th><th>unit</th></tr></thead><tbody>\n";
-        for (const FieldId id : fields) valueRow(data, {id, index}, "");
+        for (const FieldId id : fields) valueRow(data, {id, index});
         html_ += "</tbody></table>\n";
     }
-    void valueRow(const ProjectData& data, FieldAt field, std::string_view meaning) {
+    void valueRow(const ProjectData& data, FieldAt field) {
         const FieldEntry& entry = fieldEntry(field.id);
-        const std::string shownText = field.id == title ? htmlText(data.title) : htmlText(shownValue(data, field));
-        html_ += "<tr><th>" + htmlText(entry.words) + "</th>" +
-                 cell(field, field.id == title || !meaning.empty() ? "text" : "number",
-                      shownText + (meaning.empty() ? "" : " " + htmlText(meaning))) +
-                 "<td class=\"unit\">" + unitWords(entry.unit) + "</td></tr>\n";
+        const std::string shown =
+            field.id == title ? cell(field, "text", htmlText(data.title)) : valueCell(data, field);
+        html_ += "<tr><th>" + htmlText(entry.words) + "</th>" + shown + "<td class=\"unit\">" +
+                 htmlText(unitText(entry.unit, system_)) + "</td></tr>\n";
     }
     // A table of numbered elements (of a material's table when material is
     // given): one row each, one column a field.
@@ -150,15 +180,23 @@ public:
                   int first, int last, int numberOffset, bool (*placesFill)(const ProjectData&, int) = nullptr,
                   int material = 0) {
         html_ += "<table class=\"elements\"><thead><tr><th>" + std::string(numberHeading) + "</th>";
-        for (const FieldId id : columns) html_ += columnHeading(id);
+        for (const FieldId id : columns) html_ += columnHeading(id, system_);
         html_ += "</tr></thead><tbody>\n";
+        const auto fillColumn = [](FieldId id) { return fieldEntry(id).rule.scope == RuleScope::placedFill; };
         for (int index = first; index <= last; ++index) {
             html_ += "<tr><td class=\"number\">" + std::to_string(index - numberOffset) + "</td>";
             const bool fillPlaced = placesFill == nullptr || placesFill(data, index);
-            for (const FieldId id : columns) {
-                const bool fillColumn = fieldEntry(id).rule.scope == RuleScope::placedFill;
-                const FieldAt at = material > 0 ? FieldAt{id, material, index} : FieldAt{id, index};
-                html_ += cell(at, "number", fillColumn && !fillPlaced ? std::string() : htmlText(shownValue(data, at)));
+            for (auto column = columns.begin(); column != columns.end(); ++column) {
+                if (fillColumn(*column) && !fillPlaced) {
+                    // The fill's columns as one cell that says why they are empty.
+                    const auto run = std::find_if_not(column, columns.end(), fillColumn);
+                    html_ += "<td class=\"text\" colspan=\"" + std::to_string(run - column) +
+                             "\">places no fill</td>";
+                    column = run - 1;
+                    continue;
+                }
+                html_ += valueCell(
+                    data, material > 0 ? FieldAt{*column, material, index} : FieldAt{*column, index});
             }
             html_ += "</tr>\n";
         }
@@ -176,9 +214,15 @@ private:
         std::string marks;
         std::string words;
     };
+    UnitSystem system_;
     std::string html_;
     std::map<std::uint64_t, Doubt> doubts_;
 };
+
+// A logarithmic axis: the field's words and unit ("effective stress, psf (log)").
+std::string axisLabel(FieldId id, UnitSystem system) {
+    return std::string(fieldWords(id)) + ", " + unitText(fieldEntry(id).unit, system) + " (log)";
+}
 
 bool placesFill(const ProjectData& data, int row) { return data.fillSchedule[row].thickness > 0; }
 
@@ -238,8 +282,9 @@ void checkSection(Page& page, const LoadedFile& file) {
     }
 }
 
-void material(Page& page, const ProjectData& data, FileKind kind, int m, std::string_view group) {
-    page.heading(3, "Material " + std::to_string(m) + " (" + std::string(group) + ")", "material-" + std::to_string(m));
+void material(Page& page, const ProjectData& data, FileKind kind, int m, int count, std::string_view group) {
+    const std::string name = materialName(data, m, count, group);
+    page.heading(3, name, "material-" + std::to_string(m));
     page.values(data, fieldsOf(kind, DataCard::material, {}, 1), m);
     const int rows = std::clamp(data.materials[m].rowsInUse(), 0, maxTableRows);
     if (rows == 0) {
@@ -256,13 +301,13 @@ void material(Page& page, const ProjectData& data, FileKind kind, int m, std::st
     }
     const std::vector<CurveFinding> found = curveFindings(points);
     CurveDrawing stress{"material-" + std::to_string(m) + "-stress",
-                        "Material " + std::to_string(m) + ": void ratio against effective stress",
-                        {"effective stress (log)", AxisScale::logarithmic},
+                        name + ": void ratio against effective stress",
+                        {axisLabel(pointEffectiveStress, page.system()), AxisScale::logarithmic},
                         {"void ratio", AxisScale::linear},
                         {}};
     CurveDrawing permeability{"material-" + std::to_string(m) + "-permeability",
-                              "Material " + std::to_string(m) + ": void ratio against permeability",
-                              {"permeability (log)", AxisScale::logarithmic},
+                              name + ": void ratio against permeability",
+                              {axisLabel(pointPermeability, page.system()), AxisScale::logarithmic},
                               {"void ratio", AxisScale::linear},
                               {}};
     CurvePlots plots = curvePlots(points, found);
@@ -279,8 +324,12 @@ void material(Page& page, const ProjectData& data, FileKind kind, int m, std::st
 }
 
 void materials(Page& page, const ProjectData& data, FileKind kind, int count, int foundationCount) {
-    for (int m = 1; m <= std::clamp(count, 0, maxMaterials); ++m)
-        material(page, data, kind, m, m <= foundationCount ? "foundation" : "dredged fill");
+    const int shown = std::clamp(count, 0, maxMaterials);
+    for (int m = 1; m <= shown; ++m)
+        material(page, data, kind, m, shown,
+                 kind == FileKind::restart ? "new dredged fill"
+                 : m <= foundationCount    ? "foundation"
+                                           : "dredged fill");
 }
 
 void profileSection(Page& page, const ProjectData& data) {
@@ -290,9 +339,13 @@ void profileSection(Page& page, const ProjectData& data) {
                    "incompressible foundation, with the water table; below it, the thickness of fill placed "
                    "at each print time.",
                    "note");
-    page.add("<figure class=\"wide\">" + profileSvg(profile) +
-             "<figcaption>Elevations in the length unit of the file; a layer too thin to label here is in the tables above.</figcaption></figure>\n<figure class=\"wide\">" +
-             scheduleSvg(profile) + "<figcaption>Fill schedule: the first fill at time 0.</figcaption></figure>\n");
+    page.add("<figure class=\"wide\">" + profileSvg(profile) + "<figcaption>Elevations in " +
+             htmlText(page.system() == UnitSystem::unknown ? "the length unit of the file"
+                                                           : unitInWords(UnitKind::length, page.system())) +
+             "; a layer too thin to label here is in the tables above.</figcaption></figure>\n<figure "
+             "class=\"wide\">" +
+             scheduleSvg(profile) +
+             "<figcaption>Fill schedule: the first fill at time 0.</figcaption></figure>\n");
     std::vector<std::string> notes;
     for (const ProfileBand& band : profile.bands)
         if (!band.flag.empty()) notes.push_back(band.name + ": " + band.flag);
@@ -328,7 +381,7 @@ void problem(Page& page, const ProjectData& data, FileKind kind) {
     page.add("<table class=\"values\"><thead><tr><th>value</th><th>as given</th><th>unit</th></tr></thead><tbody>\n");
     std::vector<FieldId> fields = fieldsOf(kind, DataCard::title);
     for (const FieldId id : fieldsOf(kind, DataCard::executionOption)) fields.push_back(id);
-    for (const FieldId id : fields) page.valueRow(data, {id}, meaningOf(data, id));
+    for (const FieldId id : fields) page.valueRow(data, {id});
     page.add("</tbody></table>\n");
 }
 
@@ -367,7 +420,7 @@ void dataFileSections(Page& page, const ProjectData& data) {
     page.heading(2, "Climate", "climate");
     const std::vector<FieldId> monthFields = fieldsOf(kind, DataCard::month, {}, 1);
     std::string headings;
-    for (const FieldId id : monthFields) headings += columnHeading(id);
+    for (const FieldId id : monthFields) headings += columnHeading(id, page.system());
     page.add("<table class=\"elements\"><thead><tr><th>month</th>" + headings + "</tr></thead><tbody>\n");
     for (int month = 1; month <= monthCount; ++month) {
         std::string row = "<tr><td>" + std::string(monthName(month)) + "</td>";
@@ -390,6 +443,21 @@ void restartFileSections(Page& page, const ProjectData& data) {
     const int layers = std::clamp<int>(data.newFillLayerCount, 0, maxScheduleRows - 1);
     if (layers > 0)
         page.elements(data, "layer", fieldsOf(kind, DataCard::printTime, {}, 2), 2, layers + 1, 1, placesFill);
+}
+
+// Which system the values are in, why, and what each short unit stands for.
+std::string unitsNote(const ProjectData& data, FileKind kind, UnitSystem system) {
+    std::string legend;
+    for (const UnitSystem each : {UnitSystem::feet, UnitSystem::metres}) {
+        if (system != UnitSystem::unknown && each != system) continue;
+        for (const UnitKind unit : {UnitKind::length, UnitKind::stress, UnitKind::unitWeight,
+                                    UnitKind::velocity, UnitKind::depthPerMonth}) {
+            legend += legend.empty() ? "" : "; ";
+            legend += unitSymbol(unit, each) + ": " + unitInWords(unit, each);
+        }
+    }
+    legend += "; days: " + unitInWords(UnitKind::time, UnitSystem::feet);
+    return unitSystemSentence(data, kind) + " " + legend + ". KORVAST converts no units.";
 }
 
 }  // namespace
@@ -421,7 +489,7 @@ std::string todaysDate() {
 
 std::string renderReport(const LoadedFile& file, const std::string& fileName, const ReportOptions& options) {
     const ProjectData& data = *file.data;
-    Page page;
+    Page page(fileUnitSystem(data, file.kind));
     page.add("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
              htmlText(data.title.empty() ? fileName : data.title) + "</title>\n<style>" + styleSheet +
              "@page { size: " + (options.paper == Paper::letter ? "letter" : "A4") +
@@ -430,10 +498,7 @@ std::string renderReport(const LoadedFile& file, const std::string& fileName, co
     header(page, fileName, options);
     page.paragraph(std::string(file.kind == FileKind::data ? "VOREN data file " : "VOREN restart data file ") +
                    fileName + ", every value as the file gives it.");
-    page.paragraph("KORVAST converts no units: each value is in the one system of units the whole file is "
-                   "given in (feet, days and pounds per square foot, or metres, days and kilonewtons per "
-                   "square metre); the unit column tells its kind.",
-                   "note");
+    page.paragraph(unitsNote(data, file.kind, page.system()), "note");
     checkSection(page, file);
     if (file.kind == FileKind::data) {
         dataFileSections(page, data);
