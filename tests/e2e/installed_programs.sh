@@ -51,7 +51,8 @@ package=$(ls "$scratch/package"/*.deb)
 contents=$(dpkg-deb --contents "$package" | awk '{print $NF}')
 for file in bin/korvast bin/vrk share/man/man1/korvast.1 share/man/man1/vrk.1 \
   share/korvast/Maproper.dat share/korvast/EVAPRECI.DAT share/korvast/FDESICAT.DAT \
-  share/korvast/examples/sample.vrk share/korvast/examples/restart.vrk share/korvast/examples/older.dat; do
+  share/korvast/examples/sample.vrk share/korvast/examples/restart.vrk share/korvast/examples/older.dat \
+  share/bash-completion/completions/vrk share/bash-completion/completions/korvast; do
   expect_true "the package holds /usr/$file" grep -qx "\./usr/$file" <<<"$contents"
 done
 # Every library the programs need comes from a package it depends on.
