@@ -136,8 +136,13 @@ public:
     // A value as a cell shows it, with what it means for an option or a month.
     std::string valueCell(const ProjectData& data, FieldAt field) const {
         const std::string meaning = meaningOf(data, field);
-        return cell(field, meaning.empty() ? "number" : "text",
-                    htmlText(shownValue(data, field)) + (meaning.empty() ? "" : " " + htmlText(meaning)));
+        // Appended piece by piece: GCC 12 warns, wrongly, about " " + string in Release builds.
+        std::string shown = htmlText(shownValue(data, field));
+        if (!meaning.empty()) {
+            shown += ' ';
+            shown += htmlText(meaning);
+        }
+        return cell(field, meaning.empty() ? "number" : "text", shown);
     }
     void add(std::string_view html) { html_ += html; }
     void heading(int level, std::string_view words, std::string_view id = "") {
