@@ -7,6 +7,8 @@
 #include "data/file_formats.h"
 #include "data/file_kind.h"
 #include "data/older_file.h"
+#include "data/plausibility.h"
+#include "data/save_findings.h"
 #include "flow/form_names.h"
 #include "text/text.h"
 
@@ -172,7 +174,9 @@ const char* openNamedFile(ProjectData& data, const std::string& fileName, bool c
 }
 
 std::string openedNotice(const ProjectData& data, const std::string& name) {
-    const std::size_t count = data.readWarnings.size();
+    // Every warning F2 lists: of the reading, of the print times, of doubtful values.
+    const std::size_t count =
+        data.readWarnings.size() + warningsBeforeSave(data).size() + plausibilityWarnings(data).size();
     if (count == 0) return {};
     return escapeUnprintable(name) + " opened with " + std::to_string(count) + (count == 1 ? " warning" : " warnings") +
            ": F2 lists them";

@@ -444,6 +444,19 @@ TEST_F(FileDialogTest, AFileOpenedWithWarningsSaysSoAndF2ListsThem) {
     EXPECT_EQ(app.statusLine(), "") << "the next key takes the notice away";
 }
 
+// The notice counts every warning F2 lists: a doubtful value too.
+TEST_F(FileDialogTest, AFileOpenedWithADoubtfulValueSaysSo) {
+    std::string text = testing::readBytes(KORVAST_FIXTURES "/sample.vrk");
+    text.replace(text.find(" 108  2  2.65 "), 14, " 108  2  265 ");
+    std::ofstream("doubtful.vrk", std::ios::binary) << text;
+    useTheRealFileRoutines();
+    open(1);
+    enterName("doubtful.vrk");
+    run();
+    ASSERT_EQ(app.activeFormName(), formName::mainMenu);
+    EXPECT_EQ(app.statusLine(), "doubtful.vrk opened with 1 warning: F2 lists them");
+}
+
 const char* const dataMessage = "There is Data Incorrect or Missing in the Data File,";
 const char* const writeMessage = "The Data File could not be Written,";
 
