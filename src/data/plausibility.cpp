@@ -94,13 +94,16 @@ bool passesTheCheck(FieldId id, float value) {
 
 class Reviewer {
 public:
-    explicit Reviewer(const ProjectData& data) : data_(data), origins_(data), system_(unitSystemOf(data)) {}
+    explicit Reviewer(const ProjectData& data)
+        : data_(data),
+          origins_(data),
+          system_(unitSystemOf(data)),
+          restart_(data.inRestartWork() || data.fileKind == 2) {}
 
     void review() {
-        if (!data_.inRestartWork() && data_.fileKind != 2) reviewDataFile();
-        reviewMaterials(data_.inRestartWork() || data_.fileKind == 2 ? data_.newFillMaterialCount
-                                                                     : data_.foundationMaterialCount +
-                                                                           data_.fillMaterialCount);
+        if (!restart_) reviewDataFile();
+        reviewMaterials(restart_ ? data_.newFillMaterialCount
+                                 : data_.foundationMaterialCount + data_.fillMaterialCount);
     }
 
     std::vector<PlausibilityWarning> warnings;
@@ -126,7 +129,7 @@ private:
             item("material " + std::to_string(m), InputGroup::material, m);
             judge({specificGravity, m, 0});
             // Without secondary compression the file holds the fixed ratios, whatever is stored.
-            if (secondaryCompression && !data_.inRestartWork()) {
+            if (secondaryCompression && !restart_) {
                 judge({alphaRatio, m, 0});
                 judge({recompressionRatio, m, 0});
             }
@@ -230,6 +233,7 @@ private:
     const ProjectData& data_;
     OriginLookup origins_;
     UnitSystem system_;
+    bool restart_;  // restart data: materials only, as the file holds
     std::string item_;
     InputGroup group_ = InputGroup::none;
     int number_ = 0;

@@ -29,10 +29,7 @@ using testing::writeBytes;
 
 // The sample file's bytes with the first occurrence of one text replaced.
 std::string sampleWith(const std::string& from, const std::string& to) {
-    std::string text = readBytes(fixturePath("sample.vrk"));
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) throw std::logic_error("not in the sample: " + from);
-    return text.replace(at, from.size(), to);
+    return testing::replacedOnce(readBytes(fixturePath("sample.vrk")), from, to);
 }
 
 TEST(DataFileRoundTrip, PrintTimesWithAndWithoutFillStayInStep) {

@@ -22,9 +22,7 @@ using testing::readBytes;
 
 // The sample with one piece of text replaced.
 std::string spoiledSample(const std::string& from, const std::string& to) {
-    std::string text = readBytes(fixturePath("sample.vrk"));
-    text.replace(text.find(from), from.size(), to);
-    return text;
+    return testing::replacedOnce(readBytes(fixturePath("sample.vrk")), from, to);
 }
 
 TEST(ValueOrigins, AFindingNamesTheLineAndCardItsValueCameFrom) {

@@ -60,12 +60,6 @@ ProjectData convertedOlderFile() {
 
 std::string olderText() { return readBytes(fixturePath("older.dat")); }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) throw std::logic_error("not in the older file: " + from);
-    return text.replace(at, from.size(), to);
-}
-
 TEST(OlderFileConverter, RearrangesTheOlderFileIntoTheModel) {
     ProjectData data;
     FileStatus status = fileOk;
@@ -92,8 +86,9 @@ TEST(OlderFileConverter, ItsCardsHoldValuesOfOneVorenCardInTheirOrder) {
 TEST(OlderFileConverter, OptionValueOneHasNoSkippedValues) {
     ProjectData data;
     FileStatus status = fileOk;
-    convertOlderText(data, replaced(olderText(), " 115  2 \r\n 116  0  0  0  4 ", " 115  1 \r\n 116  4 "),
-                     status);
+    convertOlderText(
+        data, testing::replacedOnce(olderText(), " 115  2 \r\n 116  0  0  0  4 ", " 115  1 \r\n 116  4 "),
+        status);
     EXPECT_EQ(status, fileOk);
     EXPECT_EQ(firstDifference(data, convertedOlderFile()), "");
 }
@@ -129,14 +124,17 @@ TEST(OlderFileConverter, RefusesRestartDataAndUnusableFiles) {
         std::string text;
         const char* reason;  // part of the reason the converter gives
     } cases[] = {
-        {"restart data of the older program", replaced(olderText(), "'  1  2", "'  2  2"),
+        {"restart data of the older program", testing::replacedOnce(olderText(), "'  1  2", "'  2  2"),
          "restart data of the older program"},
         {"truncated", olderText().substr(0, olderText().find(" 123 ")), "ends before"},
-        {"text for a number", replaced(olderText(), " 7.5 ", " seven "), "text where a number is expected"},
+        {"text for a number", testing::replacedOnce(olderText(), " 7.5 ", " seven "),
+         "text where a number is expected"},
         {"more than 30 materials", tooManyMaterials, "more than 30 materials"},
-        {"more than 99 print times", replaced(olderText(), " 116  0  0  0  4 ", " 116  0  0  0  100 "),
+        {"more than 99 print times",
+         testing::replacedOnce(olderText(), " 116  0  0  0  4 ", " 116  0  0  0  100 "),
          "100 print times are more than"},
-        {"fails the relaxed check", replaced(olderText(), " 430  8 ", " 430  13 "), "fail the check"},
+        {"fails the relaxed check", testing::replacedOnce(olderText(), " 430  8 ", " 430  13 "),
+         "fail the check"},
     };
     for (const auto& c : cases) {
         ProjectData data;

@@ -84,10 +84,7 @@ TEST(Plausibility, TheReferenceDatabasesRaiseNone) {
 
 // The data of a file with one line changed.
 ProjectData withOneChange(const std::string& path, const std::string& from, const std::string& to) {
-    std::string text = testing::readBytes(path);
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
+    const std::string text = testing::replacedOnce(testing::readBytes(path), from, to);
     ProjectData data;
     FileStatus status = fileOk;
     readText(FileKind::data, data, text, status);

@@ -20,10 +20,7 @@ using testing::sampleRestart;
 
 // The fixture's bytes with the first occurrence of one text replaced.
 std::string fixtureWith(const char* fixture, const std::string& from, const std::string& to) {
-    std::string text = readBytes(fixturePath(fixture));
-    const std::size_t at = text.find(from);
-    if (at == std::string::npos) throw std::logic_error("not in the fixture: " + from);
-    return text.replace(at, from.size(), to);
+    return testing::replacedOnce(readBytes(fixturePath(fixture)), from, to);
 }
 
 struct Read {

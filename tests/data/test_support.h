@@ -26,6 +26,9 @@ std::string firstDifference(const ProjectData& a, const ProjectData& b);
 std::string fixturePath(const std::string& name);
 std::string readBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, const std::string& bytes);
+// The text with the first occurrence of `from` replaced by `to`; throws when it
+// has none, so that no test runs on a fixture it meant to change and did not.
+std::string replacedOnce(std::string text, const std::string& from, const std::string& to);
 
 // A fresh directory removed again with its contents.
 class ScratchDirectory {

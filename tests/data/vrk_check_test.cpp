@@ -23,11 +23,7 @@ protected:
     // A copy of a fixture named name, with one text changed.
     std::string changed(const std::string& fixture, const char* name, const std::string& from,
                         const std::string& to) {
-        std::string text = readBytes(fixture);
-        const std::size_t at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) text.replace(at, from.size(), to);
-        writeBytes(scratch.file(name), text);
+        writeBytes(scratch.file(name), testing::replacedOnce(readBytes(fixture), from, to));
         return scratch.file(name);
     }
     std::string sampleWith(const char* name, const std::string& from, const std::string& to) {

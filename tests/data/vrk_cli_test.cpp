@@ -324,9 +324,7 @@ TEST_F(Vrk, ReportWritesOnePageAndExitsZeroEvenWhenTheCheckFails) {
 // VOREN can read it.
 TEST_F(Vrk, CheckListsTheFormsRefusalsAndTheReadingsWarnings) {
     const auto sampleWith = [this](const char* name, const std::string& from, const std::string& to) {
-        std::string text = readBytes(fixturePath("sample.vrk"));
-        text.replace(text.find(from), from.size(), to);
-        writeBytes(scratch.file(name), text);
+        writeBytes(scratch.file(name), testing::replacedOnce(readBytes(fixturePath("sample.vrk")), from, to));
         return scratch.file(name);
     };
     const std::string voidRatio0 = sampleWith("VOID0.VRK", " 102  .8 ", " 102  0 ");
@@ -373,8 +371,8 @@ TEST_F(Vrk, CheckListsTheFormsRefusalsAndTheReadingsWarnings) {
 }
 
 TEST_F(Vrk, ReportListsTheReadingsWarnings) {
-    std::string text = readBytes(fixturePath("sample.vrk"));
-    text.replace(text.find(" 30  1 \r\n"), 9, " 30  1  0 \r\n");
+    const std::string text =
+        testing::replacedOnce(readBytes(fixturePath("sample.vrk")), " 30  1 \r\n", " 30  1  0 \r\n");
     writeBytes(scratch.file("SHIFTED.VRK"), text);
     const Outcome report = vrk("report " + quoted(scratch.file("SHIFTED.VRK")));
     EXPECT_EQ(report.exitCode, 0) << report.err;
@@ -391,8 +389,8 @@ TEST_F(Vrk, ReportListsTheReadingsWarnings) {
 // with the exit status it has without them: a value read one place later is
 // never rewritten, listed or compared without a word.
 TEST_F(Vrk, EveryCommandThatReadsAFileSaysItsWarnings) {
-    std::string text = readBytes(fixturePath("sample.vrk"));
-    text.replace(text.find(" 30  1 \r\n"), 9, " 30  1  0 \r\n");
+    const std::string text =
+        testing::replacedOnce(readBytes(fixturePath("sample.vrk")), " 30  1 \r\n", " 30  1  0 \r\n");
     const std::string shifted = scratch.file("SHIFTED.VRK");
     writeBytes(shifted, text);
     const std::string warning = "vrk: " + shifted + ": warning: line 15, card 114: the line holds 5 values, the card has 4\n";
@@ -439,11 +437,7 @@ protected:
     std::string changed(const char* fixture, std::vector<std::pair<std::string, std::string>> edits,
                         const std::string& name) {
         std::string text = readBytes(fixturePath(fixture));
-        for (const auto& [from, to] : edits) {
-            const std::size_t at = text.find(from);
-            EXPECT_NE(at, std::string::npos) << from;
-            if (at != std::string::npos) text.replace(at, from.size(), to);
-        }
+        for (const auto& [from, to] : edits) text = testing::replacedOnce(text, from, to);
         writeBytes(scratch.file(name), text);
         return scratch.file(name);
     }

@@ -35,15 +35,8 @@ wait_for 'SAVE'
 text 'comma.vrk'
 keys Enter
 wait_for 'MAIN KORVAST MENU'
-awk 'BEGIN { ORS = "" }
-     { sub(/\r$/, "") }
-     NR == 3 { sub(/^ 102  \.8  2\.5E-09 /, " 102  .35  3.5E-08 ") }
-     NR == 6 { $0 = " 105  1  2.7  .04  .15  3 " }
-     NR == 7 { print " 106  1.5  2  3E-08 \r\n 107  1.2  20  2E-08 \r\n 108  1  200  1E-08 \r\n"; next }
-     NR == 8 { next }
-     NR > 8 { card = 100 + NR; sub(/^ [0-9]+ /, " " card " ") }
-     { print $0 "\r\n" }' \
-  "$DATA_FIXTURES/sample.vrk" > "$e2e_dir/comma.expected"
+# The decimals typed with commas as well.
+sample_with_three_pasted_points | sed 's/^ 102  \.8  2\.5E-09 / 102  .35  3.5E-08 /' > "$e2e_dir/comma.expected"
 expect_true "the saved file holds the decimals as meant" cmp "$e2e_dir/comma.expected" "$e2e_dir/comma.vrk"
 quit_from_menu
 expect_sane_terminal

@@ -102,6 +102,19 @@ open_sample_at_the_menu_in_decimal_comma_locale() {
   wait_for 'MAIN KORVAST MENU: sample\.vrk'
 }
 
+# The sample data file as saved after material 1's table was pasted over with the
+# three points 1.5 2 3E-08, 1.2 20 2E-08 and 1 200 1E-08: it counts three points, and
+# the cards after its table move one on.
+sample_with_three_pasted_points() {
+  awk 'BEGIN { ORS = "" }
+       { sub(/\r$/, "") }
+       NR == 6 { $0 = " 105  1  2.7  .04  .15  3 " }
+       NR == 7 { print " 106  1.5  2  3E-08 \r\n 107  1.2  20  2E-08 \r\n 108  1  200  1E-08 \r\n"; next }
+       NR == 8 { next }
+       NR > 8 { card = 100 + NR; sub(/^ [0-9]+ /, " " card " ") }
+       { print $0 "\r\n" }' "$DATA_FIXTURES/sample.vrk"
+}
+
 # On a menu: choose the option n places below the first and Continue.
 choose_menu_option() {
   local i

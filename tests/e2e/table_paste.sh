@@ -23,15 +23,7 @@ wait_for 'SAVE'
 text 'pasted.vrk'
 keys Enter
 wait_for 'MAIN KORVAST MENU'
-# Material 1 counts three points; the cards after its table move one on.
-awk 'BEGIN { ORS = "" }
-     { sub(/\r$/, "") }
-     NR == 6 { $0 = " 105  1  2.7  .04  .15  3 " }
-     NR == 7 { print " 106  1.5  2  3E-08 \r\n 107  1.2  20  2E-08 \r\n 108  1  200  1E-08 \r\n"; next }
-     NR == 8 { next }
-     NR > 8 { card = 100 + NR; sub(/^ [0-9]+ /, " " card " ") }
-     { print $0 "\r\n" }' \
-  "$DATA_FIXTURES/sample.vrk" > "$e2e_dir/pasted.expected"
+sample_with_three_pasted_points > "$e2e_dir/pasted.expected"
 expect_true "the saved file holds the pasted table" cmp "$e2e_dir/pasted.expected" "$e2e_dir/pasted.vrk"
 quit_from_menu
 expect_sane_terminal

@@ -86,6 +86,18 @@ protected:
         data.materials[2].specificGravity = 0;
         data.fillSchedule[2].desiccationStartMonth = 13;
     }
+    // The sample, changed, on the main menu of a program started afresh: the forms of
+    // a case before are unloaded, so each case meets them as a new start does.
+    void showTheSampleWith(const std::function<void(ProjectData&)>& change, const char* form) {
+        app.unload(formName::mainMenu);
+        for (const char* name : {form, formName::findings}) app.unload(name);
+        data.reset();
+        FileStatus status = fileOk;
+        readFile(FileKind::data, data, KORVAST_FIXTURES "/sample.vrk", status);
+        ASSERT_EQ(status, fileOk);
+        change(data);
+        show(formName::mainMenu);
+    }
     ui::ListBox& list() { return app.form(formName::findings)->control<ui::ListBox>("List1"); }
     // Puts an empty form in place of an entry form the program does not have yet.
     void standIn(const char* name) {
@@ -346,14 +358,7 @@ TEST_F(FindingsTest, OpenFormFocusesTheBoxOfTheValue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        app.unload(formName::mainMenu);
-        for (const char* form : {c.form, formName::findings}) app.unload(form);
-        data.reset();
-        FileStatus status = fileOk;
-        readFile(FileKind::data, data, KORVAST_FIXTURES "/sample.vrk", status);
-        ASSERT_EQ(status, fileOk);
-        c.spoil(data);
-        show(formName::mainMenu);
+        ASSERT_NO_FATAL_FAILURE(showTheSampleWith(c.spoil, c.form));
         terminal.pushKey(f2);
         terminal.pushKey(enter);  // the first finding
         run();
@@ -442,15 +447,8 @@ TEST_F(FindingsTest, DoubtfulValuesAreWarningsThatLeadToTheirBoxes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        app.unload(formName::mainMenu);
-        for (const char* form : {c.form, formName::findings}) app.unload(form);
-        data.reset();
-        FileStatus status = fileOk;
-        readFile(FileKind::data, data, KORVAST_FIXTURES "/sample.vrk", status);
-        ASSERT_EQ(status, fileOk);
-        c.change(data);
+        ASSERT_NO_FATAL_FAILURE(showTheSampleWith(c.change, c.form));
         EXPECT_TRUE(findingsBeforeSave(data).empty());
-        show(formName::mainMenu);
         terminal.pushKey(f2);
         run();
         ASSERT_EQ(app.activeFormName(), formName::findings);

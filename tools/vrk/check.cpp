@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "data/plausibility.h"
@@ -90,10 +89,7 @@ CheckedFile checkedFile(const std::string& name, const LoadedFile& file, const s
         checked.messages.push_back(fromFinding(finding, Severity::error, describeFinding(finding)));
     for (const CheckFinding& refusal : refusals)
         checked.messages.push_back(fromFinding(refusal, Severity::refusal, describeFinding(refusal)));
-    // Judged as the program judges the file it opens.
-    auto opened = std::make_unique<ProjectData>(*file.data);
-    opened->restartMode = file.kind == FileKind::restart ? restartWork : dataFileWork;
-    if (file.kind == FileKind::data) opened->keepSecondaryCompressionInStep();
+    const auto opened = dataAsOpened(file);
     for (const CheckFinding& warning : warningsBeforeSave(*opened))
         checked.messages.push_back(fromFinding(warning, Severity::warning, "Warning: " + describeFinding(warning)));
     for (const PlausibilityWarning& warning : plausibilityWarnings(*opened))

@@ -26,6 +26,13 @@ void listFindings(std::FILE* out, const FileReport& report) {
         std::fprintf(out, "  %s\n", escapeUnprintable(describeFinding(finding)).c_str());
 }
 
+std::unique_ptr<ProjectData> dataAsOpened(const LoadedFile& file) {
+    auto opened = std::make_unique<ProjectData>(*file.data);
+    opened->restartMode = file.kind == FileKind::restart ? restartWork : dataFileWork;
+    if (file.kind == FileKind::data) opened->keepSecondaryCompressionInStep();
+    return opened;
+}
+
 void tellReadWarnings(const std::string& fileName, const LoadedFile& file) {
     for (const std::string& warning : file.data->readWarnings)
         std::fprintf(stderr, "vrk: %s: warning: %s\n", escapeUnprintable(fileName).c_str(),

@@ -39,6 +39,11 @@ struct LoadedFile {
 // restart data file.
 LoadedFile loadEitherKind(const std::string& fileName);
 
+// A copy of the file's data as the program holds them when it opens the file:
+// its kind of work set and, for a data file, secondary compression kept in
+// step. The check, the forms' refusals and the report judge these.
+std::unique_ptr<korvast::ProjectData> dataAsOpened(const LoadedFile& file);
+
 // The warnings of the reading (a line that is not the card expected there, a
 // card line of more or fewer values, text after the last value), a line each
 // on standard error: the commands that rewrite, list or compare the values

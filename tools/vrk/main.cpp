@@ -190,10 +190,7 @@ std::optional<Arguments> parseArguments(int argc, char** argv, const std::string
 // What F2 lists beyond the check: the values the entry forms refuse, in
 // forms no finding of the check leads to already, in F2's words.
 std::vector<CheckFinding> formsRefuse(const LoadedFile& file) {
-    auto opened = std::make_unique<ProjectData>(*file.data);
-    opened->restartMode = file.kind == FileKind::restart ? restartWork : dataFileWork;
-    // As an opening does before the forms are shown.
-    if (file.kind == FileKind::data) opened->keepSecondaryCompressionInStep();
+    const auto opened = dataAsOpened(file);
     setFormRefusalLookup(formRefusals);
     std::vector<CheckFinding> refusals;
     for (CheckFinding& finding : findingsToMend(*opened))

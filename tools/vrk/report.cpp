@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "data/plausibility.h"
@@ -234,8 +233,7 @@ bool placesFill(const ProjectData& data, int row) { return data.fillSchedule[row
 void checkSection(Page& page, const LoadedFile& file) {
     page.heading(2, "What the check found", "check");
     std::vector<CheckFinding> findings;
-    auto copy = std::make_unique<ProjectData>(*file.data);
-    copy->restartMode = file.kind == FileKind::restart ? restartWork : dataFileWork;
+    const auto copy = dataAsOpened(file);
     if (file.outcome == Outcome::failsCheck) {
         findings = file.report.findings;
     } else {
